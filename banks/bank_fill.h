@@ -1,0 +1,32 @@
+#pragma once
+// What every bank loader shares: creating the bank anew and storing phrases
+// in ascending slots. Phrase texts are written in UTF-8 in the sources and
+// stored as Windows-1252.
+#include "banks/banks.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvr {
+
+class BankFill {
+public:
+    // Sets LcmCount to the block and creates the bank with slots 0..last,
+    // all empty; the next slot filled is `first`.
+    BankFill(std::vector<std::string>& bank, int block, int first = 1);
+    // Stores one phrase in the next slot.
+    BankFill& Add(std::string_view utf8);
+    BankFill& Add(std::initializer_list<std::string_view> utf8);
+    // Stores the same phrase `times` times.
+    BankFill& Repeat(std::string_view utf8, int times);
+    // The next slot to be filled.
+    int Next() const { return next_; }
+
+private:
+    std::vector<std::string>& bank_;
+    int next_;
+};
+
+}  // namespace kvr

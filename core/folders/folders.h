@@ -1,0 +1,27 @@
+#pragma once
+// The folders the three programs work in, set once by InitFolders.
+#include <string>
+
+namespace kvr {
+
+struct FolderSet {
+    std::string WinDir;           // trailing '/'
+    std::string SysDir;           // trailing '/'
+    std::string WinDrive;         // the mount point holding ProgramFilesDir, trailing '/'
+    std::string ProgramsDir;
+    std::string DesktopDir;
+    std::string FontsDir;
+    std::string ProgramFilesDir;
+    std::string InstallDir;       // no trailing separator
+};
+extern FolderSet Folders;
+
+std::string GetSpecialFolder(int csidl);
+std::string GetWindowsDir();
+std::string GetSystemDir();
+void InitFolders();
+
+// A file of the install folder: InstallPath("/exe/Corvex.ini").
+std::string InstallPath(const std::string& relative);
+
+}  // namespace kvr

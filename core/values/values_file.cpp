@@ -1,0 +1,179 @@
+#include "core/values/values_file.h"
+
+#include "platform/base/errors.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kvr {
+namespace {
+constexpr std::size_t kZone = 14;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string NumberText(long value)
+{
+    std::string s = std::to_string(value);
+    return (value < 0 ? s : " " + s) + " ";
+}
+
+}  // namespace
+
+void ValueLineWriter::Item(const std::string& text)
+{
+    if (lineHasItem_) {
+        std::size_t column = out_.size() - lineStart_;
+        std::size_t next = (column + kZone - 1) / kZone * kZone;
+        out_.append(next - column, ' ');
+    }
+    out_ += text;
+    lineHasItem_ = true;
+}
+
+ValueLineWriter& ValueLineWriter::Number(long value)
+{
+    Item(NumberText(value));
+    return *this;
+}
+
+ValueLineWriter& ValueLineWriter::Text(const std::string& text)
+{
+    Item(text);
+    return *this;
+}
+
+ValueLineWriter& ValueLineWriter::Quoted(const std::string& text)
+{
+    Item("\"" + text + "\"");
+    return *this;
+}
+
+ValueLineWriter& ValueLineWriter::General(const GeneralValue& value)
+{
+    if (value.IsText)
+        return Text(value.Text);
+    return Number(std::lround(value.Number));
+}
+
+ValueLineWriter& ValueLineWriter::EndLine()
+{
+    out_ += "\r\n";
+    lineStart_ = out_.size();
+    lineHasItem_ = false;
+    return *this;
+}
+
+void ValueReader::SkipBlanks()
+{
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t'))
+        ++pos_;
+}
+
+// After a field: blanks, then one comma or one line end.
+void ValueReader::SkipDelimiter()
+{
+    SkipBlanks();
+    if (pos_ >= data_.size())
+        return;
+    if (data_[pos_] == ',') {
+        ++pos_;
+    } else if (data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n')
+            ++pos_;
+    } else if (data_[pos_] == '\n') {
+        ++pos_;
+    }
+}
+
+bool ValueReader::AtEnd()
+{
+    std::size_t p = pos_;
+    while (p < data_.size() && (data_[p] == ' ' || data_[p] == '\t' || IsLineEnd(data_[p])))
+        ++p;
+    return p >= data_.size();
+}
+
+std::string ValueReader::NumberField()
+{
+    SkipBlanks();
+    if (pos_ >= data_.size())
+        Raise(Err::InputPastEnd);
+    std::string field;
+    if (data_[pos_] == '"')
+        return String();
+    while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != ' ' && data_[pos_] != '\t' &&
+           !IsLineEnd(data_[pos_]))
+        field += data_[pos_++];
+    SkipDelimiter();
+    return field;
+}
+
+std::string ValueReader::String()
+{
+    SkipBlanks();
+    if (pos_ >= data_.size())
+        Raise(Err::InputPastEnd);
+    std::string field;
+    if (data_[pos_] == '"') {
+        ++pos_;
+        while (pos_ < data_.size() && data_[pos_] != '"' && !IsLineEnd(data_[pos_]))
+            field += data_[pos_++];
+        if (pos_ < data_.size() && data_[pos_] == '"')
+            ++pos_;
+    } else {
+        while (pos_ < data_.size() && data_[pos_] != ',' && !IsLineEnd(data_[pos_]))
+            field += data_[pos_++];
+        while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+            field.pop_back();
+    }
+    SkipDelimiter();
+    return field;
+}
+
+double FieldNumber(const std::string& field)
+{
+    const char* begin = field.c_str();
+    char* end = nullptr;
+    double v = std::strtod(begin, &end);
+    if (end == begin || !std::isfinite(v))
+        return 0;
+    return std::nearbyint(v);  // the default rounding mode rounds half to even
+}
+
+std::int16_t ValueReader::Int16()
+{
+    double v = FieldNumber(NumberField());
+    if (v < -32768 || v > 32767)
+        Raise(Err::Overflow);
+    return static_cast<std::int16_t>(v);
+}
+
+std::int32_t ValueReader::Int32()
+{
+    double v = FieldNumber(NumberField());
+    if (v < -2147483648.0 || v > 2147483647.0)
+        Raise(Err::Overflow);
+    return static_cast<std::int32_t>(v);
+}
+
+GeneralValue ValueReader::General()
+{
+    SkipBlanks();
+    bool quoted = pos_ < data_.size() && data_[pos_] == '"';
+    std::string field = quoted ? String() : NumberField();
+    GeneralValue v;
+    v.Text = field;
+    const char* begin = field.c_str();
+    char* end = nullptr;
+    double n = std::strtod(begin, &end);
+    v.IsText = quoted || field.empty() || *end != '\0' || !std::isfinite(n);
+    v.Number = v.IsText ? 0 : n;
+    if (field.empty() && !quoted) {  // an empty field reads as 0
+        v.IsText = false;
+        v.Number = 0;
+    }
+    return v;
+}
+
+}  // namespace kvr

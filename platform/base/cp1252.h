@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252 <-> UTF-8. Text inside the program is one byte a character in
+// Windows-1252; sources and Qt speak UTF-8. The five bytes Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 code points of the
+// same value, so every byte round-trips.
+#include <string>
+#include <string_view>
+
+namespace kvr {
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters with no Windows-1252 byte become '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace kvr

@@ -1,0 +1,30 @@
+#include "platform/base/errors.h"
+
+namespace kvr {
+
+std::string ErrorDescription(int number)
+{
+    switch (number) {
+    case Err::Overflow: return "Overflow";
+    case Err::OutOfMemory: return "Out of memory";
+    case Err::TypeMismatch: return "Type mismatch";
+    case Err::FileNotFound: return "File not found";
+    case Err::DeviceIO: return "Device I/O error";
+    case Err::InputPastEnd: return "Input past end of file";
+    case Err::PermissionDenied: return "Permission denied";
+    case Err::PathNotFound: return "Path not found";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+KvrError::KvrError(int number, const std::string& description)
+    : std::runtime_error(description.empty() ? ErrorDescription(number) : description), number_(number)
+{
+}
+
+void Raise(int number, const std::string& description)
+{
+    throw KvrError(number, description);
+}
+
+}  // namespace kvr

@@ -1,0 +1,64 @@
+#include "tests/support/temp_home.h"
+
+#include "core/folders/folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace kvr::test {
+
+TempHome::TempHome(bool layOutInstallFolder)
+{
+    std::string tmpl = (fs::temp_directory_path() / "kvrtest-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("mkdtemp failed");
+    root_ = tmpl;
+    fs::create_directories(Home());
+    if (const char* h = std::getenv("HOME"))
+        savedHome_ = h;
+    setenv("HOME", Home().c_str(), 1);
+    setenv("XDG_DATA_HOME", (Home() + "/.local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (Home() + "/.config").c_str(), 1);
+    Folders = {};
+    InitFolders();
+    if (layOutInstallFolder)
+        for (const char* sub : {"/exe", "/isp", "/dlg"})
+            fs::create_directories(Folders.InstallDir + sub);
+}
+
+TempHome::~TempHome()
+{
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    if (!savedHome_.empty())
+        setenv("HOME", savedHome_.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+std::string TempHome::Install(const std::string& relative) const
+{
+    return Folders.InstallDir + relative;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace kvr::test
