@@ -1,0 +1,37 @@
+#include "platform/base/msgbox.h"
+
+#include "platform/base/cp1252.h"
+
+#include <cstdio>
+
+namespace kvr {
+namespace {
+MsgBoxHandler handler;
+}
+
+int DefaultReply(int style)
+{
+    int buttons = style & 7;
+    int which = (style & Mb::DefaultButton3) ? 2 : (style & Mb::DefaultButton2) ? 1 : 0;
+    switch (buttons) {
+    case Mb::OkCancel: return which == 0 ? Mb::Ok : Mb::Cancel;
+    case Mb::YesNoCancel: return which == 0 ? Mb::Yes : which == 1 ? Mb::No : Mb::Cancel;
+    case Mb::YesNo: return which == 0 ? Mb::Yes : Mb::No;
+    default: return Mb::Ok;
+    }
+}
+
+int MsgBox(const std::string& text, int style, const std::string& title)
+{
+    if (handler)
+        return handler(text, style, title);
+    std::fprintf(stderr, "%s\n%s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
+    return DefaultReply(style);
+}
+
+void SetMsgBoxHandler(MsgBoxHandler h)
+{
+    handler = std::move(h);
+}
+
+}  // namespace kvr

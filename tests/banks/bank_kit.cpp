@@ -1,0 +1,121 @@
+#include "tests/banks/bank_kit.h"
+
+#include "banks/banks.h"
+#include "platform/base/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kvr::test {
+
+int WordCount(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string w;
+    int n = 0;
+    while (in >> w)
+        ++n;
+    return n;
+}
+
+std::vector<std::string> BankTexts(int block)
+{
+    BankLoaders[block - 1]();
+    std::vector<std::string> out;
+    for (const auto& e : *BankOfBlock(block))
+        out.push_back(Cp1252ToUtf8(e.empty() || e[0] != ' ' ? e : e.substr(1)));
+    return out;
+}
+
+namespace {
+
+bool IsHeaderForm(const std::string& t)
+{
+    return t.find(' ') == std::string::npos;
+}
+
+void CheckForm(const BankLayout& L, int i, const std::string& stored, bool header)
+{
+    SCOPED_TRACE("bank " + std::to_string(L.Block) + " entry " + std::to_string(i) + ": \"" +
+                 Cp1252ToUtf8(stored) + "\"");
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(stored[0], ' ');
+    EXPECT_NE(stored[1], ' ');
+    EXPECT_TRUE(stored[1] >= 'A' && stored[1] <= 'Z') << "no capital after the blank";
+    EXPECT_NE(stored.back(), ' ');
+    EXPECT_EQ(stored.find("  "), std::string::npos) << "double blank";
+    std::string text = stored.substr(1);
+    std::string allowed = Utf8ToCp1252(L.ExtraChars);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        unsigned char c = text[k];
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        EXPECT_TRUE(letter || c == ' ' || allowed.find(static_cast<char>(c)) != std::string::npos)
+            << "character " << int(c) << " not allowed";
+        if (k > 0 && c >= 'A' && c <= 'Z' && !header) {
+            EXPECT_TRUE(L.CapitalAllowed(Cp1252ToUtf8(text))) << "capital inside the phrase";
+        }
+    }
+    if (header) {
+        EXPECT_TRUE(IsHeaderForm(text)) << "a header is one token";
+        return;
+    }
+    std::string utf8 = Cp1252ToUtf8(text);
+    EXPECT_FALSE(IsHeaderForm(utf8) && utf8.find('-') != std::string::npos)
+        << "a phrase is never a single hyphenated token";
+    if (utf8.find('-') != std::string::npos) {
+        EXPECT_TRUE(L.HyphenAllowed(utf8)) << "hyphen in a phrase";
+    }
+    int words = WordCount(utf8);
+    EXPECT_GE(words, 1);
+    EXPECT_LE(words, L.MaxWords);
+    EXPECT_LE(static_cast<int>(text.size()), L.MaxChars);
+}
+
+}  // namespace
+
+void CheckBank(const BankLayout& L)
+{
+    BankLoaders[L.Block - 1]();
+    BankLoaders[L.Block - 1]();  // a second run yields the same content
+    ASSERT_EQ(Banks.LcmCount, L.Block);
+    const auto& bank = *BankOfBlock(L.Block);
+    const int last = LcmLastIndex[L.Block];
+    ASSERT_EQ(static_cast<int>(bank.size()), last + 1);
+    for (int i = 0; i < L.FirstFilled; ++i)
+        EXPECT_TRUE(bank[i].empty()) << "slot " << i << " must stay empty";
+
+    std::set<int> exact;
+    for (const auto& [i, t] : L.Exact) {
+        EXPECT_EQ(bank[i], Utf8ToCp1252(t)) << "entry " << i;
+        exact.insert(i);
+    }
+    std::set<int> headers;
+    int expectNext = L.FirstFilled;
+    for (const auto& g : L.Groups) {
+        int start = g.HeaderIndex ? g.HeaderIndex : g.First;
+        EXPECT_EQ(start, expectNext) << "group " << g.Header << " does not follow the previous one";
+        if (g.HeaderIndex) {
+            EXPECT_EQ(g.First, g.HeaderIndex + 1);
+            EXPECT_EQ(bank[g.HeaderIndex], " " + g.Header) << "header at " << g.HeaderIndex;
+            headers.insert(g.HeaderIndex);
+        }
+        expectNext = g.Last + 1;
+    }
+    EXPECT_EQ(expectNext, last + 1) << "groups do not reach the last index";
+
+    std::set<std::string> distinct;
+    for (int i = L.FirstFilled; i <= last; ++i) {
+        ASSERT_FALSE(bank[i].empty()) << "bank " << L.Block << " slot " << i << " is empty";
+        distinct.insert(bank[i]);
+        if (!exact.count(i))
+            CheckForm(L, i, bank[i], headers.count(i) > 0);
+    }
+    if (L.DistinctTexts) {
+        EXPECT_EQ(static_cast<int>(distinct.size()), L.DistinctTexts);
+    }
+    for (const auto& [i, t] : L.Quoted)
+        EXPECT_EQ(Cp1252ToUtf8(bank[i]), " " + t) << "quoted entry " << i;
+}
+
+}  // namespace kvr::test

@@ -1,0 +1,22 @@
+#include "tests/support/msgbox_recorder.h"
+
+namespace kvr::test {
+
+MsgBoxRecorder::MsgBoxRecorder()
+{
+    SetMsgBoxHandler([this](const std::string& text, int style, const std::string& title) {
+        boxes_.push_back({text, style, title});
+        if (replies_.empty())
+            return DefaultReply(style);
+        int r = replies_.front();
+        replies_.pop_front();
+        return r;
+    });
+}
+
+MsgBoxRecorder::~MsgBoxRecorder()
+{
+    SetMsgBoxHandler(nullptr);
+}
+
+}  // namespace kvr::test

@@ -1,0 +1,30 @@
+#pragma once
+// Records every message box shown while it lives and answers each with the
+// next queued reply (the box's default button when none is queued).
+#include "platform/base/msgbox.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kvr::test {
+
+struct ShownBox {
+    std::string Text;
+    int Style = 0;
+    std::string Title;
+};
+
+class MsgBoxRecorder {
+public:
+    MsgBoxRecorder();
+    ~MsgBoxRecorder();
+    void QueueReply(int reply) { replies_.push_back(reply); }
+    const std::vector<ShownBox>& Boxes() const { return boxes_; }
+
+private:
+    std::vector<ShownBox> boxes_;
+    std::deque<int> replies_;
+};
+
+}  // namespace kvr::test
