@@ -1,0 +1,39 @@
+#pragma once
+// The main settings file "exe/Corvex.ini" and the Read window's state file
+// "exe/Read.ini": their values and the four procedures that read and write them.
+#include "core/values/values_file.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kvr {
+
+struct SettingsValues {
+    std::int16_t WriteWindowFontSize = 1;
+    std::int16_t ReaderFontSize = 1;
+    std::array<std::int16_t, 5> LibWindowMode{};  // by LibraryId 1..4; slot 0 unused
+    GeneralValue Reserved1;                        // kept as read, written back unchanged
+    std::int16_t Reserved2 = 0;
+    std::int16_t DisplaySize = 0;
+    std::int16_t MaxDialogueDays = 21;
+    std::int16_t MaxDialogueFiles = 30;
+    std::int16_t GuestMode = 0;
+};
+extern SettingsValues Settings;
+
+// The Read window's open requests and marked positions (owned by the Read
+// window; kept here because its state file is read and written here).
+struct ReaderStateValues {
+    std::int16_t HelpOpen = 0, HelpMark = 0;
+    std::int16_t DialogueOpen = 0, DialogueMark = 0;
+    std::int16_t KnowOpen = 0, KnowMark = 0;
+    std::int16_t AknowOpen = 0, AknowMark = 0;
+};
+extern ReaderStateValues ReaderMarks;
+
+void ReadSettings();
+void WriteSettings();
+void ReadReaderSettings();
+void WriteReaderSettings();
+
+}  // namespace kvr

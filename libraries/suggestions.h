@@ -1,0 +1,19 @@
+#pragma once
+// The Suggestions: slots 1..289 each hold a title, CR LF, a Tab and the text
+// (Windows-1252); slot 0 is empty. Filled once at start by the two loaders.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kvr {
+
+struct SuggestionSet {
+    std::int16_t SuggestionCount = 0;
+    std::array<std::string, 290> SuggestionText;
+};
+extern SuggestionSet Suggestions;
+
+void LoadSuggestions1();  // sets SuggestionCount to 289, fills slots 1..229
+void LoadSuggestions2();  // fills slots 230..289
+
+}  // namespace kvr
