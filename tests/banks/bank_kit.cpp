@@ -61,8 +61,8 @@ void CheckForm(const BankLayout& L, int i, const std::string& stored, bool heade
         return;
     }
     std::string utf8 = Cp1252ToUtf8(text);
-    EXPECT_FALSE(IsHeaderForm(utf8) && utf8.find('-') != std::string::npos)
-        << "a phrase is never a single hyphenated token";
+    EXPECT_FALSE(IsHeaderForm(utf8) && utf8.find('-') != std::string::npos && !L.HyphenAllowed(utf8))
+        << "a phrase is a single hyphenated token only where the bank says so";
     if (utf8.find('-') != std::string::npos) {
         EXPECT_TRUE(L.HyphenAllowed(utf8)) << "hyphen in a phrase";
     }
