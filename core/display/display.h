@@ -1,0 +1,21 @@
+#pragma once
+// Display parameters derived from the display size class, set once at start.
+#include <array>
+
+namespace kvr {
+
+struct DisplayParameters {
+    float DisplayScale = 1.0f;
+    float PanelFontSize1 = 8.25f;
+    float PanelFontSize2 = 9.75f;
+    std::array<float, 4> TextFontSize{};   // 1..3
+    std::array<bool, 4> TextFontBold{};    // 1..3
+    std::array<float, 4> SplitListHeight{};  // 1..3, twips before scaling
+    std::array<float, 4> FullListHeight{};   // 1..3, twips before scaling
+};
+extern DisplayParameters Display;
+
+// Sets every parameter from Settings.DisplaySize (0..3).
+void SetDisplayParameters();
+
+}  // namespace kvr

@@ -1,0 +1,27 @@
+#pragma once
+// Program-wide run state of the main program.
+#include <cstdint>
+#include <string>
+
+namespace kvr {
+
+namespace Run {
+constexpr std::int16_t Running = 0;
+constexpr std::int16_t Closing = 1;
+constexpr std::int16_t SettingsWindowOpen = 2;  // the Utilities or Library Options window
+}  // namespace Run
+
+struct ProgramState {
+    std::int16_t RunState = Run::Running;
+    std::string VersionString;
+};
+extern ProgramState Program;
+
+// "4.1." and the two-digit year, month and day of the main program file's
+// date: 2 March 2004 gives "4.1.04.03.02".
+std::string MakeVersionString(int year, int month, int day);
+
+// The main program file, whose date gives the version.
+std::string MainProgramPath();
+
+}  // namespace kvr

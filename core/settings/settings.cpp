@@ -1,0 +1,129 @@
+#include "core/settings/settings.h"
+
+#include "core/folders/folders.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/screen.h"
+
+namespace kvr {
+
+SettingsValues Settings;
+ReaderStateValues ReaderMarks;
+
+namespace {
+
+const char* kSettingsFile = "/exe/Corvex.ini";
+const char* kReaderFile = "/exe/Read.ini";
+
+// The display size a fresh settings file gets: 0 below 800 pixels, 1 below
+// 1280 pixels, else 2; never 3.
+std::int16_t DefaultDisplaySize()
+{
+    double width = Screen().Width;
+    if (width < 12000)
+        return 0;
+    return width < 19200 ? 1 : 2;
+}
+
+// Values that read fine but that no window can use are treated like a read
+// error: they would index outside the display table or the text sizes, or
+// make the library limits delete what they should keep.
+bool InRange(const SettingsValues& s)
+{
+    auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    bool modes = true;
+    for (int id = 1; id <= 4; ++id)
+        modes = modes && within(s.LibWindowMode[id], 0, 1);
+    return within(s.WriteWindowFontSize, 1, 2) && within(s.ReaderFontSize, 1, 3) && modes &&
+           within(s.DisplaySize, 0, 3) && s.MaxDialogueDays >= 0 && s.MaxDialogueFiles >= 0 &&
+           within(s.GuestMode, 0, 1);
+}
+
+SettingsValues ParseSettings(const std::string& bytes)
+{
+    ValueReader in(bytes);
+    SettingsValues s;
+    s.WriteWindowFontSize = in.Int16();
+    s.ReaderFontSize = in.Int16();
+    for (int id = 1; id <= 4; ++id)
+        s.LibWindowMode[id] = in.Int16();
+    s.Reserved1 = in.General();
+    s.Reserved2 = in.Int16();
+    s.DisplaySize = in.Int16();
+    s.MaxDialogueDays = in.Int16();
+    s.MaxDialogueFiles = in.Int16();
+    s.GuestMode = in.Int16();
+    return s;
+}
+
+}  // namespace
+
+void ReadSettings()
+{
+    try {
+        SettingsValues s = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
+        if (!InRange(s))
+            Raise(Err::Overflow);
+        Settings = s;
+    } catch (const KvrError&) {
+        Settings = {};
+        Settings.DisplaySize = DefaultDisplaySize();
+        WriteSettings();
+    }
+}
+
+void WriteSettings()
+{
+    const SettingsValues& s = Settings;
+    ValueLineWriter out;
+    out.Number(s.WriteWindowFontSize).EndLine();
+    out.Number(s.ReaderFontSize).EndLine();
+    for (int id = 1; id <= 4; ++id)
+        out.Number(s.LibWindowMode[id]);
+    out.EndLine();
+    out.General(s.Reserved1).Number(s.Reserved2).EndLine();
+    out.Number(s.DisplaySize).EndLine();
+    out.Number(s.MaxDialogueDays).Number(s.MaxDialogueFiles).EndLine();
+    out.Number(s.GuestMode).EndLine();
+    WriteAllBytes(InstallPath(kSettingsFile), out.Bytes());
+}
+
+void ReadReaderSettings()
+{
+    ReaderStateValues& m = ReaderMarks;
+    const ReaderStateValues remembered = m;
+    auto keepRequest = [](std::int16_t read, std::int16_t before) { return read == 0 ? before : read; };
+    try {
+        ValueReader in(ReadAllBytes(InstallPath(kReaderFile)));
+        ReaderStateValues r;
+        r.HelpOpen = in.Int16();
+        r.HelpMark = in.Int16();
+        r.DialogueOpen = in.Int16();
+        r.DialogueMark = in.Int16();
+        r.KnowOpen = in.Int16();
+        r.KnowMark = in.Int16();
+        r.AknowOpen = in.Int16();
+        r.AknowMark = in.Int16();
+        m = r;
+    } catch (const KvrError&) {
+        m = {};
+        WriteReaderSettings();
+    }
+    m.HelpOpen = keepRequest(m.HelpOpen, remembered.HelpOpen);
+    m.DialogueOpen = keepRequest(m.DialogueOpen, remembered.DialogueOpen);
+    m.KnowOpen = keepRequest(m.KnowOpen, remembered.KnowOpen);
+    m.AknowOpen = keepRequest(m.AknowOpen, remembered.AknowOpen);
+}
+
+void WriteReaderSettings()
+{
+    const ReaderStateValues& m = ReaderMarks;
+    ValueLineWriter out;
+    out.Number(m.HelpOpen).Number(m.HelpMark).EndLine();
+    out.Number(m.DialogueOpen).Number(m.DialogueMark).EndLine();
+    out.Number(m.KnowOpen).Number(m.KnowMark).EndLine();
+    out.Number(m.AknowOpen).Number(m.AknowMark).EndLine();
+    WriteAllBytes(InstallPath(kReaderFile), out.Bytes());
+}
+
+}  // namespace kvr

@@ -1,0 +1,124 @@
+#include "core/ui/back_window.h"
+
+#include "platform/qt/forms.h"
+
+#include <memory>
+
+namespace kvr {
+
+BackWindowFlags BackFlags;
+
+namespace {
+
+const char* kHint =
+    "Remove the background by clicking this window. To restore the background, click the Write or Read "
+    "window border.";
+
+struct BackWindow {
+    Form form{"frmBack"};
+    Label Label1{form, "Label1"};
+    FormTimer Timer1{form, "Timer1"};
+    std::int16_t HintShowCount = 0;
+
+    BackWindow();
+    void Load();
+    void TimerTick();
+};
+
+std::unique_ptr<BackWindow> back;
+
+BackWindow::BackWindow()
+{
+    form.SetBorderStyle(BorderStyle::FixedToolWindow);
+    form.SetShowInTaskbar(false);
+    form.SetBackColor({128, 128, 128});
+    Label1.SetCaption(kHint);
+    Label1.Move(60, 60, 10215, 495);
+    Label1.SetForeColor({192, 192, 192});
+    Label1.SetTransparent(true);
+    form.MouseDown = [this](int, int, float, float) {
+        BackFlags.BackShown = 0;
+        form.Hide();
+        HintShowCount = 0;
+    };
+    form.MouseMove = [this](int, int, float, float) {
+        if (Label1.Visible())
+            return;
+        BackFlags.BackHintPhase = 0;
+        Timer1.SetInterval(500);
+        Timer1.SetEnabled(true);
+    };
+    Timer1.Tick = [this] { TimerTick(); };
+}
+
+void BackWindow::Load()
+{
+    BackFlags.BackShown = 1;
+    HintShowCount = 0;
+    BackFlags.BackHintPhase = 0;
+    Label1.SetVisible(false);
+    form.SetCaption("Corvane Orvessine");
+    form.SetWindowState(WindowState::Maximized);
+}
+
+void BackWindow::TimerTick()
+{
+    if (BackFlags.BackHintPhase == 0) {
+        if (HintShowCount < 3)
+            Label1.SetVisible(true);
+        Timer1.SetInterval(6000);
+        ++HintShowCount;
+        BackFlags.BackHintPhase = 1;
+    } else {
+        Label1.SetVisible(false);
+        Timer1.SetEnabled(false);
+        BackFlags.BackHintPhase = 0;
+    }
+}
+
+}  // namespace
+
+void ShowBack()
+{
+    if (!back) {
+        back = std::make_unique<BackWindow>();
+        back->Load();
+    }
+    back->form.Show();
+    back->form.SendToBack();
+}
+
+void HideBack()
+{
+    if (back)
+        back->form.Hide();
+}
+
+void UnloadBack()
+{
+    back.reset();
+}
+
+bool BackVisible()
+{
+    return back && back->form.Visible();
+}
+
+void HideBackHint()
+{
+    BackFlags.BackHintPhase = 1;
+    if (back)
+        back->Label1.SetVisible(false);
+}
+
+void SetBackShown()
+{
+    BackFlags.BackShown = 1;
+}
+
+Form* BackForm()
+{
+    return back ? &back->form : nullptr;
+}
+
+}  // namespace kvr

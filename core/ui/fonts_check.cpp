@@ -1,0 +1,106 @@
+#include "core/ui/fonts_check.h"
+
+#include "core/folders/folders.h"
+#include "core/values/values_file.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/terminate.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/forms.h"
+
+namespace kvr {
+
+FontNames Fonts;
+
+namespace {
+
+const char* kAliasFile = "/exe/Kvrfonts.ini";
+const std::string kUsualRegular = "Times New Roman";
+const std::string kUsualItalic = "Times New Roman Italic";
+// The number reported when a face or style cannot be selected.
+constexpr int kInvalidFont = 380;
+
+// The hidden probe window: loaded, never shown, only a font is set on it.
+struct ProbeWindow {
+    Form form{"frmCheck"};
+    std::string family;  // the family the probe draws with now
+
+    ProbeWindow()
+    {
+        form.SetEnabled(false);
+        form.SetBackColor({128, 128, 128});
+        form.SetFont({"MS Sans Serif", 8.25f, true, false});
+        family = DesignSansFamily();
+    }
+    // Step 1: set the face; refused when only an unrelated face would be drawn.
+    void SetFontName(const std::string& face)
+    {
+        std::string served = ServedFamily(face);
+        if (served.empty())
+            Raise(kInvalidFont, "Invalid property value");
+        family = served;
+        form.SetFont({face, 8.25f, true, false});
+    }
+    // Step 2: italic on the face step 1 left.
+    void SetItalic()
+    {
+        if (!ItalicAvailable(family))
+            Raise(kInvalidFont, "Invalid property value");
+    }
+};
+
+std::string StepMessage(int n, const std::string& face, const char* file, const std::string& usual)
+{
+    return "Error " + std::to_string(n) + " accessing your font named {" + face + "} associated with the file <" +
+           file + "> usually named {" + usual + "}." + CrLf2;
+}
+
+}  // namespace
+
+void ReadFontNames()
+{
+    try {
+        ValueReader in(ReadAllBytes(InstallPath(kAliasFile)));
+        Fonts.RegularFace = in.String();
+        Fonts.ItalicFace = in.String();
+    } catch (const KvrError& e) {
+        std::string n = std::to_string(e.Number());
+        MsgBox("Error " + n + " loading file " + InstallPath(kAliasFile) +
+                   ". This file is either missing or corrupted." + CrLf2 +
+                   "To correct this problem, you must re-install the Corvane Ismerel. For now, a workaround will "
+                   "be attempted by the program. If it does not work, then you must repair the font installation "
+                   "to open the Corvane Ismerel.",
+               Mb::OkOnly | Mb::Exclamation, "Error " + n + " Loading Font Names");
+        Fonts.RegularFace = kUsualRegular;
+        Fonts.ItalicFace = kUsualItalic;
+    }
+}
+
+bool CheckFonts()
+{
+    ReadFontNames();
+    ProbeWindow probe;
+    std::string part1, part2;
+    try {
+        probe.SetFontName(Fonts.RegularFace);
+    } catch (const KvrError& e) {
+        part1 = StepMessage(e.Number(), Fonts.RegularFace, "times.ttf", kUsualRegular);
+    }
+    try {
+        probe.SetItalic();
+    } catch (const KvrError& e) {
+        part2 = StepMessage(e.Number(), Fonts.ItalicFace, "timesi.ttf", kUsualItalic);
+    }
+    if (part1.empty() && part2.empty())
+        return true;
+    MsgBox("The Corvane Ismerel font system is not functioning, probably because one or more fonts have been "
+           "changed since installation." +
+               CrLf2 + "These required font(s) cannot be accessed:" + CrLf2 + part1 + part2 +
+               " Details on how to resolve font problems are given in the User's Manual.",
+           Mb::OkOnly | Mb::Exclamation, "Fonts Not Functioning");
+    EndProgram();
+    return false;
+}
+
+}  // namespace kvr

@@ -1,0 +1,120 @@
+#include "core/ui/startup.h"
+
+#include "core/display/display.h"
+#include "core/folders/folders.h"
+#include "core/program.h"
+#include "core/settings/settings.h"
+#include "core/ui/banner.h"
+#include "core/ui/fonts_check.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/screen.h"
+#include "platform/base/terminate.h"
+#include "platform/qt/app.h"
+
+#include <new>
+
+namespace kvr {
+
+const char* const SupportContact = "support@corvane.example";
+
+namespace {
+
+// Screens narrower than this (800 pixels) run only at display size 0.
+constexpr double kMinWideScreen = 12000;
+
+void BuildVersionString()
+{
+    LocalDateTime d = FileDateTime(MainProgramPath());
+    Program.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
+}
+
+}  // namespace
+
+void StartupErrorReport(int n)
+{
+    std::string num = std::to_string(n);
+    std::string contact = SupportContact;
+    std::string title, text;
+    if (n == Err::OutOfMemory) {
+        title = "Cannot Load -- Out of Memory";
+        text = "Windows cannot load the Corvane Ismerel because it has insufficient available memory." + CrLf2 +
+               "The immediate solution is to close one or more open programs. However, we recommend that you "
+               "clear your computer's memory by closing all open programs, then exiting and restarting Windows.";
+    } else if (n == 35) {
+        title = "System Conflict, Error 35 -- Close Programs and Restart Windows";
+        text = "A system conflict has occurred between Windows and the Corvane Ismerel program." + CrLf2 +
+               "This is probably due to a memory conflict with a running program, most likely an unnecessary "
+               "'fix Windows' background program (e.g. Anti-Crash, First Aid, etc.). Close your open Windows "
+               "programs, exit and restart Windows to clear your memory, then close all open programs including "
+               "those in the background. If the program runs, then closing programs when necessary and-or "
+               "occaisionally refreshing your memory should prevent any further conflict." +
+               CrLf2 + "If you continue to experience the error, please contact Corvane Technology at " + contact +
+               " and explain the steps that lead to the error.";
+    } else {
+        title = "Unknown System Error " + num + " -- Please Notify Corvane Technology";
+        text = "A system error has occurred in the Corvane Ismerel program." + CrLf2 +
+               "Please notify Corvane Technology at " + contact + " that you encountered System Error " + num +
+               ", and please specify which feature you are using and any other details you may remember leading "
+               "up to the error." +
+               CrLf2 +
+               "If this is a program bug, we will have it repaired quickly. Just download and install the next "
+               "program version. Thank you for your cooperation.";
+    }
+    MsgBox(text, Mb::OkOnly | Mb::Exclamation, title);
+    EndProgram();
+}
+
+void WarnSmallDisplay()
+{
+    MsgBox("Corvane Ismerel windows are currently not the proper size for your 640x480 display. A parameter will "
+           "be changed and the program closed. Then you may re-open it." +
+               CrLf2 +
+               "Please note that 640x480 is not a recommended display size for the Corvane Ismerel. Although the "
+               "program will operate, its visual parameters are not optimum. Some instruction messages may be cut "
+               "off. You may also need to lower your Task Bar.",
+           Mb::OkOnly | Mb::Exclamation, "Corvane Ismerel Window Size Adjustment");
+    Settings.DisplaySize = 0;
+    WriteSettings();
+    EndProgram();
+}
+
+void Main(const std::function<void()>& loadWriteWindow)
+{
+    try {
+        InitFolders();
+        BuildVersionString();
+        ShowBanner();
+        DoEvents();
+        ReadSettings();
+        if (Screen().Width < kMinWideScreen && Settings.DisplaySize > 0) {
+            WarnSmallDisplay();
+            return;
+        }
+        SetDisplayParameters();
+        if (!CheckFonts())
+            return;
+        loadWriteWindow();
+    } catch (const KvrError& e) {
+        StartupErrorReport(e.Number());
+    } catch (const std::bad_alloc&) {
+        StartupErrorReport(Err::OutOfMemory);
+    }
+}
+
+void CloseProgram()
+{
+    Program.RunState = Run::Closing;
+    try {
+        WriteSettings();
+    } catch (const KvrError& e) {
+        // The program ends all the same; this run's changed settings are lost.
+        MsgBox("Error " + std::to_string(e.Number()) + " saving the settings file " +
+                   InstallPath("/exe/Corvex.ini") + ". The settings changed during this session are lost.",
+               Mb::OkOnly | Mb::Exclamation, "Error Saving Settings");
+    }
+    ShowBanner();
+}
+
+}  // namespace kvr

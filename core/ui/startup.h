@@ -1,0 +1,26 @@
+#pragma once
+// Start-up and the one ordinary way out of the main program.
+#include <functional>
+
+namespace kvr {
+
+// Runs start-up in order: folders, version, splash, settings, width test,
+// display parameters, fonts check, then loadWriteWindow. Any run-time error
+// not handled on the way ends in the start-up error report. Returns once
+// the Write window is loaded (or the program was ended).
+void Main(const std::function<void()>& loadWriteWindow);
+
+// Sets the closing state, writes the settings and shows the closing splash,
+// which ends the program 700 ms later.
+void CloseProgram();
+
+// Resets an enlarged display size on a narrow screen, saves and ends.
+void WarnSmallDisplay();
+
+// Shows the start-up error report for error number n and ends the program.
+void StartupErrorReport(int n);
+
+// Where the error texts tell the user to write.
+extern const char* const SupportContact;
+
+}  // namespace kvr

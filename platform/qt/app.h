@@ -1,0 +1,24 @@
+#pragma once
+// The application object, the message loop and program-wide pointer state.
+#include <string>
+
+class QString;
+
+namespace kvr {
+
+// Creates the application (once) and installs the window layer's message
+// box and screen providers.
+void PlatformInit(int& argc, char** argv);
+// Runs the message loop until the program ends.
+int RunMessageLoop();
+// Processes pending events, but not user input: a second click cannot
+// re-enter a command half-way.
+void DoEvents();
+// The hourglass pointer: one program-wide state, set and cleared once each.
+void SetHourglass(bool on);
+bool Hourglass();
+
+QString ToQt(const std::string& cp1252);
+std::string FromQt(const QString& text);
+
+}  // namespace kvr

@@ -1,0 +1,20 @@
+#pragma once
+// Whether a font face can really be drawn. Qt substitutes a missing face
+// silently, so fontconfig decides: a face is usable when fontconfig serves
+// it by that name or through a metric-compatible alias of it, not when only
+// an unrelated fall-back face would be drawn.
+#include <string>
+
+namespace kvr {
+
+// The family fontconfig would draw for the face, or "" when none of the
+// face's own or alias families is installed.
+std::string ServedFamily(const std::string& face);
+bool FaceAvailable(const std::string& face);
+// The family drawn for the forms' design face "MS Sans Serif": the
+// system's sans-serif face.
+std::string DesignSansFamily();
+// Whether the family has a real italic (or oblique) style.
+bool ItalicAvailable(const std::string& family);
+
+}  // namespace kvr

@@ -1,0 +1,129 @@
+#include "core/settings/settings.h"
+#include "platform/base/screen.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+using test::ReadFile;
+using test::TempHome;
+using test::WriteFile;
+
+const std::string kDefaults1024 =
+    " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
+    " 21            30 \r\n 0 \r\n";
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings = {};
+        ReaderMarks = {};
+        Screen(1024);
+    }
+    void TearDown() override { SetScreenProvider(nullptr); }
+    static void Screen(int pixels)
+    {
+        SetScreenProvider([pixels] { return ScreenSize{pixels * 15.0, 768 * 15.0}; });
+    }
+    std::string Path() const { return home.Install("/exe/Corvex.ini"); }
+    TempHome home;
+};
+
+TEST_F(SettingsFile, MissingFileGetsDefaultsByScreenWidth)
+{
+    struct Case {
+        int pixels;
+        char displaySize;
+    };
+    for (Case c : {Case{1024, '1'}, Case{1280, '2'}, Case{799, '0'}, Case{800, '1'}, Case{2560, '2'}}) {
+        std::remove(Path().c_str());
+        Screen(c.pixels);
+        ReadSettings();
+        std::string expected = kDefaults1024;
+        expected[expected.find(" 1 \r\n 21") + 1] = c.displaySize;
+        EXPECT_EQ(ReadFile(Path()), expected) << c.pixels << " pixels";
+    }
+}
+
+TEST_F(SettingsFile, OneLineCommaFileIsRewrittenInZones)
+{
+    WriteFile(Path(), "2,3,1,0,1,0,7,9,3,14,55,1\r\n");
+    ReadSettings();
+    EXPECT_EQ(Settings.WriteWindowFontSize, 2);
+    EXPECT_EQ(Settings.ReaderFontSize, 3);
+    EXPECT_EQ(Settings.LibWindowMode[3], 1);
+    EXPECT_EQ(Settings.DisplaySize, 3);
+    EXPECT_EQ(Settings.MaxDialogueDays, 14);
+    EXPECT_EQ(Settings.MaxDialogueFiles, 55);
+    EXPECT_EQ(Settings.GuestMode, 1);
+    WriteSettings();
+    EXPECT_EQ(ReadFile(Path()), " 2 \r\n 3 \r\n 1             0             1             0 \r\n"
+                                " 7             9 \r\n 3 \r\n 14            55 \r\n 1 \r\n");
+}
+
+TEST_F(SettingsFile, ReservedTextFieldIsWrittenBackAsText)
+{
+    WriteFile(Path(), "1\r\n1\r\n0,0,0,0\r\nkeep,4\r\n0\r\n21,30\r\n0\r\n");
+    ReadSettings();
+    WriteSettings();
+    EXPECT_EQ(ReadFile(Path()), " 1 \r\n 1 \r\n 0             0             0             0 \r\n"
+                                "keep           4 \r\n 0 \r\n 21            30 \r\n 0 \r\n");
+}
+
+TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
+{
+    const char* cases[] = {
+        // six lines: the last value is missing
+        " 2 \r\n 2 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 14 20 \r\n",
+        // too large for 16 bits
+        " 2 \r\n 2 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99999 20 \r\n 0 \r\n",
+        // outside what the program can use: display size, text size, negative limit
+        " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 4 \r\n 21 30 \r\n 0 \r\n",
+        " 3 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 30 \r\n 0 \r\n",
+        " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n -5 30 \r\n 0 \r\n",
+    };
+    for (const char* c : cases) {
+        WriteFile(Path(), c);
+        ReadSettings();
+        EXPECT_EQ(ReadFile(Path()), kDefaults1024) << c;
+        EXPECT_EQ(Settings.MaxDialogueDays, 21);
+    }
+}
+
+TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
+{
+    const std::string path = home.Install("/exe/Read.ini");
+    // No file: written with zeros, the request in memory survives, marks are lost.
+    ReaderMarks.DialogueOpen = 2;
+    ReaderMarks.KnowMark = 9;
+    ReadReaderSettings();
+    EXPECT_EQ(ReadFile(path),
+                                  " 0             0 \r\n 0             0 \r\n 0             0 \r\n"
+                                  " 0             0 \r\n");
+    EXPECT_EQ(ReaderMarks.DialogueOpen, 2);
+    EXPECT_EQ(ReaderMarks.KnowMark, 0);
+
+    // A flag read as non-zero replaces the one in memory; one read as 0 keeps it.
+    WriteFile(path, " 1             5 \r\n 0             3 \r\n 0            -1 \r\n 0             0 \r\n");
+    ReaderMarks = {};
+    ReaderMarks.HelpOpen = 2;
+    ReaderMarks.DialogueOpen = 2;
+    ReadReaderSettings();
+    EXPECT_EQ(ReaderMarks.HelpOpen, 1);
+    EXPECT_EQ(ReaderMarks.HelpMark, 5);
+    EXPECT_EQ(ReaderMarks.DialogueOpen, 2);
+    EXPECT_EQ(ReaderMarks.DialogueMark, 3);
+    EXPECT_EQ(ReaderMarks.KnowMark, -1);
+
+    ReaderMarks.AknowOpen = 1;
+    ReaderMarks.AknowMark = 12;
+    WriteReaderSettings();
+    EXPECT_EQ(ReadFile(path), " 1             5 \r\n 2             3 \r\n 0            -1 \r\n"
+                              " 1             12 \r\n");
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,257 @@
+#include "core/display/display.h"
+#include "core/program.h"
+#include "core/settings/settings.h"
+#include "core/ui/back_window.h"
+#include "core/ui/banner.h"
+#include "core/ui/fonts_check.h"
+#include "core/ui/startup.h"
+#include "platform/qt/forms.h"
+#include "tests/support/end_recorder.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_home.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <ctime>
+#include <sys/time.h>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+const std::string kAlias = "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n";
+
+// Dates the file at local noon of the day.
+void SetFileDate(const std::string& path, int y, int m, int d)
+{
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = m - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = 12;
+    tm.tm_isdst = -1;
+    timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
+    ASSERT_EQ(::utimes(path.c_str(), times), 0);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::QtApp();
+        Program = {};
+        Settings = {};
+        WriteFile(home.Install("/exe/Kvrmain"), "program");
+        WriteFile(home.Install("/exe/Kvrfonts.ini"), kAlias);
+    }
+    void TearDown() override
+    {
+        UnloadBanner();
+        UnloadBack();
+    }
+    // Runs start-up; true when it reached the Write window's load.
+    bool RunMain()
+    {
+        bool loaded = false;
+        Main([&] { loaded = true; });
+        return loaded;
+    }
+    test::TempHome home;
+    test::MsgBoxRecorder boxes;
+    test::EndRecorder ends;
+};
+
+TEST_F(Startup, MissingMainProgramReportsError53BeforeAnyWindow)
+{
+    std::filesystem::remove(home.Install("/exe/Kvrmain"));
+    test::ScreenPixels screen(1024, 768);
+    EXPECT_FALSE(RunMain());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Unknown System Error 53 -- Please Notify Corvane Technology");
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              "A system error has occurred in the Corvane Ismerel program.\r\n\r\nPlease notify Corvane Technology "
+              "at support@corvane.example that you encountered System Error 53, and please specify which feature "
+              "you are using and any other details you may remember leading up to the error.\r\n\r\nIf this is a "
+              "program bug, we will have it repaired quickly. Just download and install the next program version. "
+              "Thank you for your cooperation.");
+    EXPECT_EQ(ends.Count(), 1);
+    EXPECT_EQ(BannerForm(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+}
+
+TEST_F(Startup, VersionStringFromTheProgramFileDate)
+{
+    test::ScreenPixels screen(1024, 768);
+    struct Case {
+        int y, m, d;
+        const char* version;
+    };
+    for (Case c : {Case{2004, 3, 2, "4.1.04.03.02"}, Case{1999, 12, 31, "4.1.99.12.31"}}) {
+        SetFileDate(home.Install("/exe/Kvrmain"), c.y, c.m, c.d);
+        EXPECT_TRUE(RunMain());
+        EXPECT_EQ(Program.VersionString, c.version);
+    }
+}
+
+TEST_F(Startup, WidthTestOnANarrowScreen)
+{
+    const std::string path = home.Install("/exe/Corvex.ini");
+    const std::string lines2to7 = " 2 \r\n 0             1             0             0 \r\n 7             9 \r\n";
+    WriteFile(path, " 2 \r\n" + lines2to7 + " 1 \r\n 14            20 \r\n 1 \r\n");
+    {
+        test::ScreenPixels narrow(11999.0, 9000.0);
+        EXPECT_FALSE(RunMain());
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Corvane Ismerel Window Size Adjustment");
+    EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Exclamation);
+    EXPECT_EQ(ends.Count(), 1);
+    // Display size 0, every other value as read.
+    EXPECT_EQ(ReadFile(path), " 2 \r\n" + lines2to7 + " 0 \r\n 14            20 \r\n 1 \r\n");
+
+    // The next start on the same screen runs at 90 %.
+    test::ScreenPixels narrow(11999.0, 9000.0);
+    EXPECT_TRUE(RunMain());
+    EXPECT_FLOAT_EQ(Display.DisplayScale, 0.9f);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST_F(Startup, EveryDisplaySizePassesOnAScreen12000TwipsWide)
+{
+    WriteFile(home.Install("/exe/Corvex.ini"), "1,1,0,0,0,0,0,0,3,21,30,0");
+    test::ScreenPixels exact(12000.0, 9000.0);
+    EXPECT_TRUE(RunMain());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FLOAT_EQ(Display.DisplayScale, 1.45f);
+}
+
+TEST_F(Startup, NarrowScreenWithoutSettingsFileStartsAtSizeZero)
+{
+    test::ScreenPixels narrow(640, 480);
+    EXPECT_TRUE(RunMain());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Settings.DisplaySize, 0);
+}
+
+TEST_F(Startup, DisplayParametersByClass)
+{
+    struct Case {
+        int size;
+        float scale, panel1, panel2, text1, text2, text3;
+        bool bold1;
+    };
+    for (Case c : {Case{0, 0.9f, 8.25f, 9.75f, 11, 12, 13.5f, true}, Case{1, 1.0f, 8.25f, 9.75f, 12, 13.5f, 15, true},
+                   Case{2, 1.21f, 9.75f, 12, 14, 16, 18, false}, Case{3, 1.45f, 12, 13.5f, 16.5f, 19, 22, false}}) {
+        Settings.DisplaySize = static_cast<std::int16_t>(c.size);
+        SetDisplayParameters();
+        EXPECT_FLOAT_EQ(Display.DisplayScale, c.scale);
+        EXPECT_FLOAT_EQ(Display.PanelFontSize1, c.panel1);
+        EXPECT_FLOAT_EQ(Display.PanelFontSize2, c.panel2);
+        EXPECT_FLOAT_EQ(Display.TextFontSize[1], c.text1);
+        EXPECT_FLOAT_EQ(Display.TextFontSize[2], c.text2);
+        EXPECT_FLOAT_EQ(Display.TextFontSize[3], c.text3);
+        EXPECT_EQ(Display.TextFontBold[1], c.bold1);
+        EXPECT_FALSE(Display.TextFontBold[2] || Display.TextFontBold[3]);
+        EXPECT_FLOAT_EQ(Display.SplitListHeight[3], 2340);
+        EXPECT_FLOAT_EQ(Display.FullListHeight[1], 5445);
+    }
+    // A design position of 480 twips at 120 %.
+    EXPECT_NEAR(480 * 1.21, 580.8, 1e-9);
+}
+
+class FontsCheck : public Startup {};
+
+TEST_F(FontsCheck, InstalledFacePasses)
+{
+    EXPECT_TRUE(CheckFonts());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Fonts.RegularFace, "Times New Roman");
+    EXPECT_EQ(Fonts.ItalicFace, "Times New Roman Italic");
+    EXPECT_EQ(ends.Count(), 0);
+}
+
+TEST_F(FontsCheck, UnreadableAliasFileFallsBackToTheUsualNames)
+{
+    const std::string path = home.Install("/exe/Kvrfonts.ini");
+    struct Case {
+        const char* content;  // nullptr: no file
+        const char* title;
+    };
+    for (Case c : {Case{nullptr, "Error 53 Loading Font Names"},
+                   Case{"\"Liberation Sans\"\r\n", "Error 62 Loading Font Names"}}) {
+        std::filesystem::remove(path);
+        if (c.content)
+            WriteFile(path, c.content);
+        test::MsgBoxRecorder local;
+        EXPECT_TRUE(CheckFonts());
+        ASSERT_EQ(local.Boxes().size(), 1u);
+        EXPECT_EQ(local.Boxes()[0].Title, c.title);
+        std::string n = std::string(c.title).substr(6, 2);
+        EXPECT_EQ(local.Boxes()[0].Text,
+                  "Error " + n + " loading file " + path +
+                      ". This file is either missing or corrupted.\r\n\r\nTo correct this problem, you must "
+                      "re-install the Corvane Ismerel. For now, a workaround will be attempted by the program. If it "
+                      "does not work, then you must repair the font installation to open the Corvane Ismerel.");
+        EXPECT_EQ(Fonts.RegularFace, "Times New Roman");
+        EXPECT_EQ(Fonts.ItalicFace, "Times New Roman Italic");
+    }
+}
+
+TEST_F(FontsCheck, MissingFaceEndsTheProgramWithOneBox)
+{
+    WriteFile(home.Install("/exe/Kvrfonts.ini"), "\"Qwzx Missing Face\"\r\n\"Qwzx Missing Face Italic\"\r\n");
+    EXPECT_FALSE(CheckFonts());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Fonts Not Functioning");
+    // The italic step still runs, on the probe's own face, and passes.
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              "The Corvane Ismerel font system is not functioning, probably because one or more fonts have been "
+              "changed since installation.\r\n\r\nThese required font(s) cannot be accessed:\r\n\r\n"
+              "Error 380 accessing your font named {Qwzx Missing Face} associated with the file <times.ttf> "
+              "usually named {Times New Roman}.\r\n\r\n Details on how to resolve font problems are given in the "
+              "User's Manual.");
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(Startup, SplashIsCentredAboveTheMiddle)
+{
+    test::ScreenPixels screen(1024, 768);
+    ShowBanner();
+    Form* f = BannerForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->Width(), 7935);
+    EXPECT_DOUBLE_EQ(f->Height(), 3375);
+    EXPECT_DOUBLE_EQ(f->Left(), 3712.5);
+    EXPECT_NEAR(f->Top(), 3541.3, 0.05);
+    auto* frame2 = f->Widget()->findChild<QWidget*>("Frame2");
+    ASSERT_NE(frame2, nullptr);
+    EXPECT_EQ(frame2->accessibleName(), "Corvane       Ismerel");
+    EXPECT_TRUE(f->Visible());
+}
+
+TEST_F(Startup, ClosingWritesSettingsOnceAndEndsThroughTheSplash)
+{
+    test::ScreenPixels screen(1024, 768);
+    ASSERT_TRUE(RunMain());
+    ShowBack();
+    ASSERT_TRUE(BackVisible());
+    std::filesystem::remove(home.Install("/exe/Corvex.ini"));
+    FormTimer::SetSpeedUp(10);
+    CloseProgram();
+    EXPECT_EQ(Program.RunState, Run::Closing);
+    EXPECT_FALSE(BackVisible());  // unloaded as the splash shows
+    EXPECT_TRUE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+    EXPECT_EQ(ends.Count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+    FormTimer::SetSpeedUp(1);
+}
+
+}  // namespace
+}  // namespace kvr
