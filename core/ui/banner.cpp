@@ -1,5 +1,6 @@
 #include "core/ui/banner.h"
 
+#include "core/export/export.h"
 #include "core/program.h"
 #include "core/ui/back_window.h"
 #include "core/ui/icon.h"
@@ -40,7 +41,10 @@ BannerWindow::BannerWindow()
     Picture1.SetPicture(ProgramIconXpm);
     Shape1.SetBorderColor({0, 0, 192});
     Timer1.SetInterval(0);
-    Timer1.Tick = [] { EndProgram(); };
+    Timer1.Tick = [] {
+        DeleteExportFile();  // the text editor has had its time to read it
+        EndProgram();
+    };
 }
 
 void BannerWindow::Load()

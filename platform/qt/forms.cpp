@@ -3,7 +3,12 @@
 #include "platform/qt/app.h"
 #include "platform/base/screen.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,6 +113,19 @@ protected:
             e->ignore();
         else
             e->accept();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        CommandButton* target = nullptr;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            target = form_->DefaultButton();
+        else if (e->key() == Qt::Key_Escape)
+            target = form_->CancelButton();
+        if (target && target->Enabled() && target->Click) {
+            target->Click();
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
 
 private:
@@ -259,6 +277,16 @@ Form::~Form()
     delete widget_;
 }
 
+void Form::Move(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    widget_->move(Px(left), Px(top));
+    widget_->resize(std::max(0, Px(width - frameWidth_)), std::max(0, Px(height - frameHeight_)));
+}
+
 void Form::SetCaption(const std::string& caption)
 {
     widget_->setWindowTitle(ToQt(caption));
@@ -281,6 +309,11 @@ void Form::SetBorderStyle(BorderStyle style, bool titleBar)
     case BorderStyle::FixedToolWindow: f |= Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     case BorderStyle::Sizable: break;
     }
+    // The frame's share of the outer size: borders and, with a title bar, the caption.
+    frameWidth_ = style == BorderStyle::None ? 0 : 90;
+    frameHeight_ = style == BorderStyle::None ? 0 : (style == BorderStyle::FixedToolWindow ? 330 : 405);
+    if (style == BorderStyle::FixedSingle && !titleBar)
+        frameHeight_ = 90;
     bool shown = widget_->isVisible();
     widget_->setWindowFlags(f);
     if (shown)
@@ -303,6 +336,7 @@ void Form::SetWindowState(WindowState state)
 }
 
 double Form::ScaleWidth() const { return widget_->width() * TwipsPerPixelF; }
+
 double Form::ScaleHeight() const { return widget_->height() * TwipsPerPixelF; }
 
 void Form::Show()
@@ -347,6 +381,146 @@ void Label::SetTransparent(bool transparent)
 {
     widget_->setAutoFillBackground(!transparent);
     widget_->setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
+void Label::SetBorder(bool border)
+{
+    auto* l = static_cast<QLabel*>(widget_);
+    l->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+// CommandButton
+
+namespace {
+// Keys a window gives a meaning (Enter, Esc) go to the window first.
+template <class Base>
+class KeyForwarding : public EventWidget<Base> {
+public:
+    using EventWidget<Base>::EventWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+            e->ignore();
+            return;
+        }
+        Base::keyPressEvent(e);
+    }
+};
+}  // namespace
+
+CommandButton::CommandButton(Control& parent, const std::string& name, const std::string& caption)
+{
+    auto* b = new QPushButton(ToQt(caption), parent.Widget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, [this] {
+        if (Click)
+            Click();
+    });
+    widget_ = b;
+    widget_->setObjectName(QString::fromStdString(name));
+}
+
+std::string CommandButton::Caption() const
+{
+    return FromQt(static_cast<QPushButton*>(widget_)->text());
+}
+
+void CommandButton::SetFocus()
+{
+    widget_->setFocus();
+}
+
+// OptionButton
+
+OptionButton::OptionButton(Control& parent, const std::string& name, const std::string& caption)
+{
+    auto* b = new QRadioButton(ToQt(caption), parent.Widget());
+    QObject::connect(b, &QRadioButton::toggled, [this](bool on) {
+        if (on && Click)
+            Click();
+    });
+    widget_ = b;
+    widget_->setObjectName(QString::fromStdString(name));
+    widget_->setAutoFillBackground(true);
+}
+
+void OptionButton::SetValue(bool value)
+{
+    static_cast<QRadioButton*>(widget_)->setChecked(value);
+}
+
+bool OptionButton::Value() const
+{
+    return static_cast<QRadioButton*>(widget_)->isChecked();
+}
+
+// CheckBox
+
+CheckBox::CheckBox(Control& parent, const std::string& name, const std::string& caption)
+{
+    auto* b = new QCheckBox(ToQt(caption), parent.Widget());
+    QObject::connect(b, &QCheckBox::toggled, [this](bool) {
+        if (Click)
+            Click();
+    });
+    widget_ = b;
+    widget_->setObjectName(QString::fromStdString(name));
+    widget_->setAutoFillBackground(true);
+}
+
+void CheckBox::SetValue(int value)
+{
+    static_cast<QCheckBox*>(widget_)->setChecked(value != 0);
+}
+
+int CheckBox::Value() const
+{
+    return static_cast<QCheckBox*>(widget_)->isChecked() ? 1 : 0;
+}
+
+// TextBox
+
+TextBox::TextBox(Control& parent, const std::string& name)
+{
+    auto* e = new KeyForwarding<QLineEdit>(this, parent.Widget());
+    e->setContextMenuPolicy(Qt::NoContextMenu);
+    e->setDragEnabled(false);
+    e->setAcceptDrops(false);
+    QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
+        if (Change)
+            Change();
+    });
+    widget_ = e;
+    widget_->setObjectName(QString::fromStdString(name));
+}
+
+void TextBox::SetText(const std::string& text)
+{
+    auto* e = static_cast<QLineEdit*>(widget_);
+    QString t = ToQt(text);
+    if (e->text() == t) {
+        if (Change)
+            Change();  // setting the same text still counts as a change here
+        return;
+    }
+    e->setText(t);
+}
+
+std::string TextBox::Text() const
+{
+    return FromQt(static_cast<QLineEdit*>(widget_)->text());
+}
+
+void TextBox::SetMaxLength(int length)
+{
+    static_cast<QLineEdit*>(widget_)->setMaxLength(length);
+}
+
+void TextBox::SetFocus()
+{
+    widget_->setFocus();
 }
 
 // Panel3D

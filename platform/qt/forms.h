@@ -66,11 +66,15 @@ protected:
 enum class BorderStyle { None, FixedSingle, Sizable, FixedToolWindow };
 enum class WindowState { Normal, Minimized, Maximized };
 
-// A top-level window.
+class CommandButton;
+
+// A top-level window. Its geometry is the outer size, frame included; the
+// inner size is what the controls stand on.
 class Form : public Control {
 public:
     explicit Form(const std::string& name);
     ~Form() override;
+    void Move(double left, double top, double width, double height);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
@@ -86,6 +90,16 @@ public:
     void Unload();
     // Asked before the user's close; return true to cancel it.
     std::function<bool()> QueryUnload;
+    // Enter clicks the default button, Esc the cancel button.
+    void SetDefaultButton(CommandButton* button) { defaultButton_ = button; }
+    void SetCancelButton(CommandButton* button) { cancelButton_ = button; }
+    CommandButton* DefaultButton() const { return defaultButton_; }
+    CommandButton* CancelButton() const { return cancelButton_; }
+
+private:
+    double frameWidth_ = 0, frameHeight_ = 0;
+    CommandButton* defaultButton_ = nullptr;
+    CommandButton* cancelButton_ = nullptr;
 };
 
 class Label : public Control {
@@ -94,6 +108,43 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetTransparent(bool transparent);
+    // A bordered label serves as a frame behind other controls.
+    void SetBorder(bool border);
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Control& parent, const std::string& name, const std::string& caption);
+    std::string Caption() const;
+    void SetFocus();
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Control& parent, const std::string& name, const std::string& caption);
+    // Selecting a button raises its Click, also when the program selects it.
+    void SetValue(bool value);
+    bool Value() const;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Control& parent, const std::string& name, const std::string& caption);
+    // 0 cleared, 1 ticked; a change raises Click, also when the program makes it.
+    void SetValue(int value);
+    int Value() const;
+};
+
+// A one-line text box. Setting Text from the program raises Change, as
+// typing does.
+class TextBox : public Control {
+public:
+    TextBox(Control& parent, const std::string& name);
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetMaxLength(int length);
+    void SetFocus();
+    std::function<void()> Change;
 };
 
 enum class Bevel { None = 0, Raised = 1, Inset = 2 };

@@ -1,0 +1,303 @@
+#include "core/dialogue_library/dialogue_library.h"
+
+#include "core/folders/folders.h"
+#include "core/settings/settings.h"
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <limits>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace kvr {
+
+DialogueLibraryValues DialogueLibrary;
+
+namespace {
+
+constexpr int FileAlreadyExists = 58;
+constexpr int YearBase = 1950;
+constexpr int LastYear = 9999;
+
+const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+std::function<LocalDateTime()> clockSource;
+
+LocalDateTime Present()
+{
+    return clockSource ? clockSource() : Now();
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string TwoDigits(int v)
+{
+    return std::string{static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+}
+
+bool ValidDate(int year, int month, int day)
+{
+    using namespace std::chrono;
+    return year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}}.ok();
+}
+
+// The date a Dialogue name encodes: digits up to the point of which the last
+// six are month, day and hour; after the point two digits of minute and one
+// final character.
+std::optional<LocalDateTime> DateOfName(const std::string& name)
+{
+    auto point = name.find('.');
+    if (point == std::string::npos || point < 7 || name.size() != point + 4)
+        return std::nullopt;
+    for (std::size_t i = 0; i < point + 3; ++i)
+        if (i != point && !IsDigit(name[i]))
+            return std::nullopt;
+    auto num = [&](std::size_t at) { return (name[at] - '0') * 10 + (name[at + 1] - '0'); };
+    long yearPart = 0;
+    for (std::size_t i = 0; i < point - 6; ++i) {
+        yearPart = yearPart * 10 + (name[i] - '0');
+        if (yearPart > LastYear)
+            return std::nullopt;
+    }
+    LocalDateTime d;
+    d.Year = static_cast<int>(yearPart) + YearBase;
+    d.Month = num(point - 6);
+    d.Day = num(point - 4);
+    d.Hour = num(point - 2);
+    d.Minute = num(point + 1);
+    if (d.Year > LastYear || d.Month < 1 || d.Month > 12 || d.Hour > 23 || d.Minute > 59 ||
+        !ValidDate(d.Year, d.Month, d.Day))
+        return std::nullopt;
+    return d;
+}
+
+// The order value of a name: the name without its final character read as a
+// decimal number (digits and at most one point; 0 when it starts otherwise).
+double KeyValue(const std::string& name)
+{
+    std::string key = name.substr(0, name.empty() ? 0 : name.size() - 1);
+    if (key.empty() || !IsDigit(key[0]))
+        return 0;
+    std::size_t end = 0;
+    bool point = false;
+    while (end < key.size() && (IsDigit(key[end]) || (key[end] == '.' && !point))) {
+        point = point || key[end] == '.';
+        ++end;
+    }
+    double value = 0;
+    std::from_chars(key.data(), key.data() + end, value);  // not swayed by the locale's decimal sign
+    return value;
+}
+
+constexpr long SecondsPerDay = 86400;
+
+// Seconds since the day serials' origin, counted in calendar days and clock
+// time, so a daylight-saving change adds or loses no hour.
+long long SecondSerial(const LocalDateTime& d)
+{
+    return static_cast<long long>(DaySerial(d.Year, d.Month, d.Day)) * SecondsPerDay + d.Hour * 3600LL +
+           d.Minute * 60LL + d.Second;
+}
+
+std::string NameBase(const LocalDateTime& d)
+{
+    return std::to_string(d.Year - YearBase) + TwoDigits(d.Month) + TwoDigits(d.Day) + TwoDigits(d.Hour) + "." +
+           TwoDigits(d.Minute);
+}
+
+std::string ShortMonth(int month)
+{
+    return std::string(kMonths[month - 1]).substr(0, 3);
+}
+
+// The Dialogue names in "isp/", in the order the listing takes them: by name
+// from the highest down, so that of two names that differ only in the final
+// digit the later save comes first and gets the later rank.
+std::vector<std::string> ListDialogueNames()
+{
+    std::vector<std::string> names;
+    for (auto& n : ListFiles(InstallPath("/isp"), "*.*"))
+        if (DateOfName(n))
+            names.push_back(std::move(n));
+    std::sort(names.begin(), names.end(), std::greater<>());
+    return names;
+}
+
+struct ListedName {
+    std::string Name;
+    double Key = 0;
+    int Rank = 0;
+};
+
+// One pass of the listing: deletes at most one pair and returns true when it
+// did, so the caller lists again; otherwise publishes.
+bool ListOnce()
+{
+    std::vector<std::string> first = ListDialogueNames();
+    if (first.empty()) {
+        DialogueLibrary.DialogueCount = 0;
+        return false;
+    }
+    const int n = static_cast<int>(first.size());
+
+    std::vector<ListedName> files;
+    for (auto& name : ListDialogueNames())
+        files.push_back({name, KeyValue(name), 0});
+    if (static_cast<int>(files.size()) != n)
+        Raise(Err::LibraryIncomplete);
+
+    // The latest Dialogue gets rank n; of equal keys the one met first.
+    for (int r = n; r >= 1; --r) {
+        ListedName* pick = nullptr;
+        for (auto& f : files)
+            if (f.Rank == 0 && (!pick || f.Key > pick->Key))
+                pick = &f;
+        pick->Rank = r;
+    }
+    const std::string& oldest = std::find_if(files.begin(), files.end(), [](auto& f) { return f.Rank == 1; })->Name;
+
+    LocalDateTime now = Present();
+    ParseDialogueName(oldest);
+    long age = AgeInDays(DialogueLibrary.DialogueDate, now);
+    age = std::clamp<long>(age, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+
+    if (n > 1) {
+        // A limit above the room of the published values is held at that room.
+        int maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
+        if (n > maxFiles || age > Settings.MaxDialogueDays) {
+            Kill(InstallPath("/isp/" + oldest));
+            Kill(InstallPath("/dlg/" + oldest));
+            return true;
+        }
+    }
+
+    DialogueLibraryValues captions;
+    for (const auto& f : files) {
+        ParseDialogueName(f.Name);
+        const LocalDateTime& d = DialogueLibrary.DialogueDate;
+        std::string prefix = n == 1 ? "" : f.Rank == 1 ? "Earliest, " : f.Rank == n ? "Latest, " : "Prior, ";
+        captions.DialogueName[f.Rank] = f.Name;
+        captions.DialogueLongDate[f.Rank] = DialogueDateText(d);
+        captions.DialogueLabel[f.Rank] = prefix + ShortMonth(d.Month) + " " + std::to_string(d.Day);
+        captions.DialogueShortDate[f.Rank] = TwoDigits(d.Year % 100) + "-" + TwoDigits(d.Month) + "-" + TwoDigits(d.Day);
+    }
+
+    DialogueLibrary.DialogueCount = static_cast<std::int16_t>(n);
+    DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(age);
+    for (int r = 1; r <= n; ++r) {
+        DialogueLibrary.DialogueName[r] = std::move(captions.DialogueName[r]);
+        DialogueLibrary.DialogueLongDate[r] = std::move(captions.DialogueLongDate[r]);
+        DialogueLibrary.DialogueLabel[r] = std::move(captions.DialogueLabel[r]);
+        DialogueLibrary.DialogueShortDate[r] = std::move(captions.DialogueShortDate[r]);
+    }
+    return false;
+}
+
+void ReportListingFailure(int number)
+{
+    MsgBox("The Dialogue Library retrieval system has failed. The cause is unknown, but a file may be missing. "
+           "If there has been no tampering, your disk may be corrupted or damaged. Be certain to check it fully "
+           "with all available diagnostics." +
+               CrLf2 +
+               "To restore the Dialogue Library function, the Corvane Ismerel must be uninstalled and installed "
+               "again, which also removes the Dialogues saved in the Library.",
+           Mb::OkOnly | Mb::Exclamation, "Error " + std::to_string(number) + " Dialogue Library File Names");
+}
+
+}  // namespace
+
+void MakeDialogueName(std::string& name)
+{
+    std::string base = NameBase(DialogueLibrary.DialogueDate);
+    for (char last = '0'; last <= '9'; ++last) {
+        std::string candidate = base + last;
+        if (!FileExists(InstallPath("/isp/" + candidate)) && !FileExists(InstallPath("/dlg/" + candidate))) {
+            name = candidate;
+            return;
+        }
+    }
+    Raise(FileAlreadyExists, "File already exists");
+}
+
+void ParseDialogueName(const std::string& name)
+{
+    auto date = DateOfName(name);
+    if (!date)
+        Raise(Err::TypeMismatch);
+    DialogueLibrary.DialogueDate = *date;
+}
+
+void ListDialogueLibrary()
+{
+    try {
+        while (ListOnce()) {
+        }
+    } catch (const KvrError& e) {
+        ReportListingFailure(e.Number());
+    } catch (const std::bad_alloc&) {
+        ReportListingFailure(Err::OutOfMemory);
+    }
+}
+
+void ReadTextFile(const std::string& path, std::string& text)
+{
+    std::string full = InstallPath(path);
+    std::string bytes = ReadAllBytes(full);
+    LocalDateTime date = FileDateTime(full);
+    text = std::move(bytes);
+    DialogueLibrary.DialogueDate = date;
+}
+
+void WriteTextFile(const std::string& path, const std::string& text)
+{
+    WriteAllBytes(InstallPath(path), text);
+}
+
+std::string WeekdayTimeText(const LocalDateTime& d, bool upperCaseAmPm)
+{
+    int hour12 = d.Hour % 12 == 0 ? 12 : d.Hour % 12;
+    const char* half = d.Hour < 12 ? (upperCaseAmPm ? "AM" : "am") : (upperCaseAmPm ? "PM" : "pm");
+    return std::string(kWeekdays[Weekday(d.Year, d.Month, d.Day)]) + ", " + std::to_string(hour12) + ":" +
+           TwoDigits(d.Minute) + " " + half;
+}
+
+std::string MonthDayYearText(const LocalDateTime& d)
+{
+    return std::string(kMonths[d.Month - 1]) + " " + std::to_string(d.Day) + ", " + std::to_string(d.Year);
+}
+
+std::string DialogueDateText(const LocalDateTime& d)
+{
+    return WeekdayTimeText(d, false) + ", " + MonthDayYearText(d);
+}
+
+long AgeInDays(const LocalDateTime& date, const LocalDateTime& now)
+{
+    // Whole seconds keep the halves exact.
+    long long seconds = SecondSerial(now) - SecondSerial(date);
+    long long days = seconds / SecondsPerDay;
+    long long rest = seconds % SecondsPerDay;
+    if (rest < 0) {
+        rest += SecondsPerDay;
+        --days;
+    }
+    if (2 * rest > SecondsPerDay || (2 * rest == SecondsPerDay && days % 2 != 0))
+        ++days;
+    return static_cast<long>(days);
+}
+
+void SetDialogueLibraryClock(std::function<LocalDateTime()> now)
+{
+    clockSource = std::move(now);
+}
+
+}  // namespace kvr

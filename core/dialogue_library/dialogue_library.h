@@ -1,0 +1,73 @@
+#pragma once
+// The Dialogue Library: saved Dialogues as pairs of files of the same name in
+// "isp/" (the Inspiration) and "dlg/" (the Dialogue text), their names, the
+// listing in date order with its captions, the two limits that keep the
+// library small, and whole-file reading and writing.
+#include "platform/base/files.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kvr {
+
+// The per-rank values have room for ranks 1 to 99 (slot 0 unused).
+constexpr int MaxDialogueRanks = 99;
+
+struct DialogueLibraryValues {
+    // Published by a completed listing; rank 1 is the oldest Dialogue.
+    std::int16_t DialogueCount = 0;
+    std::int16_t OldestDialogueAge = 0;
+    std::array<std::string, MaxDialogueRanks + 1> DialogueName;
+    std::array<std::string, MaxDialogueRanks + 1> DialogueLongDate;   // "Monday, 3:05 pm, January 5, 2004"
+    std::array<std::string, MaxDialogueRanks + 1> DialogueLabel;      // "Earliest, Jan 3", "Prior, ...", "Latest, ..."
+    std::array<std::string, MaxDialogueRanks + 1> DialogueShortDate;  // "04-01-05"
+    // The date and time of the Dialogue being shown or handled.
+    LocalDateTime DialogueDate;
+};
+extern DialogueLibraryValues DialogueLibrary;
+
+// The name of a Dialogue dated DialogueDate: year minus 1950, month, day,
+// hour, ".", minute and a final digit ("54010515.050"). The final digit is 0
+// unless a pair of that name is already saved; then it is the first of 1 to 9
+// still free, so a second Dialogue of the same minute does not replace the
+// first. Raises 58 when all ten names of the minute are taken.
+void MakeDialogueName(std::string& name);
+
+// Sets DialogueDate to the date and time a Dialogue name encodes (seconds 0).
+// Raises 13 when the name is not of that form or its numbers make no valid
+// date and time; DialogueDate is then unchanged.
+void ParseDialogueName(const std::string& name);
+
+// Lists the library, deletes the oldest pair while there are more Dialogues
+// than MaxDialogueFiles or the oldest is older than MaxDialogueDays (never
+// the last one), and publishes the listing. Files in "isp/" whose names are
+// not Dialogue names are left alone and not listed. Reports its own failure
+// in a message box and returns; a failed listing publishes nothing.
+void ListDialogueLibrary();
+
+// Reads the whole file at the install-folder path ("/isp/" + name) byte for
+// byte and sets DialogueDate to its last-modified date and time. A failure is
+// raised; text and DialogueDate are then unchanged.
+void ReadTextFile(const std::string& path, std::string& text);
+// Creates or replaces the file at the install-folder path with exactly text.
+void WriteTextFile(const std::string& path, const std::string& text);
+
+// Date texts with English day and month names, whatever the locale.
+// "Monday, 3:05 pm" (or "PM" when upperCaseAmPm).
+std::string WeekdayTimeText(const LocalDateTime& date, bool upperCaseAmPm);
+// "January 5, 2004".
+std::string MonthDayYearText(const LocalDateTime& date);
+// The caption form of a Dialogue's date: "Monday, 3:05 pm, January 5, 2004".
+std::string DialogueDateText(const LocalDateTime& date);
+
+// Whole days from date to now, counted in local calendar days and clock time
+// (no daylight-saving hour), rounded to the nearest day, halves to even.
+long AgeInDays(const LocalDateTime& date, const LocalDateTime& now);
+
+// Test seam: the present date and time the listing ages Dialogues against
+// (nullptr restores the real clock).
+void SetDialogueLibraryClock(std::function<LocalDateTime()> now);
+
+}  // namespace kvr

@@ -1,0 +1,51 @@
+#include "core/export/export.h"
+
+#include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/folders.h"
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/text_editor.h"
+
+#include <unistd.h>
+#include <new>
+
+namespace kvr {
+namespace {
+
+const char* const kExportFile = "/Dialogue.txt";
+
+std::string ExportText(const LocalDateTime& date, const std::string& text)
+{
+    const std::string crlf = "\r\n";
+    return "Corvane Ismerel" + crlf + WeekdayTimeText(date, true) + ", " + MonthDayYearText(date) + crlf + crlf +
+           crlf + text + crlf + crlf + crlf + "Psychological Self-Reflection with the Corvane Ismerel Tessivar" + crlf +
+           "\"The Power of Your Inspiration is in the Worth that You Give It\"" + crlf + PublisherLine + crlf;
+}
+
+}  // namespace
+
+void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text)
+{
+    try {
+        std::string path = InstallPath(kExportFile);
+        // A fresh file each time: an editor still holding the last export
+        // keeps reading its own copy.
+        DeleteExportFile();
+        WriteAllBytes(path, ExportText(DateValue, Text));
+        StartTextEditor(path);
+    } catch (const KvrError& e) {
+        MsgBox("Error " + std::to_string(e.Number()) + " encountered attempting to open Notepad.",
+               Mb::OkOnly | Mb::Exclamation, "Save File Error");
+    } catch (const std::bad_alloc&) {
+        MsgBox("Error " + std::to_string(Err::OutOfMemory) + " encountered attempting to open Notepad.",
+               Mb::OkOnly | Mb::Exclamation, "Save File Error");
+    }
+}
+
+void DeleteExportFile()
+{
+    if (!Folders.InstallDir.empty())
+        ::unlink(InstallPath(kExportFile).c_str());
+}
+
+}  // namespace kvr

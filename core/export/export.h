@@ -1,0 +1,24 @@
+#pragma once
+// Handing a Dialogue to the desktop's text editor through the export file
+// "Dialogue.txt" in the install folder.
+#include "platform/base/files.h"
+
+#include <string>
+
+namespace kvr {
+
+// The closing line of an exported or printed Dialogue: the publisher's name
+// and web address.
+inline const std::string PublisherLine = "Corvane Technology -- www.corvane.example";
+
+// Writes the export file (a heading with the date, the text, and a footer;
+// every line ends in CR LF) and opens it in the text editor. The file is left
+// for the editor to read and deleted at the next export or by
+// DeleteExportFile. Reports its own failure in a message box and returns.
+void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text);
+
+// Deletes the export file when there is one; the program's exit calls this.
+// Never fails.
+void DeleteExportFile();
+
+}  // namespace kvr

@@ -1,0 +1,434 @@
+#include "core/dialogue_library/dialogue_library.h"
+
+#include "core/folders/folders.h"
+#include "core/settings/settings.h"
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return {y, mo, d, h, mi, s};
+}
+
+bool SameDate(const LocalDateTime& a, const LocalDateTime& b)
+{
+    return a.Year == b.Year && a.Month == b.Month && a.Day == b.Day && a.Hour == b.Hour && a.Minute == b.Minute &&
+           a.Second == b.Second;
+}
+
+// The date a name encodes, shifted back by whole hours from a given moment.
+LocalDateTime HoursBefore(LocalDateTime t, long hours)
+{
+    std::tm tm{};
+    tm.tm_year = t.Year - 1900;
+    tm.tm_mon = t.Month - 1;
+    tm.tm_mday = t.Day;
+    tm.tm_hour = t.Hour - static_cast<int>(hours);
+    tm.tm_min = t.Minute;
+    timegm(&tm);  // normalises the calendar fields without any time zone
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, 0};
+}
+
+std::string NameOf(const LocalDateTime& d)
+{
+    DialogueLibrary.DialogueDate = d;
+    std::string name;
+    MakeDialogueName(name);
+    return name;
+}
+
+class DialogueLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DialogueLibrary = {};
+        Settings = {};
+        SetDialogueLibraryClock([this] { return now_; });
+    }
+    void TearDown() override { SetDialogueLibraryClock(nullptr); }
+
+    void SavePair(const std::string& name)
+    {
+        test::WriteFile(home_.Install("/isp/" + name), "\tInspiration of " + name);
+        test::WriteFile(home_.Install("/dlg/" + name), "\r\n\r\n\tDialogue of " + name);
+    }
+    void ClearLibrary()
+    {
+        for (const char* sub : {"/isp", "/dlg"})
+            for (const auto& e : fs::directory_iterator(home_.Install(sub)))
+                fs::remove(e.path());
+    }
+    bool PairExists(const std::string& name)
+    {
+        return fs::exists(home_.Install("/isp/" + name)) && fs::exists(home_.Install("/dlg/" + name));
+    }
+    std::vector<std::string> Published()
+    {
+        std::vector<std::string> names;
+        for (int r = 1; r <= DialogueLibrary.DialogueCount; ++r)
+            names.push_back(DialogueLibrary.DialogueName[r]);
+        return names;
+    }
+
+    test::TempHome home_;
+    test::MsgBoxRecorder boxes_;
+    LocalDateTime now_ = At(2004, 2, 1, 12, 0);
+};
+
+TEST(DialogueName, MadeFromTheDateAndReadBack)
+{
+    test::TempHome home;
+    struct Case {
+        LocalDateTime date;
+        const char* name;
+    } cases[] = {
+        {At(2004, 1, 5, 15, 5, 42), "54010515.050"},
+        {At(2050, 1, 1, 0, 0), "100010100.000"},
+        {At(2049, 12, 31, 23, 59), "99123123.590"},
+        {At(1960, 2, 29, 9, 30), "10022909.300"},
+        {At(2000, 10, 10, 10, 10), "50101010.100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NameOf(c.date), c.name);
+        DialogueLibrary.DialogueDate = {};
+        ParseDialogueName(c.name);
+        LocalDateTime back = c.date;
+        back.Second = 0;
+        EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, back));
+    }
+}
+
+TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
+{
+    const char* bad[] = {
+        "",             "notes.txt",     ".050",          "540105.050",    // too few digits before the point
+        "54010515.05",  "54010515.0500", "54010515050",   "5401a515.050",  "54010515.5x0",
+        "54131015.050", "54000515.050",  "54023015.050",  "53022915.050",  // month 13, month 0, Feb 30, Feb 29 2003
+        "54010524.050", "54010515.600",  "54010015.050",  "99999999999.000",
+    };
+    for (const char* name : bad) {
+        SCOPED_TRACE(name);
+        DialogueLibrary.DialogueDate = At(2001, 2, 3, 4, 5);
+        try {
+            ParseDialogueName(name);
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), Err::TypeMismatch);
+        }
+        EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
+    }
+    // The year part takes as many digits as it needs; the final character is ignored.
+    ParseDialogueName("4010515.05x");
+    EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(1954, 1, 5, 15, 5)));
+    ParseDialogueName("54022915.059");
+    EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 2, 29, 15, 5)));
+}
+
+TEST_F(DialogueLibraryTest, SecondSaveInTheSameMinuteKeepsTheFirstPair)
+{
+    const LocalDateTime minute = At(2004, 1, 5, 15, 5, 10);
+    EXPECT_EQ(NameOf(minute), "54010515.050");
+    SavePair("54010515.050");
+    EXPECT_EQ(NameOf(At(2004, 1, 5, 15, 5, 50)), "54010515.051");
+    // A lone twin in either folder also holds its name.
+    test::WriteFile(home_.Install("/dlg/54010515.051"), "x");
+    test::WriteFile(home_.Install("/isp/54010515.052"), "x");
+    EXPECT_EQ(NameOf(minute), "54010515.053");
+
+    for (char d = '3'; d <= '9'; ++d)
+        SavePair(std::string("54010515.05") + d);
+    try {
+        NameOf(minute);
+        ADD_FAILURE() << "no error";
+    } catch (const KvrError& e) {
+        EXPECT_EQ(e.Number(), 58);
+    }
+    // The library orders the saves of one minute by their final digit, the
+    // earlier Dialogue of another minute before them.
+    Settings.MaxDialogueDays = 100;
+    SavePair("54010515.040");
+    fs::remove(home_.Install("/dlg/54010515.051"));
+    fs::remove(home_.Install("/isp/54010515.052"));
+    ListDialogueLibrary();
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(Published(), (std::vector<std::string>{"54010515.040", "54010515.050", "54010515.053", "54010515.054",
+                                                     "54010515.055", "54010515.056", "54010515.057", "54010515.058",
+                                                     "54010515.059"}));
+}
+
+TEST_F(DialogueLibraryTest, ListingRanksByDateAndCaptionsEachRank)
+{
+    Settings.MaxDialogueDays = 100;
+    // Created latest first, so creation order does not decide the ranks.
+    for (const char* name : {"100010100.000", "99123123.590", "54010515.050", "54010309.300"})
+        SavePair(name);
+    ListDialogueLibrary();
+    ASSERT_TRUE(boxes_.Boxes().empty());
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 4);
+    struct Row {
+        const char *name, *longDate, *label, *shortDate;
+    } rows[] = {
+        {"54010309.300", "Saturday, 9:30 am, January 3, 2004", "Earliest, Jan 3", "04-01-03"},
+        {"54010515.050", "Monday, 3:05 pm, January 5, 2004", "Prior, Jan 5", "04-01-05"},
+        {"99123123.590", "Friday, 11:59 pm, December 31, 2049", "Prior, Dec 31", "49-12-31"},
+        {"100010100.000", "Saturday, 12:00 am, January 1, 2050", "Latest, Jan 1", "50-01-01"},
+    };
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(DialogueLibrary.DialogueName[r], rows[r - 1].name);
+        EXPECT_EQ(DialogueLibrary.DialogueLongDate[r], rows[r - 1].longDate);
+        EXPECT_EQ(DialogueLibrary.DialogueLabel[r], rows[r - 1].label);
+        EXPECT_EQ(DialogueLibrary.DialogueShortDate[r], rows[r - 1].shortDate);
+    }
+    EXPECT_EQ(DialogueLibrary.OldestDialogueAge, 29);
+}
+
+TEST_F(DialogueLibraryTest, OneDialogueHasABareLabel)
+{
+    SavePair("54010515.050");
+    ListDialogueLibrary();
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 1);
+    EXPECT_EQ(DialogueLibrary.DialogueLabel[1], "Jan 5");
+}
+
+TEST_F(DialogueLibraryTest, EmptyLibraryCountsZeroAndKeepsTheRest)
+{
+    DialogueLibrary.DialogueCount = 3;
+    DialogueLibrary.OldestDialogueAge = 7;
+    DialogueLibrary.DialogueName[1] = "54010515.050";
+    ListDialogueLibrary();
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
+    EXPECT_EQ(DialogueLibrary.OldestDialogueAge, 7);
+    EXPECT_EQ(DialogueLibrary.DialogueName[1], "54010515.050");
+    EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DialogueLibraryTest, AgeLimitDeletesOldestPairsButNeverTheLast)
+{
+    struct Case {
+        const char* what;
+        std::vector<long> ageHours;  // one Dialogue per entry
+        int maxDays, maxFiles;
+        std::vector<int> kept;  // indexes into ageHours, oldest first
+        int publishedAge;
+    } cases[] = {
+        {"25, 23 and 2 days, limit 21", {25 * 24, 23 * 24, 2 * 24}, 21, 30, {2}, 2},
+        {"one Dialogue 40 days old", {40 * 24}, 21, 30, {0}, 40},
+        {"two 40 days old: the later one stays", {40 * 24, 40 * 24 - 1}, 21, 30, {1}, 40},
+        {"21.5 days rounds to 22", {21 * 24 + 12, 3 * 24}, 21, 30, {1}, 3},
+        {"20.5 days rounds to 20", {20 * 24 + 12, 3 * 24}, 21, 30, {0, 1}, 20},
+        {"file limit 0 keeps the latest", {5 * 24, 4 * 24, 3 * 24}, 21, 0, {2}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLibrary();
+        DialogueLibrary = {};
+        Settings.MaxDialogueDays = static_cast<std::int16_t>(c.maxDays);
+        Settings.MaxDialogueFiles = static_cast<std::int16_t>(c.maxFiles);
+        std::vector<std::string> names;
+        for (long h : c.ageHours) {
+            names.push_back(NameOf(HoursBefore(now_, h)));
+            SavePair(names.back());
+        }
+        ListDialogueLibrary();
+        EXPECT_TRUE(boxes_.Boxes().empty());
+        std::vector<std::string> expected;
+        for (int k : c.kept)
+            expected.push_back(names[k]);
+        EXPECT_EQ(Published(), expected);
+        EXPECT_EQ(DialogueLibrary.OldestDialogueAge, c.publishedAge);
+        for (const auto& n : names) {
+            bool kept = std::find(expected.begin(), expected.end(), n) != expected.end();
+            EXPECT_EQ(fs::exists(home_.Install("/isp/" + n)), kept) << n;
+            EXPECT_EQ(fs::exists(home_.Install("/dlg/" + n)), kept) << n;
+        }
+    }
+}
+
+TEST_F(DialogueLibraryTest, FileLimitDeletesTheOldestPairOnly)
+{
+    Settings.MaxDialogueFiles = 30;
+    std::vector<std::string> names;
+    for (int k = 0; k < 31; ++k)
+        names.push_back(NameOf(At(2004, 1, 20, 8, k)));
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        SavePair(*it);
+    ListDialogueLibrary();
+    EXPECT_EQ(Published(), std::vector<std::string>(names.begin() + 1, names.end()));
+    EXPECT_FALSE(fs::exists(home_.Install("/isp/" + names[0])));
+    EXPECT_FALSE(fs::exists(home_.Install("/dlg/" + names[0])));
+    // The survivors are untouched.
+    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/" + names[1])), "\r\n\r\n\tDialogue of " + names[1]);
+}
+
+TEST_F(DialogueLibraryTest, FileLimitAboveTheRoomOfTheListingIsHeldAt99)
+{
+    Settings.MaxDialogueFiles = 500;
+    Settings.MaxDialogueDays = 500;
+    std::vector<std::string> names;
+    for (int k = 0; k < 101; ++k)
+        names.push_back(NameOf(At(2004, 1, 20 + k / 60, 8, k % 60)));
+    for (const auto& n : names)
+        SavePair(n);
+    ListDialogueLibrary();
+    EXPECT_EQ(Published(), std::vector<std::string>(names.begin() + 2, names.end()));
+}
+
+TEST_F(DialogueLibraryTest, StrayFilesAreNeitherListedNorDeleted)
+{
+    const char* strays[] = {"notes.txt", ".hidden", "54010515.050~", "54131015.050", "README"};
+    for (const char* s : strays) {
+        test::WriteFile(home_.Install("/isp/") + s, "stray");
+        test::WriteFile(home_.Install("/dlg/") + s, "stray");
+    }
+    fs::create_directories(home_.Install("/isp/54010101.000"));  // a folder, not a file
+    Settings.MaxDialogueFiles = 1;
+    SavePair("54010515.050");
+    SavePair("54012010.000");
+    ListDialogueLibrary();
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_EQ(Published(), std::vector<std::string>{"54012010.000"});
+    EXPECT_FALSE(PairExists("54010515.050"));
+    for (const char* s : strays) {
+        EXPECT_TRUE(fs::exists(home_.Install("/isp/") + s)) << s;
+        EXPECT_TRUE(fs::exists(home_.Install("/dlg/") + s)) << s;
+    }
+}
+
+TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
+{
+    Settings.MaxDialogueDays = 100;
+    SavePair("54010309.300");
+    SavePair("54010515.050");
+    ListDialogueLibrary();
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 2);
+
+    SavePair("54011107.000");
+    fs::remove(home_.Install("/dlg/54010309.300"));
+    Settings.MaxDialogueFiles = 2;
+    ListDialogueLibrary();
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    const auto& box = boxes_.Boxes()[0];
+    EXPECT_EQ(box.Title, "Error 53 Dialogue Library File Names");
+    EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
+    EXPECT_EQ(box.Text.rfind("The Dialogue Library retrieval system has failed. The cause is unknown, but a file may "
+                             "be missing. If there has been no tampering, your disk may be corrupted or damaged. Be "
+                             "certain to check it fully with all available diagnostics.\r\n\r\n",
+                             0),
+              0u);
+    // Nothing is published; the delete already made stays made.
+    EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
+    EXPECT_FALSE(fs::exists(home_.Install("/isp/54010309.300")));
+
+    ListDialogueLibrary();
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_EQ(Published(), (std::vector<std::string>{"54010515.050", "54011107.000"}));
+}
+
+TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    all += "\r\n\r\n\t\x93Why?\x94";
+
+    test::WriteFile(home_.Install("/dlg/54010515.050"), std::string(1000, 'x'));
+    WriteTextFile("/dlg/54010515.050", all);
+    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.050")), all);
+    WriteTextFile("/isp/54010515.050", "");
+    EXPECT_EQ(fs::file_size(home_.Install("/isp/54010515.050")), 0u);
+
+    // The file's last-modified local time becomes the Dialogue's date.
+    std::tm tm{};
+    tm.tm_year = 2004 - 1900;
+    tm.tm_mon = 0;
+    tm.tm_mday = 5;
+    tm.tm_hour = 15;
+    tm.tm_min = 5;
+    tm.tm_sec = 9;
+    tm.tm_isdst = -1;
+    struct timespec times[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, home_.Install("/dlg/54010515.050").c_str(), times, 0), 0);
+    std::string text;
+    ReadTextFile("/dlg/54010515.050", text);
+    EXPECT_EQ(text, all);
+    EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 1, 5, 15, 5, 9)));
+}
+
+TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
+{
+    struct Case {
+        const char* path;
+        int error;
+    } cases[] = {{"/dlg/54010515.050", Err::FileNotFound}, {"/gone/54010515.050", Err::PathNotFound}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string text = "kept";
+        DialogueLibrary.DialogueDate = At(2001, 2, 3, 4, 5);
+        try {
+            ReadTextFile(c.path, text);
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), c.error);
+        }
+        EXPECT_EQ(text, "kept");
+        EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
+    }
+}
+
+TEST(DialogueDates, CaptionsUseEnglishNamesAndTwelveHourClock)
+{
+    struct Case {
+        LocalDateTime date;
+        const char* caption;
+        const char* upper;
+    } cases[] = {
+        {At(2004, 1, 5, 15, 5), "Monday, 3:05 pm, January 5, 2004", "Monday, 3:05 PM"},
+        {At(2004, 1, 6, 0, 0), "Tuesday, 12:00 am, January 6, 2004", "Tuesday, 12:00 AM"},
+        {At(2004, 1, 7, 12, 30), "Wednesday, 12:30 pm, January 7, 2004", "Wednesday, 12:30 PM"},
+        {At(2023, 9, 14, 11, 59), "Thursday, 11:59 am, September 14, 2023", "Thursday, 11:59 AM"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogueDateText(c.date), c.caption);
+        EXPECT_EQ(WeekdayTimeText(c.date, true), c.upper);
+    }
+}
+
+TEST(DialogueDates, AgesRoundToTheNearestDayHalvesToEven)
+{
+    struct Case {
+        LocalDateTime then, now;
+        long days;
+    } cases[] = {
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 13, 0), 1},        // 0.54
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 12, 0), 0},        // 0.5 to the even 0
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 6, 12, 0), 2},        // 1.5 to the even 2
+        {At(2004, 1, 5, 10, 0), At(2004, 1, 27, 22, 0), 22},     // 22.5 to the even 22
+        {At(2004, 1, 5, 10, 0), At(2004, 1, 26, 22, 0), 22},     // 21.5 to the even 22
+        {At(2004, 2, 28, 12, 0), At(2004, 3, 1, 12, 0), 2},      // across a leap day
+        {At(2021, 3, 27, 12, 0), At(2021, 3, 29, 12, 0), 2},     // across a clock change: calendar days
+        {At(2004, 1, 10, 0, 0), At(2004, 1, 5, 0, 0), -5},       // a date ahead of the clock
+        {At(2004, 1, 5, 12, 0), At(2004, 1, 5, 0, 0), 0},        // -0.5 to the even 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AgeInDays(c.then, c.now), c.days);
+}
+
+}  // namespace
+}  // namespace kvr
