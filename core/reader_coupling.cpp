@@ -1,0 +1,5 @@
+#include "core/reader_coupling.h"
+
+namespace kvr {
+ReaderCouplingValues ReaderCoupling;
+}

@@ -1,0 +1,34 @@
+#include "core/ui/small_window.h"
+
+#include "core/display/display.h"
+#include "core/settings/settings.h"
+#include "platform/base/screen.h"
+
+namespace kvr {
+
+FontSpec SmallWindowFont(bool bold)
+{
+    return {"MS Sans Serif", 8.25f, bold, false};
+}
+
+void LayOutSmallWindow(Form& form, double width, double height, std::initializer_list<Placement> controls)
+{
+    double scale = Settings.DisplaySize > 0 ? Display.DisplayScale : 1.0;
+    form.SetBorderStyle(BorderStyle::FixedSingle);
+    double w = (width - 90) * scale + 90;
+    double h = (height - 405) * scale + 405;
+    for (const Placement& p : controls)
+        p.control->Move(p.Left * scale, p.Top * scale, p.Width * scale, p.Height * scale);
+    ScreenSize screen = Screen();
+    form.Move((screen.Width - w) / 2, (screen.Height - h) / 1.8, w, h);
+}
+
+void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, bool bold)
+{
+    if (Settings.DisplaySize <= 0)
+        return;
+    for (Control* c : controls)
+        c->SetFont({"MS Sans Serif", panelFontSize, bold, false});
+}
+
+}  // namespace kvr
