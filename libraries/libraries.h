@@ -1,0 +1,65 @@
+#pragma once
+// The three built-in text libraries (Information, Knowledge, Advanced
+// Knowledge), their twelve-step loading with the Suggestions, the heading
+// indexes the Read window browses by, and the load check. Everything is filled
+// once while the Write window loads and only read afterwards.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvr {
+
+// One built-in library. A heading with no Tab opens a section; one Tab marks a
+// topic, two Tabs a subtopic. Each text is padded with blanks to the library's
+// fixed width (Windows-1252, one byte a character).
+struct TextLibrary {
+    std::vector<std::string> EntryHead;  // 0..LastEntry
+    std::vector<std::string> EntryText;  // 0..LastEntry, each exactly the library's width
+    std::int16_t LastEntry = 0;
+    // Heading index, built after all loaders have run.
+    std::int16_t LastSection = 0;
+    std::vector<std::int16_t> SectionStart;  // 0..LastSection: entry of each section heading
+    std::vector<std::int16_t> EntryKind;     // 0..LastEntry: 2 section heading, 0 topic
+    std::vector<std::int16_t> SectionEnd;    // 0..LastEntry: last entry of the entry's section
+};
+
+struct LibrarySet {
+    TextLibrary HelpLibrary;   // Information Library
+    TextLibrary KnowLibrary;   // Knowledge Library
+    TextLibrary AknowLibrary;  // Advanced Knowledge Library
+};
+extern LibrarySet Libraries;
+
+// Fixed text widths: 10 characters more than each library's longest text.
+constexpr int HelpTextWidth = 870;
+constexpr int KnowTextWidth = 884;
+constexpr int AknowTextWidth = 2842;
+
+// Entry kinds in the heading index.
+constexpr std::int16_t KindTopic = 0;
+constexpr std::int16_t KindSection = 2;
+
+void LoadHelpLibrary1();  // sets HelpLibrary.LastEntry to 174, fills entries 0..68
+void LoadHelpLibrary2();  // entries 69..145
+void LoadHelpLibrary3();  // entries 146..174
+void LoadKnowLibrary1();  // sets KnowLibrary.LastEntry to 174, fills entries 0..57
+void LoadKnowLibrary2();  // entries 58..115
+void LoadKnowLibrary3();  // entries 116..173
+void LoadKnowLibrary4();  // entry 174
+void LoadAknowLibrary1();  // sets AknowLibrary.LastEntry to 60, fills entries 0..25
+void LoadAknowLibrary2();  // entries 26..51
+void LoadAknowLibrary3();  // entries 52..60
+
+void IndexHelpLibrary();
+void IndexKnowLibrary();
+void IndexAknowLibrary();
+
+// Raises Err::LibraryIncomplete (1001) when the last heading of the
+// Information or Knowledge Library, or the last Suggestion, is empty.
+void CheckLibraries();
+
+// The whole step of the Write window's load: the twelve loaders in their
+// order, the three heading indexes, then CheckLibraries.
+void LoadLibraries();
+
+}  // namespace kvr

@@ -1,0 +1,109 @@
+#include "libraries/libraries.h"
+#include "libraries/suggestions.h"
+#include "platform/base/errors.h"
+
+#include <cstddef>
+
+namespace kvr {
+
+namespace {
+
+// A heading the loaders never reached reads as the empty string.
+const std::string& HeadAt(const TextLibrary& library, int j)
+{
+    static const std::string empty;
+    if (j < 0 || static_cast<std::size_t>(j) >= library.EntryHead.size())
+        return empty;
+    return library.EntryHead[static_cast<std::size_t>(j)];
+}
+
+bool IsSectionHead(const TextLibrary& library, int j)
+{
+    return HeadAt(library, j).find('\t') == std::string::npos;
+}
+
+// Records which entries open sections and where each entry's section ends.
+void IndexLibrary(TextLibrary& library)
+{
+    const int last = library.LastEntry;
+    const std::size_t entries = last >= 0 ? static_cast<std::size_t>(last) + 1 : 0;
+
+    int sections = 0;
+    for (int j = 0; j <= last; ++j)
+        if (IsSectionHead(library, j))
+            ++sections;
+    library.LastSection = static_cast<std::int16_t>(sections - 1);
+
+    library.EntryKind.assign(entries, 0);
+    library.SectionStart.assign(static_cast<std::size_t>(sections), 0);
+    int k = -1;
+    for (int j = 0; j <= last; ++j) {
+        if (IsSectionHead(library, j)) {
+            library.EntryKind[static_cast<std::size_t>(j)] = KindSection;
+            library.SectionStart[static_cast<std::size_t>(++k)] = static_cast<std::int16_t>(j);
+        } else {
+            library.EntryKind[static_cast<std::size_t>(j)] = KindTopic;
+        }
+    }
+
+    library.SectionEnd.assign(entries, 0);
+    for (int s = 0; s + 1 < sections; ++s) {
+        const std::int16_t end = static_cast<std::int16_t>(library.SectionStart[static_cast<std::size_t>(s + 1)] - 1);
+        for (int j = library.SectionStart[static_cast<std::size_t>(s)]; j <= end; ++j)
+            library.SectionEnd[static_cast<std::size_t>(j)] = end;
+    }
+    if (sections > 0)
+        for (int j = library.SectionStart[static_cast<std::size_t>(sections - 1)]; j <= last; ++j)
+            library.SectionEnd[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(last);
+}
+
+}  // namespace
+
+void IndexHelpLibrary()
+{
+    IndexLibrary(Libraries.HelpLibrary);
+}
+
+void IndexKnowLibrary()
+{
+    IndexLibrary(Libraries.KnowLibrary);
+}
+
+void IndexAknowLibrary()
+{
+    IndexLibrary(Libraries.AknowLibrary);
+}
+
+void CheckLibraries()
+{
+    if (HeadAt(Libraries.HelpLibrary, Libraries.HelpLibrary.LastEntry).empty())
+        Raise(Err::LibraryIncomplete);
+    if (HeadAt(Libraries.KnowLibrary, Libraries.KnowLibrary.LastEntry).empty())
+        Raise(Err::LibraryIncomplete);
+    const int count = Suggestions.SuggestionCount;
+    if (count < 0 || static_cast<std::size_t>(count) >= Suggestions.SuggestionText.size() ||
+        Suggestions.SuggestionText[static_cast<std::size_t>(count)].empty())
+        Raise(Err::LibraryIncomplete);
+}
+
+void LoadLibraries()
+{
+    LoadHelpLibrary1();
+    LoadHelpLibrary2();
+    LoadHelpLibrary3();
+    LoadKnowLibrary1();
+    LoadKnowLibrary2();
+    LoadKnowLibrary3();
+    LoadKnowLibrary4();
+    LoadAknowLibrary1();
+    LoadAknowLibrary2();
+    LoadAknowLibrary3();
+    LoadSuggestions1();
+    LoadSuggestions2();
+    IndexHelpLibrary();
+    IndexKnowLibrary();
+    IndexAknowLibrary();
+    CheckLibraries();
+}
+
+}  // namespace kvr
