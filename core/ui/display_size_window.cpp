@@ -80,16 +80,12 @@ void DisplaySizeWindow::Leave(bool keepChoice)
 
 void OpenDisplaySizeWindow()
 {
-    if (!window) {
-        window = std::make_unique<DisplaySizeWindow>();
-        window->Load();
-    }
-    window->form.Show();
+    ShowLoaded(window);
 }
 
 Form* DisplaySizeForm()
 {
-    return window ? &window->form : nullptr;
+    return FormOf(window);
 }
 
 void UnloadDisplaySizeWindow()

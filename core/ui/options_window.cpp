@@ -214,17 +214,12 @@ void OptionsWindow::Clean()
 
 void OpenOptionsWindow()
 {
-    if (!window) {
-        window = std::make_unique<OptionsWindow>();
-        window->Load();
-    }
-    window->form.Show();
-    window->cmdCancel.SetFocus();
+    ShowLoaded(window).cmdCancel.SetFocus();
 }
 
 Form* OptionsForm()
 {
-    return window ? &window->form : nullptr;
+    return FormOf(window);
 }
 
 void UnloadOptionsWindow()

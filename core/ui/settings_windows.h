@@ -19,5 +19,7 @@ Form* DisplaySizeForm();
 Form* UtilityForm();
 Form* OptionsForm();
 void UnloadSettingsWindows();
+void UnloadDisplaySizeWindow();
+void UnloadOptionsWindow();
 
 }  // namespace kvr

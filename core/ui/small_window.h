@@ -4,6 +4,7 @@
 #include "platform/qt/forms.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace kvr {
 
@@ -23,5 +24,24 @@ void LayOutSmallWindow(Form& form, double width, double height, std::initializer
 
 // From display size 1 up the controls' fonts take the given panel font size.
 void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, bool bold = true);
+
+// A window kept for the whole run: built and loaded on first use, then only
+// shown and hidden.
+template <class Window>
+Window& ShowLoaded(std::unique_ptr<Window>& window)
+{
+    if (!window) {
+        window = std::make_unique<Window>();
+        window->Load();
+    }
+    window->form.Show();
+    return *window;
+}
+
+template <class Window>
+Form* FormOf(const std::unique_ptr<Window>& window)
+{
+    return window ? &window->form : nullptr;
+}
 
 }  // namespace kvr

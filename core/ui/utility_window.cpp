@@ -8,10 +8,6 @@
 #include <memory>
 
 namespace kvr {
-
-void UnloadDisplaySizeWindow();
-void UnloadOptionsWindow();
-
 namespace {
 
 struct UtilityWindow {
@@ -87,17 +83,12 @@ void UtilityWindow::About()
 
 void OpenUtilityWindow()
 {
-    if (!window) {
-        window = std::make_unique<UtilityWindow>();
-        window->Load();
-    }
-    window->form.Show();
-    window->cmdAbout.SetFocus();
+    ShowLoaded(window).cmdAbout.SetFocus();
 }
 
 Form* UtilityForm()
 {
-    return window ? &window->form : nullptr;
+    return FormOf(window);
 }
 
 void UnloadSettingsWindows()
