@@ -7,6 +7,7 @@ std::string ErrorDescription(int number)
     switch (number) {
     case Err::Overflow: return "Overflow";
     case Err::OutOfMemory: return "Out of memory";
+    case Err::SubscriptOutOfRange: return "Subscript out of range";
     case Err::TypeMismatch: return "Type mismatch";
     case Err::FileNotFound: return "File not found";
     case Err::DeviceIO: return "Device I/O error";

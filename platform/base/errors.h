@@ -8,6 +8,7 @@ namespace kvr {
 namespace Err {
 constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
+constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEnd = 62;

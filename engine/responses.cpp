@@ -1,0 +1,122 @@
+#include "engine/responses.h"
+
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "engine/text_case.h"
+#include "libraries/suggestions.h"
+#include "platform/base/clock.h"
+
+#include <cmath>
+#include <string>
+
+namespace kvr {
+namespace {
+
+std::function<void(bool)> busyPointer;
+
+void ShowBusy(bool busy)
+{
+    if (busyPointer)
+        busyPointer(busy);
+}
+
+// The composed text from its third character: without the Tab and the
+// first phrase's leading blank.
+std::string Bare(const std::string& composed)
+{
+    return composed.size() > 2 ? composed.substr(2) : std::string();
+}
+
+// Generates a message of the type, or none for type 0, and composes the
+// last generated message.
+void Respond(int Mtype)
+{
+    if (Mtype != 0)
+        GenMessage(Mtype);
+    ComposeMsg();
+}
+
+int DirectType(int category)
+{
+    switch (category) {
+    case 1: return 1;
+    case 2: return 8;
+    case 10: return 2;
+    case 20: return 3;
+    case 30: return 4;
+    case 40: return 5;
+    case 50: return 6;
+    case 60: return 7;
+    default: return 0;
+    }
+}
+
+int IndirectType(int category)
+{
+    if (category == 1)
+        return 11;
+    if (category == 2)
+        return 13;
+    if (category == 9)
+        return 14;
+    if (category >= 10)
+        return 12;
+    return 0;
+}
+
+}  // namespace
+
+void SetBusyPointerHandler(std::function<void(bool busy)> handler)
+{
+    busyPointer = std::move(handler);
+}
+
+void GenDirectResponse(int category)
+{
+    // A failed generation leaves the hourglass up.
+    ShowBusy(true);
+    Respond(DirectType(category));
+    Exchange.ResponseText = Engine.ComposedText;
+    ShowBusy(false);
+}
+
+void GenIndirectResponse(int category)
+{
+    Respond(IndirectType(category));
+    Exchange.ResponseText = Engine.ComposedText;
+}
+
+void GenIdeaResponse(int flag)
+{
+    Respond(flag == 1 ? 9 : flag == 0 ? 10 : 0);
+    std::string text = Engine.ComposedText;
+    if (flag == 1) {
+        text = Bare(text);
+        if (!text.empty())
+            text[0] = LowerCaseChar(text[0]);
+    }
+    Exchange.IdeaResponseText = text;
+}
+
+void GenInspiration()
+{
+    Respond(15);
+    Exchange.CurInspiration = "\t" + Bare(Engine.ComposedText);
+}
+
+void GenInterjection()
+{
+    Respond(16);
+    Exchange.ResponseText = Engine.ComposedText;
+}
+
+void PickSuggestion()
+{
+    RandomizeTimer();
+    float r = Rnd();
+    int entry = static_cast<int>(std::floor(static_cast<double>(Suggestions.SuggestionCount) * r)) + 1;
+    if (entry >= 1 && entry < static_cast<int>(Suggestions.SuggestionText.size()))
+        Exchange.CurSuggestion = Suggestions.SuggestionText[entry];
+}
+
+}  // namespace kvr

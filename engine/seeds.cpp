@@ -1,0 +1,91 @@
+#include "engine/seeds.h"
+
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "platform/base/clock.h"
+
+#include <cmath>
+
+namespace kvr {
+
+EngineExchange Exchange;
+
+namespace {
+constexpr int KeySlots = 16;
+constexpr int SeedRun = 15;
+}  // namespace
+
+void InitKeyHistory()
+{
+    EngineExchange& x = Exchange;
+    x.SeedTime = Timer();
+    Randomize(x.SeedTime);
+    for (int k = 0; k < KeySlots; ++k) {
+        float r1 = Rnd();
+        x.KeyTimes[k] = x.SeedTime * r1 + x.SeedTime / 10.0f;
+        float r2 = Rnd();
+        // 1 to 101, halves to even.
+        x.KeyCodes[k] = static_cast<std::int16_t>(std::nearbyint(r2 * 100.0f + 1.0f));
+    }
+}
+
+bool RecordTypedKey(int code, bool methodActive)
+{
+    if (!methodActive)
+        return false;
+    if (code == 13 || code == 8)
+        return true;
+    bool tab = code == 9;
+    EngineExchange& x = Exchange;
+    for (int k = KeySlots - 1; k >= 1; --k) {
+        x.KeyTimes[k] = x.KeyTimes[k - 1];
+        x.KeyCodes[k] = x.KeyCodes[k - 1];
+    }
+    x.KeyTimes[0] = Timer();
+    x.KeyCodes[0] = static_cast<std::int16_t>(tab ? 0 : code);
+    return !tab;
+}
+
+// Runs of fifteen seeds from key slots 1 to 15 (the newest key takes no
+// part), each run scaled by a fresh factor from 0.4239 up to 0.9239.
+void GenSeedList()
+{
+    const EngineTables& t = Engine;
+    EngineExchange& x = Exchange;
+    x.SeedLast = static_cast<std::int16_t>(t.MaxSections + t.SeqExtra + SeedRun);
+    x.SeedList.assign(x.SeedLast + 1, 0.0f);
+    Randomize(x.SeedTime);
+    float factor = 0;
+    for (int k = 1; k <= x.SeedLast; ++k) {
+        int i = (k - 1) % SeedRun + 1;
+        if (i == 1)
+            factor = static_cast<float>(static_cast<double>(Rnd()) * 0.5 + 0.4239);
+        float time = x.KeyTimes[i] / 100.0f;
+        float seed = static_cast<float>(x.KeyCodes[i]) * time;
+        x.SeedList[k] = seed * factor;
+    }
+}
+
+void SetSeeds()
+{
+    const EngineTables& t = Engine;
+    EngineExchange& x = Exchange;
+    auto seed = [&x](int k) { return k >= 0 && k < static_cast<int>(x.SeedList.size()) ? x.SeedList[k] : 0.0f; };
+    x.MsgSeed = seed(1);
+    x.SecSeeds.assign(t.MaxSections + 4, 0.0f);
+    for (int i = 1; i <= t.MaxSections + 1; ++i)
+        x.SecSeeds[i] = seed(i + 1);
+    x.ElemSeeds.assign(x.SeedLast + 1 > 0 ? x.SeedLast + 1 : 1, 0.0f);
+    for (int k = t.MaxSections + 3, i = 1; k <= x.SeedLast; ++k, ++i)
+        x.ElemSeeds[i] = seed(k);
+}
+
+void RollChance(int p)
+{
+    RandomizeTimer();
+    float r = Rnd();
+    int x = static_cast<int>(std::floor(r * 100.0f)) + 1;
+    Exchange.ChanceFlag = x > p ? 1 : 0;
+}
+
+}  // namespace kvr

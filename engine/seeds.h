@@ -1,0 +1,27 @@
+#pragma once
+// Every random draw of the engine is seeded from the way the user types:
+// the key history becomes a seed list, which each message splits into one
+// seed for the message, one per section position and one per element
+// position.
+namespace kvr {
+
+// Seeds the generator from the clock and fills the key history with random
+// times and codes. Run once while the Write window loads.
+void InitKeyHistory();
+
+// The Write window's look at every character typed while it is active,
+// before its controls see it. methodActive is false while no method runs or
+// the full view of the Dialogue is shown. Records the key where it counts;
+// returns true when the character passes on to the control, false when it
+// is swallowed.
+bool RecordTypedKey(int code, bool methodActive);
+
+// Rebuilds the seed list from the key history and SeedTime.
+void GenSeedList();
+// Splits the seed list into MsgSeed, SecSeeds and ElemSeeds.
+void SetSeeds();
+// Reseeds from the clock and sets ChanceFlag to 1 with a chance of
+// (100 - p) percent, else to 0.
+void RollChance(int p);
+
+}  // namespace kvr

@@ -1,0 +1,191 @@
+#include "banks/banks.h"
+#include "core/folders/folders.h"
+#include "core/values/values_file.h"
+#include "engine/engine.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/terminate.h"
+
+#include <new>
+#include <string>
+
+namespace kvr {
+
+EngineTables Engine;
+
+namespace {
+
+// EngineErr for a file that does not end with "Parity" or whose values lie
+// outside the tables: "Data structure is incorrect".
+constexpr int ParityError = 1001;
+// LoadSystem's own numbers.
+constexpr int SysFileFailed = 1010;
+constexpr int TooManyBlocks = 1001;
+constexpr int WrongBankCount = 1002;
+// The largest PhraseIndex table the engine will create; a file asking for
+// more is refused as lack of memory.
+constexpr long long MaxPhraseIndexSlots = 1LL << 27;
+
+const char* const kTitle = "Error LoadSystem";
+
+// Refuses the file when a value lies outside the range the tables allow.
+void Require(bool inRange)
+{
+    if (!inRange)
+        Raise(ParityError);
+}
+
+std::string LoadSystemText(int number)
+{
+    const std::string blocks = std::to_string(Engine.SysBlocks);
+    switch (number) {
+    case TooManyBlocks:
+        return "DESIGN ERROR: Sysblocks too large for current system design. Sysblocks=" + blocks +
+               " exceeds MaxDataBlocks=" + std::to_string(MaxDataBlocks);
+    case WrongBankCount:
+        return "Incorrect number=" + std::to_string(Banks.LcmCount) +
+               " of LCMs in LoadSystem. The phrase bank modules of the missing blocks are probably not part "
+               "of this build. Required SysBlocks=" +
+               blocks +
+               "\n\nAdd the missing phrase bank modules to the build, reconfigure LoadSystem for the "
+               "number of blocks and build the program again.";
+    case SysFileFailed:
+        if (Engine.EngineErr == ParityError)
+            return "Parity error loading the configuration system file. Data structure is incorrect.";
+        return "Windows cannot load the Corvane Ismerel because it has insufficient available memory.\r\n\r\n"
+               "The immediate solution is to close one or more open programs. However, we recommend that you "
+               "clear your computer's memory by closing all open programs, then exiting and restarting "
+               "Windows.";
+    default:
+        return "Unknown error " + std::to_string(number) + " loading the system. Check conformity to SysBlocks=" +
+               blocks;
+    }
+}
+
+}  // namespace
+
+int PhraseIndexOf(int block, int element, int column)
+{
+    const EngineTables& t = Engine;
+    if (block < 0 || block > t.SysBlocks || element < 0 || element > t.NumElements || column < 0 ||
+        column > t.MaxOptions)
+        return 0;
+    std::size_t slot = (static_cast<std::size_t>(block) * (t.NumElements + 1) + element) * (t.MaxOptions + 1) +
+                       column;
+    return slot < t.PhraseIndex.size() ? t.PhraseIndex[slot] : 0;
+}
+
+void ReadSysFile()
+{
+    EngineTables& t = Engine;
+    t.EngineErr = 0;
+    try {
+        ValueReader f(ReadAllBytes(InstallPath("/exe/Kvr41.sys")));
+        t.NumElements = f.Int16();
+        t.MaxOptions = f.Int16();
+        t.NumMessages = f.Int16();
+        t.NumSections = f.Int16();
+        f.Int32();
+        f.Int32();
+        t.SeqExtra = f.Int16();
+        t.MaxSections = f.Int16();
+        f.Int16();
+        t.NumBreakElems = f.Int16();
+        t.NumJoinElems = f.Int16();
+        t.SysBlocks = f.Int16();
+        // Every count sizes a table; one Message matrix per message type.
+        Require(t.NumElements >= 0 && t.MaxOptions >= 0 && t.NumMessages >= 16 && t.NumSections >= 0 &&
+                t.SeqExtra >= 0 && t.MaxSections >= 0 && t.NumBreakElems >= 0 && t.NumJoinElems >= 0 &&
+                t.SysBlocks >= 0);
+        // The seed list's last slot must fit its 16-bit counter.
+        Require(t.MaxSections + t.SeqExtra + 15 <= 32767);
+
+        t.MsgCombos.assign(t.NumMessages + 1, 0);
+        for (int m = 1; m <= t.NumMessages; ++m) {
+            f.Int16();
+            t.MsgCombos[m] = f.Int32();
+            Require(t.MsgCombos[m] >= 0);
+        }
+        t.SecCombos.assign(t.NumSections + 1, 0);
+        for (int s = 1; s <= t.NumSections; ++s) {
+            f.Int16();
+            t.SecCombos[s] = f.Int32();
+            Require(t.SecCombos[s] >= 0);
+        }
+
+        t.BreakList.assign(t.NumBreakElems + 1, 0);
+        for (int i = 1; i <= t.NumBreakElems; ++i) {
+            t.BreakList[i] = f.Int16();
+            Require(t.BreakList[i] >= 0 && t.BreakList[i] <= t.NumElements);
+        }
+        t.JoinList.assign(t.NumJoinElems + 1, 0);
+        for (int i = 1; i <= t.NumJoinElems; ++i) {
+            t.JoinList[i] = f.Int16();
+            Require(t.JoinList[i] >= 0 && t.JoinList[i] <= t.NumElements);
+        }
+
+        long long slots = (t.SysBlocks + 1LL) * (t.NumElements + 1LL) * (t.MaxOptions + 1LL);
+        if (slots > MaxPhraseIndexSlots)
+            Raise(Err::OutOfMemory);
+        t.OptionCount.assign(t.NumElements + 1, 0);
+        t.BlockOf.assign(t.NumElements + 1, 0);
+        t.PhraseIndex.assign(static_cast<std::size_t>(slots), 0);
+        for (int e = 0; e <= t.NumElements; ++e) {
+            f.Int16();
+            t.OptionCount[e] = f.Int16();
+            Require(t.OptionCount[e] >= 0 && t.OptionCount[e] <= t.MaxOptions);
+        }
+
+        for (int b = 1; b <= t.SysBlocks; ++b)
+            f.Int16();
+
+        for (int e = 0; e <= t.NumElements; ++e) {
+            for (int j = 0; j <= t.OptionCount[e]; ++j) {
+                int b = f.Int16();
+                int p = f.Int16();
+                Require(b >= 1 && b <= t.SysBlocks);
+                // Column 0 is never looked up and may carry any index; a block
+                // the program has no bank for is refused by LoadSystem.
+                Require(j == 0 || (p >= 0 && (b > MaxDataBlocks || p <= LcmLastIndex[b])));
+                t.BlockOf[e] = static_cast<std::int16_t>(b);
+                std::size_t slot = (static_cast<std::size_t>(b) * (t.NumElements + 1) + e) * (t.MaxOptions + 1) + j;
+                t.PhraseIndex[slot] = static_cast<std::int16_t>(p);
+            }
+        }
+
+        if (f.String() != "Parity")
+            Raise(ParityError);
+    } catch (const KvrError& e) {
+        t.EngineErr = static_cast<std::int16_t>(e.Number());
+    } catch (const std::bad_alloc&) {
+        t.EngineErr = Err::OutOfMemory;
+    }
+}
+
+void LoadSystem()
+{
+    int number = 0;
+    try {
+        ReadSysFile();
+        if (Engine.EngineErr != 0)
+            Raise(SysFileFailed);
+        if (Engine.SysBlocks > MaxDataBlocks)
+            Raise(TooManyBlocks);
+        for (BankLoader load : BankLoaders)
+            load();
+        if (Banks.LcmCount != Engine.SysBlocks)
+            Raise(WrongBankCount);
+        return;
+    } catch (const KvrError& e) {
+        number = e.Number();
+    } catch (const std::bad_alloc&) {
+        number = Err::OutOfMemory;
+    } catch (const std::exception&) {
+        number = Err::SubscriptOutOfRange;
+    }
+    MsgBox(LoadSystemText(number), Mb::OkOnly | Mb::Exclamation, kTitle);
+    EndProgram();
+}
+
+}  // namespace kvr

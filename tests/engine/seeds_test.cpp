@@ -1,0 +1,172 @@
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "engine/seeds.h"
+#include "platform/base/clock.h"
+#include "tests/engine/engine_data.h"
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+class SeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ResetEngine();
+        Engine.MaxSections = 3;
+        Engine.SeqExtra = 5;
+    }
+    void TearDown() override { SetClockSource(nullptr); }
+
+    static void SetClock(float value)
+    {
+        SetClockSource([value] { return value; });
+    }
+
+    // Key slot k: code 40 + k, time 30000 + 17 k.
+    static void FillHistory()
+    {
+        for (int k = 0; k < 16; ++k) {
+            Exchange.KeyCodes[k] = static_cast<std::int16_t>(40 + k);
+            Exchange.KeyTimes[k] = 30000.0f + 17.0f * static_cast<float>(k);
+        }
+    }
+
+    static float KeyBase(int slot)
+    {
+        return static_cast<float>(Exchange.KeyCodes[slot]) * (Exchange.KeyTimes[slot] / 100.0f);
+    }
+};
+
+TEST_F(SeedsTest, SeedListRunsOfFifteenFromKeySlotsOneToFifteen)
+{
+    FillHistory();
+    Exchange.KeyCodes[3] = 0;  // a Tab
+    Exchange.SeedTime = 41234.5f;
+    GenSeedList();
+    const EngineExchange& x = Exchange;
+    ASSERT_EQ(x.SeedLast, 23);
+    ASSERT_EQ(x.SeedList.size(), 24u);
+    const float first = x.SeedList[1] / KeyBase(1);
+    const float second = x.SeedList[16] / KeyBase(1);
+    for (float f : {first, second}) {
+        EXPECT_GE(f, 0.4239f);
+        EXPECT_LT(f, 0.9239f);
+    }
+    for (int k = 1; k <= 23; ++k) {
+        int slot = (k - 1) % 15 + 1;
+        float factor = k <= 15 ? first : second;
+        if (slot == 3)
+            EXPECT_EQ(x.SeedList[k], 0.0f) << k;
+        else
+            EXPECT_FLOAT_EQ(x.SeedList[k], KeyBase(slot) * factor) << k;
+    }
+}
+
+TEST_F(SeedsTest, SameTimeAndStateGiveTheSameList)
+{
+    FillHistory();
+    Exchange.SeedTime = 5000.25f;
+    SetRandomState(4711);
+    GenSeedList();
+    std::vector<float> once = Exchange.SeedList;
+    SetRandomState(4711);
+    GenSeedList();
+    EXPECT_EQ(Exchange.SeedList, once);
+}
+
+TEST_F(SeedsTest, SetSeedsSplitsTheList)
+{
+    Exchange.SeedLast = 23;
+    Exchange.SeedList.assign(24, 0.0f);
+    for (int k = 1; k <= 23; ++k)
+        Exchange.SeedList[k] = static_cast<float>(k);
+    SetSeeds();
+    EXPECT_EQ(Exchange.MsgSeed, 1.0f);
+    EXPECT_EQ(Exchange.SecSeeds, (std::vector<float>{0, 2, 3, 4, 5, 0, 0}));
+    std::vector<float> elements(24, 0.0f);
+    for (int i = 1; i <= 18; ++i)
+        elements[i] = static_cast<float>(i + 5);
+    EXPECT_EQ(Exchange.ElemSeeds, elements);
+}
+
+TEST_F(SeedsTest, InitKeyHistoryFillsEverySlot)
+{
+    SetClock(43200.5f);
+    InitKeyHistory();
+    EXPECT_EQ(Exchange.SeedTime, 43200.5f);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_GE(Exchange.KeyTimes[k], 4320.05f) << k;
+        EXPECT_LT(Exchange.KeyTimes[k], 43200.5f * 1.1f) << k;
+        EXPECT_GE(Exchange.KeyCodes[k], 1) << k;
+        EXPECT_LE(Exchange.KeyCodes[k], 101) << k;
+    }
+}
+
+TEST_F(SeedsTest, TypedKeys)
+{
+    FillHistory();
+    const auto before = Exchange.KeyCodes;
+    SetClock(100.0f);
+    struct Case {
+        int Code;
+        bool Active;
+        bool Passes;
+        bool Recorded;
+        int RecordedCode;
+    };
+    const Case cases[] = {
+        {'a', false, false, false, 0},  // no method, or the full view: swallowed
+        {9, false, false, false, 0},
+        {13, true, true, false, 0},  // Enter and Backspace pass unrecorded
+        {8, true, true, false, 0},
+        {9, true, false, true, 0},  // a Tab is swallowed and recorded as 0
+        {'a', true, true, true, 'a'},
+        {0xE9, true, true, true, 0xE9},
+    };
+    for (const Case& c : cases) {
+        const auto codes = Exchange.KeyCodes;
+        const auto times = Exchange.KeyTimes;
+        EXPECT_EQ(RecordTypedKey(c.Code, c.Active), c.Passes) << c.Code;
+        if (!c.Recorded) {
+            EXPECT_EQ(Exchange.KeyCodes, codes) << c.Code;
+            EXPECT_EQ(Exchange.KeyTimes, times) << c.Code;
+            continue;
+        }
+        EXPECT_EQ(Exchange.KeyCodes[0], c.RecordedCode);
+        EXPECT_EQ(Exchange.KeyTimes[0], 100.0f);
+        for (int k = 1; k < 16; ++k) {
+            EXPECT_EQ(Exchange.KeyCodes[k], codes[k - 1]);
+            EXPECT_EQ(Exchange.KeyTimes[k], times[k - 1]);
+        }
+    }
+    EXPECT_NE(Exchange.KeyCodes, before);
+}
+
+TEST_F(SeedsTest, SixteenKeysReplaceTheHistory)
+{
+    FillHistory();
+    for (int i = 0; i < 17; ++i) {
+        SetClock(200.0f + static_cast<float>(i));
+        RecordTypedKey('A' + i, true);
+    }
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(Exchange.KeyCodes[k], 'A' + 16 - k);
+        EXPECT_EQ(Exchange.KeyTimes[k], 200.0f + static_cast<float>(16 - k));
+    }
+}
+
+TEST_F(SeedsTest, RollChanceAtItsBounds)
+{
+    for (float clock : {0.0f, 1.5f, 4321.25f, 86399.9f}) {
+        SetClock(clock);
+        RollChance(100);
+        EXPECT_EQ(Exchange.ChanceFlag, 0) << clock;
+        RollChance(0);
+        EXPECT_EQ(Exchange.ChanceFlag, 1) << clock;
+    }
+}
+
+}  // namespace
+}  // namespace kvr
