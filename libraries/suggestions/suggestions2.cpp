@@ -111,7 +111,7 @@ constexpr SuggestionEntry kSuggestions[] = {
     /* 277 */ {"One Idea at a Time",
                "Follow one idea at a time through the conversation. When it feels complete, you will know what the next one should be."},
     /* 278 */ {"Only What Is Important",
-               "Keep only what is important in each Dialogue. Remove the pairs that distract you, so that the theme stands out when you read it again."},
+               "Keep only what is important in each Dialogue. Remove a pair that distracts you before you make your next entry, so that the theme stands out when you read it again."},
     /* 279 */ {"Seek Hidden Knowledge",
                "Seek hidden knowledge by returning to the same theme on different days. Each new Dialogue can uncover a deeper layer of it."},
     /* 280 */ {"Listen to Know",
