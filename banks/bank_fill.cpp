@@ -51,12 +51,29 @@ BankFill& BankFill::Add(std::string_view utf8)
 
 BankFill& BankFill::Add(std::initializer_list<std::string_view> utf8)
 {
+    return Add(std::span<const std::string_view>(utf8));
+}
+
+BankFill& BankFill::Add(std::span<const std::string_view> utf8)
+{
     for (auto s : utf8)
         Add(s);
     return *this;
 }
 
 BankFill& BankFill::Repeat(std::string_view utf8, int times)
+{
+    for (int i = 0; i < times; ++i)
+        Add(utf8);
+    return *this;
+}
+
+BankFill& BankFill::Repeat(std::initializer_list<std::string_view> utf8, int times)
+{
+    return Repeat(std::span<const std::string_view>(utf8), times);
+}
+
+BankFill& BankFill::Repeat(std::span<const std::string_view> utf8, int times)
 {
     for (int i = 0; i < times; ++i)
         Add(utf8);

@@ -5,6 +5,7 @@
 #include "banks/banks.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,12 @@ public:
     // Stores one phrase in the next slot.
     BankFill& Add(std::string_view utf8);
     BankFill& Add(std::initializer_list<std::string_view> utf8);
+    BankFill& Add(std::span<const std::string_view> utf8);
     // Stores the same phrase `times` times.
     BankFill& Repeat(std::string_view utf8, int times);
+    // Stores the phrases in order, the whole run `times` times in a row.
+    BankFill& Repeat(std::initializer_list<std::string_view> utf8, int times);
+    BankFill& Repeat(std::span<const std::string_view> utf8, int times);
     // The next slot to be filled.
     int Next() const { return next_; }
 

@@ -12,6 +12,7 @@
 // question forms of the "it is what" leads) are derived here from one table
 // so that they cannot drift apart.
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
 #include <cstddef>
 #include <string>
@@ -32,13 +33,6 @@ void AddAll(BankFill& fill, const Entry (&entries)[N])
 {
     for (const Entry& e : entries)
         fill.Repeat(e.text, e.times);
-}
-
-template <std::size_t N>
-void AddAll(BankFill& fill, const std::string_view (&texts)[N])
-{
-    for (std::string_view t : texts)
-        fill.Add(t);
 }
 
 // Rewrites the blank-separated words of `text`: each word equal to `a`
@@ -1022,17 +1016,13 @@ void LoadLcm1()
         fill.Repeat(RewriteWords(q.text, "yes", "no", "no", "yes"), q.times);
 
     fill.Add(" Consider-no");
-    for (int run = 0; run < 4; ++run)
-        AddAll(fill, kConsiderNo);
+    fill.Repeat(kConsiderNo, 4);
     for (int run = 0; run < 2; ++run)
         for (std::string_view t : kConsiderNo)
             fill.Add(RewriteWords(t, "no", "not-yes"));
     for (std::string_view t : kConsiderNo)
         fill.Add(RewriteWords(t, "no", "the opposite of yes"));
-    for (std::string_view tail : kLesserAnswer)
-        fill.Add(" Accept" + std::string(tail));
-    for (std::string_view tail : kLesserAnswer)
-        fill.Add(" Choose" + std::string(tail));
+    Expand(fill, " {verb}{tail}", {{"verb", {"Accept", "Choose"}}, {"tail", kLesserAnswer}});
 
     fill.Add(" Will-you");
     AddAll(fill, kWillYou);
@@ -1044,16 +1034,15 @@ void LoadLcm1()
     fill.Repeat(" Because", 2);
 
     fill.Add(" Temporally");
-    for (int run = 0; run < kShortFrameRuns; ++run)
-        AddAll(fill, kShortFrames);
+    fill.Repeat(kShortFrames, kShortFrameRuns);
     AddAll(fill, kWhileValued);
     AddAll(fill, kUntilFaded);
     AddAll(fill, kWhileYouLearn);
 
     fill.Add(" Cond-lead");
-    AddAll(fill, kCondLead);
+    fill.Add(kCondLead);
     fill.Add(" Cond-lag");
-    AddAll(fill, kCondLag);
+    fill.Add(kCondLag);
 
     fill.Add(" It-is-what");
     ForEachLead([&](const Lead& l) { fill.Add(Statement(l)); });

@@ -1,8 +1,8 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
 #include <iterator>
 #include <span>
-#include <string>
 #include <string_view>
 
 // Bank 2: qualifiers of a yes or a no, names of the user's inner life,
@@ -37,31 +37,6 @@ void AddPhrases(BankFill& fill, std::span<const Phrase> phrases)
 {
     for (const auto& p : phrases)
         fill.Repeat(p.text, p.times);
-}
-
-// The whole set, then the whole set again, `times` times in all.
-void AddRepeated(BankFill& fill, std::span<const std::string_view> set, int times)
-{
-    for (int t = 0; t < times; ++t)
-        for (auto s : set)
-            fill.Add(s);
-}
-
-// The whole set of leads with the first ending appended, then the whole set
-// with the second ending, and so on.
-void AddOnEach(BankFill& fill, std::span<const std::string_view> leads, std::span<const std::string_view> endings)
-{
-    for (auto ending : endings)
-        for (auto lead : leads)
-            fill.Add(std::string(lead) + std::string(ending));
-}
-
-// The first head with every tail in turn, then the second head, and so on.
-void AddHeadsWithTails(BankFill& fill, std::span<const std::string_view> heads, std::span<const std::string_view> tails)
-{
-    for (auto head : heads)
-        for (auto tail : tails)
-            fill.Add(std::string(head) + std::string(tail));
 }
 
 // ---- Qualifiers that soften a yes --------------------------------------
@@ -785,26 +760,26 @@ void LoadLcm2()
     AddPhrases(fill, Thoughts);
 
     fill.Add(" Are-conflicted");
-    AddRepeated(fill, ConflictForms, 2);
-    AddHeadsWithTails(fill, ConflictPredicates, ConflictComplements);
+    fill.Repeat(ConflictForms, 2);
+    Expand(fill, "{predicate}{complement}", {{"predicate", ConflictPredicates}, {"complement", ConflictComplements}});
 
     fill.Add(" But-however");
-    AddRepeated(fill, Conjunctions, 1);
+    fill.Add(Conjunctions);
 
     fill.Add(" P-to-change-know");
-    AddRepeated(fill, LearnLeads, 4);
-    AddOnEach(fill, LearnLeads, InnerConflicts);
-    AddRepeated(fill, ChangeLeads, 8);
-    AddOnEach(fill, ChangeLeads, Balances);
-    AddOnEach(fill, ResolveLeads, InnerConflicts);
+    fill.Repeat(LearnLeads, 4);
+    Expand(fill, "{lead}{conflict}", {{"conflict", InnerConflicts}, {"lead", LearnLeads}});
+    fill.Repeat(ChangeLeads, 8);
+    Expand(fill, "{lead}{balance}", {{"balance", Balances}, {"lead", ChangeLeads}});
+    Expand(fill, "{lead}{conflict}", {{"conflict", InnerConflicts}, {"lead", ResolveLeads}});
 
     fill.Add(" N-to-change-know");
-    AddRepeated(fill, NotHideLeads, 4);
-    AddOnEach(fill, NotDismissLeads, InnerConflicts);
-    AddOnEach(fill, NotNeglectLeads, InnerConflicts);
-    AddRepeated(fill, NotAvoidChangeLeads, 8);
-    AddOnEach(fill, NotUpsetLeads, Balances);
-    AddOnEach(fill, NotMagnifyLeads, InnerConflicts);
+    fill.Repeat(NotHideLeads, 4);
+    Expand(fill, "{lead}{conflict}", {{"conflict", InnerConflicts}, {"lead", NotDismissLeads}});
+    Expand(fill, "{lead}{conflict}", {{"conflict", InnerConflicts}, {"lead", NotNeglectLeads}});
+    fill.Repeat(NotAvoidChangeLeads, 8);
+    Expand(fill, "{lead}{balance}", {{"balance", Balances}, {"lead", NotUpsetLeads}});
+    Expand(fill, "{lead}{conflict}", {{"conflict", InnerConflicts}, {"lead", NotMagnifyLeads}});
     AddPhrases(fill, Participles);
 
     fill.Add(" The-question");

@@ -1,4 +1,5 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
 #include <array>
 #include <cctype>
@@ -888,32 +889,21 @@ void LoadLcm3()
 
     Put(fill, "But-given");
     for (auto connective : ConcessiveConnectives) {
-        for (int pass = 0; pass < 2; ++pass)
-            for (auto ending : PresentedAs)
-                Put(fill, std::string(connective) + " " + std::string(ending));
-        for (auto ending : ConcessiveEndings)
-            Put(fill, std::string(connective) + " " + std::string(ending));
+        Expand(fill, " {connective} {ending}", {{"connective", {connective}}, {"ending", PresentedAs}}, 2);
+        Expand(fill, " {connective} {ending}", {{"connective", {connective}}, {"ending", ConcessiveEndings}});
     }
 
     Put(fill, "Suggesting-meaning");
     for (auto clause : Clauses)
         Put(fill, clause);
     Put(fill, "Considering");
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto connective : Connectives)
-            Put(fill, connective);
-    for (auto connective : ConnectivesAfter)
-        Put(fill, connective);
+    Expand(fill, " {connective}", {{"connective", Connectives}}, 2);
+    Expand(fill, " {connective}", {{"connective", ConnectivesAfter}});
 
     Put(fill, "Change-focus-of");
-    for (int pass = 0; pass < 3; ++pass)
-        for (auto verb : FocusVerbs)
-            Put(fill, verb);
-    for (auto shift : FocusShifts)
-        Put(fill, shift);
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto inquiry : FocusInquiries)
-            Put(fill, inquiry);
+    Expand(fill, " {verb}", {{"verb", FocusVerbs}}, 3);
+    Expand(fill, " {shift}", {{"shift", FocusShifts}});
+    Expand(fill, " {inquiry}", {{"inquiry", FocusInquiries}}, 2);
     FocusRun(fill, "Deepen", ObjectsA);
     FocusRun(fill, "Expand", ObjectsA, {{5, "Deepen"}, {7, "Deepen"}});
     FocusRun(fill, "Expand", ObjectsA);
@@ -927,14 +917,11 @@ void LoadLcm3()
     FocusRun(fill, "Evolve", ObjectsC);
 
     Put(fill, "Lead-touch");
-    for (auto verb : LeadVerbs)
-        Put(fill, verb);
+    Expand(fill, " {verb}", {{"verb", LeadVerbs}});
     for (auto verb : LeadVerbs)
         Put(fill, "Not " + LowerFirst(verb));
-    for (auto inquiry : SuggestedInquiries)
-        Put(fill, "Suggest that you " + std::string(inquiry));
-    for (auto inquiry : SuggestedInquiries)
-        Put(fill, "Not suggest that you " + std::string(inquiry));
+    Expand(fill, " Suggest that you {inquiry}", {{"inquiry", SuggestedInquiries}});
+    Expand(fill, " Not suggest that you {inquiry}", {{"inquiry", SuggestedInquiries}});
 }
 
 }  // namespace kvr

@@ -1,4 +1,5 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
 #include <cctype>
 #include <initializer_list>
@@ -34,41 +35,16 @@ List Items(std::initializer_list<Item> items)
     return out;
 }
 
-std::string Replace(std::string text, std::string_view slot, std::string_view value)
-{
-    const auto at = text.find(slot);
-    if (at != std::string::npos)
-        text.replace(at, slot.size(), value);
-    return text;
-}
-
-// Adds the pattern once for every pair of values: "{o}" takes the outer
-// value, "{i}" the inner one, and the inner list runs fastest. The whole run
-// is stored `times` times in a row.
-void Cross(BankFill& fill, std::string_view pattern, const List& outer, const List& inner, int times = 1)
-{
-    for (int pass = 0; pass < times; ++pass)
-        for (auto o : outer)
-            for (auto i : inner)
-                fill.Add(Replace(Replace(std::string(pattern), "{o}", o), "{i}", i));
-}
-
-// A pattern with one slot, "{i}".
-void Each(BankFill& fill, std::string_view pattern, const List& values, int times = 1)
-{
-    Cross(fill, pattern, {""}, values, times);
-}
-
 void Put(BankFill& fill, std::string_view text)
 {
     fill.Add(" " + std::string(text));
 }
 
+// Stores the texts in order, each with its leading blank, the whole run
+// `times` times in a row.
 void PutAll(BankFill& fill, const List& texts, int times = 1)
 {
-    for (int pass = 0; pass < times; ++pass)
-        for (auto t : texts)
-            Put(fill, t);
+    Expand(fill, " {text}", {{"text", texts}}, times);
 }
 
 std::string UpperFirst(std::string_view text)
@@ -805,28 +781,28 @@ void LoadLcm7()
     BankFill fill(Banks.Lcm7, 7);
 
     Put(fill, "Not-experience");
-    Cross(fill, " {i} the {o} that cause", Misreadings, Learners);
-    Cross(fill, " {i} the {o} of", Influences, Knowers);
-    Cross(fill, " {i} the {o} of", Experiences, Recallers, 4);
+    Expand(fill, " {learner} the {misreading} that cause", {{"misreading", Misreadings}, {"learner", Learners}});
+    Expand(fill, " {knower} the {influence} of", {{"influence", Influences}, {"knower", Knowers}});
+    Expand(fill, " {recaller} the {experience} of", {{"experience", Experiences}, {"recaller", Recallers}}, 4);
     fill.Repeat(" Not-experience", 16);
 
     Put(fill, "Is-selected-a");
-    Cross(fill, " {o} {i}", Selections, Reasons);
-    Each(fill, " {i} help you", Modals, 3);
+    Expand(fill, " {selection} {reason}", {{"selection", Selections}, {"reason", Reasons}});
+    Expand(fill, " {modal} help you", {{"modal", Modals}}, 3);
     Put(fill, "Is-selected-b");
     PutAll(fill, SelectedAs);
 
     Put(fill, "Is-valid");
-    Each(fill, " Is {i}", Validities, 2);
-    Each(fill, " Is {i}", Usefulness, 2);
-    Cross(fill, " May {o} you {i}", Affects, Manners);
-    Each(fill, " Is not intended to {i}", Aims);
-    Cross(fill, " Is not intended to support {i} {o}", Stances, Unsupported);
-    Each(fill, " Is not intended to be overly {i}", Overly, 2);
-    Each(fill, " Is meant to be {i}", Uplifting);
-    Each(fill, " Is not meant to be {i}", Downcasting);
+    Expand(fill, " Is {validity}", {{"validity", Validities}}, 2);
+    Expand(fill, " Is {use}", {{"use", Usefulness}}, 2);
+    Expand(fill, " May {affect} you {manner}", {{"affect", Affects}, {"manner", Manners}});
+    Expand(fill, " Is not intended to {aim}", {{"aim", Aims}});
+    Expand(fill, " Is not intended to support {kind} {stance}", {{"stance", Stances}, {"kind", Unsupported}});
+    Expand(fill, " Is not intended to be overly {quality}", {{"quality", Overly}}, 2);
+    Expand(fill, " Is meant to be {quality}", {{"quality", Uplifting}});
+    Expand(fill, " Is not meant to be {quality}", {{"quality", Downcasting}});
     PutAll(fill, Shows);
-    Each(fill, " Helps you to {i}", Knowing);
+    Expand(fill, " Helps you to {verb}", {{"verb", Knowing}});
 
     Put(fill, "Your-list");
     PutAll(fill, YourList);
@@ -835,8 +811,8 @@ void LoadLcm7()
     PutAll(fill, Beliefs, 2);
     PutAll(fill, InnerLife);
     PutAll(fill, BeliefAndChange);
-    Cross(fill, " The {o} {i}", Sources, Places);
-    Cross(fill, " Your {o} of {i}", Faculties, Wisdoms);
+    Expand(fill, " The {source} {place}", {{"source", Sources}, {"place", Places}});
+    Expand(fill, " Your {faculty} of {wisdom}", {{"faculty", Faculties}, {"wisdom", Wisdoms}});
     PutAll(fill, WhatYouBelieve);
     PutAll(fill, WhatYouKnow);
     PutAll(fill, WhatItMeans);
@@ -847,12 +823,12 @@ void LoadLcm7()
     for (const auto& pair : BeliefInDesire)
         PutAll(fill, pair, 2);
     for (const auto& objects : Affirmed)
-        Each(fill, " Affirm {i}", objects, 2);
+        Expand(fill, " Affirm {object}", {{"object", objects}}, 2);
     PutSuggestions(fill, suggestions, SuggestionsAfter);
 
     Put(fill, "The-answer");
     PutAll(fill, {"The answer", "The answer to your question"}, 10);
-    Each(fill, " The {i} answer", AnswerQualities);
+    Expand(fill, " The {quality} answer", {{"quality", AnswerQualities}});
 
     Put(fill, "But-yet-it");
     PutAll(fill, {"But it", "Yet it"});
@@ -867,27 +843,28 @@ void LoadLcm7()
     Put(fill, "Is-not-best");
     for (int k = 0; k < static_cast<int>(Tails.size()); ++k)
         Put(fill, k == BareTail ? UpperFirst(Tails[k]) : "Is not " + std::string(Tails[k]));
-    Each(fill, " May not be {i}", Tails);
-    Cross(fill, " May {o} {i}", Seemings, Letdowns);
+    Expand(fill, " May not be {tail}", {{"tail", Tails}});
+    Expand(fill, " May {seem} {letdown}", {{"seem", Seemings}, {"letdown", Letdowns}});
 
     Put(fill, "You-do-not-know");
     for (const auto& run : NotFound)
-        Cross(fill, " {o} {i}", {run.lead}, run.completions);
-    Cross(fill, " {o} does not {i}", ListNames, ListOffers);
-    Cross(fill, " {i} {o}", ListMatches, List(YourList.begin(), YourList.begin() + ListSubjects));
+        Expand(fill, " {lead} {completion}", {{"lead", {run.lead}}, {"completion", run.completions}});
+    Expand(fill, " {list} does not {offer}", {{"list", ListNames}, {"offer", ListOffers}});
+    Expand(fill, " {subject} {match}",
+           {{"match", ListMatches}, {"subject", List(YourList.begin(), YourList.begin() + ListSubjects)}});
     for (auto mark : Marks)
         fill.Add(mark);
     PutAll(fill, LeadWords);
 
     for (const auto& group : FocusRequests) {
         Put(fill, group.label);
-        Cross(fill, " {o} {i}", ProgressiveLeads, group.progressive);
-        Cross(fill, " {o} {i}", PerfectLeads, group.perfect);
-        Each(fill, " You did not {i}", group.plain);
+        Expand(fill, " {lead} {state}", {{"lead", ProgressiveLeads}, {"state", group.progressive}});
+        Expand(fill, " {lead} {state}", {{"lead", PerfectLeads}, {"state", group.perfect}});
+        Expand(fill, " You did not {verb}", {{"verb", group.plain}});
     }
     for (const auto& group : FocusResponses) {
         Put(fill, group.label);
-        Cross(fill, " {o} {i} the response as", ResponseLeads, group.verbs);
+        Expand(fill, " {lead} {verb} the response as", {{"lead", ResponseLeads}, {"verb", group.verbs}});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,39 +14,6 @@ namespace kvr {
 namespace {
 
 using Words = std::vector<std::string>;
-
-// Stores every filling of `pattern`, whose "{}" marks take their values from
-// `slots` in text order. `order` names the slots from slowest to fastest
-// (default: left to right, the last slot fastest).
-void Expand(BankFill& fill, std::string_view pattern, const std::vector<Words>& slots,
-            std::vector<std::size_t> order = {})
-{
-    if (order.empty())
-        for (std::size_t s = 0; s < slots.size(); ++s)
-            order.push_back(s);
-    std::vector<std::size_t> pos(slots.size(), 0);
-    for (;;) {
-        std::string text;
-        std::size_t from = 0, slot = 0;
-        for (auto at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", from)) {
-            text.append(pattern.substr(from, at - from)).append(slots[slot][pos[slot]]);
-            ++slot;
-            from = at + 2;
-        }
-        text.append(pattern.substr(from));
-        fill.Add(text);
-        std::size_t k = order.size();
-        while (k > 0) {
-            std::size_t s = order[k - 1];
-            if (++pos[s] < slots[s].size())
-                break;
-            pos[s] = 0;
-            --k;
-        }
-        if (k == 0)
-            return;
-    }
-}
 
 Words Prefixed(std::string_view before, const Words& list, std::string_view after = "")
 {
@@ -117,25 +84,27 @@ void Redirect(BankFill& fill, const Redirection& g)
     const std::string noun = g.noun;
     fill.Add(std::string(" ") + g.label);
 
-    Expand(fill, " {} {}",
-           {{"Recognize", "Identify", "Examine", "Uncover"},
-            Joined(g.ownObjects, Prefixed("what is most ", DegreeAdjectives))});
+    Expand(fill, " {verb} {object}",
+           {{"verb", {"Recognize", "Identify", "Examine", "Uncover"}},
+            {"object", Joined(g.ownObjects, Prefixed("what is most ", DegreeAdjectives))}});
 
-    Expand(fill, std::string(" {} another more {} ") + g.run2Noun, {g.leads, DegreeAdjectives}, {1, 0});
+    Expand(fill, std::string(" {lead} another more {degree} ") + g.run2Noun,
+           {{"degree", DegreeAdjectives}, {"lead", g.leads}});
 
     const Words predicates = Joined(Joined(Prefixed("can lead you to a more ", IssueAdjectives, " issue"),
                                            Prefixed("touches upon a more ", IssueAdjectives, " issue")),
                                     g.ownPredicates);
-    Expand(fill, " {} {}",
-           {{"The subject of that " + noun, "That particular subject", "That " + noun, "That particular " + noun},
-            predicates});
+    Expand(fill, " {subject} {verdict}",
+           {{"subject", Words{"The subject of that " + noun, "That particular subject", "That " + noun,
+                              "That particular " + noun}},
+            {"verdict", predicates}});
 }
 
 // Label, then lead + object for every lead in order, objects fastest.
 void Leads(BankFill& fill, const char* label, const Words& leads, const Words& objects)
 {
     fill.Add(std::string(" ") + label);
-    Expand(fill, " {} {}", {leads, objects});
+    Expand(fill, " {lead} {object}", {{"lead", leads}, {"object", objects}});
 }
 
 }  // namespace

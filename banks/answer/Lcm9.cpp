@@ -1,7 +1,6 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,53 +9,6 @@ namespace kvr {
 namespace {
 
 using List = std::vector<std::string_view>;
-
-// One named slot of a pattern and its values in stored order.
-struct Slot {
-    std::string_view Name;
-    List Values;
-};
-
-// The pattern with every "{name}" replaced by the chosen value of that slot.
-// A value may itself name slots; an empty value takes the blank before it away.
-std::string FillPattern(std::string_view pattern, const std::vector<Slot>& slots, const std::vector<size_t>& pick)
-{
-    std::string out(pattern);
-    for (size_t pos = out.find('{'); pos != std::string::npos; pos = out.find('{', pos)) {
-        size_t end = out.find('}', pos);
-        std::string name = out.substr(pos + 1, end - pos - 1);
-        size_t s = 0;
-        while (s < slots.size() && slots[s].Name != name)
-            ++s;
-        if (s == slots.size())
-            throw std::logic_error("pattern names an unknown slot: " + name);
-        std::string_view value = slots[s].Values[pick[s]];
-        size_t from = pos;
-        if (value.empty() && from > 0 && out[from - 1] == ' ')
-            --from;
-        out.replace(from, end + 1 - from, value);
-        pos = from;  // the value is scanned again for the slots it names
-    }
-    return out;
-}
-
-// Stores the pattern once for every combination of slot values, `times` times
-// in a row. Slots are listed slowest first: the last one changes from each
-// entry to the next, the first only after all others have run through.
-void Expand(BankFill& fill, std::string_view pattern, const std::vector<Slot>& slots, int times = 1)
-{
-    for (int t = 0; t < times; ++t) {
-        std::vector<size_t> pick(slots.size(), 0);
-        for (;;) {
-            fill.Add(FillPattern(pattern, slots, pick));
-            size_t s = slots.size();
-            while (s > 0 && ++pick[s - 1] == slots[s - 1].Values.size())
-                pick[--s] = 0;
-            if (s == 0)
-                break;
-        }
-    }
-}
 
 // The words that tell the question group from the statement group.
 struct Wording {

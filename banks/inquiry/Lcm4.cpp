@@ -1,8 +1,7 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Bank 4: inquiry frames. Idea, influence and agent frames, ability and wish,
@@ -16,53 +15,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// Stores every filling of `pattern`, whose "{}" marks take their values from
-// `slots` in text order. `order` names the slots from slowest to fastest
-// (default: left to right, the last slot fastest).
-void Expand(BankFill& fill, std::string_view pattern, const std::vector<Words>& slots,
-            std::vector<std::size_t> order = {})
-{
-    if (order.empty())
-        for (std::size_t s = 0; s < slots.size(); ++s)
-            order.push_back(s);
-    std::vector<std::size_t> pos(slots.size(), 0);
-    for (;;) {
-        std::string text;
-        std::size_t from = 0, slot = 0;
-        for (auto at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", from)) {
-            text.append(pattern.substr(from, at - from)).append(slots[slot][pos[slot]]);
-            ++slot;
-            from = at + 2;
-        }
-        text.append(pattern.substr(from));
-        fill.Add(text);
-        std::size_t k = order.size();
-        while (k > 0) {
-            std::size_t s = order[k - 1];
-            if (++pos[s] < slots[s].size())
-                break;
-            pos[s] = 0;
-            --k;
-        }
-        if (k == 0)
-            return;
-    }
-}
-
-// Stores the entries of `cycle` in order, `times` times over.
-void Cycle(BankFill& fill, const Words& cycle, int times)
-{
-    for (int t = 0; t < times; ++t)
-        for (const auto& e : cycle)
-            fill.Add(e);
-}
-
-// Stores the entries of `list` once, in order.
-void AddAll(BankFill& fill, const Words& list)
-{
-    Cycle(fill, list, 1);
-}
-
 // "An" before a vowel letter, "A" otherwise; "useful" takes "A" for its sound.
 std::string WithArticle(const std::string& word)
 {
@@ -73,11 +25,11 @@ std::string WithArticle(const std::string& word)
 void IdeaOf(BankFill& fill)
 {
     fill.Add(" The-idea-of");
-    Expand(fill, " {} idea of {} in",
-           {{"An", "Your"},
-            {"change", "evolution", "transformation", "continuation", "endurance", "permanence", "progress",
-             "development", "improvement"}},
-           {1, 0});
+    Expand(fill, " {owner} idea of {course} in",
+           {{"course",
+             {"change", "evolution", "transformation", "continuation", "endurance", "permanence", "progress",
+              "development", "improvement"}},
+            {"owner", {"An", "Your"}}});
 
     const Words qualities = {
         "important",    "meaningful",  "essential",     "fulfilling",  "enlightening", "stimulating",  "productive",
@@ -88,21 +40,24 @@ void IdeaOf(BankFill& fill)
     Words withArticle;
     for (const auto& q : qualities)
         withArticle.push_back(WithArticle(q));
-    Expand(fill, " {} idea of", {withArticle});
-    Expand(fill, " Your {} idea of", {qualities});
+    Expand(fill, " {quality} idea of", {{"quality", withArticle}});
+    Expand(fill, " Your {quality} idea of", {{"quality", qualities}});
 
-    Expand(fill, " {} you are {} {} by", {{"When", "Where"}, {"desirably", "undesirably"}, {"affected", "influenced"}});
+    Expand(fill, " {when} you are {manner} {effect} by",
+           {{"when", {"When", "Where"}},
+            {"manner", {"desirably", "undesirably"}},
+            {"effect", {"affected", "influenced"}}});
 
     const Words toAccept = {"accept", "appreciate", "change", "transform", "evolve", "develop", "believe in", "trust"};
-    Expand(fill, " Why you should {}", {toAccept});
-    Expand(fill, " How you can {}", {toAccept});
+    Expand(fill, " Why you should {verb}", {{"verb", toAccept}});
+    Expand(fill, " How you can {verb}", {{"verb", toAccept}});
 
     const Words toDeny = {"deny", "devalue", "block change in", "disbelieve in", "mistrust"};
-    Expand(fill, " Why you {}", {toDeny});
-    Expand(fill, " Why you should not {}", {toDeny});
-    Expand(fill, " How you {}", {toDeny});
-    Expand(fill, " How you can stop {}",
-           {{"denying", "devaluing", "blocking change in", "disbelieving in", "mistrusting"}});
+    Expand(fill, " Why you {verb}", {{"verb", toDeny}});
+    Expand(fill, " Why you should not {verb}", {{"verb", toDeny}});
+    Expand(fill, " How you {verb}", {{"verb", toDeny}});
+    Expand(fill, " How you can stop {verb}",
+           {{"verb", {"denying", "devaluing", "blocking change in", "disbelieving in", "mistrusting"}}});
 
     const Words agency = {"desirably affects",
                           "desirably influences",
@@ -116,113 +71,112 @@ void IdeaOf(BankFill& fill)
                           "diminishes your belief in",
                           "promotes your trust in",
                           "hinders your trust in"};
-    Expand(fill, " Who {}", {agency});
-    Expand(fill, " What {}", {agency});
+    Expand(fill, " Who {agency}", {{"agency", agency}});
+    Expand(fill, " What {agency}", {{"agency", agency}});
 }
 
 void YouCan(BankFill& fill)
 {
     fill.Add(" You-can");
-    Cycle(fill, {" You can", " You may"}, 16);
-    Cycle(fill, {" You are able to", " You are able to", " You have the power to", " You have the capability to"}, 3);
-    Cycle(fill, {" You can", " You may"}, 11);
+    fill.Repeat({" You can", " You may"}, 16);
+    fill.Repeat({" You are able to", " You are able to", " You have the power to", " You have the capability to"}, 3);
+    fill.Repeat({" You can", " You may"}, 11);
     fill.Repeat(" You are able to", 10);
-    for (int t = 0; t < 3; ++t)
-        Expand(fill, " You have the {} to", {{"power", "capability", "ability", "aptitude", "facility"}});
-    Cycle(fill, {" You have the talent to", " You have the skill to"}, 3);
-    Expand(fill, " You have the {} {} to", {{"inborn", "natural", "innate"}, {"talent", "skill"}});
-    Expand(fill, " You have an {} expertise to", {{"inborn", "innate"}});
-    Expand(fill, " You are {} {} to", {{"innately", "naturally"}, {"skilled", "talented"}});
+    Expand(fill, " You have the {power} to", {{"power", {"power", "capability", "ability", "aptitude", "facility"}}},
+           3);
+    fill.Repeat({" You have the talent to", " You have the skill to"}, 3);
+    Expand(fill, " You have the {origin} {gift} to",
+           {{"origin", {"inborn", "natural", "innate"}}, {"gift", {"talent", "skill"}}});
+    Expand(fill, " You have an {origin} expertise to", {{"origin", {"inborn", "innate"}}});
+    Expand(fill, " You are {manner} {gift} to",
+           {{"manner", {"innately", "naturally"}}, {"gift", {"skilled", "talented"}}});
 }
 
 void CanYou(BankFill& fill)
 {
     fill.Add(" Can-you");
-    Cycle(fill,
-          {" Can you", " Can you not", " Will you", " Will you not", " Can you", " Can you not", " Will you",
-           " Will you not", " Are you willing to", " Are you not willing to"},
-          4);
-    AddAll(fill, {" Do you believe that you can", " Do you not believe that you can", " Do you believe that you cannot",
-                  " Do you believe that you should", " Do you not believe that you should",
-                  " Do you believe that you should not", " Are you willing to believe that you can",
-                  " Are you willing to believe that you should", " Are you refusing to believe that you can",
-                  " Are you refusing to believe that you should"});
-    Cycle(fill,
-          {" Do you want to", " Do you not want to", " Do you want to", " Do you not want to", " Are you motivated to",
-           " Are you not motivated to"},
-          2);
+    fill.Repeat({" Can you", " Can you not", " Will you", " Will you not", " Can you", " Can you not", " Will you",
+                 " Will you not", " Are you willing to", " Are you not willing to"},
+                4);
+    fill.Add({" Do you believe that you can", " Do you not believe that you can", " Do you believe that you cannot",
+              " Do you believe that you should", " Do you not believe that you should",
+              " Do you believe that you should not", " Are you willing to believe that you can",
+              " Are you willing to believe that you should", " Are you refusing to believe that you can",
+              " Are you refusing to believe that you should"});
+    fill.Repeat({" Do you want to", " Do you not want to", " Do you want to", " Do you not want to",
+                 " Are you motivated to", " Are you not motivated to"},
+                2);
 }
 
 void ToSpc(BankFill& fill)
 {
     fill.Add(" To-spc");
     fill.Repeat(" To", 20);
-    Cycle(fill, {" So that you will", " So that you can", " Because you will", " Because you can"}, 2);
-    AddAll(fill, {" If you want to", " Because you want to"});
+    fill.Repeat({" So that you will", " So that you can", " Because you will", " Because you can"}, 2);
+    fill.Add({" If you want to", " Because you want to"});
 }
 
 void ThinkAsk(BankFill& fill)
 {
     fill.Add(" Think-ask");
-    AddAll(fill, {" Think about",
-                  " Think about",
-                  " Reflect on",
-                  " Reflect on",
-                  " Consider",
-                  " Focus on",
-                  " Recognize",
-                  " Emphasize",
-                  " Be curious about",
-                  " Acknowledge",
-                  " Appreciate a vision about",
-                  " Accept a vision about",
-                  " Open your mind to",
-                  " Open your heart to",
-                  " Be aware of",
-                  " Do not refuse to think about",
-                  " Do not ignore",
-                  " Do not dismiss",
-                  " Do not neglect",
-                  " Do not dismiss your curiosity about",
-                  " Do not avoid thinking about",
-                  " Do not dismiss a vision about",
-                  " Do not close your mind to",
-                  " Do not close your heart to"});
-    AddAll(fill, {" Reveal",
-                  " Know",
-                  " Learn",
-                  " Discover",
-                  " Find",
-                  " Identify",
-                  " Become aware of",
-                  " Investigate",
-                  " Explore",
-                  " Identify",
-                  " Understand",
-                  " Find out",
-                  " Uncover",
-                  " Realize",
-                  " Determine",
-                  " Intuit",
-                  " Verify",
-                  " Validate",
-                  " Do not refuse to learn",
-                  " Do not refuse to identify",
-                  " Do not avoid learning",
-                  " Do not neglect knowing",
-                  " Do not neglect your awareness of",
-                  " Do not refuse to explore",
-                  " Do not misunderstand",
-                  " Do not misinterpret",
-                  " Do not invalidate"});
-    Cycle(fill,
-          {" Ask yourself", " Ask yourself", " Ask your self", " Ask your inner self", " Do not refuse to ask yourself",
-           " Do not avoid asking yourself"},
-          4);
-    Cycle(fill, {" Appreciate", " Accept", " Value", " Signify", " Care about"}, 2);
-    AddAll(fill, {" Do not deny", " Do not trivialize", " Do not fear", " Do not depreciate", " Do not reject",
-                  " Do not criticize", " Do not judge", " Do not hide from", " Do not close yourself to",
-                  " Do not misconceive", " Do not misinterpret", " Do not worry about"});
+    fill.Add({" Think about",
+              " Think about",
+              " Reflect on",
+              " Reflect on",
+              " Consider",
+              " Focus on",
+              " Recognize",
+              " Emphasize",
+              " Be curious about",
+              " Acknowledge",
+              " Appreciate a vision about",
+              " Accept a vision about",
+              " Open your mind to",
+              " Open your heart to",
+              " Be aware of",
+              " Do not refuse to think about",
+              " Do not ignore",
+              " Do not dismiss",
+              " Do not neglect",
+              " Do not dismiss your curiosity about",
+              " Do not avoid thinking about",
+              " Do not dismiss a vision about",
+              " Do not close your mind to",
+              " Do not close your heart to"});
+    fill.Add({" Reveal",
+              " Know",
+              " Learn",
+              " Discover",
+              " Find",
+              " Identify",
+              " Become aware of",
+              " Investigate",
+              " Explore",
+              " Identify",
+              " Understand",
+              " Find out",
+              " Uncover",
+              " Realize",
+              " Determine",
+              " Intuit",
+              " Verify",
+              " Validate",
+              " Do not refuse to learn",
+              " Do not refuse to identify",
+              " Do not avoid learning",
+              " Do not neglect knowing",
+              " Do not neglect your awareness of",
+              " Do not refuse to explore",
+              " Do not misunderstand",
+              " Do not misinterpret",
+              " Do not invalidate"});
+    fill.Repeat({" Ask yourself", " Ask yourself", " Ask your self", " Ask your inner self",
+                 " Do not refuse to ask yourself", " Do not avoid asking yourself"},
+                4);
+    fill.Repeat({" Appreciate", " Accept", " Value", " Signify", " Care about"}, 2);
+    fill.Add({" Do not deny", " Do not trivialize", " Do not fear", " Do not depreciate", " Do not reject",
+              " Do not criticize", " Do not judge", " Do not hide from", " Do not close yourself to",
+              " Do not misconceive", " Do not misinterpret", " Do not worry about"});
 }
 
 // The six knowing groups: 205 phrases each, a verb of the 41-verb cycle and
@@ -250,19 +204,19 @@ void Knowing(BankFill& fill)
 void ThatCan(BankFill& fill)
 {
     fill.Add(" D-that-can");
-    Cycle(fill, {" —that can", " —that will"}, 6);
-    Cycle(fill, {" —that could", " —that may", " —that might"}, 2);
-    AddAll(fill, {" That", " That", " The", " The"});
+    fill.Repeat({" —that can", " —that will"}, 6);
+    fill.Repeat({" —that could", " —that may", " —that might"}, 2);
+    fill.Add({" That", " That", " The", " The"});
 }
 
 void Allegory(BankFill& fill)
 {
     fill.Add(" Allegory");
     fill.Repeat(" This", 18);
-    Cycle(fill, {" This story", " This scene", " This event"}, 2);
-    AddAll(fill, {" This scenario", " This portrayal", " This depiction"});
-    Cycle(fill, {" This allegory", " This representation"}, 2);
-    Expand(fill, " This {} of intention", {{"quality", "kind", "type", "model", "symbol"}});
+    fill.Repeat({" This story", " This scene", " This event"}, 2);
+    fill.Add({" This scenario", " This portrayal", " This depiction"});
+    fill.Repeat({" This allegory", " This representation"}, 2);
+    Expand(fill, " This {kind} of intention", {{"kind", {"quality", "kind", "type", "model", "symbol"}}});
 }
 
 // Compound adjectives "{article} {stem}-{ending}", stems in table order and
@@ -323,7 +277,7 @@ void Healthy(BankFill& fill)
 
     fill.Add(" An-p-healthy");
     for (const auto& s : stems)
-        Expand(fill, std::string(" ") + s.article + " " + s.stem + "-{}", {s.endings});
+        Expand(fill, std::string(" ") + s.article + " " + s.stem + "-{ending}", {{"ending", s.endings}});
     fill.Repeat("—", 2);
 }
 
@@ -331,10 +285,11 @@ void Concept(BankFill& fill)
 {
     fill.Add(" Concept");
     fill.Repeat(" This", 36);
-    Cycle(fill, {" This idea", " This concept", " This notion"}, 8);
-    Expand(fill, " This {} about {}",
-           {{"idea", "concept", "notion"}, {"change", "change", "causing a change", "creating a change"}});
-    AddAll(fill, {" Do", " Do", " Being", " Being", " My", " My"});
+    fill.Repeat({" This idea", " This concept", " This notion"}, 8);
+    Expand(fill, " This {idea} about {change}",
+           {{"idea", {"idea", "concept", "notion"}},
+            {"change", {"change", "change", "causing a change", "creating a change"}}});
+    fill.Add({" Do", " Do", " Being", " Being", " My", " My"});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,61 +9,6 @@ namespace kvr {
 namespace {
 
 using List = std::vector<std::string_view>;
-
-// One named slot of a pattern and its values in stored order.
-struct Slot {
-    std::string_view Name;
-    List Values;
-};
-
-// The pattern with every "{name}" replaced by the chosen value of that slot.
-// A value may itself name slots; an empty value takes the blank before it away.
-std::string FillPattern(std::string_view pattern, const std::vector<Slot>& slots, const std::vector<size_t>& pick)
-{
-    std::string out(pattern);
-    for (size_t pos = out.find('{'); pos != std::string::npos; pos = out.find('{', pos)) {
-        size_t end = out.find('}', pos);
-        std::string name = out.substr(pos + 1, end - pos - 1);
-        size_t s = 0;
-        while (s < slots.size() && slots[s].Name != name)
-            ++s;
-        if (s == slots.size())
-            throw std::logic_error("pattern names an unknown slot: " + name);
-        std::string_view value = slots[s].Values[pick[s]];
-        size_t from = pos;
-        if (value.empty() && from > 0 && out[from - 1] == ' ')
-            --from;
-        out.replace(from, end + 1 - from, value);
-        pos = from;  // the value is scanned again for the slots it names
-    }
-    return out;
-}
-
-// Stores the pattern once for every combination of slot values, `times` times
-// in a row. Slots are listed slowest first: the last one changes from each
-// entry to the next, the first only after all others have run through.
-void Expand(BankFill& fill, std::string_view pattern, const std::vector<Slot>& slots, int times = 1)
-{
-    for (int t = 0; t < times; ++t) {
-        std::vector<size_t> pick(slots.size(), 0);
-        for (;;) {
-            fill.Add(FillPattern(pattern, slots, pick));
-            size_t s = slots.size();
-            while (s > 0 && ++pick[s - 1] == slots[s - 1].Values.size())
-                pick[--s] = 0;
-            if (s == 0)
-                break;
-        }
-    }
-}
-
-// Stores a list of phrases `times` times in a row.
-void AddList(BankFill& fill, const List& phrases, int times = 1)
-{
-    for (int t = 0; t < times; ++t)
-        for (auto p : phrases)
-            fill.Add(p);
-}
 
 // One run of a lead word and the values that follow it, one entry each.
 struct Run {
@@ -228,17 +172,17 @@ void AddHealthAdjectives(BankFill& fill)
 void AddLeadsAndTopics(BankFill& fill)
 {
     fill.Add(" An-relationship-with");
-    AddList(fill, {" A relationship with", " An association with", " An affiliation with", " A relationship with",
-                   " An association with", " An affiliation with", " An interdependence with", " A partnership with",
-                   " An involvement with", " A collaboration with", " An activity shared with",
-                   " A co-participation with", " A co-creation with", " An adventure with", " A pursuit shared with",
-                   " A project shared with", " A communication with", " A communication with",
-                   " An opportunity created by", " An opportunity shared with", " A circumstance shared with",
-                   " A circumstance created by", " A situation shared with", " A situation created by",
-                   " An environment shared with", " A community shared with", " To", " To"});
+    fill.Add({" A relationship with", " An association with", " An affiliation with", " A relationship with",
+              " An association with", " An affiliation with", " An interdependence with", " A partnership with",
+              " An involvement with", " A collaboration with", " An activity shared with",
+              " A co-participation with", " A co-creation with", " An adventure with", " A pursuit shared with",
+              " A project shared with", " A communication with", " A communication with",
+              " An opportunity created by", " An opportunity shared with", " A circumstance shared with",
+              " A circumstance created by", " A situation shared with", " A situation created by",
+              " An environment shared with", " A community shared with", " To", " To"});
 
     fill.Add(" Ask-you-can");
-    AddList(fill, {" You can", " You should", " You can", " You should", " You could"}, 2);
+    fill.Repeat({" You can", " You should", " You can", " You should", " You could"}, 2);
     Expand(fill, " It is {A} that you",
            {{"A", {"important", "necessary", "essential", "empowering", "advantageous"}}});
     Expand(fill, " It would be {A} if you", {{"A", {"enlightening", "nourishing", "useful"}}});
@@ -271,9 +215,9 @@ void AddLeadsAndTopics(BankFill& fill)
     Expand(fill, " {L} to the {A} question",
            {{"L", {"Your own answer", "Your answer", "The answer you want"}},
             {"A", {"implied", "hidden", "secret", "unstated", "undeclared"}}});
-    AddList(fill, {" Your insight", " Your foresight", " Your hindsight", " Your own hidden knowledge",
-                   " Your own natural wisdom"},
-            2);
+    fill.Repeat({" Your insight", " Your foresight", " Your hindsight", " Your own hidden knowledge",
+                 " Your own natural wisdom"},
+                2);
     Expand(fill, " Your {N} {C}",
            {{"C", {"for change", "to change", "to make a change"}},
             {"N", {"need", "hope", "desire", "hidden desire", "secret desire", "impulsion", "motivation"}}});
@@ -327,14 +271,14 @@ void AddQuestionLeads(BankFill& fill)
 void AddBeliefs(BankFill& fill)
 {
     fill.Add(" Your-belief-a");
-    AddList(fill, {" A belief", " A belief", " Your belief", " Your belief", " An unconscious belief",
-                   " A hidden belief", " A secret belief", " An unrecognized belief", " Your attitude",
-                   " Your expectation", " Your conviction", " Your speculation", " Your desire", " Your hope",
-                   " Your want", " Your need", " Your longing", " Your purpose", " Your intention",
-                   " Your motivation", " Your impulse", " Your commitment", " A challenge", " A choice",
-                   " A decision", " Your priority", " Your choice", " Your decision", " Your preference",
-                   " Your inclination", " Your personal truth", " Your presumption", " Your pretense",
-                   " Your curiosity", " Your exploration", " Your philosophy", " Your reasoning"});
+    fill.Add({" A belief", " A belief", " Your belief", " Your belief", " An unconscious belief",
+              " A hidden belief", " A secret belief", " An unrecognized belief", " Your attitude",
+              " Your expectation", " Your conviction", " Your speculation", " Your desire", " Your hope",
+              " Your want", " Your need", " Your longing", " Your purpose", " Your intention",
+              " Your motivation", " Your impulse", " Your commitment", " A challenge", " A choice",
+              " A decision", " Your priority", " Your choice", " Your decision", " Your preference",
+              " Your inclination", " Your personal truth", " Your presumption", " Your pretense",
+              " Your curiosity", " Your exploration", " Your philosophy", " Your reasoning"});
     Expand(fill, " Your belief about {X}",
            {{"X", {"your self", "the self", "others", "your world", "your reality", "the past", "the future",
                    "mental health", "spiritual health", "physical health", "your circumstance", "your behavior",
@@ -342,106 +286,106 @@ void AddBeliefs(BankFill& fill)
                    "your intellect", "spiritual reality", "physical reality", "enjoyment", "necessity",
                    "masculine characteristics", "feminine characteristics", "your masculine characteristics",
                    "your feminine characteristics", "the male", "the female"}}});
-    AddList(fill, {" Your attitudes", " Your expectations", " An idea about your self", " An idea about your world",
-                   " An idea about your reality", " Your philosophy", " A conscious belief",
-                   " An unconscious belief", " A secret belief", " A hidden belief", " A conscious belief",
-                   " An unconscious belief", " A surface belief", " A secret belief", " An obvious belief",
-                   " A hidden belief", " A personal belief", " A cultural belief", " Your personal viewpoint",
-                   " Your adopted cultural viewpoint", " An idea you have learned in school",
-                   " An idea you know from experience", " A personal idea of truth", " A cultural idea of truth"});
+    fill.Add({" Your attitudes", " Your expectations", " An idea about your self", " An idea about your world",
+              " An idea about your reality", " Your philosophy", " A conscious belief",
+              " An unconscious belief", " A secret belief", " A hidden belief", " A conscious belief",
+              " An unconscious belief", " A surface belief", " A secret belief", " An obvious belief",
+              " A hidden belief", " A personal belief", " A cultural belief", " Your personal viewpoint",
+              " Your adopted cultural viewpoint", " An idea you have learned in school",
+              " An idea you know from experience", " A personal idea of truth", " A cultural idea of truth"});
     Expand(fill, " Your belief about {X}",
            {{"X", {"others", "power", "self-power", "your self-power", "worth", "self-worth", "your self-worth",
                    "your capabilities", "your opportunities", "your empowerment", "your worthiness",
                    "your freedom", "your responsibility", "your comfort", "your challenge"}}});
     Expand(fill, " Your belief in what {is} {A}", {{"A", {"possible", "real", "likely"}}, {"is", {"is", "is not"}}});
-    AddList(fill, {" Your belief about what causes experience", " Your belief about what does not cause experience",
-                   " Your belief about what creates reality", " Your belief about what does not create reality"});
+    fill.Add({" Your belief about what causes experience", " Your belief about what does not cause experience",
+              " Your belief about what creates reality", " Your belief about what does not create reality"});
 
     // Truth, the reading of reality, and belief paired with desire.
-    AddList(fill, {
-                      " Your supposed truth and its reality",
-                      " Your personal truth and its origin",
-                      " A truth you have accepted without question",
-                      " Your sense of what is true for you",
-                      " Your version of the truth",
-                      " A truth you would rather not see",
-                      " Your interpretation of reality",
-                      " Your interpretation of what is and is not important",
-                      " Your reading of the events around you",
-                      " Your interpretation of what others expect of you",
-                      " An interpretation you inherited from your family",
-                      " Your idea of what is real",
-                      " Your picture of how the world works",
-                      " A reality you have outgrown",
-                      " Your belief and the desire behind it",
-                      " Your belief in what you want to be true",
-                      " Your desire to believe what comforts you",
-                      " A belief that serves a hidden desire",
-                      " Your wish for a different reality",
-                      " Your belief about what you deserve",
-                      " Your desire and the belief that limits it",
-                      " An unspoken wish disguised as a belief",
-                      " Your longing for certainty",
-                      " Your faith in what you cannot yet see",
-                      " Your expectation of what life should give you",
-                      " Your preference for a familiar truth",
-                      " Your fear of an unwelcome truth",
-                      " A hope you treat as fact",
-                      " Your dream of an ideal life",
-                      " Your attraction to what is imagined",
-                      " Your hope for fantasy",
+    fill.Add({
+                 " Your supposed truth and its reality",
+                 " Your personal truth and its origin",
+                 " A truth you have accepted without question",
+                 " Your sense of what is true for you",
+                 " Your version of the truth",
+                 " A truth you would rather not see",
+                 " Your interpretation of reality",
+                 " Your interpretation of what is and is not important",
+                 " Your reading of the events around you",
+                 " Your interpretation of what others expect of you",
+                 " An interpretation you inherited from your family",
+                 " Your idea of what is real",
+                 " Your picture of how the world works",
+                 " A reality you have outgrown",
+                 " Your belief and the desire behind it",
+                 " Your belief in what you want to be true",
+                 " Your desire to believe what comforts you",
+                 " A belief that serves a hidden desire",
+                 " Your wish for a different reality",
+                 " Your belief about what you deserve",
+                 " Your desire and the belief that limits it",
+                 " An unspoken wish disguised as a belief",
+                 " Your longing for certainty",
+                 " Your faith in what you cannot yet see",
+                 " Your expectation of what life should give you",
+                 " Your preference for a familiar truth",
+                 " Your fear of an unwelcome truth",
+                 " A hope you treat as fact",
+                 " Your dream of an ideal life",
+                 " Your attraction to what is imagined",
+                 " Your hope for fantasy",
                   });
 
     Expand(fill, " Your assumption of what {is} {A}",
            {{"A", {"real", "likely", "preferable", "desirable", "believable"}}, {"is", {"is", "is not"}}});
-    AddList(fill, {" Your desire", " Your hope", " Your preference", " A conscious desire", " An unconscious desire",
-                   " A secret desire", " A hidden desire", " A conscious desire", " An unconscious desire",
-                   " A surface desire", " A secret desire", " An obvious desire", " A hidden desire",
-                   " Your preference"});
+    fill.Add({" Your desire", " Your hope", " Your preference", " A conscious desire", " An unconscious desire",
+              " A secret desire", " A hidden desire", " A conscious desire", " An unconscious desire",
+              " A surface desire", " A secret desire", " An obvious desire", " A hidden desire",
+              " Your preference"});
 
     // Motives, and intentions in conflict with one another.
-    AddList(fill, {
-                      " Your motivation and its pursuit",
-                      " Your motive and what it asks of you",
-                      " Your reason for wanting what you want",
-                      " Your motivation to begin and your reluctance to continue",
-                      " Your hidden motive behind an open request",
-                      " Your intention to act and your wish to wait",
-                      " Your desire to change one thing and not change the other",
-                      " Your intention to hold on and your need to let go",
-                      " Your wish to be close and your wish to be free",
-                      " Your plan and the intention that works against it",
-                      " Your conflicting intentions toward the same person",
-                      " Your purpose divided between duty and desire",
-                      " Your wish to decide and your fear of deciding wrongly",
-                      " Your motives pulling in opposite directions",
-                      " Your conflicted intentions to be and not be guided",
+    fill.Add({
+                 " Your motivation and its pursuit",
+                 " Your motive and what it asks of you",
+                 " Your reason for wanting what you want",
+                 " Your motivation to begin and your reluctance to continue",
+                 " Your hidden motive behind an open request",
+                 " Your intention to act and your wish to wait",
+                 " Your desire to change one thing and not change the other",
+                 " Your intention to hold on and your need to let go",
+                 " Your wish to be close and your wish to be free",
+                 " Your plan and the intention that works against it",
+                 " Your conflicting intentions toward the same person",
+                 " Your purpose divided between duty and desire",
+                 " Your wish to decide and your fear of deciding wrongly",
+                 " Your motives pulling in opposite directions",
+                 " Your conflicted intentions to be and not be guided",
                   });
 
-    AddList(fill, {" Your priority", " Your priority", " A decision", " Your preference", " A decision"});
+    fill.Add({" Your priority", " Your priority", " A decision", " Your preference", " A decision"});
     Expand(fill, " Your priority between {P}",
            {{"P", {"self and world", "past and future", "tradition and change", "yourself and others",
                    "play and purpose", "reality and fantasy", "preference and necessity", "enjoyment and learning"}}});
     Expand(fill, " Your choice between what is and is not {A}", {{"A", {"important", "valuable", "quality"}}});
 
     // Preference against necessity; conflicts; intention against result.
-    AddList(fill, {
-                      " Your preference and its limited options",
-                      " Your preference set against what is necessary",
-                      " Your wish to choose freely within a necessity",
-                      " A necessity that overrules what you would prefer",
-                      " Your preference and the obligation that competes with it",
-                      " A conflict between what you want and what you need",
-                      " A conflict between feelings and thoughts",
-                      " A conflict between your values and your habits",
-                      " Your conflict between comfort and growth",
-                      " A difference between what you intended and what happened",
-                      " A difference between your plan and its result",
-                      " Your intention and the outcome it did not produce",
-                      " A gap between your effort and its reward",
-                      " Your intended meaning and the meaning others received",
-                      " A difference between your hope and your experience",
-                      " A difference between imagination and memory",
+    fill.Add({
+                 " Your preference and its limited options",
+                 " Your preference set against what is necessary",
+                 " Your wish to choose freely within a necessity",
+                 " A necessity that overrules what you would prefer",
+                 " Your preference and the obligation that competes with it",
+                 " A conflict between what you want and what you need",
+                 " A conflict between feelings and thoughts",
+                 " A conflict between your values and your habits",
+                 " Your conflict between comfort and growth",
+                 " A difference between what you intended and what happened",
+                 " A difference between your plan and its result",
+                 " Your intention and the outcome it did not produce",
+                 " A gap between your effort and its reward",
+                 " Your intended meaning and the meaning others received",
+                 " A difference between your hope and your experience",
+                 " A difference between imagination and memory",
                   });
 }
 
@@ -563,9 +507,8 @@ void LoadLcm5()
 
     // An em dash closed up to a modal verb.
     fill.Add(" D-can");
-    for (int pair = 0; pair < 6; ++pair)
-        fill.Add({" —can", " —will"});
-    AddList(fill, {" —could", " —may", " —might"}, 2);
+    fill.Repeat({" —can", " —will"}, 6);
+    fill.Repeat({" —could", " —may", " —might"}, 2);
 
     fill.Add(" An-n-healthy");
     AddHealthAdjectives(fill);

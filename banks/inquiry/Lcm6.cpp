@@ -1,7 +1,6 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,63 +10,6 @@ namespace {
 
 using List = std::vector<std::string_view>;
 
-// One named slot of a pattern and its values in stored order.
-struct Slot {
-    std::string_view Name;
-    List Values;
-};
-
-// The pattern with every "{name}" replaced by the chosen value of that slot.
-// A value may itself name slots; an empty value takes the blank before it away.
-std::string FillPattern(std::string_view pattern, const std::vector<Slot>& slots, const std::vector<size_t>& pick)
-{
-    std::string out(pattern);
-    for (size_t pos = out.find('{'); pos != std::string::npos; pos = out.find('{', pos)) {
-        size_t end = out.find('}', pos);
-        std::string name = out.substr(pos + 1, end - pos - 1);
-        size_t s = 0;
-        while (s < slots.size() && slots[s].Name != name)
-            ++s;
-        if (s == slots.size())
-            throw std::logic_error("pattern names an unknown slot: " + name);
-        std::string_view value = slots[s].Values[pick[s]];
-        size_t from = pos;
-        if (value.empty() && from > 0 && out[from - 1] == ' ')
-            --from;
-        out.replace(from, end + 1 - from, value);
-        pos = from;  // the value is scanned again for the slots it names
-    }
-    return out;
-}
-
-// Stores the pattern for every combination of slot values, `times` times in
-// a row, or only for the first `limit` combinations when a limit is given.
-// Slots are listed slowest first: the last one changes from each entry to the
-// next, the first only after all others have run through.
-void Expand(BankFill& fill, std::string_view pattern, const std::vector<Slot>& slots, int times = 1,
-            int limit = -1)
-{
-    for (int t = 0; t < times; ++t) {
-        std::vector<size_t> pick(slots.size(), 0);
-        for (int stored = 0; stored != limit; ++stored) {
-            fill.Add(FillPattern(pattern, slots, pick));
-            size_t s = slots.size();
-            while (s > 0 && ++pick[s - 1] == slots[s - 1].Values.size())
-                pick[--s] = 0;
-            if (s == 0)
-                break;
-        }
-    }
-}
-
-// Stores a list of phrases `times` times in a row.
-void AddList(BankFill& fill, const List& phrases, int times = 1)
-{
-    for (int t = 0; t < times; ++t)
-        for (auto p : phrases)
-            fill.Add(p);
-}
-
 // Openings of a noun phrase that name an aspect of something.
 void AddMeaningFrames(BankFill& fill)
 {
@@ -76,7 +18,7 @@ void AddMeaningFrames(BankFill& fill)
            {{"N", {"meaning", "significance", "importance", "purpose", "necessity", "timeliness", "utility",
                    "challenge", "relevance"}}},
            5);
-    AddList(fill, {" The idea behind", " The belief behind"}, 24);
+    fill.Repeat({" The idea behind", " The belief behind"}, 24);
     Expand(fill, " The {H} that {V}",
            {{"H", {"idea", "belief"}},
             {"V", {"forms", "manifests", "causes", "makes real", "makes happen", "brings into being", "changes",
@@ -102,65 +44,65 @@ void AddContinueFrames(BankFill& fill)
     quality.insert(quality.end(), {"Further improve", "Increase", "Strengthen", "Intensify", "Grow", "Reinforce",
                                    "Expand", "Magnify"});
     Expand(fill, " {V} the quality of", {{"V", quality}});
-    AddList(fill, {" Not-degrade", " Not-deteriorate", " Not-restrict", " Not-repress", " Not-interfere with",
-                   " Not-disturb", " Not-force", " Not-resist against", " Not-exhaust", " Not-deplete", " Not-lose",
-                   " Not-let-go", " Not-give-up", " Not-sacrifice"});
+    fill.Add({" Not-degrade", " Not-deteriorate", " Not-restrict", " Not-repress", " Not-interfere with",
+              " Not-disturb", " Not-force", " Not-resist against", " Not-exhaust", " Not-deplete", " Not-lose",
+              " Not-let-go", " Not-give-up", " Not-sacrifice"});
     Expand(fill, " Prevent {X}",
            {{"X", {"deterioration in", "degradation in", "decline in", "stagnation in", "restriction in",
                    "depletion in", "resistance against", "interference with", "the loss of", "the sacrifice of"}}});
-    AddList(fill, {" Value", " Trust", " Validate", " Embrace", " Appreciate", " Appreciate yourself for",
-                   " Accept responsibility for"},
-            2);
+    fill.Repeat({" Value", " Trust", " Validate", " Embrace", " Appreciate", " Appreciate yourself for",
+                 " Accept responsibility for"},
+                2);
     Expand(fill, " {V} the value of",
            {{"V", {"Learn", "Discover", "Explore", "Recognize", "Realize", "Gain", "Gain"}}});
     const List appreciation = {"appreciation of", "trust in"};
     Expand(fill, " {V} your {N}",
            {{"N", appreciation}, {"V", {"Increase", "Strengthen", "Intensify", "Expand"}}});
-    AddList(fill, {" Not-trivialize", " Not-mistrust", " Not-judge"});
+    fill.Add({" Not-trivialize", " Not-mistrust", " Not-judge"});
     Expand(fill, " {V} your {N}",
            {{"N", appreciation}, {"V", {"Not-cease", "Not-restrict", "Not-withdraw", "Not-diminish", "Not-limit"}}});
-    AddList(fill, {" Stop taking-for-granted", " Not-take-for-granted", " Stop taking-for-granted the value of",
-                   " Not-take-for-granted the value of"});
+    fill.Add({" Stop taking-for-granted", " Not-take-for-granted", " Stop taking-for-granted the value of",
+              " Not-take-for-granted the value of"});
     fill.Add(" Learn");
-    AddList(fill, {" Reveal", " Make known", " Identify", " Learn", " Learn about", " Clarify", " Recognize",
-                   " Realize", " Validate", " Validate", " Awaken yourself to", " Consider", " Think about",
-                   " Focus upon", " Meditate upon", " Reflect upon", " Understand", " Understand",
-                   " Speculate about", " Investigate", " Explore", " Discover", " Open your mind to",
-                   " Open your heart to"},
-            2);
-    AddList(fill, {" Not-deny", " Not-ignore", " Not-neglect", " Not-trivialize", " Not-dismiss", " Not-invalidate",
-                   " Not-misunderstand"},
-            3);
-    AddList(fill, {" Not-avoid your investigation of", " Not-avoid your recognition of", " Not-distract yourself from",
-                   " Not-refuse to think about", " Not-inhibit your feeling about", " Not-inhibit your reflection upon",
-                   " Not-avoid your learning about", " Not-ignore your discovery of", " Not-lose your focus upon",
-                   " Not-close your mind to", " Not-close your heart to"});
+    fill.Repeat({" Reveal", " Make known", " Identify", " Learn", " Learn about", " Clarify", " Recognize",
+                 " Realize", " Validate", " Validate", " Awaken yourself to", " Consider", " Think about",
+                 " Focus upon", " Meditate upon", " Reflect upon", " Understand", " Understand",
+                 " Speculate about", " Investigate", " Explore", " Discover", " Open your mind to",
+                 " Open your heart to"},
+                2);
+    fill.Repeat({" Not-deny", " Not-ignore", " Not-neglect", " Not-trivialize", " Not-dismiss", " Not-invalidate",
+                 " Not-misunderstand"},
+                3);
+    fill.Add({" Not-avoid your investigation of", " Not-avoid your recognition of", " Not-distract yourself from",
+              " Not-refuse to think about", " Not-inhibit your feeling about", " Not-inhibit your reflection upon",
+              " Not-avoid your learning about", " Not-ignore your discovery of", " Not-lose your focus upon",
+              " Not-close your mind to", " Not-close your heart to"});
 }
 
 // Change and improvement, with their negated forms.
 void AddChangeFrames(BankFill& fill)
 {
     fill.Add(" P-change-m");
-    AddList(fill, {" Improve", " Improve", " Make better", " Rectify", " Repair", " Transform"}, 2);
+    fill.Repeat({" Improve", " Improve", " Make better", " Rectify", " Repair", " Transform"}, 2);
     Expand(fill, " {V} the quality of",
            {{"V", {"Improve", "Improve", "Make better", "Rejuvenate", "Restore", "Renew", "Transform"}}});
     Expand(fill, " Create {X}",
            {{"X", {"improvement in", "positive change in", "improved quality in", "better quality in",
                    "renewed quality in", "restored quality in"}}});
-    AddList(fill, {" Not-worsen", " Not-degrade further", " Not-deteriorate further", " Not-worsen the quality of",
-                   " Not-diminish further the quality of", " Not-prevent improving the quality of"});
+    fill.Add({" Not-worsen", " Not-degrade further", " Not-deteriorate further", " Not-worsen the quality of",
+              " Not-diminish further the quality of", " Not-prevent improving the quality of"});
     Expand(fill, " {V} further {N} in",
            {{"N", {"degradation", "deterioration"}}, {"V", {"Minimize", "Prevent", "Not-cause"}}});
     Expand(fill, " {P} the need for {X}",
            {{"P", {"Accept", "Not-ignore"}},
             {"X", {"positive change in", "positive change in", "improvement in", "improved quality in"}}});
-    AddList(fill, {" Not-cling-to", " Not-hang-onto", " Accept then release", " Accept then let-go",
-                   " Accept then give up", " Accept then improve the quality of", " Accept then change the quality of",
-                   " Accept then renew the quality of"});
-    AddList(fill, {" Accept responsibility for", " Not-deny responsibility for", " Not-blame yourself for",
-                   " Not-punish yourself for", " Accept that you created", " Not-deny that you created"});
-    AddList(fill, {" Stop taking-for-granted", " Not-take-for-granted", " Not-succumb to", " Not-blindly accept",
-                   " Not-wait for change in"});
+    fill.Add({" Not-cling-to", " Not-hang-onto", " Accept then release", " Accept then let-go",
+              " Accept then give up", " Accept then improve the quality of", " Accept then change the quality of",
+              " Accept then renew the quality of"});
+    fill.Add({" Accept responsibility for", " Not-deny responsibility for", " Not-blame yourself for",
+              " Not-punish yourself for", " Accept that you created", " Not-deny that you created"});
+    fill.Add({" Stop taking-for-granted", " Not-take-for-granted", " Not-succumb to", " Not-blindly accept",
+              " Not-wait for change in"});
 }
 
 // Subjects that refer to the user's statement, and the verbs that follow them.
@@ -173,7 +115,7 @@ void AddStatementSubjects(BankFill& fill)
             {"N", {"statement", "statement", "statement", "declaration", "assertion", "comment", "notion",
                    "proclamation", "remark", "suggestion", "inference", "implication", "thought", "notion",
                    "reflection", "exploration"}}});
-    AddList(fill, {" Your insight", " Your foresight", " Your hindsight"});
+    fill.Add({" Your insight", " Your foresight", " Your hindsight"});
     Expand(fill, " Your own {W} of {K}",
            {{"W", {"recognition", "interpretation"}}, {"K", {"hidden knowledge", "natural wisdom"}}});
     Expand(fill, " {F} {Q} question",
@@ -195,34 +137,34 @@ void AddStatementSubjects(BankFill& fill)
     Expand(fill, " Your {M} {T}",
            {{"T", {"for change", "to change", "to make a change"}},
             {"M", {"need", "hope", "desire", "hidden desire", "secret desire", "impulsion", "motivation"}}});
-    AddList(fill, {" Reveals", " Reveals", " Reveals", " Uncovers", " Makes evident", " Makes known",
-                   " Makes obvious", " Identifies", " Discloses", " Proves", " Clarifies", " Validates",
-                   " Indirectly proves", " Indirectly validates", " Indirectly identifies", " Displays", " Shows",
-                   " Shows", " Portrays", " Describes", " Illustrates", " Depicts", " Touches upon", " Suggests",
-                   " Implies", " Hints at", " Infers", " Addresses", " Prompts", " Reminds", " Points to",
-                   " Leads to", " Leads to", " Can lead you to", " Could lead you to", " Leads you away from",
-                   " Points away from", " Ignores", " Neglects", " Trivializes", " Dismisses", " Disproves",
-                   " Underrates", " Minimizes", " Invalidates", " Indirectly ignores", " Indirectly neglects",
-                   " Indirectly invalidates", " Indirectly trivializes", " Indirectly disproves",
-                   " Attempts to conceal", " Attempts to hide", " Attempts to avoid"});
+    fill.Add({" Reveals", " Reveals", " Reveals", " Uncovers", " Makes evident", " Makes known",
+              " Makes obvious", " Identifies", " Discloses", " Proves", " Clarifies", " Validates",
+              " Indirectly proves", " Indirectly validates", " Indirectly identifies", " Displays", " Shows",
+              " Shows", " Portrays", " Describes", " Illustrates", " Depicts", " Touches upon", " Suggests",
+              " Implies", " Hints at", " Infers", " Addresses", " Prompts", " Reminds", " Points to",
+              " Leads to", " Leads to", " Can lead you to", " Could lead you to", " Leads you away from",
+              " Points away from", " Ignores", " Neglects", " Trivializes", " Dismisses", " Disproves",
+              " Underrates", " Minimizes", " Invalidates", " Indirectly ignores", " Indirectly neglects",
+              " Indirectly invalidates", " Indirectly trivializes", " Indirectly disproves",
+              " Attempts to conceal", " Attempts to hide", " Attempts to avoid"});
 }
 
 // Question openings addressed to the user.
 void AddQuestionOpenings(BankFill& fill)
 {
     fill.Add(" Do-you-need-to");
-    AddList(fill, {" Will you", " Can you", " Could you", " Might you", " Should you"}, 3);
+    fill.Repeat({" Will you", " Can you", " Could you", " Might you", " Should you"}, 3);
     Expand(fill, " {M} you {V}",
            {{"M", {"Will", "Might", "Can", "Should"}}, {"V", {"choose to", "decide to", "make an effort to"}}});
     fill.Add(" Should you motivate yourself to");
     Expand(fill, " Do you {V}",
            {{"V", {"need to", "want to", "hope to", "intend to", "choose to", "make an effort to"}}});
-    AddList(fill, {" Are you willing to", " Are you willing to", " Are you intending to", " Are you impelled to",
-                   " Are you making an effort to"});
-    AddList(fill, {" Should you be willing to", " Should you be willing to", " Should you be motivated to",
-                   " Should you be determined to"});
-    AddList(fill, {" Have you decided to", " Have you wanted to", " Have you been willing to",
-                   " Have you made an effort to", " Have you needed to"});
+    fill.Add({" Are you willing to", " Are you willing to", " Are you intending to", " Are you impelled to",
+              " Are you making an effort to"});
+    fill.Add({" Should you be willing to", " Should you be willing to", " Should you be motivated to",
+              " Should you be determined to"});
+    fill.Add({" Have you decided to", " Have you wanted to", " Have you been willing to",
+              " Have you made an effort to", " Have you needed to"});
 }
 
 // Noun phrases that name something unfavourable.
@@ -243,65 +185,65 @@ void AddUnfavourable(BankFill& fill)
 void AddFocusAndOpeners(BankFill& fill)
 {
     fill.Add(" Focus-m");
-    AddList(fill, {" Trust", " Accept", " Trust", " Accept", " Value", " Embrace", " Understand", " Reflect upon",
-                   " Recognize", " Clarify", " Examine", " Learn about", " Explore"},
-            2);
-    AddList(fill, {" Be responsible with", " Be honest with", " Be truthful with", " Be encouraged by",
-                   " Be enlightened by", " Be inspired by", " Be optimistic with", " Be practical with",
-                   " Be creative with", " Be imaginative with", " Be attentive to", " Be open-minded with",
-                   " Be perceptive with", " Be intrigued by", " Be determined with", " Be courageous with",
-                   " Be confident with", " Be decisive with"});
+    fill.Repeat({" Trust", " Accept", " Trust", " Accept", " Value", " Embrace", " Understand", " Reflect upon",
+                 " Recognize", " Clarify", " Examine", " Learn about", " Explore"},
+                2);
+    fill.Add({" Be responsible with", " Be honest with", " Be truthful with", " Be encouraged by",
+              " Be enlightened by", " Be inspired by", " Be optimistic with", " Be practical with",
+              " Be creative with", " Be imaginative with", " Be attentive to", " Be open-minded with",
+              " Be perceptive with", " Be intrigued by", " Be determined with", " Be courageous with",
+              " Be confident with", " Be decisive with"});
     Expand(fill, " Sense the {N} of", {{"N", {"importance", "significance", "promise"}}});
 
     fill.Add(" The-fact-that");
     Expand(fill, " The {N} that", {{"N", {"fact", "reality", "certainty", "possibility", "probability", "likelihood"}}});
 
     fill.Add(" Will-you-m");
-    AddList(fill, {" Will you", " Can you", " Should you"}, 3);
-    AddList(fill, {" Could you", " Might you"}, 2);
+    fill.Repeat({" Will you", " Can you", " Should you"}, 3);
+    fill.Repeat({" Could you", " Might you"}, 2);
     fill.Repeat(" Are you willing to", 3);
-    AddList(fill, {" Do you want to", " Do you intend to", " Do you need to"});
+    fill.Add({" Do you want to", " Do you intend to", " Do you need to"});
 }
 
 // The user, the user's statement, ideas, beliefs, feelings, abilities and needs.
 void AddYourIdea(BankFill& fill)
 {
     fill.Add(" Your-idea");
-    AddList(fill, {" This", " This", " This", " This", " Yourself", " Yourself", " Yourself", " Yourself",
-                   " Your idea", " Your idea", " Your ideas", " Your own idea", " Your point", " Your personal truth",
-                   " Your thoughts", " Your own thought", " Your feelings", " What you are thinking",
-                   " What you are feeling", " What impels you", " What influences you", " Your natural wisdom",
-                   " Your own natural wisdom", " Your own knowledge", " Your inner knowledge",
-                   " Your hidden knowledge", " Your own statement", " Your own declaration", " Your own admission",
-                   " Your own notion", " Your hidden request for knowledge", " Your hidden request for a solution",
-                   " Your hidden request for direction", " Your belief", " Your belief", " Your beliefs",
-                   " What you believe", " Your choice to believe", " Your belief in what-is-real",
-                   " Your choice to believe what-is-real", " What your belief will create in the future",
-                   " What your belief has created in the past", " What you believe about the future",
-                   " What you believe about the past", " The cause of your thoughts", " The cause of your feelings",
-                   " The cause of your impulses", " The cause of your influences",
-                   " Your declaration of what you believe", " Your admission of what you believe",
-                   " Your statement as an expression of your belief",
-                   " Your statement as an admission of your belief", " Why you feel as you do",
-                   " What makes you feel as you do", " How you can change your feelings", " Your abilities",
-                   " Your capabilities", " Your intellect", " Your intuition", " Your imagination", " Your memory",
-                   " Your inner senses", " Your self-power", " Your self-empowerment", " Your self-worth",
-                   " Your self-worthiness", " Your self-confidence", " Your self-approval",
-                   " Your self-responsibility", " Your need to change", " Your need to change",
-                   " Your need to change your intentions", " Your need to change your thoughts",
-                   " Your need to change your feelings", " Your need to change your viewpoint",
-                   " Your need to change your belief", " Your need to make a decision",
-                   " Your need to consider new choices", " Your need to make a change", " Your hope to make a change",
-                   " Your desire to make a change", " Your hidden desire to make a change",
-                   " Your impulsion to make a change", " What you intend", " What you really intend",
-                   " What you really mean", " What you are really saying", " What is hidden in your statement",
-                   " The intention behind your statement", " The idea that your statement has more than one meaning",
-                   " The idea that your statement means more than you realize",
-                   " The idea that your statement is the answer to an implied question",
-                   " The idea that your statement is the answer to a hidden question",
-                   " The idea that your statement answers your request for knowledge",
-                   " The idea that your statement answers your request for a solution",
-                   " The idea that your statement answers your request for direction"});
+    fill.Add({" This", " This", " This", " This", " Yourself", " Yourself", " Yourself", " Yourself",
+              " Your idea", " Your idea", " Your ideas", " Your own idea", " Your point", " Your personal truth",
+              " Your thoughts", " Your own thought", " Your feelings", " What you are thinking",
+              " What you are feeling", " What impels you", " What influences you", " Your natural wisdom",
+              " Your own natural wisdom", " Your own knowledge", " Your inner knowledge",
+              " Your hidden knowledge", " Your own statement", " Your own declaration", " Your own admission",
+              " Your own notion", " Your hidden request for knowledge", " Your hidden request for a solution",
+              " Your hidden request for direction", " Your belief", " Your belief", " Your beliefs",
+              " What you believe", " Your choice to believe", " Your belief in what-is-real",
+              " Your choice to believe what-is-real", " What your belief will create in the future",
+              " What your belief has created in the past", " What you believe about the future",
+              " What you believe about the past", " The cause of your thoughts", " The cause of your feelings",
+              " The cause of your impulses", " The cause of your influences",
+              " Your declaration of what you believe", " Your admission of what you believe",
+              " Your statement as an expression of your belief",
+              " Your statement as an admission of your belief", " Why you feel as you do",
+              " What makes you feel as you do", " How you can change your feelings", " Your abilities",
+              " Your capabilities", " Your intellect", " Your intuition", " Your imagination", " Your memory",
+              " Your inner senses", " Your self-power", " Your self-empowerment", " Your self-worth",
+              " Your self-worthiness", " Your self-confidence", " Your self-approval",
+              " Your self-responsibility", " Your need to change", " Your need to change",
+              " Your need to change your intentions", " Your need to change your thoughts",
+              " Your need to change your feelings", " Your need to change your viewpoint",
+              " Your need to change your belief", " Your need to make a decision",
+              " Your need to consider new choices", " Your need to make a change", " Your hope to make a change",
+              " Your desire to make a change", " Your hidden desire to make a change",
+              " Your impulsion to make a change", " What you intend", " What you really intend",
+              " What you really mean", " What you are really saying", " What is hidden in your statement",
+              " The intention behind your statement", " The idea that your statement has more than one meaning",
+              " The idea that your statement means more than you realize",
+              " The idea that your statement is the answer to an implied question",
+              " The idea that your statement is the answer to a hidden question",
+              " The idea that your statement answers your request for knowledge",
+              " The idea that your statement answers your request for a solution",
+              " The idea that your statement answers your request for direction"});
 }
 
 // Frames that speak of an answer, and the questions that match them.
@@ -332,70 +274,70 @@ void AddAnswerFrames(BankFill& fill)
     Expand(fill, " Which answer {P}", {{"P", implies}});
 
     fill.Add(" P-quality");
-    AddList(fill, {" Refinement", " Cheerfulness", " Pleasantness", " Joyfulness", " Whimsy", " Preparedness",
-                   " Cooperation", " Propriety", " Cordiality", " Neighborliness", " Sociability", " Courtesy",
-                   " Tactfulness", " Vitality", " Admiration", " Excellence", " Kindliness", " Tenderness", " Virtue",
-                   " Proficiency", " Aptitude", " Fellowship", " Perseverance", " Self-appreciation",
-                   " Self-acceptance", " Self-approval", " Integrity", " Candor", " Conviviality", " Self-esteem",
-                   " Promise", " Empowerment", " Self-empowerment", " Worthiness", " Self-worthiness", " Love",
-                   " Love", " Love", " Pleasure", " Enjoyment", " Unconditional love", " Unlimitation",
-                   " Responsibility", " Wakefulness", " Nourishment", " Exuberance", " Comfort", " Calmness",
-                   " Amusement", " Heartwarmth", " Gratification", " Delight", " Surprise", " Empowerment",
-                   " Pleasure", " Fulfillment", " Tranquillity", " Refreshment", " Dignity", " Happiness",
-                   " Enlightenment", " Inspiration", " Excitement", " Exhilaration", " Hopefulness", " Contentment",
-                   " Reassurance", " Fascination", " Enchantment", " Encouragement", " Liberation", " Stability",
-                   " Balance", " Wonderment", " Satisfaction", " Fulfillment", " Healing", " Health", " Affirmation",
-                   " Freedom", " Accomplishment", " Popularity", " Peacefulness", " Sustenance", " Support",
-                   " Strength", " Help", " Encouragement", " Desirability", " Lovingness", " Purposefulness",
-                   " Devotion", " Faith", " Peace", " Harmony", " Reconciliation", " Creativity", " Talent",
-                   " Productivity", " Imagination", " Originality", " Versatility", " Skillfulness",
-                   " Resourcefulness", " Insightfulness", " Mindfulness", " Artistry", " Supportiveness",
-                   " Helpfulness", " Dedication", " Benevolence", " Hospitality", " Thoughtfulness",
-                   " Respectfulness", " Friendship", " Altruism", " Cooperation", " Responsiveness", " Adaptability",
-                   " Permissiveness", " Commitment", " Accommodation", " Loyalty", " Sincerity", " Resilience",
-                   " Openness", " Persuasiveness", " Graciousness", " Diplomacy", " Sincerity", " Spontaneity",
-                   " Attentiveness", " Enthusiasm", " Eagerness", " Humor", " Sensitivity", " Youthfulness",
-                   " Efficiency", " Practicality", " Steadfastness", " Sensibility", " Refinement", " Organization",
-                   " Assertiveness", " Mastery", " Boldness", " Determination", " Persistence", " Capability",
-                   " Competence", " Courage", " Confidence", " Sensuality", " Passion", " Authenticity",
-                   " Sentimentality", " Fairness", " Self-awareness", " Self-assurance", " Affection", " Kindness",
-                   " Caring", " Compassion", " Sympathy", " Generosity", " Friendliness", " Open-mindedness",
-                   " Receptiveness", " Empathy", " Faithfulness", " Intimacy", " Forgiveness", " Tolerance",
-                   " Perceptiveness", " Emotionality", " Honesty", " Responsibility", " Dependability", " Diligence",
-                   " Decisiveness", " Prudence", " Truthfulness", " Accountability", " Trust", " Trustworthiness",
-                   " Patience", " Fearlessness", " Wisdom", " Maturity", " Optimism", " Adventurousness",
-                   " Innocence", " Curiosity"});
+    fill.Add({" Refinement", " Cheerfulness", " Pleasantness", " Joyfulness", " Whimsy", " Preparedness",
+              " Cooperation", " Propriety", " Cordiality", " Neighborliness", " Sociability", " Courtesy",
+              " Tactfulness", " Vitality", " Admiration", " Excellence", " Kindliness", " Tenderness", " Virtue",
+              " Proficiency", " Aptitude", " Fellowship", " Perseverance", " Self-appreciation",
+              " Self-acceptance", " Self-approval", " Integrity", " Candor", " Conviviality", " Self-esteem",
+              " Promise", " Empowerment", " Self-empowerment", " Worthiness", " Self-worthiness", " Love",
+              " Love", " Love", " Pleasure", " Enjoyment", " Unconditional love", " Unlimitation",
+              " Responsibility", " Wakefulness", " Nourishment", " Exuberance", " Comfort", " Calmness",
+              " Amusement", " Heartwarmth", " Gratification", " Delight", " Surprise", " Empowerment",
+              " Pleasure", " Fulfillment", " Tranquillity", " Refreshment", " Dignity", " Happiness",
+              " Enlightenment", " Inspiration", " Excitement", " Exhilaration", " Hopefulness", " Contentment",
+              " Reassurance", " Fascination", " Enchantment", " Encouragement", " Liberation", " Stability",
+              " Balance", " Wonderment", " Satisfaction", " Fulfillment", " Healing", " Health", " Affirmation",
+              " Freedom", " Accomplishment", " Popularity", " Peacefulness", " Sustenance", " Support",
+              " Strength", " Help", " Encouragement", " Desirability", " Lovingness", " Purposefulness",
+              " Devotion", " Faith", " Peace", " Harmony", " Reconciliation", " Creativity", " Talent",
+              " Productivity", " Imagination", " Originality", " Versatility", " Skillfulness",
+              " Resourcefulness", " Insightfulness", " Mindfulness", " Artistry", " Supportiveness",
+              " Helpfulness", " Dedication", " Benevolence", " Hospitality", " Thoughtfulness",
+              " Respectfulness", " Friendship", " Altruism", " Cooperation", " Responsiveness", " Adaptability",
+              " Permissiveness", " Commitment", " Accommodation", " Loyalty", " Sincerity", " Resilience",
+              " Openness", " Persuasiveness", " Graciousness", " Diplomacy", " Sincerity", " Spontaneity",
+              " Attentiveness", " Enthusiasm", " Eagerness", " Humor", " Sensitivity", " Youthfulness",
+              " Efficiency", " Practicality", " Steadfastness", " Sensibility", " Refinement", " Organization",
+              " Assertiveness", " Mastery", " Boldness", " Determination", " Persistence", " Capability",
+              " Competence", " Courage", " Confidence", " Sensuality", " Passion", " Authenticity",
+              " Sentimentality", " Fairness", " Self-awareness", " Self-assurance", " Affection", " Kindness",
+              " Caring", " Compassion", " Sympathy", " Generosity", " Friendliness", " Open-mindedness",
+              " Receptiveness", " Empathy", " Faithfulness", " Intimacy", " Forgiveness", " Tolerance",
+              " Perceptiveness", " Emotionality", " Honesty", " Responsibility", " Dependability", " Diligence",
+              " Decisiveness", " Prudence", " Truthfulness", " Accountability", " Trust", " Trustworthiness",
+              " Patience", " Fearlessness", " Wisdom", " Maturity", " Optimism", " Adventurousness",
+              " Innocence", " Curiosity"});
     fill.Add(" N-quality");
-    AddList(fill, {" Falsehood", " Aloofness", " Vulgarity", " Sorrow", " Unpleasantness", " Hopelessness",
-                   " Dullness", " Anger", " Disheartenment", " Ingratitude", " Folly", " Faintheartedness",
-                   " Evasiveness", " Rudeness", " Submissiveness", " Vanity", " Unfriendliness", " Laziness",
-                   " Retribution", " Condemnation", " Contempt", " Domination", " Obstruction", " Self-denial",
-                   " Disdain", " Betrayal", " Transgression", " Corruption", " Coercion", " Envy", " Addiction",
-                   " Powerlessness", " Self-powerlessness", " Worthlessness", " Self-worthlessness", " Apathy",
-                   " Apathy", " Repression", " Inhibition", " Suppression", " Irresponsibility", " Indecisiveness",
-                   " Sadness", " Grief", " Pain", " Antagonism", " Boredom", " Exasperation", " Heartbreak",
-                   " Loneliness", " Frustration", " Regret", " Guilt", " Alarm", " Displeasure", " Disappointment",
-                   " Nervousness", " Embarrassment", " Self-pity", " Unhappiness", " Humiliation", " Aggravation",
-                   " Depression", " Disgust", " Fear", " Desperation", " Discontentment", " Anxiety", " Intimidation",
-                   " Bewilderment", " Fright", " Inhibition", " Instability", " Imbalance", " Mediocrity",
-                   " Dissatisfaction", " Harm", " Illness", " Rejection", " Entrapment", " Failure", " Deficiency",
-                   " Disgrace", " Weakness", " Aimlessness", " Indifference", " Mistrust", " Faithlessness",
-                   " Deceptiveness", " Contention", " Conflict", " Ineptitude", " Inadequacy", " Limitation",
-                   " Unenlightenment", " Mindlessness", " Superficiality", " Exploitation", " Belligerence",
-                   " Discourtesy", " Negligence", " Sacrifice", " Disrespect", " Discouragement", " Greed",
-                   " Rivalry", " Evasion", " Possessiveness", " Deceit", " Defiance", " Mischief", " Disloyalty",
-                   " Hypocrisy", " Presumption", " Stubbornness", " Disruption", " Sarcasm", " Tactlessness",
-                   " Stagnation", " Compulsion", " Lethargy", " Seriousness", " Insensitivity", " Weariness",
-                   " Inefficiency", " Confusion", " Unrefinement", " Disorganization", " Arrogance", " Recklessness",
-                   " Helplessness", " Incompetence", " Pretension", " Fear", " Insecurity", " Ignorance", " Shyness",
-                   " Offensiveness", " Repression", " Timidity", " Materialism", " Ambivalence", " Phoniness",
-                   " Resentment", " Jealousy", " Self-deception", " Ostentation", " Judgment", " Prudishness",
-                   " Unkindliness", " Carelessness", " Disapproval", " Condescension", " Selfishness", " Hostility",
-                   " Narrow-mindedness", " Secretiveness", " Unfaithfulness", " Obstinacy", " Unforgiveness",
-                   " Intolerance", " Dishonesty", " Irresponsibility", " Undependability", " Procrastination",
-                   " Deception", " Righteousness", " Wastefulness", " Inconsistency", " Obsession", " Restraint",
-                   " Untrustworthiness", " Impatience", " Defensiveness", " Foolishness", " Immaturity", " Pessimism",
-                   " Caution", " Naivety", " Cynicism", " Suspicion", " Vanity", " Unpopularity"});
+    fill.Add({" Falsehood", " Aloofness", " Vulgarity", " Sorrow", " Unpleasantness", " Hopelessness",
+              " Dullness", " Anger", " Disheartenment", " Ingratitude", " Folly", " Faintheartedness",
+              " Evasiveness", " Rudeness", " Submissiveness", " Vanity", " Unfriendliness", " Laziness",
+              " Retribution", " Condemnation", " Contempt", " Domination", " Obstruction", " Self-denial",
+              " Disdain", " Betrayal", " Transgression", " Corruption", " Coercion", " Envy", " Addiction",
+              " Powerlessness", " Self-powerlessness", " Worthlessness", " Self-worthlessness", " Apathy",
+              " Apathy", " Repression", " Inhibition", " Suppression", " Irresponsibility", " Indecisiveness",
+              " Sadness", " Grief", " Pain", " Antagonism", " Boredom", " Exasperation", " Heartbreak",
+              " Loneliness", " Frustration", " Regret", " Guilt", " Alarm", " Displeasure", " Disappointment",
+              " Nervousness", " Embarrassment", " Self-pity", " Unhappiness", " Humiliation", " Aggravation",
+              " Depression", " Disgust", " Fear", " Desperation", " Discontentment", " Anxiety", " Intimidation",
+              " Bewilderment", " Fright", " Inhibition", " Instability", " Imbalance", " Mediocrity",
+              " Dissatisfaction", " Harm", " Illness", " Rejection", " Entrapment", " Failure", " Deficiency",
+              " Disgrace", " Weakness", " Aimlessness", " Indifference", " Mistrust", " Faithlessness",
+              " Deceptiveness", " Contention", " Conflict", " Ineptitude", " Inadequacy", " Limitation",
+              " Unenlightenment", " Mindlessness", " Superficiality", " Exploitation", " Belligerence",
+              " Discourtesy", " Negligence", " Sacrifice", " Disrespect", " Discouragement", " Greed",
+              " Rivalry", " Evasion", " Possessiveness", " Deceit", " Defiance", " Mischief", " Disloyalty",
+              " Hypocrisy", " Presumption", " Stubbornness", " Disruption", " Sarcasm", " Tactlessness",
+              " Stagnation", " Compulsion", " Lethargy", " Seriousness", " Insensitivity", " Weariness",
+              " Inefficiency", " Confusion", " Unrefinement", " Disorganization", " Arrogance", " Recklessness",
+              " Helplessness", " Incompetence", " Pretension", " Fear", " Insecurity", " Ignorance", " Shyness",
+              " Offensiveness", " Repression", " Timidity", " Materialism", " Ambivalence", " Phoniness",
+              " Resentment", " Jealousy", " Self-deception", " Ostentation", " Judgment", " Prudishness",
+              " Unkindliness", " Carelessness", " Disapproval", " Condescension", " Selfishness", " Hostility",
+              " Narrow-mindedness", " Secretiveness", " Unfaithfulness", " Obstinacy", " Unforgiveness",
+              " Intolerance", " Dishonesty", " Irresponsibility", " Undependability", " Procrastination",
+              " Deception", " Righteousness", " Wastefulness", " Inconsistency", " Obsession", " Restraint",
+              " Untrustworthiness", " Impatience", " Defensiveness", " Foolishness", " Immaturity", " Pessimism",
+              " Caution", " Naivety", " Cynicism", " Suspicion", " Vanity", " Unpopularity"});
 
     fill.Add(" Which-makes-you");
     Expand(fill, " Which answer {P}", {{"P", makesYou}});

@@ -19,6 +19,64 @@ int WordCount(const std::string& text)
     return n;
 }
 
+std::string FirstWord(const std::string& text)
+{
+    return text.substr(0, text.find(' '));
+}
+
+std::map<std::string, int> FirstWordCounts(const std::vector<std::string>& texts, int first, int last)
+{
+    std::map<std::string, int> counts;
+    for (int i = first; i <= last; ++i)
+        ++counts[FirstWord(texts[i])];
+    return counts;
+}
+
+std::vector<GroupLayout> LabelledGroups(const std::vector<std::pair<int, std::string>>& labels, int last)
+{
+    std::vector<GroupLayout> groups;
+    for (std::size_t g = 0; g < labels.size(); ++g) {
+        int label = labels[g].first;
+        int end = g + 1 < labels.size() ? labels[g + 1].first - 1 : last;
+        groups.push_back({labels[g].second, label, label + 1, end});
+    }
+    return groups;
+}
+
+void CheckReloadGivesTheSameBank(int block)
+{
+    BankLoaders[block - 1]();
+    const auto first = *BankOfBlock(block);
+    Banks.LcmCount = 0;
+    BankLoaders[block - 1]();
+    EXPECT_EQ(Banks.LcmCount, block);
+    EXPECT_EQ(*BankOfBlock(block), first);
+}
+
+void CheckOnlyLongest(const std::vector<std::string>& texts, int longest, std::size_t size)
+{
+    EXPECT_EQ(texts[longest].size(), size) << longest << ": " << texts[longest];
+    for (int i = 1; i < static_cast<int>(texts.size()); ++i) {
+        if (i != longest) {
+            EXPECT_LT(texts[i].size(), size) << i << ": " << texts[i];
+        }
+    }
+}
+
+void CheckSentenceSpans(const std::vector<std::string>& texts, const std::vector<SentenceSpan>& spans)
+{
+    for (const auto& s : spans) {
+        int total = 0;
+        for (int i = s.First; i <= s.Last; ++i) {
+            int w = WordCount(texts[i]);
+            EXPECT_GE(w, s.MinWords) << i << ": " << texts[i];
+            EXPECT_LE(w, s.MaxWords) << i << ": " << texts[i];
+            total += w;
+        }
+        EXPECT_NEAR(double(total) / (s.Last - s.First + 1), s.MeanWords, 1.0) << "entries " << s.First;
+    }
+}
+
 std::vector<std::string> BankTexts(int block)
 {
     BankLoaders[block - 1]();

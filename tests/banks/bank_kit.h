@@ -3,8 +3,11 @@
 // slots, headers at their indices, group extents, the form of every entry,
 // word and length limits, quoted entries and the number of distinct texts.
 // A bank's own test fills a BankLayout and calls CheckBank; checks of runs,
-// twins and patterns particular to a bank stay in that bank's test.
+// twins and patterns particular to a bank stay in that bank's test. The
+// smaller checks below serve the banks that share them.
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -47,5 +50,31 @@ std::vector<std::string> BankTexts(int block);
 
 // Number of words of a text (blank-separated).
 int WordCount(const std::string& text);
+
+// The first word of a text (up to its first blank).
+std::string FirstWord(const std::string& text);
+
+// How often each first word opens the entries first..last.
+std::map<std::string, int> FirstWordCounts(const std::vector<std::string>& texts, int first, int last);
+
+// Groups that each open with a label at its index and run to the entry
+// before the next label; the last group runs to `last`.
+std::vector<GroupLayout> LabelledGroups(const std::vector<std::pair<int, std::string>>& labels, int last);
+
+// Loads the bank, clears LcmCount and loads it again: the count is the
+// block's once more and the content is unchanged.
+void CheckReloadGivesTheSameBank(int block);
+
+// Entry `longest` of the texts has `size` characters; every other entry
+// from 1 on is shorter.
+void CheckOnlyLongest(const std::vector<std::string>& texts, int longest, std::size_t size);
+
+// A run of sentences: each within the word bounds, their mean within one
+// word of `MeanWords`.
+struct SentenceSpan {
+    int First = 0, Last = 0, MinWords = 0, MaxWords = 0;
+    double MeanWords = 0;
+};
+void CheckSentenceSpans(const std::vector<std::string>& texts, const std::vector<SentenceSpan>& spans);
 
 }  // namespace kvr::test

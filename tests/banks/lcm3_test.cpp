@@ -17,11 +17,6 @@ const std::vector<std::string>& Bank3()
     return texts;
 }
 
-std::string FirstWord(const std::string& text)
-{
-    return text.substr(0, text.find(' '));
-}
-
 std::string Opening(const std::string& text)
 {
     return text.starts_with("Do not ") ? "Do not" : FirstWord(text);
@@ -260,31 +255,14 @@ TEST(Lcm3, BareFormsMirrorTheDirections)
 TEST(Lcm3, SentenceLengthsAndClauseOpenings)
 {
     const auto& b = Bank3();
-    struct Span {
-        int first, last, minWords, maxWords;
-        double meanWords;
-    };
-    const Span spans[] = {{2, 285, 3, 15, 8.0}, {722, 1017, 4, 16, 9.0}};
-    for (const auto& s : spans) {
-        int total = 0;
-        for (int i = s.first; i <= s.last; ++i) {
-            int w = WordCount(b[i]);
-            EXPECT_GE(w, s.minWords) << i << ": " << b[i];
-            EXPECT_LE(w, s.maxWords) << i << ": " << b[i];
-            total += w;
-        }
-        EXPECT_NEAR(double(total) / (s.last - s.first + 1), s.meanWords, 1.0) << "entries " << s.first;
-    }
+    CheckSentenceSpans(b, {{2, 285, 3, 15, 8.0}, {722, 1017, 4, 16, 9.0}});
 
-    std::map<std::string, int> counts;
-    for (int i = 722; i <= 1017; ++i)
-        ++counts[FirstWord(b[i])];
     const std::map<std::string, int> expected = {
         {"If", 95},         {"Meant", 47},     {"For", 39},  {"Not", 29},       {"Although", 27},
         {"To", 23},         {"Only", 19},      {"While", 5}, {"Reflecting", 5}, {"Presented", 2},
         {"Interpreted", 1}, {"Considered", 1}, {"Even", 1},  {"Qualified", 1},  {"Accepted", 1},
     };
-    EXPECT_EQ(counts, expected);
+    EXPECT_EQ(FirstWordCounts(b, 722, 1017), expected);
 }
 
 TEST(Lcm3, LeadPhrasesAndTheirTwins)

@@ -22,11 +22,7 @@ BankLayout Layout()
 {
     BankLayout L;
     L.Block = 4;
-    for (std::size_t g = 0; g < Labels.size(); ++g) {
-        int label = Labels[g].first;
-        int last = g + 1 < Labels.size() ? Labels[g + 1].first - 1 : 2098;
-        L.Groups.push_back({Labels[g].second, label, label + 1, last});
-    }
+    L.Groups = LabelledGroups(Labels, 2098);
     L.MaxChars = 43;
     L.DistinctTexts = 737;
     // The dash clauses: a blank, the em dash and a lower-case clause.
@@ -94,12 +90,7 @@ TEST(Lcm4, LayoutFormAndQuotedEntries)
 
 TEST(Lcm4, LoadingTwiceGivesTheSameBank)
 {
-    LoadLcm4();
-    auto first = Banks.Lcm4;
-    Banks.LcmCount = 0;
-    LoadLcm4();
-    EXPECT_EQ(Banks.LcmCount, 4);
-    EXPECT_EQ(Banks.Lcm4, first);
+    CheckReloadGivesTheSameBank(4);
 }
 
 TEST(Lcm4, LabelsStandOnlyAtTheirIndexes)
@@ -194,11 +185,7 @@ TEST(Lcm4, KnowingGroupsAreTwins)
 
 TEST(Lcm4, EntryThreeHundredTwelveIsTheOnlyLongest)
 {
-    auto t = BankTexts(4);
-    for (int i = 1; i <= 2098; ++i)
-        if (i != 312) {
-            EXPECT_LT(t[i].size(), 43u) << i;
-        }
+    CheckOnlyLongest(BankTexts(4), 312, 43);
 }
 
 }  // namespace

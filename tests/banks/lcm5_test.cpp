@@ -46,11 +46,7 @@ TEST(Lcm5, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
     L.Block = 5;
-    for (std::size_t g = 0; g < Labels.size(); ++g) {
-        int label = Labels[g].first;
-        int last = g + 1 < Labels.size() ? Labels[g + 1].first - 1 : 1796;
-        L.Groups.push_back({Labels[g].second, label, label + 1, last});
-    }
+    L.Groups = LabelledGroups(Labels, 1796);
     L.MaxWords = 11;
     L.MaxChars = 56;
     L.Exact = DashEntries();
@@ -219,8 +215,9 @@ TEST(Lcm5, FreeFormBeliefRuns)
             holds = holds || t[i] == r.Holds;
         }
         EXPECT_TRUE(holds) << r.Holds;
-        if (r.MostlyYour)
+        if (r.MostlyYour) {
             EXPECT_GT(your * 2, r.Last - r.First + 1) << "most open with Your";
+        }
     }
 }
 

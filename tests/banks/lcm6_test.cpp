@@ -53,11 +53,7 @@ TEST(Lcm6, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
     L.Block = 6;
-    for (std::size_t g = 0; g < Labels.size(); ++g) {
-        int label = Labels[g].first;
-        int last = g + 1 < Labels.size() ? Labels[g + 1].first - 1 : 1954;
-        L.Groups.push_back({Labels[g].second, label, label + 1, last});
-    }
+    L.Groups = LabelledGroups(Labels, 1954);
     L.MaxWords = 12;
     L.MaxChars = 65;
     // A lone hyphenated word is a negation with "Not-" or one of the named qualities.

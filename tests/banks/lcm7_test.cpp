@@ -19,11 +19,6 @@ const std::vector<std::string>& Bank7()
     return texts;
 }
 
-std::string FirstWord(const std::string& text)
-{
-    return text.substr(0, text.find(' '));
-}
-
 TEST(Lcm7, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
@@ -107,12 +102,8 @@ TEST(Lcm7, OnlyTheMarksLackALeadingBlankAndTheLongestIsEntry701)
     EXPECT_EQ(bare, (std::vector<int>{1098, 1099, 1100, 1101, 1102, 1103}));
 
     const auto& b = Bank7();
-    EXPECT_EQ(b[701].size(), 95u);
-    for (int i = 1; i <= 1273; ++i) {
-        if (i != 701) {
-            EXPECT_LT(b[i].size(), 95u) << i << ": " << b[i];
-        }
-    }
+    ASSERT_EQ(b.size(), 1274u);
+    CheckOnlyLongest(b, 701, 95);
 
     // Commas stand only inside these entries of "Direction-sup" and in the marks.
     std::set<int> commas = {879, 880, 881, 882, 892, 893, 894, 895, 896, 897, 898, 899, 902, 903, 917, 918};
@@ -166,26 +157,10 @@ TEST(Lcm7, SuggestionsRepeatOnlyWhereStated)
 TEST(Lcm7, SentenceGroupsKeepTheirShape)
 {
     const auto& b = Bank7();
-    struct Span {
-        int first, last, minWords, maxWords;
-        double meanWords;
-    };
-    const Span spans[] = {{603, 818, 2, 17, 7.0}, {879, 920, 8, 18, 14.0}};
-    for (const auto& s : spans) {
-        int total = 0;
-        for (int i = s.first; i <= s.last; ++i) {
-            int w = WordCount(b[i]);
-            EXPECT_GE(w, s.minWords) << i << ": " << b[i];
-            EXPECT_LE(w, s.maxWords) << i << ": " << b[i];
-            total += w;
-        }
-        EXPECT_NEAR(double(total) / (s.last - s.first + 1), s.meanWords, 1.0) << "entries " << s.first;
-    }
+    CheckSentenceSpans(b, {{603, 818, 2, 17, 7.0}, {879, 920, 8, 18, 14.0}});
 
     // The most frequent first words of the suggestions, and no other word as frequent.
-    std::map<std::string, int> counts;
-    for (int i = 603; i <= 818; ++i)
-        ++counts[FirstWord(b[i])];
+    std::map<std::string, int> counts = FirstWordCounts(b, 603, 818);
     const std::set<std::string> frequent = {"Trust", "Realize", "Learn",      "Affirm",
                                             "Focus", "Reveal",  "Understand", "Evoke"};
     int leastFrequent = 1000;

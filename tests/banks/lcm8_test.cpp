@@ -1,4 +1,3 @@
-#include "banks/banks.h"
 #include "tests/banks/bank_kit.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +29,7 @@ TEST(Lcm8, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
     L.Block = 8;
-    for (std::size_t g = 0; g < Labels.size(); ++g) {
-        int label = Labels[g].first;
-        int last = g + 1 < Labels.size() ? Labels[g + 1].first - 1 : 1169;
-        L.Groups.push_back({Labels[g].second, label, label + 1, last});
-    }
+    L.Groups = LabelledGroups(Labels, 1169);
     L.MaxChars = 71;
     L.DistinctTexts = 974;
     // Hyphens only inside the few compound words the phrases use.
@@ -91,12 +86,7 @@ TEST(Lcm8, LayoutFormAndQuotedEntries)
 
 TEST(Lcm8, LoadingTwiceGivesTheSameBank)
 {
-    LoadLcm8();
-    auto first = Banks.Lcm8;
-    Banks.LcmCount = 0;
-    LoadLcm8();
-    EXPECT_EQ(Banks.LcmCount, 8);
-    EXPECT_EQ(Banks.Lcm8, first);
+    CheckReloadGivesTheSameBank(8);
 }
 
 TEST(Lcm8, OnlyTheLabelsAreSingleTokens)
@@ -114,11 +104,7 @@ TEST(Lcm8, OnlyTheLabelsAreSingleTokens)
 
 TEST(Lcm8, LongestEntryIsSixSixtyEight)
 {
-    auto t = BankTexts(8);
-    for (int i = 1; i <= 1169; ++i)
-        if (i != 668) {
-            EXPECT_LT(t[i].size(), 71u) << i;
-        }
+    CheckOnlyLongest(BankTexts(8), 668, 71);
 }
 
 // "There is another more ..." stands three times in a row for each degree.

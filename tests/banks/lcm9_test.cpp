@@ -36,11 +36,7 @@ TEST(Lcm9, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
     L.Block = 9;
-    for (std::size_t g = 0; g < Labels.size(); ++g) {
-        int label = Labels[g].first;
-        int last = g + 1 < Labels.size() ? Labels[g + 1].first - 1 : 881;
-        L.Groups.push_back({Labels[g].second, label, label + 1, last});
-    }
+    L.Groups = LabelledGroups(Labels, 881);
     L.MaxWords = 18;
     L.MaxChars = 100;
     L.DistinctTexts = 626;
