@@ -83,7 +83,7 @@ constexpr Phrase YesMeaning[] = {
     {" As an invitation to look deeper"},
     {" Because yes is more appropriate than no"},
     {" Because a no would say less than is true"},
-    {" Since a no would close a door worth keeping open"},
+    {" Since a no would end a search still worth pursuing"},
     {" Rather than a flat no"},
 };
 static_assert(Slots(YesMeaning) == 8);
@@ -264,7 +264,7 @@ constexpr Phrase NoManner[] = {
     {" Guardedly"},
     {" With due caution"},
     {" With prudence"},
-    {" In all modesty"},
+    {" Modestly put"},
     {" With restraint"},
     {" To put it delicately"},
     {" Circumspectly"},
@@ -377,7 +377,7 @@ constexpr Phrase BeliefsAgainst[] = {
     {" Your assumptions about yourself"},
     {" Your assumptions about others"},
     {" Your unexamined assumptions"},
-    {" Your assumptions and the evidence"},
+    {" Your assumptions and your experience"},
 };
 static_assert(Slots(BeliefsAgainst) == 23);
 
@@ -708,7 +708,7 @@ constexpr Phrase Participles[] = {
     {" Shared", 2},  {" Told", 2},      {" Divulged"},      {" Revealed"},     {" Disclosed"},
     {" Related"},    {" Conveyed"},     {" Imparted"},      {" Presented"},    {" Voiced"},
     {" Declared"},   {" Put forward"},  {" Confided"},      {" Proposed"},     {" Suggested"},
-    {" Posed"},      {" Raised"},       {" Spoken"},
+    {" Communicated"},      {" Indicated"},       {" Spoken"},
 };
 static_assert(Slots(Participles) == 30);
 

@@ -92,7 +92,7 @@ void LoadLcm9()
         " You must clear away the small matters that crowd out what truly concerns you",
         // The world and borrowed ideas instead of the user's own.
         " You are speaking about the world around you instead of about yourself",
-        " Conversation cannot continue when you focus upon what is not you instead of yourself",
+        " Conversation cannot continue when you focus upon what is not you rather than upon yourself",
         " You are repeating the ideas of your culture instead of discovering your own",
         " The conversation has turned to other people rather than to your own experience",
         " The conversation cannot continue when borrowed opinions take the place of your own ideas",
@@ -122,7 +122,7 @@ void LoadLcm9()
         // Topics changing too rapidly; compulsion.
         " You are changing topics too rapidly for any of them to reveal their meaning",
         " The conversation cannot continue when each new subject arrives before the last is explored",
-        " A compulsion to keep moving is driving your entries more than your curiosity is",
+        " Your entries are driven by a compulsion to keep moving rather than by curiosity",
         " You are writing out of compulsion rather than out of a wish to understand",
         " You must slow down and give each subject the time it needs to unfold",
         // Avoiding the point; a topic not allowed to evolve.
@@ -179,7 +179,7 @@ void LoadLcm9()
         " You are expecting the conversation to do your thinking for you",
         " You must think for yourself and let the responses only stimulate your thinking",
         " Conversation cannot continue when your entries leave too much room for misinterpretation",
-        " Your entries are too vague for you to recognize what they are asking",
+        " Your entries are too vague to show you what you are really asking",
         " You are misinterpreting the responses through beliefs you have not yet examined",
         " The conversation cannot continue when your beliefs decide in advance what every response must mean",
         " Your disbelief in the conversation is closing you to what it offers",

@@ -372,7 +372,7 @@ void AddBeliefs(BankFill& fill)
     fill.Add({
                  " Your preference and its limited options",
                  " Your preference set against what is necessary",
-                 " Your wish to choose freely within a necessity",
+                 " Your wish to choose freely within what is necessary",
                  " A necessity that overrules what you would prefer",
                  " Your preference and the obligation that competes with it",
                  " A conflict between what you want and what you need",
