@@ -38,6 +38,7 @@ DisplaySizeWindow::DisplaySizeWindow()
     for (std::int16_t size = 0; size < 4; ++size) {
         OptionButton* o = Options()[size];
         o->SetBackColor({0, 128, 128});
+        o->SetFont(SmallWindowFont(false));
         o->SetForeColor(size == 0 ? Rgb{192, 192, 192} : Rgb{255, 255, 255});
         o->Click = [size] { Settings.DisplaySize = size; };
     }
@@ -63,7 +64,8 @@ void DisplaySizeWindow::Load()
                        {&Option3, 360, 1440, 3495, 375},
                        {&cmdOK, 840, 2160, 1095, 375},
                        {&cmdCancel, 2280, 2160, 1095, 375}});
-    ScaleFonts({&cmdOK, &cmdCancel, &Option1, &Option2, &Option3, &Option4}, Display.PanelFontSize1);
+    ScaleFonts({&cmdOK, &cmdCancel}, Display.PanelFontSize1);
+    ScaleFonts({&Option1, &Option2, &Option3, &Option4}, Display.PanelFontSize1, false);
     if (Settings.DisplaySize >= 0 && Settings.DisplaySize < 4)
         Options()[Settings.DisplaySize]->SetValue(true);
 }

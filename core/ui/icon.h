@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon: a navy mirror in a silver frame, 32 x 32.
+// The program's icon: a hand mirror of navy glass in a silver frame, drawn
+// in the left half of its 32 x 32 picture.
 namespace kvr {
 extern const char* const ProgramIconXpm[];
 }

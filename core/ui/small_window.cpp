@@ -21,6 +21,10 @@ void LayOutSmallWindow(Form& form, double width, double height, std::initializer
         p.control->Move(p.Left * scale, p.Top * scale, p.Width * scale, p.Height * scale);
     ScreenSize screen = Screen();
     form.Move((screen.Width - w) / 2, (screen.Height - h) / 1.8, w, h);
+    // The design sizes leave the lowest buttons no room under a title bar of
+    // this desktop's height: the inner area keeps the design's proportions
+    // below the frame's border instead.
+    form.SetClientSize((width - 90) * scale, (height - 90) * scale);
 }
 
 void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, bool bold)

@@ -73,7 +73,7 @@ std::string DesignSansFamily()
 {
     if (!FcInit())
         return "";
-    auto matched = MatchedFamilies("sans-serif");
+    auto matched = MatchedFamilies("Liberation Sans");
     return matched.empty() ? "" : matched.front();
 }
 

@@ -11,8 +11,8 @@ namespace kvr {
 // face's own or alias families is installed.
 std::string ServedFamily(const std::string& face);
 bool FaceAvailable(const std::string& face);
-// The family drawn for the forms' design face "MS Sans Serif": the
-// system's sans-serif face.
+// The family drawn for the forms' design face "MS Sans Serif": Liberation
+// Sans, or whatever fontconfig serves in its place.
 std::string DesignSansFamily();
 // Whether the family has a real italic (or oblique) style.
 bool ItalicAvailable(const std::string& family);

@@ -230,6 +230,7 @@ void Control::SetBackColor(Rgb c)
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Window, ToColor(c));
     pal.setColor(QPalette::Base, ToColor(c));
+    pal.setColor(QPalette::Button, ToColor(c));
     widget_->setPalette(pal);
     widget_->setAutoFillBackground(true);
     widget_->update();
@@ -256,8 +257,9 @@ void Control::SendToBack()
 
 void Control::SetFont(const FontSpec& font)
 {
-    // The forms' design face has no counterpart here: the sans-serif face stands in.
-    QFont f(font.Name == "MS Sans Serif" ? QStringLiteral("Sans Serif") : ToQt(font.Name));
+    // The forms' design face has no counterpart here: Liberation Sans, of
+    // Arial's widths, stands in for it.
+    QFont f(font.Name == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : ToQt(font.Name));
     f.setPointSizeF(font.Size);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
@@ -333,6 +335,11 @@ void Form::SetWindowState(WindowState state)
     case WindowState::Minimized: widget_->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized: widget_->setWindowState(Qt::WindowMaximized); break;
     }
+}
+
+void Form::SetClientSize(double width, double height)
+{
+    widget_->resize(std::max(0, Px(width)), std::max(0, Px(height)));
 }
 
 double Form::ScaleWidth() const { return widget_->width() * TwipsPerPixelF; }
@@ -573,6 +580,14 @@ PictureBox::PictureBox(Control& parent, const std::string& name)
 void PictureBox::SetPicture(const char* const* xpm)
 {
     static_cast<QLabel*>(widget_)->setPixmap(QPixmap(xpm));
+}
+
+void PictureBox::SetBackColor(Rgb c)
+{
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, ToColor(c));
+    widget_->setPalette(pal);
+    widget_->setAutoFillBackground(false);
 }
 
 // Shape

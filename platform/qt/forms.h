@@ -46,7 +46,7 @@ public:
     bool Visible() const;
     virtual void SetEnabled(bool enabled);
     bool Enabled() const;
-    void SetBackColor(Rgb c);
+    virtual void SetBackColor(Rgb c);
     void SetForeColor(Rgb c);
     void SetFont(const FontSpec& font);
     // Brings the control in front of its siblings.
@@ -80,6 +80,8 @@ public:
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
     void SetShowInTaskbar(bool show);
     void SetWindowState(WindowState state);
+    // Sets the inner size outright, in twips (the outer size stays as moved).
+    void SetClientSize(double width, double height);
     // Inner size in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;
@@ -172,6 +174,9 @@ public:
     PictureBox(Control& parent, const std::string& name);
     // The picture, as XPM image data.
     void SetPicture(const char* const* xpm);
+    // The ground is kept but not painted: the picture stands over a panel of
+    // the same colour, whose caption may reach under the box.
+    void SetBackColor(Rgb c) override;
 };
 
 // A rectangle outline drawn on its parent.
