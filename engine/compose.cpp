@@ -24,7 +24,7 @@ void Rcmp(int e, int col)
     if (block >= 1 && block <= MaxDataBlocks) {
         const std::vector<std::string>& bank = *BankOfBlock(block);
         int i = PhraseIndexOf(block, e, col);
-        t.CurPhrase = i < static_cast<int>(bank.size()) ? bank[i] : std::string();
+        t.CurPhrase = i >= 0 && i < static_cast<int>(bank.size()) ? bank[i] : std::string();
         return;
     }
     // The previous phrase stands again for this element.

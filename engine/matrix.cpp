@@ -105,10 +105,10 @@ void ReadMatrix(ValueReader& f)
     // Cells grow row by row as they are read.
     std::vector<std::int16_t> cells(RowSlots * CellSlots, 0);
     for (int r = 1; r <= rows; ++r) {
-        f.General();  // row label
+        f.Label();  // row label
         cells.resize(ItemSlot(r + 1, 0, 0), 0);
         for (int c = 1; c <= MatrixColumns; ++c) {
-            f.General();  // cell label
+            f.Label();  // cell label
             std::int16_t n = f.Int16();
             if (n < 0 || n > MaxCellItems)
                 Raise(Err::MatrixEnd);
@@ -224,12 +224,11 @@ void LoadSeq()
     const std::string path = InstallPath("/exe/z_seq.tmp");
     WriteAllBytes(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
+    // Every field counts, an empty one as 0: a line with no number on it is
+    // one field, and a comma before the line end leaves one more.
     std::vector<std::int16_t> list(1, 0);
-    while (!f.AtEnd())
+    while (!f.Exhausted())
         list.push_back(f.Int16());
-    // A line with no number on it reads as one field of 0.
-    if (list.size() == 1)
-        list.push_back(0);
     if (list.size() - 1 > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         Raise(Err::Overflow);
     t.SeqCount = static_cast<std::int16_t>(list.size() - 1);

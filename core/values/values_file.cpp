@@ -157,6 +157,16 @@ std::int32_t ValueReader::Int32()
     return static_cast<std::int32_t>(v);
 }
 
+std::string ValueReader::Label()
+{
+    SkipBlanks();
+    if (pos_ >= data_.size())
+        Raise(Err::InputPastEnd);
+    char c = data_[pos_];
+    bool number = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+    return number ? NumberField() : String();
+}
+
 GeneralValue ValueReader::General()
 {
     SkipBlanks();

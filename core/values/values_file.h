@@ -44,7 +44,13 @@ public:
     std::int32_t Int32();
     std::string String();  // quoted or up to a comma or the line end
     GeneralValue General();
+    // A label field: a number ends at a blank like any number; a text runs to
+    // the comma or the line end, or to its closing quote.
+    std::string Label();
+    // Only blanks and line ends are left.
     bool AtEnd();
+    // Nothing at all is left: every further read is past the end.
+    bool Exhausted() const { return pos_ >= data_.size(); }
 
 private:
     std::string NumberField();

@@ -62,6 +62,19 @@ TEST(ValuesFile, ReadErrors)
     EXPECT_THROW(big.Int32(), KvrError);
 }
 
+TEST(ValuesFile, LabelsAreNumbersOrTextsToTheComma)
+{
+    ValueReader r("12 7, Row one, 3, \"a, b\", -1 2\r\n");
+    EXPECT_EQ(r.Label(), "12");
+    EXPECT_EQ(r.Int16(), 7);
+    EXPECT_EQ(r.Label(), "Row one");
+    EXPECT_EQ(r.Int16(), 3);
+    EXPECT_EQ(r.Label(), "a, b");
+    EXPECT_EQ(r.Label(), "-1");
+    EXPECT_EQ(r.Int16(), 2);
+    EXPECT_TRUE(r.Exhausted());
+}
+
 TEST(ValuesFile, GeneralValueKeepsItsForm)
 {
     ValueReader r("7 , word\r\n");

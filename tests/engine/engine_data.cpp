@@ -96,7 +96,7 @@ std::string MatrixRecord(const MatrixModel& matrix)
     std::string out = " 0 " + std::to_string(matrix.Items.size()) + " " + std::to_string(matrix.Rows.size()) + "\r\n";
     int row = 0;
     for (const auto& cells : matrix.Rows) {
-        out += "Row" + std::to_string(++row);
+        out += "Row " + std::to_string(++row);  // an unquoted text label with a blank
         int column = 0;
         for (const auto& cell : cells) {
             ++column;

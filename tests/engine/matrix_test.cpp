@@ -115,9 +115,9 @@ TEST_F(MatrixTest, MalformedRecordsAreRefused)
     const Case cases[] = {
         {"end marker 5", replace(good, "\r\n 0\r\n", "\r\n 5\r\n"), Err::MatrixEnd},
         {"items numbered 1, 2, 4", replace(good, "\r\n3, 5,", "\r\n4, 5,"), Err::MatrixItem},
-        {"item number 0 in a cell", replace(good, "Row1, 10, 2, 1, 2", "Row1, 10, 2, 0, 2"), Err::MatrixEnd},
-        {"item number past NumItems", replace(good, "Row1, 10, 2, 1, 2", "Row1, 10, 2, 1, 12"), Err::MatrixEnd},
-        {"cell count above 250", replace(good, "Row1, 10, 2, 1, 2", "Row1, 10, 251, 1, 2"), Err::MatrixEnd},
+        {"item number 0 in a cell", replace(good, "Row 1, 10, 2, 1, 2", "Row 1, 10, 2, 0, 2"), Err::MatrixEnd},
+        {"item number past NumItems", replace(good, "Row 1, 10, 2, 1, 2", "Row 1, 10, 2, 1, 12"), Err::MatrixEnd},
+        {"cell count above 250", replace(good, "Row 1, 10, 2, 1, 2", "Row 1, 10, 251, 1, 2"), Err::MatrixEnd},
         {"negative row count", replace(good, " 0 11 2\r\n", " 0 11 -2\r\n"), Err::MatrixEnd},
         {"ends early", good.substr(0, good.size() - 12), Err::InputPastEnd},
     };
@@ -153,6 +153,8 @@ TEST_F(MatrixFileTest, LoadSeqParsesThroughTheScratchFile)
         {" 1, 2 ", {1, 2}},
         {"", {0}},
         {"   ", {0}},
+        {"3, ", {3, 0}},
+        {"3,,", {3, 0, 0}},
     };
     for (const Case& c : cases) {
         Engine.SeqText = c.Text;

@@ -256,8 +256,12 @@ TEST_F(LoadSystemTest, ColumnZeroMayCarryAnyIndex)
     test::WriteEngineFiles(m);
     EXPECT_EQ(Load().Title, "");
     EXPECT_EQ(PhraseIndexOf(10, 0, 0), 30000);
-    Rcmp(0, 0);  // never drawn; looked up all the same it gives the empty phrase
-    EXPECT_EQ(Engine.CurPhrase, "");
+    // Never drawn; looked up all the same, either gives the empty phrase.
+    for (int e : {0, 1}) {
+        Engine.CurPhrase = "x";
+        Rcmp(e, 0);
+        EXPECT_EQ(Engine.CurPhrase, "") << e;
+    }
 }
 
 TEST_F(LoadSystemTest, ElementWithoutOptionsHasOnePair)
