@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kvr {
 namespace {
 
@@ -101,6 +103,22 @@ TEST_F(SeedsTest, InitKeyHistoryFillsEverySlot)
         EXPECT_LT(Exchange.KeyTimes[k], 43200.5f * 1.1f) << k;
         EXPECT_GE(Exchange.KeyCodes[k], 1) << k;
         EXPECT_LE(Exchange.KeyCodes[k], 101) << k;
+    }
+}
+
+TEST_F(SeedsTest, InitKeyHistoryDrawsEachSlotsTimeBeforeItsCode)
+{
+    SetClock(1000.0f);
+    SetRandomState(4242);
+    InitKeyHistory();
+    // The same generator state, drawn by hand: time, code, time, code, ...
+    SetRandomState(4242);
+    Randomize(1000.0f);
+    for (int k = 0; k < 16; ++k) {
+        float time = 1000.0f * Rnd() + 100.0f;
+        float code = Rnd() * 100.0f + 1.0f;
+        EXPECT_EQ(Exchange.KeyTimes[k], time) << k;
+        EXPECT_EQ(Exchange.KeyCodes[k], static_cast<std::int16_t>(std::nearbyint(code))) << k;
     }
 }
 
