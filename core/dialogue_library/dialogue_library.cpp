@@ -241,10 +241,8 @@ void ListDialogueLibrary()
     try {
         while (ListOnce()) {
         }
-    } catch (const KvrError& e) {
-        ReportListingFailure(e.Number());
-    } catch (const std::bad_alloc&) {
-        ReportListingFailure(Err::OutOfMemory);
+    } catch (const std::exception& e) {
+        ReportListingFailure(ErrorNumber(e));
     }
 }
 

@@ -33,11 +33,8 @@ void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text)
         DeleteExportFile();
         WriteAllBytes(path, ExportText(DateValue, Text));
         StartTextEditor(path);
-    } catch (const KvrError& e) {
-        MsgBox("Error " + std::to_string(e.Number()) + " encountered attempting to open Notepad.",
-               Mb::OkOnly | Mb::Exclamation, "Save File Error");
-    } catch (const std::bad_alloc&) {
-        MsgBox("Error " + std::to_string(Err::OutOfMemory) + " encountered attempting to open Notepad.",
+    } catch (const std::exception& e) {
+        MsgBox("Error " + std::to_string(ErrorNumber(e)) + " encountered attempting to open Notepad.",
                Mb::OkOnly | Mb::Exclamation, "Save File Error");
     }
 }

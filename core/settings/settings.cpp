@@ -27,7 +27,9 @@ std::int16_t DefaultDisplaySize()
 
 // Values that read fine but that no window can use are treated like a read
 // error: they would index outside the display table or the text sizes, or
-// make the library limits delete what they should keep.
+// make the library limits delete what they should keep (the Library Options
+// window shows and keeps only limits of its own ranges, 1 to 99 files and
+// 3 to 99 days).
 bool InRange(const SettingsValues& s)
 {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
@@ -35,7 +37,7 @@ bool InRange(const SettingsValues& s)
     for (int id = 1; id <= 4; ++id)
         modes = modes && within(s.LibWindowMode[id], 0, 1);
     return within(s.WriteWindowFontSize, 1, 2) && within(s.ReaderFontSize, 1, 3) && modes &&
-           within(s.DisplaySize, 0, 3) && s.MaxDialogueDays >= 0 && s.MaxDialogueFiles >= 0 &&
+           within(s.DisplaySize, 0, 3) && within(s.MaxDialogueDays, 3, 99) && within(s.MaxDialogueFiles, 1, 99) &&
            within(s.GuestMode, 0, 1);
 }
 
@@ -65,7 +67,7 @@ void ReadSettings()
         if (!InRange(s))
             Raise(Err::Overflow);
         Settings = s;
-    } catch (const KvrError&) {
+    } catch (const std::exception&) {
         Settings = {};
         Settings.DisplaySize = DefaultDisplaySize();
         WriteSettings();
@@ -105,7 +107,7 @@ void ReadReaderSettings()
         r.AknowOpen = in.Int16();
         r.AknowMark = in.Int16();
         m = r;
-    } catch (const KvrError&) {
+    } catch (const std::exception&) {
         m = {};
         WriteReaderSettings();
     }

@@ -33,6 +33,8 @@ BannerWindow::BannerWindow()
     form.SetBorderStyle(BorderStyle::None);
     form.SetBackColor({0, 0, 128});
     Frame1.SetCaption("orvessine     ");
+    // The caption stands in the strip the inner panel leaves free below it.
+    Frame1.SetAlignment(CaptionAlignment::RightBottom);
     Frame1.SetFont({"Times New Roman", 12, true, false});
     Frame1.SetForeColor({128, 0, 128});
     Frame2.SetCaption("Corvane       Ismerel");

@@ -64,8 +64,8 @@ void ReadFontNames()
         ValueReader in(ReadAllBytes(InstallPath(kAliasFile)));
         Fonts.RegularFace = in.String();
         Fonts.ItalicFace = in.String();
-    } catch (const KvrError& e) {
-        std::string n = std::to_string(e.Number());
+    } catch (const std::exception& e) {
+        std::string n = std::to_string(ErrorNumber(e));
         MsgBox("Error " + n + " loading file " + InstallPath(kAliasFile) +
                    ". This file is either missing or corrupted." + CrLf2 +
                    "To correct this problem, you must re-install the Corvane Ismerel. For now, a workaround will "

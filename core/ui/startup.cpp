@@ -13,7 +13,6 @@
 #include "platform/base/terminate.h"
 #include "platform/qt/app.h"
 
-#include <new>
 
 namespace kvr {
 
@@ -96,10 +95,8 @@ void Main(const std::function<void()>& loadWriteWindow)
         if (!CheckFonts())
             return;
         loadWriteWindow();
-    } catch (const KvrError& e) {
-        StartupErrorReport(e.Number());
-    } catch (const std::bad_alloc&) {
-        StartupErrorReport(Err::OutOfMemory);
+    } catch (const std::exception& e) {
+        StartupErrorReport(ErrorNumber(e));
     }
 }
 
@@ -108,9 +105,9 @@ void CloseProgram()
     Program.RunState = Run::Closing;
     try {
         WriteSettings();
-    } catch (const KvrError& e) {
+    } catch (const std::exception& e) {
         // The program ends all the same; this run's changed settings are lost.
-        MsgBox("Error " + std::to_string(e.Number()) + " saving the settings file " +
+        MsgBox("Error " + std::to_string(ErrorNumber(e)) + " saving the settings file " +
                    InstallPath("/exe/Corvex.ini") + ". The settings changed during this session are lost.",
                Mb::OkOnly | Mb::Exclamation, "Error Saving Settings");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,7 +53,15 @@ ValueLineWriter& ValueLineWriter::General(const GeneralValue& value)
 {
     if (value.IsText)
         return Text(value.Text);
-    return Number(std::lround(value.Number));
+    double n = value.Number;
+    if (n == std::trunc(n) && std::fabs(n) < 2e9)
+        return Number(static_cast<long>(n));
+    // A number with a fraction: its shortest decimal form, blanks as for any number.
+    char buf[32];
+    auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    std::string text(buf, end);
+    Item((n < 0 ? text : " " + text) + " ");
+    return *this;
 }
 
 ValueLineWriter& ValueLineWriter::EndLine()

@@ -1,10 +1,13 @@
 #include "platform/base/errors.h"
 
+#include <new>
+
 namespace kvr {
 
 std::string ErrorDescription(int number)
 {
     switch (number) {
+    case Err::InvalidCall: return "Invalid procedure call or argument";
     case Err::Overflow: return "Overflow";
     case Err::OutOfMemory: return "Out of memory";
     case Err::SubscriptOutOfRange: return "Subscript out of range";
@@ -21,6 +24,17 @@ std::string ErrorDescription(int number)
 KvrError::KvrError(int number, const std::string& description)
     : std::runtime_error(description.empty() ? ErrorDescription(number) : description), number_(number)
 {
+}
+
+int ErrorNumber(const std::exception& e)
+{
+    if (auto* k = dynamic_cast<const KvrError*>(&e))
+        return k->Number();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return Err::OutOfMemory;
+    if (dynamic_cast<const std::out_of_range*>(&e))
+        return Err::SubscriptOutOfRange;
+    return Err::InvalidCall;
 }
 
 void Raise(int number, const std::string& description)

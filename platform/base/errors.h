@@ -6,6 +6,7 @@
 namespace kvr {
 
 namespace Err {
+constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
 constexpr int SubscriptOutOfRange = 9;
@@ -35,5 +36,9 @@ private:
 
 // The standard description of a numbered error ("File not found" for 53).
 std::string ErrorDescription(int number);
+
+// The number a handler reports for any exception: a KvrError's own, 7 for
+// exhausted memory, 9 for an index out of range, 5 for anything else.
+int ErrorNumber(const std::exception& e);
 
 }  // namespace kvr

@@ -79,6 +79,7 @@ protected:
         if (control_->MouseDown)
             control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                                 Tw(e->position().y()));
+        Base::mousePressEvent(e);  // the control's own handling: caret, selection
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -86,6 +87,7 @@ protected:
         if (control_->MouseMove)
             control_->MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                                 Tw(e->position().y()));
+        Base::mouseMoveEvent(e);
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -93,6 +95,7 @@ protected:
         if (control_->MouseUp)
             control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                               Tw(e->position().y()));
+        Base::mouseReleaseEvent(e);
         if (this->rect().contains(e->position().toPoint()) && control_->Click)
             control_->Click();
         e->accept();
@@ -140,6 +143,7 @@ public:
         setAutoFillBackground(true);
     }
     Bevel bevel = Bevel::Raised;
+    Qt::Alignment alignment = Qt::AlignCenter;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -159,7 +163,8 @@ protected:
         }
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, ToQt(panel_->Caption()));
+        p.drawText(rect().adjusted(2, 1, -2, -1), static_cast<int>(alignment) | Qt::TextWordWrap,
+                   ToQt(panel_->Caption()));
     }
 
 private:
@@ -286,7 +291,7 @@ void Form::Move(double left, double top, double width, double height)
     width_ = width;
     height_ = height;
     widget_->move(Px(left), Px(top));
-    widget_->resize(std::max(0, Px(width - frameWidth_)), std::max(0, Px(height - frameHeight_)));
+    SetClientSize(width - frameWidth_, height - frameHeight_);
 }
 
 void Form::SetCaption(const std::string& caption)
@@ -311,6 +316,7 @@ void Form::SetBorderStyle(BorderStyle style, bool titleBar)
     case BorderStyle::FixedToolWindow: f |= Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     case BorderStyle::Sizable: break;
     }
+    fixedSize_ = style != BorderStyle::Sizable;
     // The frame's share of the outer size: borders and, with a title bar, the caption.
     frameWidth_ = style == BorderStyle::None ? 0 : 90;
     frameHeight_ = style == BorderStyle::None ? 0 : (style == BorderStyle::FixedToolWindow ? 330 : 405);
@@ -339,7 +345,11 @@ void Form::SetWindowState(WindowState state)
 
 void Form::SetClientSize(double width, double height)
 {
-    widget_->resize(std::max(0, Px(width)), std::max(0, Px(height)));
+    QSize size(std::max(0, Px(width)), std::max(0, Px(height)));
+    if (fixedSize_)
+        widget_->setFixedSize(size);
+    else
+        widget_->resize(size);
 }
 
 double Form::ScaleWidth() const { return widget_->width() * TwipsPerPixelF; }
@@ -414,13 +424,26 @@ protected:
         }
         Base::keyPressEvent(e);
     }
+    // No middle-click paste into the boxes.
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)
+            EventWidget<Base>::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)
+            EventWidget<Base>::mouseReleaseEvent(e);
+    }
 };
 }  // namespace
 
 CommandButton::CommandButton(Control& parent, const std::string& name, const std::string& caption)
 {
     auto* b = new QPushButton(ToQt(caption), parent.Widget());
-    b->setAutoDefault(false);
+    // A focused button takes Enter itself; elsewhere Enter reaches the
+    // window, which clicks its default button.
+    b->setAutoDefault(true);
     QObject::connect(b, &QPushButton::clicked, [this] {
         if (Click)
             Click();
@@ -553,6 +576,17 @@ const std::string& Panel3D::Caption() const
 void Panel3D::SetBevelOuter(Bevel bevel)
 {
     static_cast<PanelWidget*>(widget_)->bevel = bevel;
+    widget_->update();
+}
+
+void Panel3D::SetAlignment(CaptionAlignment alignment)
+{
+    Qt::Alignment a = Qt::AlignCenter;
+    switch (alignment) {
+    case CaptionAlignment::Center: a = Qt::AlignCenter; break;
+    case CaptionAlignment::RightBottom: a = Qt::AlignRight | Qt::AlignBottom; break;
+    }
+    static_cast<PanelWidget*>(widget_)->alignment = a;
     widget_->update();
 }
 

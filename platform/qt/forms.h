@@ -100,6 +100,7 @@ public:
 
 private:
     double frameWidth_ = 0, frameHeight_ = 0;
+    bool fixedSize_ = false;  // a fixed border: the user cannot resize the window
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
 };
@@ -150,6 +151,7 @@ public:
 };
 
 enum class Bevel { None = 0, Raised = 1, Inset = 2 };
+enum class CaptionAlignment { Center, RightBottom };
 
 // The 3-D panel: caption, outer bevel, font and colours; Click for either
 // button, a right click raising MouseDown (right) then Click; a disabled
@@ -162,6 +164,7 @@ public:
     const std::string& Caption() const;
     void SetBevelOuter(Bevel bevel);
     Bevel BevelOuter() const;
+    void SetAlignment(CaptionAlignment alignment);
     void SetEnabled(bool enabled) override;
 
 private:

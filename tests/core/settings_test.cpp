@@ -84,6 +84,8 @@ TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
         " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 4 \r\n 21 30 \r\n 0 \r\n",
         " 3 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 30 \r\n 0 \r\n",
         " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n -5 30 \r\n 0 \r\n",
+        // limits the Library Options window could not show or keep
+        " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 365 150 \r\n 0 \r\n",
     };
     for (const char* c : cases) {
         WriteFile(Path(), c);

@@ -77,12 +77,14 @@ TEST(ValuesFile, LabelsAreNumbersOrTextsToTheComma)
 
 TEST(ValuesFile, GeneralValueKeepsItsForm)
 {
-    ValueReader r("7 , word\r\n");
+    ValueReader r("7 , word, 7.5, -0.25\r\n");
     GeneralValue n = r.General();
     GeneralValue t = r.General();
+    GeneralValue f = r.General();
+    GeneralValue m = r.General();
     ValueLineWriter w;
-    w.General(n).General(t).EndLine();
-    EXPECT_EQ(w.Bytes(), " 7            word\r\n");
+    w.General(n).General(t).EndLine().General(f).EndLine().General(m).EndLine();
+    EXPECT_EQ(w.Bytes(), " 7            word\r\n 7.5 \r\n-0.25 \r\n");
 }
 
 }  // namespace

@@ -102,7 +102,32 @@ TEST_F(Forms, EnterAndEscClickTheDefaultAndCancelButtons)
     form.Show();
     QTest::keyClick(form.Widget()->findChild<QLineEdit*>("txtTest"), Qt::Key_Return);
     QTest::keyClick(form.Widget()->findChild<QLineEdit*>("txtTest"), Qt::Key_Escape);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
+    // A focused button takes Enter itself.
+    QTest::keyClick(cancel.Widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel", "cancel"}));
+}
+
+TEST_F(Forms, TextBoxTakesClicksButNoMiddleClickPaste)
+{
+    Form form("frmTest");
+    TextBox box(form, "txtTest");
+    box.Move(0, 0, 3000, 375);
+    form.Show();
+    box.SetText("1234");
+    auto* edit = form.Widget()->findChild<QLineEdit*>("txtTest");
+    edit->setCursorPosition(4);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(1, edit->height() / 2));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(1, edit->height() / 2));
+    EXPECT_EQ(box.Text(), "1234");
+}
+
+TEST_F(Forms, FixedBorderWindowsCannotBeResized)
+{
+    Form form("frmTest");
+    form.SetBorderStyle(BorderStyle::FixedSingle);
+    form.Move(0, 0, 4215, 2625);
+    EXPECT_EQ(form.Widget()->minimumSize(), form.Widget()->maximumSize());
 }
 
 TEST_F(Forms, EnablingARunningTimerDoesNotRestartIt)
