@@ -114,7 +114,7 @@ constexpr SuggestionEntry kSuggestions[] = {
     /* 48 */ {"Editing by Importance",
               "Edit by importance as you go: before your next entry, click ‘Remove’ for a pair that did not stimulate you, or ‘Keep’ for one left out that did."},
     /* 49 */ {"Edit for Clarity",
-              "Edit for clarity as you go: when a pair adds only noise, click Remove before your next entry. A short Dialogue of strong pairs says more than a long, cluttered one."},
+              "Edit for clarity as you go: when a pair adds only noise, remove the pair before your next entry. A short Dialogue of strong pairs says more than a long, cluttered one."},
     // Self-knowledge as experience; questions as a wish for change; past and future as choices.
     /* 50 */ {"Only Within You",
               "Self-knowledge is an experience that no one can hand you. You can find it only within you, and the Ismerel is here to help you look."},
