@@ -9,6 +9,16 @@
 
 namespace kvr::test {
 
+void CheckSamplesInRanges(const std::vector<std::string>& texts, const std::vector<SampleRange>& samples)
+{
+    for (const auto& s : samples) {
+        bool found = false;
+        for (int i = s.First; i <= s.Last && !found; ++i)
+            found = texts.at(i) == s.Text;
+        EXPECT_TRUE(found) << "\"" << s.Text << "\" not in " << s.First << "-" << s.Last;
+    }
+}
+
 int WordCount(const std::string& text)
 {
     std::istringstream in(text);

@@ -48,6 +48,14 @@ void CheckBank(const BankLayout& layout);
 // The bank's entries as UTF-8 without the leading blank, index by index.
 std::vector<std::string> BankTexts(int block);
 
+// A quoted sample that the layout places somewhere in a range of entries.
+struct SampleRange {
+    const char* Text;  // without its leading blank
+    int First, Last;
+};
+// Each sample stands at least once within its range.
+void CheckSamplesInRanges(const std::vector<std::string>& texts, const std::vector<SampleRange>& samples);
+
 // Number of words of a text (blank-separated).
 int WordCount(const std::string& text);
 

@@ -129,11 +129,7 @@ TEST(Lcm1, LayoutFormAndDistinctTotal)
 TEST(Lcm1, QuotedSamplesStandInTheirRanges)
 {
     const auto t = BankTexts(1);
-    struct Sample {
-        const char* text;
-        int first, last;
-    };
-    const Sample samples[] = {
+    CheckSamplesInRanges(t, {
         {"Perhaps not", 2, 28},
         {"The answer could be both yes and no", 29, 32},
         {"A yes answer would create an undesirable bias", 33, 52},
@@ -178,13 +174,7 @@ TEST(Lcm1, QuotedSamplesStandInTheirRanges)
         {"If you learn its implication with", 1555, 1578},
         {"If you learn how it may be associated with", 1579, 1602},
         {"If you discover why it may bias your involvement with", 1579, 1602},
-    };
-    for (const auto& s : samples) {
-        bool found = false;
-        for (int i = s.first; i <= s.last && !found; ++i)
-            found = t[i] == s.text;
-        EXPECT_TRUE(found) << "\"" << s.text << "\" not in " << s.first << "-" << s.last;
-    }
+    });
 }
 
 TEST(Lcm1, RepeatedAnswersAndFramesStandWhereTheyBelong)

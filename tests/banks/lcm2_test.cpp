@@ -101,11 +101,7 @@ TEST(Lcm2, LoaderRecreatesTheBank)
 TEST(Lcm2, SamplesStandInTheirRuns)
 {
     const auto t = BankTexts(2);
-    struct Case {
-        const char* text;
-        int first, last;
-    };
-    const Case cases[] = {
+    CheckSamplesInRanges(t, {
         {"To a certain extent", 2, 13},
         {"From a limited standpoint", 14, 35},
         {"Because yes is more appropriate than no", 38, 45},
@@ -127,13 +123,7 @@ TEST(Lcm2, SamplesStandInTheirRuns)
         {"That question", 1205, 1221},
         {"That manner of inquiry", 1205, 1221},
         {"Your line of questioning", 1205, 1221},
-    };
-    for (const auto& c : cases) {
-        bool found = false;
-        for (int i = c.first; i <= c.last; ++i)
-            found = found || t[i] == c.text;
-        EXPECT_TRUE(found) << "\"" << c.text << "\" not in " << c.first << "-" << c.last;
-    }
+    });
 }
 
 TEST(Lcm2, ConflictFormsStandTwiceAndPredicatesShareTheirComplements)
