@@ -95,14 +95,6 @@ void ValueReader::SkipDelimiter()
     }
 }
 
-bool ValueReader::AtEnd()
-{
-    std::size_t p = pos_;
-    while (p < data_.size() && (data_[p] == ' ' || data_[p] == '\t' || IsLineEnd(data_[p])))
-        ++p;
-    return p >= data_.size();
-}
-
 std::string ValueReader::NumberField()
 {
     SkipBlanks();

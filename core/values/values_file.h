@@ -47,8 +47,6 @@ public:
     // A label field: a number ends at a blank like any number; a text runs to
     // the comma or the line end, or to its closing quote.
     std::string Label();
-    // Only blanks and line ends are left.
-    bool AtEnd();
     // Nothing at all is left: every further read is past the end.
     bool Exhausted() const { return pos_ >= data_.size(); }
 

@@ -81,7 +81,7 @@ std::vector<int> ParseList(const std::string& text)
 {
     std::vector<int> out;
     ValueReader f(text + "\r\n");
-    while (!f.AtEnd())
+    while (!f.Exhausted())
         out.push_back(f.Int16());
     return out;
 }
