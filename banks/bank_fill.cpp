@@ -3,6 +3,7 @@
 #include "platform/base/cp1252.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace kvr {
 
@@ -42,11 +43,24 @@ BankFill::BankFill(std::vector<std::string>& bank, int block, int first) : bank_
 
 BankFill& BankFill::Add(std::string_view utf8)
 {
+    return AddStored(Utf8ToCp1252(utf8));
+}
+
+BankFill& BankFill::AddStored(std::string cp1252)
+{
     // A bank overrun is a defect in the bank's source, never a user condition.
     if (next_ >= static_cast<int>(bank_.size()))
         throw std::logic_error("phrase bank overrun at slot " + std::to_string(next_));
-    bank_[next_++] = Utf8ToCp1252(utf8);
+    bank_[next_++] = std::move(cp1252);
     return *this;
+}
+
+const std::vector<std::string>& SourceBank(int block)
+{
+    const std::vector<std::string>& bank = *BankOfBlock(block);
+    if (bank.size() != static_cast<std::size_t>(LcmLastIndex[block] + 1))
+        BankLoaders[block - 1]();
+    return bank;
 }
 
 BankFill& BankFill::Add(std::initializer_list<std::string_view> utf8)

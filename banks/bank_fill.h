@@ -21,6 +21,9 @@ public:
     BankFill& Add(std::string_view utf8);
     BankFill& Add(std::initializer_list<std::string_view> utf8);
     BankFill& Add(std::span<const std::string_view> utf8);
+    // Stores one phrase already in its stored (Windows-1252) form, as taken
+    // from another bank.
+    BankFill& AddStored(std::string cp1252);
     // Stores the same phrase `times` times.
     BankFill& Repeat(std::string_view utf8, int times);
     // Stores the phrases in order, the whole run `times` times in a row.
@@ -33,5 +36,12 @@ private:
     std::vector<std::string>& bank_;
     int next_;
 };
+
+// The bank of an earlier block as its loader fills it, for a bank that
+// stores some of that bank's texts in another form, so the two cannot drift
+// apart. LoadSystem has loaded it already; a bank loaded on its own (as in
+// the tests) has its source loaded first. Call it before making the
+// BankFill of the dependent bank, which sets LcmCount.
+const std::vector<std::string>& SourceBank(int block);
 
 }  // namespace kvr
