@@ -5,6 +5,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,7 @@ class DialogueLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DialogueLibrary = {};
-        Settings = {};
+        test::ResetProgramState();
         SetDialogueLibraryClock([this] { return now_; });
     }
     void TearDown() override { SetDialogueLibraryClock(nullptr); }

@@ -3,6 +3,7 @@
 #include "core/folders/folders.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        test::ResetProgramState();
         bin_ = home_.Root() + "/bin";
         fifo_ = home_.Root() + "/opened";
         fs::create_directories(bin_);

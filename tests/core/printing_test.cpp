@@ -2,6 +2,7 @@
 #include "core/ui/printing.h"
 #include "platform/qt/printer.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_home.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override
     {
         test::QtApp();
+        test::ResetProgramState();
         pdf = home.Root() + "/print.pdf";
         Printer::SetPdfOutput(pdf);
         DialogueLibrary.DialogueDate = {2004, 1, 5, 15, 5, 0};

@@ -1,5 +1,6 @@
 #include "core/settings/settings.h"
 #include "platform/base/screen.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Settings = {};
-        ReaderMarks = {};
+        test::ResetProgramState();
         Screen(1024);
     }
     void TearDown() override { SetScreenProvider(nullptr); }

@@ -8,6 +8,7 @@
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
 
@@ -46,8 +47,7 @@ protected:
     void SetUp() override
     {
         test::QtApp();
-        Program = {};
-        Settings = {};
+        test::ResetProgramState();
         WriteFile(home.Install("/exe/Kvrmain"), "program");
         WriteFile(home.Install("/exe/Kvrfonts.ini"), kAlias);
     }

@@ -2,7 +2,8 @@
 #include "engine/engine.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
+#include "tests/support/program_state.h"
 #include "tests/support/msgbox_recorder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class ComposeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetEngine();
+        test::ResetProgramState();
         Banks.Lcm10 = {"", " Alpha one", " Bravo two", " Charlie three", " Xray", " Yankee", " Join-", "."};
         Banks.Lcm1 = {"", "", " Unused"};
         EngineTables& t = Engine;

@@ -8,7 +8,8 @@
 #include "libraries/suggestions.h"
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ class GenerationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetEngine();
+        test::ResetProgramState();
         test::WriteEngineFiles(DrawModel());
         ReadSysFile();
         ASSERT_EQ(Engine.EngineErr, 0);
@@ -193,7 +194,7 @@ class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetEngine();
+        test::ResetProgramState();
         EngineModel m;
         m.Elements.push_back({10, {}});
         for (int i = 1; i <= 16; ++i) {

@@ -3,7 +3,8 @@
 #include "engine/engine.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
+#include "tests/support/program_state.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
 
@@ -33,7 +34,7 @@ MatrixModel SevenCombos()
 
 class MatrixTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetEngine(); }
+    void SetUp() override { test::ResetProgramState(); }
 };
 
 TEST_F(MatrixTest, CombinationsAreNumberedRowByRowColumnSixFastest)

@@ -2,7 +2,8 @@
 #include "engine/exchange.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
+#include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class SeedsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::ResetEngine();
+        test::ResetProgramState();
         Engine.MaxSections = 3;
         Engine.SeqExtra = 5;
     }

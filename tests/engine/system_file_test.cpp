@@ -2,7 +2,8 @@
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "platform/base/msgbox.h"
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
+#include "tests/support/program_state.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/temp_home.h"
@@ -37,7 +38,7 @@ EngineModel SmallModel()
 
 class LoadSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ResetEngine(); }
+    void SetUp() override { test::ResetProgramState(); }
 
     // Runs LoadSystem and returns the one box it showed (none: empty title).
     test::ShownBox Load()

@@ -2,6 +2,7 @@
 #include "libraries/library_fill.h"
 #include "libraries/suggestions.h"
 #include "platform/base/errors.h"
+#include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,10 @@ class LoadedLibraries : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Libraries = {};
-        Suggestions = {};
+        test::ResetProgramState();
         LoadLibraries();
     }
-    void TearDown() override
-    {
-        Libraries = {};
-        Suggestions = {};
-    }
+    void TearDown() override { test::ResetProgramState(); }
 };
 
 int Level(const std::string& head)

@@ -1,4 +1,5 @@
 #include "libraries/suggestions.h"
+#include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ class LoadedSuggestions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Suggestions = {};
+        test::ResetProgramState();
         LoadSuggestions1();
         LoadSuggestions2();
     }
-    void TearDown() override { Suggestions = {}; }
+    void TearDown() override { test::ResetProgramState(); }
 
     static Parts Split(int k)
     {

@@ -1,4 +1,4 @@
-#include "tests/engine/engine_data.h"
+#include "tests/support/engine_data.h"
 
 #include "banks/banks.h"
 #include "core/folders/folders.h"

@@ -1,0 +1,35 @@
+#include "tests/support/program_state.h"
+
+#include "banks/banks.h"
+#include "core/dialogue_library/dialogue_library.h"
+#include "core/display/display.h"
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "core/settings/settings.h"
+#include "core/ui/back_window.h"
+#include "core/ui/fonts_check.h"
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "libraries/libraries.h"
+#include "libraries/suggestions.h"
+
+namespace kvr::test {
+
+void ResetProgramState()
+{
+    Program = {};
+    Settings = {};
+    ReaderMarks = {};
+    Display = {};
+    DialogueLibrary = {};
+    ReaderCoupling = {};
+    BackFlags = {};
+    Fonts = {};
+    Engine = {};
+    Exchange = {};
+    Banks = {};
+    Libraries = {};
+    Suggestions = {};
+}
+
+}  // namespace kvr::test
