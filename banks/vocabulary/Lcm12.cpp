@@ -1,11 +1,498 @@
 #include "banks/bank_fill.h"
 
-namespace kvr {
+#include <string>
+#include <string_view>
+#include <vector>
 
-// Bank 12 is created with its bounds; its phrases are not written yet.
+// Bank 12: the Inspiration sayings 7 to 10, then positive and negative
+// modifiers of experiences and of persons, each list followed by its twin with
+// the indefinite article; verbs of causing; participles of not letting go;
+// persons and groups of persons with and without article; positive attitudes
+// toward something; and the verb "Be". Every twin is made here from the
+// entries as stored, so a twin cannot drift from its list.
+
+namespace kvr {
+namespace {
+
+using List = std::vector<std::string_view>;
+
+// The Inspiration sayings: one sentence each, spoken to the reader.
+const List Inspiration7 = {
+    " Frustration ends the moment you stop blaming yourself and begin to choose again",
+    " Anger is a messenger telling you that something you value needs attention",
+    " When you feel frustrated, look for the belief that says you are powerless",
+    " Depression often hides a choice you have not yet allowed yourself to make",
+    " Express your anger honestly, and it loses its power to control you",
+    " In your darkest moments, you keep the self-power to choose one hopeful thought that leads you, step by step, into the daylight",
+    " Sadness passes more gently when you allow yourself to feel it fully",
+    " Trust your self-power most of all when circumstances seem to deny it",
+    " You need not carry others’ anger as though it were your own",
+    " An angry word reveals more about the speaker than about the listener",
+    " Depression begins to lift as you remember what you still desire",
+    " Your power lies in how you respond, not in what happens to you",
+    " Frustration is simply desire meeting a belief in limitation",
+    " You are worthy of love simply because you exist",
+    " Self-worth grows each time you honor your own needs",
+    " Love never asks you to sacrifice yourself in order to earn it",
+    " When you seek approval, you hand others the right to decide your worth",
+    " Value yourself, and others will learn how to value you",
+    " You need no permission to be exactly who you are",
+    " Your worth does not rise or fall with the opinions of others",
+    " Give because it brings you joy, not to prove that you deserve love",
+    " Sexuality is an expression of your worth, never a measure of it",
+    " Fame may magnify your voice, but it cannot add to your value",
+    " Being desired by others is pleasant, yet it is not the same as self-worth",
+    " A healthy self-esteem needs no audience",
+    " You are enough, with or without applause",
+    " Sex shared with respect celebrates the worth of both partners",
+    " Recognition is welcome, but your value was complete before it came",
+    " Honor your body and your desires as expressions of who you are",
+    " To please everyone, you must first abandon yourself",
+    " Approval lasts a moment, while self-acceptance lasts a lifetime",
+    " Seeking fame in order to feel worthy is like pouring water into a basket",
+    " You are not diminished by saying no",
+    " Self-respect begins with the promises you keep to yourself",
+    " Guilt is useful only for as long as it leads you to change",
+    " Forgive yourself, and you free the energy that guilt has held captive",
+    " Resentment is a heavy stone you carry for someone else",
+    " Letting go of a grudge is a gift you give to yourself",
+    " Loneliness can be an invitation to become your own best friend",
+    " Being alone and feeling lonely are two very different experiences",
+    " Reach out to one person, and loneliness begins to loosen its hold",
+    " Jealousy measures your life against another person’s, and no one ever wins that contest",
+    " Jealousy points to a desire you have not yet claimed as your own",
+    " When you feel envious, ask what you truly want for yourself",
+    " Guilt over the past cannot repair it, but a new choice can",
+    " Resentment fades when you stop waiting for an apology",
+    " The cure for loneliness begins with kindness toward yourself",
+    " Admiration, not envy, turns the success of others into inspiration",
+    " You can feel regret without punishing yourself for it",
+    " Creativity is Nature expressing itself through you",
+    " Every creative act begins with permission to make mistakes",
+    " Share what you create, and it grows in meaning",
+    " Your imagination is a workshop that never closes",
+    " Creating something new is one more way of discovering yourself",
+    " What you share freely returns to you in unexpected ways",
+    " Joy shared is multiplied, and sorrow shared is made lighter",
+    " Let your creativity play, and it will teach you what effort cannot",
+    " The ideas of your culture are suggestions, not commandments",
+    " No one but yourself can tell you the truth of your own existence",
+    " Another person’s verdict on your life’s choices reveals more about the critic than about you",
+    " The media offers ready-made beliefs, and you are free to refuse them",
+    " A critic can describe your work but cannot define your worth",
+    " You may respectfully decline any belief that diminishes you",
+    " What everyone believes is not necessarily true for you",
+    " Question the headlines, and you reclaim your own point of view",
+    " Tradition can guide you without binding you",
+    " You are free to disagree with what the world calls normal",
+    " Not every popular idea deserves a place in your mind",
+    " Criticism becomes useful when you choose what to keep from it",
+    " Advertising sells dreams, but only you can decide which ones are yours",
+    " Your beliefs belong to you, so choose them with care",
+    " Tolerance begins when you accept that others may choose differently",
+    " Respect for differences makes room for everyone to grow",
+    " You need not agree with others in order to accept them",
+    " Patience with others is patience with yourself in disguise",
+    " Every person you meet is living a story you cannot fully know",
+    " Tolerance is not indifference, but a deep respect for freedom",
+    " The world grows kinder each time you withhold a hasty judgment",
+    " Cooperation turns separate strengths into shared success",
+    " Working together, people create what none of them could create alone",
+    " Honor others’ choices, even when you would choose differently",
+    " Each person’s path is unique, so there is no need to compare",
+    " When you listen without judging, understanding grows on both sides",
+    " Cooperation is essential to be in harmony with your environment",
+    " Harmony is not sameness, but differences that work well together",
+    " A shared goal can unite even the most strong-willed of people",
+    " Give your best to the group, and the group gives its best to you",
+    " Cooperation begins with a willingness to bend",
+    " Competition divides, while cooperation multiplies",
+    " Seek the common ground, and conflict becomes conversation",
+    " When others cooperate with you, they are offering you their trust",
+};
+
+const List Inspiration8 = {
+    " When you cooperate with others, you offer them your trust",
+    " An agreement freely made is stronger than one made under pressure",
+    " Keep your commitments, and your word becomes a gift to others",
+    " Before you promise, ask whether you truly wish to keep the promise",
+    " Cooperation asks you to give a little without giving yourself away",
+    " A commitment is a choice you renew each day",
+    " Make agreements that honor your needs as well as the needs of others",
+    " Honesty is the ground on which every lasting bond is built",
+    " A small deception today becomes a heavy burden tomorrow",
+    " When you are honest with yourself, honesty with others comes easily",
+    " Deceiving others begins with deceiving yourself",
+    " Tell the truth gently, and it is easier for others to hear",
+    " Half-truths divide the heart that speaks them",
+    " Communication is essential to cooperation",
+    " Say what you mean, and mean what you say",
+    " Listening well is the better half of every conversation",
+    " Most conflicts begin where communication ends",
+    " Ask, rather than assume, and you will understand more",
+    " Silence can speak, but only when the listener is willing to hear",
+    " Speak from your own experience, and others will listen more openly",
+    " The intention behind an action shapes its result more than the action itself",
+    " Before you act, ask yourself what you really intend",
+    " Two people may do the same thing for very different reasons",
+    " Good intentions need wise actions to bear fruit",
+    " Notice how you feel after an action, and you will know the intention behind it",
+    " Act from love, and even a small deed becomes meaningful",
+    " What you intend, you tend to create",
+    " Your mind is a garden, and your thoughts are its seeds",
+    " Dreams are letters from yourself that are waiting to be read",
+    " A dream remembered is a message received",
+    " Memory is not a record of the past but a story you keep retelling",
+    " Imagination lets you rehearse a future before you live it",
+    " Your mental well-being deserves the same care as your body",
+    " A rested mind sees solutions that a tired one cannot",
+    " Mental health grows from self-acceptance, not from perfection",
+    " Your thoughts are visitors, and you decide which ones may stay",
+    " To remember your dreams, make them important to you",
+    " Every dream holds a piece of your own wisdom",
+    " Imagine freely, for imagination costs nothing and reveals much",
+    " Worry is imagination used against yourself",
+    " The memories you dwell on shape the person you are becoming",
+    " Let your mind wander now and then, because it often returns with treasure",
+    " A calm mind reflects the world as clearly as still water",
+    " You are more than your thoughts, since you are the one who chooses them",
+    " Talking about a worry often shrinks it to its true size",
+    " Daydreams are rehearsals for the life you desire",
+    " Peace of mind comes from accepting what you cannot change",
+    " Nightmares point to fears that ask to be understood",
+    " Learning something new keeps the mind young",
+    " Your mind heals when you give it rest, play and kindness",
+    " Curiosity is the natural exercise of a healthy mind",
+    " A troubled mind finds relief in honest self-expression",
+    " When your thoughts race, return your attention to your breath",
+    " Sexual energy is a creative force that seeks expression",
+    " Your sexuality is a natural part of who you are",
+    " Sexual energy shared with love renews both body and spirit",
+    " Being spontaneous keeps you fresh and open to new ideas",
+    " Desire is energy, and you choose where it flows",
+    " Passion expressed with care enriches every relationship",
+    " Honor your sexual feelings without letting them rule you",
+    " Sexual energy is life’s own creative spark, expressed through your body",
+    " Intimacy begins with the courage to be seen as you are",
+    " Sensuality awakens when you slow down enough to feel",
+    " Your body is the home in which your spirit lives",
+    " Listen to your body, for it speaks in the language of sensation",
+    " Physical health begins with the respect you show your body",
+    " Every breath you take is a small, life-giving renewal",
+    " Movement is medicine for both the body and the mind",
+    " Rest is not laziness, but a form of self-care",
+    " Eat with attention, and your body will tell you what it needs",
+    " Pain is a signal to be heeded, not an enemy to be fought",
+    " Your body remembers every kindness you show it",
+    " Your body always seeks its natural state of health",
+    " Walk outdoors, and let Nature restore your energy",
+    " Sleep is the nightly gift that repairs body and mind",
+    " Treat your body as a friend, and it will serve you faithfully",
+    " Stretch your body, and your thoughts loosen as well",
+    " Your posture reflects your attitude, and it can change it too",
+    " Tension held in the body is often a feeling not yet expressed",
+    " Water, air, light and rest are the simple foundations of well-being",
+    " The body heals best when the mind believes in healing",
+    " Your body’s wisdom is older than any theory about it",
+    " Respect your body’s limits, and they will gently expand",
+    " Physical fitness is a way of saying yes to life",
+    " Caring for your body is an act of self-respect",
+    " Each day offers your body a fresh chance to grow stronger",
+    " Notice what gives you energy, and do more of it",
+    " An illness can be a pause that invites you to reconsider your path",
+    " Gentle habits, practiced daily, build lasting health",
+    " Nature’s rhythms of day and night are the best guide for your body",
+    " Your body is the Miracle of Life made visible",
+};
+
+const List Inspiration9 = {
+};
+
+const List Inspiration10 = {
+};
+
+// Words that open with a vowel letter but sound a consonant ("A unique"),
+// and words that open with a silent h ("An honest").
+bool SoundsLikeConsonant(std::string_view word)
+{
+    for (std::string_view lead : {"uni", "use", "usu", "eu", "one"}) {
+        bool unVowel = lead == "uni" && (word.rfind("unim", 0) == 0 || word.rfind("unin", 0) == 0);
+        if (word.rfind(lead, 0) == 0 && !unVowel)
+            return true;
+    }
+    return false;
+}
+
+bool SilentH(std::string_view word)
+{
+    for (std::string_view lead : {"honest", "honor", "hour", "heir"})
+        if (word.rfind(lead, 0) == 0)
+            return true;
+    return false;
+}
+
+// " Creative" -> " A creative", " Honest" -> " An honest". `forceAn` keeps the
+// one "An" that stands before a consonant sound.
+std::string ArticleForm(const std::string& stored, bool forceAn = false)
+{
+    std::string word = stored.substr(1);
+    word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    bool vowel = std::string_view("aeiou").find(word[0]) != std::string_view::npos;
+    bool an = forceAn || (vowel && !SoundsLikeConsonant(word)) || SilentH(word);
+    return (an ? " An " : " A ") + word;
+}
+
+// " A counterpart" -> " Counterpart".
+std::string WithoutArticle(const std::string& stored)
+{
+    std::string word = stored.substr(stored.find(' ', 1) + 1);
+    word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return " " + word;
+}
+
+const std::vector<std::string>& Stored()
+{
+    return Banks.Lcm12;
+}
+
+// The article forms of the stored entries first..last, in order; `skip` is
+// an entry left without a twin, `forceAn` the entry whose twin keeps "An".
+void AddArticleTwins(BankFill& fill, int first, int last, int skip = 0, int forceAn = 0)
+{
+    for (int k = first; k <= last; ++k)
+        if (k != skip)
+            fill.AddStored(ArticleForm(Stored()[k], k == forceAn));
+}
+
+void AddBareTwins(BankFill& fill, int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        fill.AddStored(WithoutArticle(Stored()[k]));
+}
+
+void AddSayings(BankFill& fill, std::string_view label, const List& sayings)
+{
+    fill.Add(label);
+    fill.Add(sayings);
+}
+
+// Positive and negative modifiers of an experience ("-i"), each list with its
+// article twin. The negative lists hold the counterparts of the first two
+// positive runs at like positions.
+void AddExperienceModifiers(BankFill& fill)
+{
+    fill.Add(" P-modifier-i");
+    const int positive = fill.Next();
+    fill.Add({// qualities of mind, character and creativity
+              " Creative", " Imaginative", " Inventive", " Original", " Insightful", " Intelligent", " Thoughtful",
+              " Perceptive", " Intuitive", " Wise", " Curious", " Open-minded", " Inspired", " Artistic",
+              " Productive", " Resourceful", " Innovative", " Unique", " Visionary", " Clever", " Logical",
+              " Rational", " Practical", " Sensible", " Ethical", " Principled", " Honest", " Sincere",
+              " Courageous", " Patient", " Generous", " Humble", " Disciplined", " Responsible", " Reliable",
+              " Tolerant", " Compassionate", " Earnest",
+              // effects of an experience
+              " Enjoyable", " Delightful", " Pleasurable", " Joyful", " Heartwarming", " Uplifting", " Inspiring",
+              " Encouraging", " Satisfying", " Fulfilling", " Rewarding", " Comforting", " Soothing", " Relaxing",
+              " Peaceful", " Refreshing", " Invigorating", " Exciting", " Thrilling", " Surprising", " Amusing",
+              " Humorous", " Interesting", " Intriguing", " Fascinating", " Enlightening", " Educational",
+              " Meaningful", " Liberating", " Empowering", " Challenging", " Healing", " Awakening", " Captivating",
+              // kind, clarity, weight, importance, use and health
+              " Traditional", " Modern", " Original", " Unique", " Unusual", " Classic", " Simple", " Complex",
+              " Clear", " Subtle", " Distinct", " Understated", " Light", " Intense", " Mild", " Profound",
+              " Significant", " Important", " Essential", " Valuable", " Useful", " Helpful", " Effective",
+              " Functional", " Surprising", " Fulfilling", " Challenging", " Healthy", " Wholesome", " Nourishing",
+              " Vital", " Balanced", " Timely", " Serious"});
+    const int positiveLast = fill.Next() - 1;
+    fill.Add(" An-p-modifier-i");
+    AddArticleTwins(fill, positive, positiveLast);
+
+    fill.Add(" N-modifier-i");
+    const int negative = fill.Next();
+    fill.Add({" Uncreative", " Unimaginative", " Uninventive", " Unoriginal", " Shallow", " Unintelligent",
+              " Thoughtless", " Unperceptive", " Unintuitive", " Unwise", " Incurious", " Closed-minded",
+              " Uninspired", " Inartistic", " Unproductive", " Inept", " Stagnant", " Ordinary", " Shortsighted",
+              " Foolish", " Illogical", " Irrational", " Impractical", " Senseless", " Unethical", " Unprincipled",
+              " Dishonest", " Insincere", " Cowardly", " Impatient", " Selfish", " Arrogant", " Undisciplined",
+              " Irresponsible", " Unreliable", " Intolerant", " Heartless", " Frivolous",
+              // counterparts of the effects
+              " Saddening", " Distressing", " Unpleasant", " Joyless", " Heartbreaking", " Depressing", " Deflating",
+              " Discouraging", " Unsatisfying", " Unfulfilling", " Unrewarding", " Disturbing", " Irritating",
+              " Nerve-wracking", " Unsettling", " Tiresome", " Exhausting", " Boring", " Dreary", " Monotonous",
+              " Annoying", " Humorless", " Uninteresting", " Tedious", " Wearisome", " Confusing", " Misleading",
+              " Meaningless", " Confining", " Disempowering", " Overwhelming", " Wounding", " Hypnotic",
+              " Alienating",
+              // descriptors, neutral or negative
+              " Traditional", " Conventional", " Obscure", " Vague", " Unclear", " Muddled", " Convoluted",
+              " Complicated", " Heavy", " Trivial", " Petty", " Insignificant", " Unimportant", " Irrelevant",
+              " Useless", " Pointless", " Ineffective", " Wasteful", " Outdated", " Stale", " Hackneyed",
+              " Imitative", " Derivative", " Artificial", " Unhealthy", " Harmful", " Toxic", " Draining",
+              " Unbalanced", " Excessive", " Extreme", " Harsh", " Bland", " Mediocre", " Dull"});
+    const int negativeLast = fill.Next() - 1;
+    fill.Add(" An-n-modifier-i");
+    // " An hypnotic" keeps the article it has always had.
+    AddArticleTwins(fill, negative, negativeLast, 0, negative + 70);
+}
+
+// Positive and negative modifiers of a person ("-p"), each list with its
+// article twin. The negative conduct run holds the counterparts of the
+// positive one at like positions; " Unconscious" has no article twin.
+void AddPersonModifiers(BankFill& fill)
+{
+    fill.Add(" P-modifier-p");
+    const int positive = fill.Next();
+    fill.Add({// conduct toward others
+              " Supportive", " Genuine", " Caring", " Kind", " Considerate", " Respectful", " Attentive",
+              " Understanding", " Accepting", " Patient", " Gentle", " Generous", " Trustworthy", " Loyal", " Honest",
+              " Fair", " Forgiving", " Encouraging", " Appreciative", " Tactful", " Diplomatic", " Cooperative",
+              " Helpful", " Friendly", " Warm", " Affectionate", " Loving", " Compassionate", " Tolerant", " Open",
+              " Communicative", " Humble", " Modest", " Polite", " Gracious", " Dependable", " Responsible",
+              " Protective", " Playful", " Charming", " Inviting", " Magnetic",
+              // effect on others
+              " Enjoyable", " Delightful", " Pleasant", " Entertaining", " Amusing", " Interesting", " Fascinating",
+              " Inspiring", " Uplifting", " Reassuring", " Comforting", " Fulfilling", " Stimulating", " Refreshing",
+              " Exciting", " Engaging", " Attractive", " Appealing", " Charismatic", " Impressive", " Admirable",
+              " Likable", " Endearing", " Calming", " Persuasive", " Influential", " Memorable", " Intriguing",
+              " Captivating", " Challenging", " Enticing",
+              // feelings
+              " Exuberant", " Comforted", " Happy", " Joyful", " Content", " Peaceful", " Calm", " Relaxed", " Secure",
+              " Confident", " Hopeful", " Optimistic", " Grateful", " Loved", " Appreciated", " Accepted",
+              " Satisfied", " Fulfilled", " Excited", " Enthusiastic", " Inspired", " Energized", " Refreshed",
+              " Serene", " Empowered", " Liberated",
+              // character and relation
+              " Predictable", " Spontaneous", " Consistent", " Flexible", " Steady", " Adventurous", " Cautious",
+              " Serious", " Easygoing", " Quiet", " Outgoing", " Reserved", " Private", " Sociable", " Simple",
+              " Complex", " Intense", " Mild", " Sensitive", " Strong", " Mature", " Youthful", " Practical",
+              " Idealistic", " Close", " Distant", " Independent", " Dependent", " Familiar", " Mysterious",
+              " Traditional", " Unconventional", " Ambitious", " Determined", " Challenging", " Demanding",
+              " Fulfilling", " Committed", " Devoted", " Unpredictable", " Unusual", " Conventional"});
+    const int positiveLast = fill.Next() - 1;
+    fill.Add(" An-p-modifier-p");
+    AddArticleTwins(fill, positive, positiveLast);
+
+    fill.Add(" N-modifier-p");
+    const int negative = fill.Next();
+    fill.Add({" Unsupportive", " Superficial", " Uncaring", " Unkind", " Inconsiderate", " Disrespectful",
+              " Inattentive", " Judgmental", " Rejecting", " Impatient", " Harsh", " Stingy", " Untrustworthy",
+              " Disloyal", " Deceitful", " Unfair", " Unforgiving", " Discouraging", " Unappreciative", " Tactless",
+              " Abrasive", " Uncooperative", " Unhelpful", " Unfriendly", " Cold", " Aloof", " Unloving", " Callous",
+              " Intolerant", " Guarded", " Uncommunicative", " Arrogant", " Boastful", " Rude", " Ungracious",
+              " Undependable", " Irresponsible", " Neglectful", " Sullen", " Obnoxious", " Forbidding", " Repellent",
+              // effect on others
+              " Unpleasant", " Boring", " Tiresome", " Annoying", " Irritating", " Exasperating", " Disappointing",
+              " Depressing", " Draining", " Unsettling", " Disturbing", " Upsetting", " Offensive", " Unappealing",
+              " Unattractive", " Forgettable", " Tedious", " Overbearing", " Intimidating", " Frightened",
+              " Threatening", " Repellent", " Unfulfilling", " Frustrating", " Confusing", " Embarrassing",
+              " Unconvincing", " Uninspiring", " Stifling",
+              // feelings
+              " Sad", " Saddened", " Lonely", " Heartbroken", " Hurt", " Rejected", " Unloved", " Unappreciated",
+              " Angry", " Resentful", " Bitter", " Anxious", " Nerve-wracked", " Worried", " Insecure", " Fearful",
+              " Ashamed", " Guilty", " Jealous", " Discontent", " Dissatisfied", " Frightened", " Depressed",
+              " Hopeless", " Trapped",
+              // character and relation
+              " Unpredictable", " Erratic", " Inconsistent", " Rigid", " Unstable", " Reckless", " Timid", " Solemn",
+              " Withdrawn", " Secretive", " Antisocial", " Complicated", " Intense", " Hypersensitive", " Weak",
+              " Immature", " Childish", " Unrealistic", " Cynical", " Clingy", " Possessive", " Dependent", " Needy",
+              " Detached", " Distant", " Indifferent", " Self-absorbed", " Melodramatic", " Moody", " Imbalanced",
+              " Unconscious", " Mediocre", " Complacent", " Stubborn", " Demanding", " Controlling", " Conventional",
+              " Predictable", " Lazy", " Aimless"});
+    const int negativeLast = fill.Next() - 1;
+    fill.Add(" An-n-modifier-p");
+    AddArticleTwins(fill, negative, negativeLast, negative + 126);
+}
+
+// Persons and groups with their article, then the same without it, each run
+// followed by the kinds and types of a few of its words.
+void AddPersons(BankFill& fill)
+{
+    fill.Add(" An-person");
+    const int persons = fill.Next();
+    fill.Add({" A counterpart", " A counterpart", " An alter ego", " An alter ego", " A kindred spirit"});
+    fill.Repeat(" A friend", 6);
+    fill.Add({" A close friend", " A best friend", " A childhood friend", " A new friend", " A lover", " A lover",
+              " A former lover", " A soul mate", " A sweetheart"});
+    fill.Repeat(" A companion", 5);
+    fill.Add({" A traveling companion", " A playmate", " A playmate", " A playmate", " A buddy", " A buddy",
+              " A teammate", " A roommate", " A housemate", " A trusted ally", " A confidant", " A confidant",
+              " A confessor", " A listener", " A confidant", " A partner", " A partner", " A partner",
+              " A life partner", " A domestic partner", " A spouse", " A spouse", " A husband", " A wife", " A mate"});
+    fill.Repeat(" A parent", 4);
+    fill.Add({" A mother", " A father", " A stepparent", " A grandparent", " A grandparent"});
+    fill.Repeat(" A sibling", 4);
+    fill.Add({" A brother", " A sister"});
+    fill.Repeat(" A family member", 4);
+    fill.Add({" A relative", " A relative", " A child", " A son", " A daughter", " A cousin", " A student",
+              " A student", " A pupil", " A teacher", " A teacher", " A mentor", " A coach", " A guide",
+              " An employee", " An employer", " A boss", " A supervisor", " A co-worker", " A colleague",
+              " An associate", " An associate", " An acquaintance", " An acquaintance", " A peer", " A neighbor",
+              " A co-creator", " A co-creator", " A co-participant", " A co-participant"});
+    fill.Repeat(" An individual", 4);
+    fill.Repeat(" A person", 4);
+    fill.Add({" A man", " A woman", " An adult", " An adolescent", " A baby", " An authority", " An authority",
+              " An official", " A pet"});
+    const int personsLast = fill.Next() - 1;
+    fill.Add({" A group of friends", " A group of companions", " A group of peers", " A group of relatives",
+              " A group of family members", " A group of students", " A group of colleagues",
+              " A group of co-workers", " A group of associates", " A group of neighbors", " A group of strangers",
+              " A group of individuals", " A set of close friends", " A set of partners", " A set of peers",
+              " A set of individuals", " A family", " A household", " A couple", " A team", " A community",
+              " A society", " A club", " An organization", " A fellowship", " A congregation", " An institution",
+              " A nation", " An entity"});
+    const int groupsLast = fill.Next() - 1;
+
+    fill.Add(" Person");
+    AddBareTwins(fill, persons, personsLast);
+    for (std::string_view kind : {" Kind of", " Type of"})
+        for (std::string_view word :
+             {"person", "individual", "friend", "partner", "companion", "personality", "character"})
+            fill.Add(std::string(kind) + " " + std::string(word));
+    AddBareTwins(fill, personsLast + 1, groupsLast);
+    for (std::string_view kind : {" Kind of", " Type of"})
+        for (std::string_view word : {"group", "family", "team", "community", "organization", "society"})
+            fill.Add(std::string(kind) + " " + std::string(word));
+}
+
+}  // namespace
+
 void LoadLcm12()
 {
-    BankFill(Banks.Lcm12, 12);
+    BankFill fill(Banks.Lcm12, 12);
+
+    AddSayings(fill, " Inspiration7", Inspiration7);
+    AddSayings(fill, " Inspiration8", Inspiration8);
+    AddSayings(fill, " Inspiration9", Inspiration9);
+    AddSayings(fill, " Inspiration10", Inspiration10);
+
+    AddExperienceModifiers(fill);
+    AddPersonModifiers(fill);
+
+    // Verbs of causing, enabling and increasing.
+    fill.Add({" Transform", " Create", " Cause", " Create", " Cause", " Bring about", " Produce", " Generate",
+              " Make possible", " Enable", " Allow", " Encourage", " Promote", " Foster", " Strengthen", " Increase",
+              " Enhance", " Intensify", " Add to", " Contribute to"});
+
+    // Not letting go: the negated run twice, then holding on and furthering.
+    fill.Add(" N-choosing-pn");
+    fill.Repeat({" Not overriding", " Not rejecting", " Not refusing", " Not releasing", " Not turning away from",
+                 " Not letting go of", " Not abandoning", " Not ending", " Not stopping", " Not giving up",
+                 " Not dismissing", " Not preventing"},
+                2);
+    fill.Add({" Compelled toward", " Clinging to", " Holding on to", " Attached to", " Bound to", " Dwelling on",
+              " Fixated on", " Continuing", " Repeating", " Persisting with", " Reinforcing", " Perpetuating"});
+
+    AddPersons(fill);
+
+    // The positive counterparts of the negative attitudes of bank 11, at
+    // like positions for the first thirty.
+    fill.Add(" P-activity-with");
+    fill.Add({" Curiosity with", " Open-mindedness toward", " Satisfaction with", " Delight with", " Love of",
+              " Trust of", " Belief in", " Openness to", " Patience with", " Harmony with", " Gratitude toward",
+              " Acceptance of", " Agreement with", " Contentment with", " Cooperation with", " Friendliness toward",
+              " Confidence about", " Ease with", " Engagement with", " Comfort with", " Appreciation of",
+              " Activity with", " Activity with", " Support for", " Optimism about", " Concentration upon",
+              " Collaboration with", " Tolerance of", " Faith in", " Fascination with", " Lesson with",
+              " Attention to", " Amusement with", " Balance with"});
+
+    fill.Repeat(" Be", 2);
 }
 
 }  // namespace kvr
