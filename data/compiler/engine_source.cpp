@@ -342,6 +342,13 @@ BankTexts LoadedBanks()
 
 Compiled Compile(const Source& src, const BankTexts& banks)
 {
+    // A bank whose loader stores nothing yet cannot be checked: its groups
+    // and elements are taken as written.
+    auto pending = [&banks](int bank) {
+        const auto& texts = banks[bank];
+        return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+    };
+
     // Groups: inside their bank, their label in place, no overlap.
     std::map<int, std::set<int>> labels;
     std::set<std::string> labelTexts;
@@ -354,11 +361,11 @@ Compiled Compile(const Source& src, const BankTexts& banks)
             Fail(g.At, "group " + g.Name + ": phrases " + std::to_string(g.First) + "-" + std::to_string(g.Last) +
                            " lie outside bank " + std::to_string(g.Bank) + " (1-" + std::to_string(last) + ")");
         if (g.LabelIndex != 0) {
-            if (g.LabelIndex < 1 || g.LabelIndex > last || bank[g.LabelIndex] != " " + g.Name)
-                Fail(g.At, "group " + g.Name + ": entry " + std::to_string(g.LabelIndex) + " of bank " +
-                               std::to_string(g.Bank) + " is not its label");
             labels[g.Bank].insert(g.LabelIndex);
             labelTexts.insert(" " + g.Name);
+            if (g.LabelIndex < 1 || g.LabelIndex > last || (!pending(g.Bank) && bank[g.LabelIndex] != " " + g.Name))
+                Fail(g.At, "group " + g.Name + ": entry " + std::to_string(g.LabelIndex) + " of bank " +
+                               std::to_string(g.Bank) + " is not its label");
         }
         for (const Group& o : src.Groups)
             if (&o != &g && o.Bank == g.Bank && o.First <= g.Last && g.First <= o.Last)
@@ -376,9 +383,13 @@ Compiled Compile(const Source& src, const BankTexts& banks)
                                 std::to_string(e.Bank);
             if (p < 1 || p >= static_cast<int>(bank.size()))
                 Fail(e.At, where + " lies outside the bank");
+            if (labels[e.Bank].count(p))
+                Fail(e.At, where + " is the label of its group");
+            if (pending(e.Bank))
+                continue;
             if (bank[p].empty())
                 Fail(e.At, where + " is an empty slot");
-            if (labels[e.Bank].count(p) || labelTexts.count(bank[p]) || LooksLikeLabel(bank[p]))
+            if (labelTexts.count(bank[p]) || LooksLikeLabel(bank[p]))
                 Fail(e.At, where + " is a label (\"" + bank[p].substr(1) + "\")");
         }
         if (e.Phrases.empty())
