@@ -1,11 +1,497 @@
 #include "banks/bank_fill.h"
+#include "banks/expand.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bank 11: adjectives of the life domains and the halves of compound
+// adjectives, adjectives of conduct toward others in negative and positive
+// pairs, verbs, nouns of relation, intention and experience, negative
+// attitudes, and the first six groups of Inspiration sayings.
+//
+// The adjectives and first halves are bank 10's article-led entries without
+// their article, taken from bank 10 as loaded so that the two cannot drift.
 
 namespace kvr {
+namespace {
 
-// Bank 11 is created with its bounds; its phrases are not written yet.
+// Bank 10's runs that this bank repeats without their article.
+constexpr int ConceptualSourceFirst = 1430;  // " A personal" .. the last quality
+constexpr int ConceptualSourceLast = 1549;
+constexpr int ConceptuallySourceFirst = 1266;  // " A personally-" .. " A hypothetically-"
+constexpr int ConceptuallySourceLast = 1363;
+
+// " A personal" -> " Personal", " An honest" -> " Honest". A slot of the
+// source that is still empty gives an empty text.
+std::string WithoutArticle(const std::string& stored)
+{
+    std::string rest;
+    if (stored.rfind(" An ", 0) == 0)
+        rest = stored.substr(4);
+    else if (stored.rfind(" A ", 0) == 0)
+        rest = stored.substr(3);
+    else
+        return stored;
+    if (!rest.empty() && rest[0] >= 'a' && rest[0] <= 'z')
+        rest[0] = static_cast<char>(rest[0] - 'a' + 'A');
+    return " " + rest;
+}
+
+void AddTwins(BankFill& fill, const std::vector<std::string>& source, int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        fill.AddStored(WithoutArticle(source[k]));
+}
+
+// A way of treating others and its opposite; both groups list them in the
+// same order, so each negative has its positive at the same position.
+struct Conduct {
+    std::string_view negative, positive;
+};
+
+constexpr Conduct Conducts[] = {
+    {" Superficial", " Genuine"},
+    {" Unsupportive", " Supportive"},
+    {" Repellent", " Magnetic"},
+    {" Dishonest", " Honest"},
+    {" Inconsiderate", " Considerate"},
+    {" Uncaring", " Caring"},
+    {" Impatient", " Patient"},
+    {" Rude", " Courteous"},
+    {" Selfish", " Generous"},
+    {" Arrogant", " Humble"},
+    {" Cold", " Warm"},
+    {" Hostile", " Amiable"},
+    {" Critical", " Appreciative"},
+    {" Judgmental", " Accepting"},
+    {" Distrustful", " Trusting"},
+    {" Unreliable", " Reliable"},
+    {" Deceitful", " Truthful"},
+    {" Manipulative", " Forthright"},
+    {" Controlling", " Empowering"},
+    {" Domineering", " Cooperative"},
+    {" Aggressive", " Peaceable"},
+    {" Abrasive", " Gracious"},
+    {" Condescending", " Unpretentious"},
+    {" Dismissive", " Attentive"},
+    {" Indifferent", " Concerned"},
+    {" Insensitive", " Sensitive"},
+    {" Patronizing", " Respectful"},
+    {" Sarcastic", " Sincere"},
+    {" Boastful", " Modest"},
+    {" Tactless", " Diplomatic"},
+    {" Demanding", " Easygoing"},
+    {" Possessive", " Nonpossessive"},
+    {" Jealous", " Secure"},
+    {" Envious", " Admiring"},
+    {" Spiteful", " Forgiving"},
+    {" Vindictive", " Merciful"},
+    {" Resentful", " Understanding"},
+    {" Bitter", " Sweet-natured"},
+    {" Quarrelsome", " Agreeable"},
+    {" Argumentative", " Conciliatory"},
+    {" Stubborn", " Flexible"},
+    {" Rigid", " Adaptable"},
+    {" Intolerant", " Tolerant"},
+    {" Prejudiced", " Fair-minded"},
+    {" Biased", " Impartial"},
+    {" Unfair", " Just"},
+    {" Over-zealous", " Level-headed"},
+    {" Overbearing", " Unassuming"},
+    {" Pushy", " Tactful"},
+    {" Foolish", " Wise"},
+    {" Thoughtless", " Thoughtful"},
+    {" Careless", " Careful"},
+    {" Irresponsible", " Responsible"},
+    {" Untrustworthy", " Trustworthy"},
+    {" Disloyal", " Loyal"},
+    {" Unfaithful", " Faithful"},
+    {" Two-faced", " Straightforward"},
+    {" Evasive", " Open"},
+    // The positive group repeats its first word here; its negative is a word of
+    // its own.
+    {" Insincere", " Genuine"},
+    {" Secretive", " Candid"},
+    {" Withdrawn", " Outgoing"},
+    {" Aloof", " Approachable"},
+    {" Distant", " Engaging"},
+    {" Unfriendly", " Welcoming"},
+    {" Unsociable", " Sociable"},
+    {" Uncommunicative", " Communicative"},
+    {" Unresponsive", " Responsive"},
+    {" Inattentive", " Mindful"},
+    {" Self-centered", " Selfless"},
+    {" Self-righteous", " Open-hearted"},
+    {" Cynical", " Hopeful"},
+    {" Narrow-minded", " Open-minded"},
+    {" Pessimistic", " Optimistic"},
+    {" Negative", " Positive"},
+    {" Gloomy", " Cheerful"},
+    {" Moody", " Even-tempered"},
+    {" Irritable", " Good-natured"},
+    {" Hot-tempered", " Calm"},
+    {" Volatile", " Steady"},
+    {" Impulsive", " Deliberate"},
+    {" Reckless", " Prudent"},
+    {" Intrusive", " Discreet"},
+    {" Ungrateful", " Grateful"},
+    {" Greedy", " Giving"},
+    {" Stingy", " Charitable"},
+    {" Exploitive", " Helpful"},
+    {" Callous", " Compassionate"},
+    {" Cruel", " Kind"},
+    {" Harsh", " Gentle"},
+    {" Belittling", " Uplifting"},
+    {" Humiliating", " Affirming"},
+    {" Blaming", " Accountable"},
+    {" Complaining", " Contented"},
+    {" Shallow", " Profound"},
+    {" Foolish", " Wise"},
+    {" Vain", " Self-effacing"},
+    {" Pretentious", " Authentic"},
+    {" Phony", " Natural"},
+    {" Stuffy", " Relaxed"},
+    {" Petty", " Big-hearted"},
+    {" Grudging", " Willing"},
+    {" Uncooperative", " Collaborative"},
+    {" Obstructive", " Accommodating"},
+    {" Neglectful", " Nurturing"},
+    {" Hurtful", " Comforting"},
+    {" Cowardly", " Courageous"},
+    {" Indiscreet", " Trustful"},
+};
+static_assert(std::size(Conducts) == 107);
+
+void AddConduct(BankFill& fill, std::string_view header, std::string_view Conduct::*side)
+{
+    fill.Add(header);
+    for (const auto& c : Conducts)
+        fill.Add(c.*side);
+}
+
+void AddVerbs(BankFill& fill)
+{
+    // Counteracting and relieving.
+    fill.Repeat(" Overshadow", 3);
+    fill.Add({" Counteract", " Neutralize", " Mitigate", " Relieve", " Ease", " Soothe", " Alleviate", " Soften",
+              " Pacify", " Balance", " Dissolve", " Induce"});
+    // Revealing.
+    fill.Repeat(" Reveal", 2).Repeat(" Show", 2);
+    fill.Add({" Expose", " Uncover", " Disclose", " Make evident", " Illuminate", " Clarify", " Bring out"});
+    // Influencing and proving.
+    fill.Repeat(" Influence", 2).Repeat(" Affect", 2);
+    fill.Add({" Prove", " Demonstrate", " Confirm", " Magnify"});
+    // Inhibiting and weakening.
+    fill.Repeat(" Inhibit", 3);
+    fill.Add({" Restrain", " Hinder", " Suppress", " Diminish", " Weaken", " Undermine", " Reduce", " Lessen"});
+    // Overcoming.
+    fill.Repeat(" Overcome", 3);
+    fill.Add({" Surmount", " Conquer", " Master", " Transcend", " Rise above", " Get past", " Move beyond",
+              " Break through", " Prevail over"});
+}
+
+// Second halves of compound adjectives: " Money-" and " Related" under the
+// join rule make "Money-related".
+void AddSecondHalves(BankFill& fill)
+{
+    // Relation, importance and orientation.
+    fill.Add({" Related", " Related", " Relevant", " Related", " Connected", " Linked", " Centered", " Important",
+              " Significant", " Meaningful", " Focused", " Oriented", " Directed", " Based"});
+    // Influence and impression.
+    fill.Add({" Affecting", " Influencing", " Affecting", " Influencing", " Altering", " Shaping", " Affecting",
+              " Influencing", " Impacting", " Inspired", " Altering", " Shaping", " Driven", " Induced", " Impressed",
+              " Inspiring", " Enhancing"});
+    // Orientation, involvement and motivation.
+    fill.Add({" Oriented", " Centered", " Focused", " Directed", " Involved", " Involving", " Engaged", " Motivated",
+              " Driven", " Motivating", " Involved"});
+    // Importance.
+    fill.Add({" Important", " Significant", " Meaningful", " Essential", " Valued", " Relevant"});
+    // Change.
+    fill.Add({" Changing", " Altered", " Transforming", " Changing", " Unchanging", " Evolving", " Transformed",
+              " Renewing"});
+}
+
+void AddRelations(BankFill& fill)
+{
+    fill.Add(" Relationship-with");
+    fill.Add({" Relationship with",      " Association with",
+              " Affiliation with",       " Communication with",
+              " Relationship with",      " Association with",
+              " Affiliation with",       " Partnership with",
+              " Communication with",     " Friendship with",
+              " Alliance with",          " Collaboration with",
+              " Connection with",        " Bond with",
+              " Pursuit shared with",    " Agreement with",
+              " Commitment shared with", " Involvement with",
+              " Cooperation with",       " Influence exerted by",
+              " Experience shared with", " Interaction with",
+              " Purpose inspired by",    " Engagement with",
+              " Situation created by",   " Venture undertaken with",
+              " Companionship with"});
+}
+
+void AddIntentions(BankFill& fill)
+{
+    fill.Add(" An-p-intention");
+    fill.Add({" An intention", " An aspiration", " A purpose", " A desire", " A hope", " An ambition", " A commitment",
+              " A resolve", " A willingness"});
+    fill.Add(" An-n-intention");
+    fill.Repeat(" A compulsion", 2);
+    fill.Add({" A fear-driven intent", " A fear-driven need", " A denial-driven intent", " A denial-driven need",
+              " A protective intent", " A protective need", " A proof-demanding need", " A proof-demanding intent"});
+    fill.Add({" A defensive-intent", " A fearful-need", " A resistant-intent", " A controlling-need",
+              " An anxious-need", " A guarded-intent", " An evasive-intent", " A demanding-need"});
+}
+
+// The six time frames, always in this order; each tense is two of them.
+const std::vector<std::string_view> TimeFrames = {"the recent past",     "the one-time past",
+                                                  "the present",         "the immediate present",
+                                                  "the probable future", "the possible future"};
+const std::vector<std::string_view> PastFrames = {"the recent past", "the one-time past"};
+const std::vector<std::string_view> PresentFrames = {"the present", "the immediate present"};
+const std::vector<std::string_view> FutureFrames = {"the probable future", "the possible future"};
+
+void AddBeingIntentional(BankFill& fill)
+{
+    fill.Add(" Being-i");
+    fill.Add({" Intention",     " Activity",    " Inclination", " Purpose",     " Choice",    " Decision",
+              " Belief",        " Behavior",    " Motivation",  " Desire",      " Priority",  " Preference",
+              " Attitude",      " Expectation", " Activity",    " Commitment",  " Goal",      " Behavior",
+              " Plan",          " Resolve",     " Purpose",     " Aim",         " Wish",      " Choice",
+              " Hope",          " Viewpoint",   " Decision",    " Opinion",     " Value",     " Belief",
+              " Judgment",      " Assumption",  " Intention",   " Conviction",  " Habit",     " Motivation",
+              " Impulse",       " Tendency",    " Desire",      " Willingness", " Readiness", " Priority",
+              " Determination", " Perspective", " Attitude",    " Approach",    " Stance",    " Action",
+              " Response",      " Action"});
+    Expand(fill, " Health-{N}",
+           {{"N",
+             {"intention", "choice", "decision", "activity", "behavior", "priority", "goal", "habit", "motivation",
+              "commitment"}}});
+    Expand(fill, " Belief about {T}", {{"T", PastFrames}});
+    Expand(fill, " Judgment of {T}", {{"T", PastFrames}});
+    Expand(fill, " Choice in {T}", {{"T", PresentFrames}});
+    Expand(fill, " Priority in {T}", {{"T", PresentFrames}});
+    Expand(fill, " Intention for {T}", {{"T", FutureFrames}});
+    Expand(fill, " Hope for {T}", {{"T", FutureFrames}});
+    Expand(fill, " Motivation toward {T}", {{"T", FutureFrames}});
+    Expand(fill, " Plan for {T}", {{"T", FutureFrames}});
+}
+
+void AddBeingExperiential(BankFill& fill)
+{
+    fill.Add(" Being-e");
+    fill.Repeat({" State of being", " State of health", " Health", " Feeling", " Thought", " Awareness", " Experience"},
+                2);
+    Expand(fill, " {N} of {T}", {{"N", {"Experience", "Feeling", "Thought"}}, {"T", TimeFrames}});
+    Expand(fill, " Memory of {T}", {{"T", PastFrames}});
+    Expand(fill, " Imagining of {T}", {{"T", FutureFrames}});
+    // States and qualities.
+    fill.Add({" State of being", " State of health", " State of mind", " State of heart", " Quality of life",
+              " Quality of feeling", " Quality of dreaming", " Quality of awareness", " Sense of well-being"});
+    // Perception and inner life.
+    fill.Add({" Feeling",       " Thought",       " Awareness",     " Experience", " Perception",    " Sensation",
+              " Emotion",       " Mood",          " Intuition",     " Insight",    " Imagination",   " Memory",
+              " Dream",         " Daydream",      " Fantasy",       " Reflection", " Contemplation", " Attention",
+              " Consciousness", " Inner voice",   " Inner knowing", " Foresight",  " Hindsight",     " Recollection",
+              " Impression",    " Comprehension", " Realization"});
+    // The senses.
+    Expand(fill, " State of the {S}-sense", {{"S", {"seeing", "hearing", "touching", "smelling", "tasting"}}});
+    fill.Add({" State of the senses", " Sharpness of sight", " Acuity of hearing", " Sensitivity of touch",
+              " Keenness of smell", " Delicacy of taste", " Balance of the senses"});
+}
+
+void AddNegativeAttitudes(BankFill& fill)
+{
+    fill.Add(" N-activity-with");
+    fill.Add({" Apathy toward",
+              " Impatience with",
+              " Frustration with",
+              " Disappointment with",
+              " Fear of",
+              " Distrust of",
+              " Disbelief in",
+              " Resistance to",
+              " Anger with",
+              " Conflict with",
+              " Resentment toward",
+              " Avoidance of",
+              " Disagreement with",
+              " Dissatisfaction with",
+              " Rebellion against",
+              " Hostility toward",
+              " Doubt about",
+              " Obsession with",
+              " Preoccupation with",
+              " Struggle with",
+              " Suspicion of",
+              " Withdrawal from",
+              " Denial of",
+              " Opposition to",
+              " Cynicism about",
+              " Annoyance with",
+              " Competition with",
+              " Prejudice against",
+              " Lack of faith in",
+              " Refusal to learn about",
+              " Indifference to",
+              " Irritation with",
+              " Entanglement with"});
+}
+
+// The Inspiration sayings: one sentence each, addressed to the reader. Each
+// group holds 91; the third group is the second one again.
+// BEGIN SAYINGS
+// Life as choice rather than destiny, the Universe, love, the meaning of physical things, time,
+// dreams and sexuality, the Miracle of Life and new beginnings, humor against fear, trust of the
+// unknown and curiosity.
+const std::vector<std::string_view> Inspiration1 = {
+    " Your life is not written for you, but by you",
+    " Every morning offers you the freedom to choose who you will be",
+    " Life is your choice, not your destiny",
+    " Destiny is only the name you give to the choices you have not yet made",
+    " You are the author of your days, and each choice adds a new line to the story",
+    " What you call fate is often a long-held habit you never questioned",
+    " Choose with an open heart, and the path will make room for you",
+    " No star decides for you what your life will mean",
+    " The road ahead is not laid out in advance but built by your own steps",
+    " Where you stand today is the sum of choices you are free to remake",
+    " Let go of the idea of a fixed fate and feel how much lighter you become",
+    " You are never only the result of your past but also its answer",
+    " Even not choosing is a choice, so choose what you can stand behind",
+    " A self-chosen life is worth more than a perfectly planned one",
+    " Each decision you make is a small act of creating yourself",
+    " The Universe does not ask you to be perfect, only to be present",
+    " You are a part of the Universe that has learned to wonder about itself",
+    " Look up at the star-filled sky and remember that you belong to it",
+    " The Universe is vast enough to hold every question you will ever ask",
+    " Nothing in the Universe is wasted, not even your mistakes",
+    " You are made of the same stuff as the stars, and they shine without trying",
+    " When you feel small, remember that the Universe made room for you on purpose",
+    " The Universal order needs no control from you, only your attention",
+    " Every living thing on Earth takes part in one great conversation",
+    " Wonder is the first step toward knowing one’s place in the Universe, so keep wondering",
+    " The Universe speaks in patterns, and you are free to read them your own way",
+    " You need not understand the ever-changing Universe to feel at home in it",
+    " Love is not something you find but something you allow",
+    " When you love without conditions, you discover how much you already have",
+    " Love grows wherever you stop keeping score",
+    " To be loved, first let yourself be seen",
+    " Love asks for your presence far more than your perfection",
+    " The love you give away is never lost, for it returns in forms you do not expect",
+    " You cannot force love, but you can make a home where it wants to stay",
+    " Love begins the moment you accept someone as they are, yourself included",
+    " A single moment of love-filled attention can change the tone of a whole day",
+    " Love is the one thing that grows larger the more freely you share it",
+    " If you wish to be understood, offer understanding first",
+    " Loving yourself is not self-indulgence but the ground every other love stands on",
+    " The things you keep around you tell the story of what you value",
+    " A simple stone from a beach can carry a memory more faithfully than words",
+    " Every object you cherish is a small mirror of your inner life",
+    " Look at your hands and see how much of your life they have already shaped",
+    " The body you live in is a well-loved home, not a measure of your worth",
+    " A gift carries the meaning you give it, not the price it cost",
+    " Touch the world with care, for everything you handle holds some meaning",
+    " Your surroundings grow calmer when you choose what truly belongs in them",
+    " Time is not something you have so much as something you live",
+    " The present moment is the only place where change can happen",
+    " Your dreams at night speak a language that your days are still learning",
+    " A half-remembered dream is still a message worth receiving",
+    " Give your dreams a little daylight, and they will begin to grow",
+    " Time moves gently for those who stop arguing with it",
+    " Spend your hours as if each one were a gift, because each one is",
+    " Your sexuality is a natural part of you that deserves respect and care",
+    " Desire shared with honesty and tenderness becomes a way of understanding",
+    " There is no hurry in the Now, only the fullness of what is here",
+    " Your daydreams are sketches of a future you are allowed to draw",
+    " Every time you stop rushing, time gives you back a little of yourself",
+    " The Miracle of Life is happening in you with every breath you take",
+    " Every ending carries the seed of an ever-new beginning",
+    " Death reminds you to love the days you are given",
+    " You are never too old to begin again",
+    " Each of life’s endings opens a door you could not have seen before",
+    " Honor life’s seasons, for each one prepares you for the next",
+    " The Spirit of Life renews itself in you each time you start over",
+    " A light-hearted laugh can shrink a large fear to its true size",
+    " Fear loosens its grip the moment you can smile at it",
+    " Laugh at your worries once a day, and watch them lose their authority",
+    " All that is now known was once unknown",
+    " The unknown is not empty but full of everything you have not met yet",
+    " Curiosity is the courage to let the world surprise you",
+    " Step into the unknown gently, and it will meet you halfway",
+    " Every question you ask opens a window in the wall of the familiar",
+    " You do not need a map to begin, only a willingness to look",
+    " Trust what is not yet known to hold gifts you cannot yet imagine",
+    " Stay curious, and no day will ever be quite ordinary",
+    " What you do not know is the birthplace of everything you will learn",
+    " Uncertainty is simply the wide-open space where new things can arrive",
+    " Let your questions stay open a little longer than is comfortable",
+    " The most interesting parts of your life are still waiting to be discovered",
+    " Wonder is a way of seeing that never grows old",
+    " Much of life’s richness hides behind the doors you have not yet opened",
+    " A curious mind finds a teacher in every stranger and every setback",
+    " If you knew everything already, there would be nothing left to discover",
+    " Follow the small pull of your interest, for it often knows the way",
+    " Not-knowing is where every discovery begins",
+    " Trust the unfolding, even when you cannot see where it leads",
+    " Approach each new day as an explorer rather than a judge",
+    " Your curiosity is a gift to the world as well as to yourself",
+    " The edge of what you know is the most exciting place to stand",
+};
+
+// Opportunities and coincidences, humor, Natural Wisdom, kindness and sincerity, friendship, love
+// as appreciation without conditions, trust and fear, the choice to love or not-love.
+const std::vector<std::string_view> Inspiration2 = {};
+
+// Knowing and being true to yourself, uniqueness and integrity, choosing your own beliefs,
+// responsibility, challenge and blame.
+const std::vector<std::string_view> Inspiration4 = {};
+
+// Independence, imagination and the future, memory and the past, proof and belief, desire and
+// belief, decisions and priorities, impulses and compulsions, intentions.
+const std::vector<std::string_view> Inspiration5 = {};
+
+// Making things important, intention and experience, openness to change, appreciation and
+// acceptance against judgment, the worth of unwanted experience, power without control or
+// competition, sex and money as expressions of power, frustration.
+const std::vector<std::string_view> Inspiration6 = {};
+
+// END SAYINGS
+
+void AddSayings(BankFill& fill, std::string_view header, const std::vector<std::string_view>& sayings)
+{
+    fill.Add(header);
+    fill.Add(std::span<const std::string_view>(sayings));
+}
+
+}  // namespace
+
 void LoadLcm11()
 {
-    BankFill(Banks.Lcm11, 11);
+    const std::vector<std::string>& bank10 = SourceBank(10);
+    BankFill fill(Banks.Lcm11, 11);
+
+    fill.Add(" Conceptual");
+    AddTwins(fill, bank10, ConceptualSourceFirst, ConceptualSourceLast);
+    fill.Add(" Conceptually");
+    AddTwins(fill, bank10, ConceptuallySourceFirst, ConceptuallySourceLast);
+    AddConduct(fill, " N-communicative", &Conduct::negative);
+    AddVerbs(fill);
+    AddSecondHalves(fill);
+    AddRelations(fill);
+    AddConduct(fill, " P-communicative", &Conduct::positive);
+    AddIntentions(fill);
+    AddBeingIntentional(fill);
+    AddBeingExperiential(fill);
+    AddNegativeAttitudes(fill);
+    AddSayings(fill, " Inspiration1", Inspiration1);
+    AddSayings(fill, " Inspiration2", Inspiration2);
+    // The third group repeats the second word for word.
+    AddSayings(fill, " Inspiration3", Inspiration2);
+    AddSayings(fill, " Inspiration4", Inspiration4);
+    AddSayings(fill, " Inspiration5", Inspiration5);
+    AddSayings(fill, " Inspiration6", Inspiration6);
 }
 
 }  // namespace kvr
