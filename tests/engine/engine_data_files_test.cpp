@@ -1,0 +1,306 @@
+// The engine's real data files: their compiler's refusals, that the committed
+// files match their source, and many generated messages of every type read
+// back mechanically.
+#include "banks/banks.h"
+#include "core/folders/folders.h"
+#include "data/compiler/engine_source.h"
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "engine/seeds.h"
+#include "tests/support/end_recorder.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace datac;
+
+const fs::path kData = fs::path(KVR_SOURCE_DIR) / "data";
+
+std::vector<std::string> SourceFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(kData / "source"))
+        if (entry.path().extension() == ".txt")
+            files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// ---------------------------------------------------------------------------
+// The compiler
+
+// A small bank set: bank 1 holds a label, two phrases, an empty slot and a
+// second label; every other bank one phrase.
+BankTexts SmallBanks()
+{
+    BankTexts banks(MaxDataBlocks + 1);
+    banks[1] = {"", " Answer-group", " Yes", " No", "", " Ask-group", " Do you know"};
+    for (int b = 2; b <= MaxDataBlocks; ++b)
+        banks[b] = {"", " Filler"};
+    return banks;
+}
+
+// Writes the statements as one source file and compiles it.
+Compiled CompileText(const std::string& text, const std::string& folder)
+{
+    const std::string path = folder + "/test.txt";
+    std::ofstream(path) << text;
+    return Compile(ReadSource({path}), SmallBanks());
+}
+
+std::string Messages16()
+{
+    std::string out = "section S\n  row A | Stop\n";
+    for (int m = 1; m <= 16; ++m)
+        out += "message " + std::to_string(m) + "\n  row S\n";
+    return out;
+}
+
+const std::string kGroups =
+    "group 1 1 2-4 answer Answer-group\n"
+    "group 1 5 6 question Ask-group\n"
+    "group 2 0 1 stop marks\n";
+
+TEST(EngineDataCompiler, WritesCountsAndTotals)
+{
+    test::TempHome home;
+    Compiled c = CompileText(kGroups +
+                                 "element Stop stop 2:marks 1\n"
+                                 "element A answer 1:Answer-group 2-3\n"
+                                 "break Stop\n" +
+                                 Messages16(),
+                             home.Root());
+    // Elements 0 and 1; at most 2 columns; 16 messages over 1 section.
+    EXPECT_EQ(c.Sys.substr(0, 40).find(" 1 "), 0u);
+    EXPECT_NE(c.Sys.find("Parity\r\n"), std::string::npos);
+    EXPECT_EQ(c.MaxSections, 1);
+    EXPECT_EQ(c.MaxElements, 2);
+    EXPECT_NE(c.Mtx.find(" 1, 1, \"1\"\r\n 2, 1, \"0\"\r\n"), std::string::npos);
+}
+
+struct Refusal {
+    const char* Element;
+    const char* Expected;
+};
+
+class EngineDataCompilerRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(EngineDataCompilerRefuses, NamesThePlace)
+{
+    test::TempHome home;
+    const std::string text = kGroups + "element Stop stop 2:marks 1\nbreak Stop\n" + GetParam().Element + "\n" +
+                             Messages16();
+    try {
+        CompileText(text, home.Root());
+        FAIL() << "accepted: " << GetParam().Element;
+    } catch (const SourceError& e) {
+        EXPECT_NE(e.Message.find("test.txt:6:"), std::string::npos) << e.Message;
+        EXPECT_NE(e.Message.find(GetParam().Expected), std::string::npos) << e.Message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EngineDataCompilerRefuses,
+    ::testing::Values(Refusal{"element A answer 1:Answer-group 1-2", "outside group"},
+                      Refusal{"element A answer 1:Answer-group 4", "empty slot"},
+                      Refusal{"element A question 1:Ask-group 5-6", "outside group"},
+                      Refusal{"element A question 1:Answer-group 2", "of kind answer"},
+                      Refusal{"element A answer 1:Nothing 2", "no group"}));
+
+TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
+{
+    test::TempHome home;
+    // A group that claims the label as a phrase, and a group past the bank.
+    for (const auto& [groups, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"group 1 0 5 answer stray\n", "is the label"},
+                                                          {"group 3 0 1-2 answer past\n", "lie outside bank 3"}}) {
+        const std::string element = groups.find("stray") != std::string::npos ? "element A answer 1:stray 5\n"
+                                                                               : "element A answer 3:past 1\n";
+        try {
+            CompileText("group 1 5 6 question Ask-group\ngroup 2 0 1 stop marks\n" + groups +
+                            "element Stop stop 2:marks 1\n" + element + Messages16(),
+                        home.Root());
+            ADD_FAILURE() << "accepted: " << groups;
+        } catch (const SourceError& e) {
+            EXPECT_NE(e.Message.find(expected), std::string::npos) << e.Message;
+        }
+    }
+}
+
+// The committed files are what the source compiles to.
+TEST(EngineDataFiles, MatchTheirSource)
+{
+    Compiled c = Compile(ReadSource(SourceFiles()), LoadedBanks());
+    EXPECT_TRUE(Slurp(kData / "Kvr41.sys") == c.Sys)
+        << "data/Kvr41.sys is out of date: run kvr_datac data/source data";
+    EXPECT_TRUE(Slurp(kData / "Kvr41.mtx") == c.Mtx)
+        << "data/Kvr41.mtx is out of date: run kvr_datac data/source data";
+}
+
+// ---------------------------------------------------------------------------
+// Generated messages
+
+constexpr int kMessagesPerType = 250;
+
+class RealEngineData : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { source_ = new Source(ReadSource(SourceFiles())); }
+    static void TearDownTestSuite()
+    {
+        delete source_;
+        source_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        test::ResetProgramState();
+        for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
+            fs::copy_file(kData / name, InstallPath(std::string("/exe/") + name));
+        test::MsgBoxRecorder boxes;
+        test::EndRecorder end;
+        LoadSystem();
+        ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
+    }
+
+    // A bank whose loader stores nothing yet.
+    static bool Missing(int bank)
+    {
+        const auto* texts = BankOfBlock(bank);
+        return std::all_of(texts->begin(), texts->end(), [](const std::string& t) { return t.empty(); });
+    }
+
+    // The labels of every group, in the lower case a continuing phrase has.
+    static std::vector<std::string> Labels()
+    {
+        std::vector<std::string> labels;
+        for (const Group& g : source_->Groups)
+            if (g.LabelIndex != 0) {
+                std::string label = g.Name;
+                label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
+                labels.push_back(label);
+                labels.push_back(g.Name);
+            }
+        return labels;
+    }
+
+    // A key history as typing leaves it, and the seed list built from it.
+    static void TypeKeys(std::mt19937& random)
+    {
+        EngineExchange& x = Exchange;
+        float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
+        for (int k = 15; k >= 0; --k) {
+            t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);
+            x.KeyTimes[k] = t;
+            x.KeyCodes[k] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(32, 122)(random));
+        }
+        x.SeedTime = t + 0.2f;
+        GenSeedList();
+    }
+
+    static Source* source_;
+    test::TempHome home_;
+};
+
+Source* RealEngineData::source_ = nullptr;
+
+bool Upper(char c)
+{
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+bool Lower(char c)
+{
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+
+TEST_P(RealEngineData, ComposesWellFormedMessages)
+{
+    const int type = GetParam();
+    const std::vector<std::string> labels = Labels();
+    std::mt19937 random(static_cast<unsigned>(type) * 7919u);
+    std::set<std::string> distinct;
+    // Messages that draw on a bank not yet in the program are not checked.
+    std::set<int> missing;
+    int unchecked = 0;
+    for (int i = 0; i < kMessagesPerType; ++i) {
+        TypeKeys(random);
+        GenMessage(type);
+        ComposeMsg();
+        const EngineTables& t = Engine;
+        const std::string& text = t.ComposedText;
+        SCOPED_TRACE("type " + std::to_string(type) + ": \"" + text + "\"");
+
+        // Every element is one of the source's, each phrase one of its own.
+        ASSERT_GE(t.SeqLen, 1);
+        bool complete = true;
+        for (int k = 1; k <= t.SeqLen; ++k) {
+            const Element& e = source_->Elements.at(t.SeqElem[k]);
+            ASSERT_EQ(t.BlockOf[t.SeqElem[k]], e.Bank) << e.Name;
+            int phrase = PhraseIndexOf(e.Bank, t.SeqElem[k], t.SeqCol[k]);
+            EXPECT_NE(std::find(e.Phrases.begin(), e.Phrases.end(), phrase), e.Phrases.end()) << e.Name;
+            if (Missing(e.Bank)) {
+                missing.insert(e.Bank);
+                complete = false;
+            } else {
+                EXPECT_FALSE(BankOfBlock(e.Bank)->at(phrase).empty()) << e.Name;
+            }
+        }
+        if (!complete) {
+            ++unchecked;
+            continue;
+        }
+        distinct.insert(text);
+
+        ASSERT_GE(text.size(), 4u);
+        EXPECT_EQ(text.substr(0, 2), "\t ");
+        EXPECT_TRUE(Upper(text[2]));
+        EXPECT_TRUE(text.back() == '.' || text.back() == '?');
+        EXPECT_EQ(text.find("  "), std::string::npos);
+        for (const char* mark : {" .", " ?", " ,", "..", ",.", ",?"})
+            EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << mark << "\"";
+        for (std::size_t at = 2; at + 2 < text.size(); ++at)
+            if ((text[at] == '.' || text[at] == '?') && text[at + 1] == ' ')
+                EXPECT_FALSE(Lower(text[at + 2])) << "a sentence starts in lower case at " << at;
+        for (const std::string& label : labels) {
+            std::size_t at = text.find(label);
+            bool whole = at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
+                         (at + label.size() == text.size() ||
+                          !std::isalpha(static_cast<unsigned char>(text[at + label.size()])));
+            EXPECT_FALSE(whole) << "label \"" << label << "\"";
+        }
+    }
+    // Generation varies with the typing: many distinct texts, not a handful.
+    if (unchecked < kMessagesPerType)
+        EXPECT_GT(distinct.size(), (kMessagesPerType - unchecked) / 4u);
+    if (unchecked > 0) {
+        std::string banks;
+        for (int b : missing)
+            banks += " " + std::to_string(b);
+        GTEST_SKIP() << unchecked << " of " << kMessagesPerType << " messages of type " << type
+                     << " draw on phrase banks whose texts are not in the program yet (" << banks
+                     << " ) and were not checked; the other " << kMessagesPerType - unchecked << " were";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, RealEngineData, ::testing::Range(1, 17));
+
+}  // namespace
+}  // namespace kvr
