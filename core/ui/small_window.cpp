@@ -15,8 +15,8 @@ void LayOutSmallWindow(Form& form, double width, double height, std::initializer
 {
     double scale = Settings.DisplaySize > 0 ? Display.DisplayScale : 1.0;
     form.SetBorderStyle(BorderStyle::FixedSingle);
-    double w = (width - 90) * scale + 90;
-    double h = (height - 405) * scale + 405;
+    SizeTwips outer = ScaledOuterSize(width, height, scale);
+    double w = outer.Width, h = outer.Height;
     for (const Placement& p : controls)
         p.control->Move(p.Left * scale, p.Top * scale, p.Width * scale, p.Height * scale);
     ScreenSize screen = Screen();
@@ -24,7 +24,7 @@ void LayOutSmallWindow(Form& form, double width, double height, std::initializer
     // The design sizes leave the lowest buttons no room under a title bar of
     // this desktop's height: the inner area keeps the design's proportions
     // below the frame's border instead.
-    form.SetClientSize((width - 90) * scale, (height - 90) * scale);
+    form.SetClientSize((width - FrameWidthTwips) * scale, (height - FrameWidthTwips) * scale);
 }
 
 void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, bool bold)

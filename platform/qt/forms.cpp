@@ -1,22 +1,18 @@
 #include "platform/qt/forms.h"
 
 #include "platform/qt/app.h"
-#include "platform/base/screen.h"
+#include "platform/qt/control_widget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QCursor>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
-#include <QWidget>
-
-#include <cmath>
 
 namespace kvr {
 
@@ -25,89 +21,21 @@ double TwipsToPixels(double twips)
     return twips / TwipsPerPixelF;
 }
 
+SizeTwips ScaledOuterSize(double width, double height, double scale)
+{
+    return {(width - FrameWidthTwips) * scale + FrameWidthTwips, (height - FrameHeightTwips) * scale + FrameHeightTwips};
+}
+
 namespace {
 
-int Px(double twips)
-{
-    return static_cast<int>(std::lround(TwipsToPixels(twips)));
-}
-
-QColor ToColor(Rgb c)
-{
-    return QColor(c.R, c.G, c.B);
-}
-
-int ButtonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return Mouse::Left;
-    case Qt::RightButton: return Mouse::Right;
-    case Qt::MiddleButton: return Mouse::Middle;
-    default: return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons bs)
-{
-    int r = 0;
-    if (bs & Qt::LeftButton)
-        r |= Mouse::Left;
-    if (bs & Qt::RightButton)
-        r |= Mouse::Right;
-    if (bs & Qt::MiddleButton)
-        r |= Mouse::Middle;
-    return r;
-}
-
-int ShiftOf(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-// Forwards the mouse events of a widget to its control's handlers.
-template <class Base>
-class EventWidget : public Base {
-public:
-    EventWidget(Control* control, QWidget* parent) : Base(parent), control_(control)
-    {
-        this->setMouseTracking(true);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (control_->MouseDown)
-            control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
-                                Tw(e->position().y()));
-        Base::mousePressEvent(e);  // the control's own handling: caret, selection
-        e->accept();
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (control_->MouseMove)
-            control_->MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), Tw(e->position().x()),
-                                Tw(e->position().y()));
-        Base::mouseMoveEvent(e);
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (control_->MouseUp)
-            control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
-                              Tw(e->position().y()));
-        Base::mouseReleaseEvent(e);
-        if (this->rect().contains(e->position().toPoint()) && control_->Click)
-            control_->Click();
-        e->accept();
-    }
-    static float Tw(double px) { return static_cast<float>(px * TwipsPerPixelF); }
-
-    Control* control_;
-};
+using namespace layer;
 
 class FormWidget : public EventWidget<QWidget> {
 public:
-    FormWidget(Form* form) : EventWidget<QWidget>(form, nullptr), form_(form) {}
+    FormWidget(Form* form) : EventWidget<QWidget>(form, nullptr), form_(form)
+    {
+        setProperty("kvrForm", QVariant::fromValue<void*>(form));
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -119,16 +47,24 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        CommandButton* target = nullptr;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            target = form_->DefaultButton();
-        else if (e->key() == Qt::Key_Escape)
-            target = form_->CancelButton();
-        if (target && target->Enabled() && target->Click) {
-            target->Click();
+        // Keys reach the window itself when no control has the focus, and
+        // when a button or box passes them on.
+        KeyOutcome k = RaiseKeyEvents(*form_, e);
+        if (!k.Refused && ClickDefaultOrCancel(form_, k.KeyAscii))
             return;
-        }
         QWidget::keyPressEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (form_->Resize)
+            form_->Resize();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && form_->Resize)
+            form_->Resize();
     }
 
 private:
@@ -143,6 +79,7 @@ public:
         setAutoFillBackground(true);
     }
     Bevel bevel = Bevel::Raised;
+    TextStyle3D textStyle = TextStyle3D::Normal;
     Qt::Alignment alignment = Qt::AlignCenter;
 
 protected:
@@ -161,10 +98,19 @@ protected:
             p.drawLine(r.bottomLeft(), r.bottomRight());
             p.drawLine(r.topRight(), r.bottomRight());
         }
-        p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
-        p.drawText(rect().adjusted(2, 1, -2, -1), static_cast<int>(alignment) | Qt::TextWordWrap,
-                   ToQt(panel_->Caption()));
+        QRect area = rect().adjusted(2, 1, -2, -1);
+        int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
+        QString caption = ToQt(panel_->Caption());
+        if (textStyle == TextStyle3D::Inset) {
+            // Engraved: a light copy one pixel down and right, grey on top.
+            p.setPen(QColor(255, 255, 255));
+            p.drawText(area.translated(1, 1), flags, caption);
+            p.setPen(QColor(128, 128, 128));
+        } else {
+            p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+        }
+        p.drawText(area, flags, caption);
     }
 
 private:
@@ -190,6 +136,11 @@ int timerSpeedUp = 1;
 }  // namespace
 
 // Control
+
+Control::~Control()
+{
+    delete widget_.data();
+}
 
 void Control::Move(double left, double top, double width, double height)
 {
@@ -241,6 +192,11 @@ void Control::SetBackColor(Rgb c)
     widget_->update();
 }
 
+Rgb Control::BackColor() const
+{
+    return ToRgb(widget_->palette().color(QPalette::Active, QPalette::Window));
+}
+
 void Control::SetForeColor(Rgb c)
 {
     QPalette pal = widget_->palette();
@@ -248,6 +204,11 @@ void Control::SetForeColor(Rgb c)
     pal.setColor(QPalette::Text, ToColor(c));
     widget_->setPalette(pal);
     widget_->update();
+}
+
+Rgb Control::ForeColor() const
+{
+    return ToRgb(widget_->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void Control::ZOrder()
@@ -260,29 +221,64 @@ void Control::SendToBack()
     widget_->lower();
 }
 
+void Control::SetFocus()
+{
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const
+{
+    return widget_->hasFocus();
+}
+
 void Control::SetFont(const FontSpec& font)
 {
+    font_ = font;
     // The forms' design face has no counterpart here: Liberation Sans, of
     // Arial's widths, stands in for it.
     QFont f(font.Name == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : ToQt(font.Name));
     f.setPointSizeF(font.Size);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
     widget_->setFont(f);
+}
+
+void Control::SetFontUnderline(bool underline)
+{
+    font_.Underline = underline;
+    QFont f = widget_->font();
+    f.setUnderline(underline);
+    widget_->setFont(f);
+}
+
+void Control::SetMouseIcon(const char* const* xpm)
+{
+    widget_->setCursor(QCursor(QPixmap(xpm)));
+}
+
+void Control::Adopt(QWidget* widget, const std::string& name)
+{
+    widget_ = widget;
+    widget_->setObjectName(QString::fromStdString(name));
+}
+
+void Control::RaiseLostFocus(bool leftWindow)
+{
+    focusLeftWindow_ = leftWindow;
+    if (LostFocus)
+        LostFocus();
+    focusLeftWindow_ = false;
 }
 
 // Form
 
 Form::Form(const std::string& name)
 {
-    widget_ = new FormWidget(this);
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(new FormWidget(this), name);
 }
 
-Form::~Form()
-{
-    delete widget_;
-}
+Form::~Form() = default;
 
 void Form::Move(double left, double top, double width, double height)
 {
@@ -317,11 +313,12 @@ void Form::SetBorderStyle(BorderStyle style, bool titleBar)
     case BorderStyle::Sizable: break;
     }
     fixedSize_ = style != BorderStyle::Sizable;
-    // The frame's share of the outer size: borders and, with a title bar, the caption.
-    frameWidth_ = style == BorderStyle::None ? 0 : 90;
-    frameHeight_ = style == BorderStyle::None ? 0 : (style == BorderStyle::FixedToolWindow ? 330 : 405);
+    // The frame's share of the outer size: borders and, with a title bar, the
+    // caption (a tool window's caption is lower).
+    frameWidth_ = style == BorderStyle::None ? 0 : FrameWidthTwips;
+    frameHeight_ = style == BorderStyle::None ? 0 : (style == BorderStyle::FixedToolWindow ? 330 : FrameHeightTwips);
     if (style == BorderStyle::FixedSingle && !titleBar)
-        frameHeight_ = 90;
+        frameHeight_ = FrameWidthTwips;
     bool shown = widget_->isVisible();
     widget_->setWindowFlags(f);
     if (shown)
@@ -341,6 +338,16 @@ void Form::SetWindowState(WindowState state)
     case WindowState::Minimized: widget_->setWindowState(Qt::WindowMinimized); break;
     case WindowState::Maximized: widget_->setWindowState(Qt::WindowMaximized); break;
     }
+}
+
+WindowState Form::State() const
+{
+    Qt::WindowStates s = widget_->windowState();
+    if (s & Qt::WindowMinimized)
+        return WindowState::Minimized;
+    if (s & Qt::WindowMaximized)
+        return WindowState::Maximized;
+    return WindowState::Normal;
 }
 
 void Form::SetClientSize(double width, double height)
@@ -367,31 +374,43 @@ void Form::Hide()
     widget_->hide();
 }
 
+void Form::BringToFront()
+{
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 void Form::Unload()
 {
-    widget_->hide();
+    if (unloading_)
+        return;
+    unloading_ = true;
+    bool cancel = QueryUnload && QueryUnload();
+    unloading_ = false;
+    if (!cancel)
+        widget_->hide();
 }
 
 // Label
 
-Label::Label(Form& owner, const std::string& name)
+Label::Label(Control& parent, const std::string& name)
 {
-    auto* l = new EventWidget<QLabel>(this, owner.Widget());
+    auto* l = new EventWidget<QLabel>(this, parent.Widget());
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    widget_ = l;
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(l, name);
 }
 
 void Label::SetCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(widget_)->setText(ToQt(caption));
+    static_cast<QLabel*>(widget_.data())->setText(ToQt(caption));
 }
 
 std::string Label::Caption() const
 {
-    return FromQt(static_cast<QLabel*>(widget_)->text());
+    return FromQt(static_cast<QLabel*>(widget_.data())->text());
 }
 
 void Label::SetTransparent(bool transparent)
@@ -402,41 +421,11 @@ void Label::SetTransparent(bool transparent)
 
 void Label::SetBorder(bool border)
 {
-    auto* l = static_cast<QLabel*>(widget_);
+    auto* l = static_cast<QLabel*>(widget_.data());
     l->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 }
 
 // CommandButton
-
-namespace {
-// Keys a window gives a meaning (Enter, Esc) go to the window first.
-template <class Base>
-class KeyForwarding : public EventWidget<Base> {
-public:
-    using EventWidget<Base>::EventWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-            e->ignore();
-            return;
-        }
-        Base::keyPressEvent(e);
-    }
-    // No middle-click paste into the boxes.
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)
-            EventWidget<Base>::mousePressEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)
-            EventWidget<Base>::mouseReleaseEvent(e);
-    }
-};
-}  // namespace
 
 CommandButton::CommandButton(Control& parent, const std::string& name, const std::string& caption)
 {
@@ -448,18 +437,12 @@ CommandButton::CommandButton(Control& parent, const std::string& name, const std
         if (Click)
             Click();
     });
-    widget_ = b;
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(b, name);
 }
 
 std::string CommandButton::Caption() const
 {
-    return FromQt(static_cast<QPushButton*>(widget_)->text());
-}
-
-void CommandButton::SetFocus()
-{
-    widget_->setFocus();
+    return FromQt(static_cast<QPushButton*>(widget_.data())->text());
 }
 
 // OptionButton
@@ -471,19 +454,18 @@ OptionButton::OptionButton(Control& parent, const std::string& name, const std::
         if (on && Click)
             Click();
     });
-    widget_ = b;
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(b, name);
     widget_->setAutoFillBackground(true);
 }
 
 void OptionButton::SetValue(bool value)
 {
-    static_cast<QRadioButton*>(widget_)->setChecked(value);
+    static_cast<QRadioButton*>(widget_.data())->setChecked(value);
 }
 
 bool OptionButton::Value() const
 {
-    return static_cast<QRadioButton*>(widget_)->isChecked();
+    return static_cast<QRadioButton*>(widget_.data())->isChecked();
 }
 
 // CheckBox
@@ -495,70 +477,25 @@ CheckBox::CheckBox(Control& parent, const std::string& name, const std::string& 
         if (Click)
             Click();
     });
-    widget_ = b;
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(b, name);
     widget_->setAutoFillBackground(true);
 }
 
 void CheckBox::SetValue(int value)
 {
-    static_cast<QCheckBox*>(widget_)->setChecked(value != 0);
+    static_cast<QCheckBox*>(widget_.data())->setChecked(value != 0);
 }
 
 int CheckBox::Value() const
 {
-    return static_cast<QCheckBox*>(widget_)->isChecked() ? 1 : 0;
-}
-
-// TextBox
-
-TextBox::TextBox(Control& parent, const std::string& name)
-{
-    auto* e = new KeyForwarding<QLineEdit>(this, parent.Widget());
-    e->setContextMenuPolicy(Qt::NoContextMenu);
-    e->setDragEnabled(false);
-    e->setAcceptDrops(false);
-    QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
-        if (Change)
-            Change();
-    });
-    widget_ = e;
-    widget_->setObjectName(QString::fromStdString(name));
-}
-
-void TextBox::SetText(const std::string& text)
-{
-    auto* e = static_cast<QLineEdit*>(widget_);
-    QString t = ToQt(text);
-    if (e->text() == t) {
-        if (Change)
-            Change();  // setting the same text still counts as a change here
-        return;
-    }
-    e->setText(t);
-}
-
-std::string TextBox::Text() const
-{
-    return FromQt(static_cast<QLineEdit*>(widget_)->text());
-}
-
-void TextBox::SetMaxLength(int length)
-{
-    static_cast<QLineEdit*>(widget_)->setMaxLength(length);
-}
-
-void TextBox::SetFocus()
-{
-    widget_->setFocus();
+    return static_cast<QCheckBox*>(widget_.data())->isChecked() ? 1 : 0;
 }
 
 // Panel3D
 
 Panel3D::Panel3D(Control& parent, const std::string& name)
 {
-    widget_ = new PanelWidget(this, parent.Widget());
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(new PanelWidget(this, parent.Widget()), name);
 }
 
 void Panel3D::SetCaption(const std::string& caption)
@@ -575,7 +512,7 @@ const std::string& Panel3D::Caption() const
 
 void Panel3D::SetBevelOuter(Bevel bevel)
 {
-    static_cast<PanelWidget*>(widget_)->bevel = bevel;
+    static_cast<PanelWidget*>(widget_.data())->bevel = bevel;
     widget_->update();
 }
 
@@ -586,13 +523,24 @@ void Panel3D::SetAlignment(CaptionAlignment alignment)
     case CaptionAlignment::Center: a = Qt::AlignCenter; break;
     case CaptionAlignment::RightBottom: a = Qt::AlignRight | Qt::AlignBottom; break;
     }
-    static_cast<PanelWidget*>(widget_)->alignment = a;
+    static_cast<PanelWidget*>(widget_.data())->alignment = a;
     widget_->update();
 }
 
 Bevel Panel3D::BevelOuter() const
 {
-    return static_cast<PanelWidget*>(widget_)->bevel;
+    return static_cast<PanelWidget*>(widget_.data())->bevel;
+}
+
+void Panel3D::SetTextStyle(TextStyle3D style)
+{
+    static_cast<PanelWidget*>(widget_.data())->textStyle = style;
+    widget_->update();
+}
+
+TextStyle3D Panel3D::TextStyle() const
+{
+    return static_cast<PanelWidget*>(widget_.data())->textStyle;
 }
 
 void Panel3D::SetEnabled(bool enabled)
@@ -607,13 +555,12 @@ PictureBox::PictureBox(Control& parent, const std::string& name)
 {
     auto* l = new QLabel(parent.Widget());
     l->setAlignment(Qt::AlignCenter);
-    widget_ = l;
-    widget_->setObjectName(QString::fromStdString(name));
+    Adopt(l, name);
 }
 
 void PictureBox::SetPicture(const char* const* xpm)
 {
-    static_cast<QLabel*>(widget_)->setPixmap(QPixmap(xpm));
+    static_cast<QLabel*>(widget_.data())->setPixmap(QPixmap(xpm));
 }
 
 void PictureBox::SetBackColor(Rgb c)
@@ -628,35 +575,35 @@ void PictureBox::SetBackColor(Rgb c)
 
 Shape::Shape(Control& parent, const std::string& name)
 {
-    widget_ = new ShapeWidget(parent.Widget());
+    Adopt(new ShapeWidget(parent.Widget()), name);
     widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    widget_->setObjectName(QString::fromStdString(name));
 }
 
 void Shape::SetBorderColor(Rgb c)
 {
-    static_cast<ShapeWidget*>(widget_)->border = ToColor(c);
+    static_cast<ShapeWidget*>(widget_.data())->border = ToColor(c);
     widget_->update();
 }
 
 // FormTimer
 
-FormTimer::FormTimer(Form& owner, const std::string& name) : timer_(std::make_unique<QTimer>())
+FormTimer::FormTimer(Form& owner, const std::string& name) : timer_(new QTimer(owner.Widget()))
 {
     timer_->setObjectName(QString::fromStdString(name));
-    timer_->setParent(nullptr);
-    (void)owner;
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    QObject::connect(timer_.data(), &QTimer::timeout, [this] {
         if (Tick)
             Tick();
     });
 }
 
-FormTimer::~FormTimer() = default;
+FormTimer::~FormTimer()
+{
+    delete timer_.data();
+}
 
 void FormTimer::SetInterval(int ms)
 {
-    if (ms == interval_)
+    if (ms == interval_ || !timer_)
         return;
     interval_ = ms;
     if (timer_->isActive())
@@ -674,6 +621,8 @@ void FormTimer::SetEnabled(bool enabled)
 
 void FormTimer::Apply()
 {
+    if (!timer_)
+        return;
     if (!enabled_ || interval_ <= 0) {
         timer_->stop();
         return;

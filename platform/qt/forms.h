@@ -3,12 +3,13 @@
 // Geometry is in twips (15 a pixel); colours are RGB triples; texts are
 // Windows-1252. Every control carries its name as the Qt object name so
 // that tests find it.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
 #include <functional>
-#include <memory>
 #include <string>
 
-class QWidget;
-class QTimer;
 
 namespace kvr {
 
@@ -22,19 +23,67 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 }  // namespace Mouse
 
-// (button, shift, x, y): x and y in twips within the control.
+// Shift states of mouse and key events.
+namespace ShiftKey {
+constexpr int Shift = 1;
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
+}  // namespace ShiftKey
+
+// Key codes of KeyDown: the Windows virtual-key numbers. Letters and digits
+// are their upper-case ASCII codes ('A' = 65, '0' = 48).
+namespace Key {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18;  // Alt
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+constexpr int F1 = 112;  // F1 + n - 1 for Fn, up to F12 = 123
+constexpr int F12 = 123;
+}  // namespace Key
+
+// (button, shift, x, y): x and y in twips within the control. MouseMove
+// gives the buttons held down (Mouse::Left | Mouse::Right ...).
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+// KeyDown(keyCode, shift): setting keyCode to 0 cancels the key's own effect
+// (caret moves, deletions, the focus move of Tab); the character the key
+// types still comes to KeyPress.
+using KeyDownHandler = std::function<void(int& keyCode, int shift)>;
+// KeyPress(keyAscii): the Windows-1252 code of the character typed (8
+// Backspace, 9 Tab, 13 Enter, 27 Esc, 1-26 Ctrl with a letter). Setting it
+// to 0 swallows the character; another value types that character instead.
+using KeyPressHandler = std::function<void(int& keyAscii)>;
 
 struct FontSpec {
     std::string Name = "MS Sans Serif";
     float Size = 8.25f;
     bool Bold = false;
     bool Italic = false;
+    bool Underline = false;
 };
 
+// A control wraps one widget. Controls are members of their window's class;
+// the window owns them, so they cannot be copied. Destroying a control
+// destroys its widget.
 class Control {
 public:
-    virtual ~Control() = default;
+    Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
     QWidget* Widget() const { return widget_; }
     void Move(double left, double top, double width, double height);
     void Move(double left, double top);
@@ -47,24 +96,64 @@ public:
     virtual void SetEnabled(bool enabled);
     bool Enabled() const;
     virtual void SetBackColor(Rgb c);
+    virtual Rgb BackColor() const;
     void SetForeColor(Rgb c);
+    Rgb ForeColor() const;
     void SetFont(const FontSpec& font);
+    const FontSpec& Font() const { return font_; }
+    // Underlines the control's text, keeping the rest of its font.
+    void SetFontUnderline(bool underline);
+    // The mouse pointer over the control: a picture of the program's own
+    // (XPM image data, hot spot at the centre).
+    virtual void SetMouseIcon(const char* const* xpm);
     // Brings the control in front of its siblings.
     void ZOrder();
     // Puts the control behind its siblings (a window behind the others).
     void SendToBack();
+    void SetFocus();
+    bool HasFocus() const;
 
     MouseHandler MouseDown, MouseMove, MouseUp;
     std::function<void()> Click;
+    // Key events reach text boxes, list boxes and forms (see Form::SetKeyPreview).
+    KeyDownHandler KeyDown;
+    KeyPressHandler KeyPress;
+    // Focus events of text boxes and list boxes.
+    std::function<void()> GotFocus, LostFocus;
+    // While LostFocus runs: true when the focus went to another window (a
+    // message box, another form, another program). A handler that keeps
+    // the focus in its box leaves it alone then.
+    bool FocusLeftWindow() const { return focusLeftWindow_; }
+
+    // For the layer's widgets: raises LostFocus with the way the focus went.
+    void RaiseLostFocus(bool leftWindow);
 
 protected:
-    QWidget* widget_ = nullptr;
+    // Takes the control's widget and gives it the control's name.
+    void Adopt(QWidget* widget, const std::string& name);
+
+    QPointer<QWidget> widget_;
+    FontSpec font_;
+    bool focusLeftWindow_ = false;
     // Geometry as set, in twips (the widget holds it rounded to pixels).
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 enum class BorderStyle { None, FixedSingle, Sizable, FixedToolWindow };
-enum class WindowState { Normal, Minimized, Maximized };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// The frame of a window with a title bar, in twips: the border is 90 wide
+// (both sides together) and the caption and borders 405 high.
+constexpr double FrameWidthTwips = 90;
+constexpr double FrameHeightTwips = 405;
+
+struct SizeTwips {
+    double Width = 0, Height = 0;
+};
+
+// The outer size of a window designed at width x height (outer, twips)
+// whose inside is scaled by scale: the frame keeps its size.
+SizeTwips ScaledOuterSize(double width, double height, double scale);
 
 class CommandButton;
 
@@ -80,6 +169,7 @@ public:
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
     void SetShowInTaskbar(bool show);
     void SetWindowState(WindowState state);
+    WindowState State() const;
     // Sets the inner size outright, in twips (the outer size stays as moved).
     void SetClientSize(double width, double height);
     // Inner size in twips.
@@ -87,11 +177,22 @@ public:
     double ScaleHeight() const;
     void Show();
     void Hide();
-    // Unload: hides the window and drops it from the screen; the object
-    // stays so it can be shown again, as a reloaded form would be.
+    // Shows the window in front of the others and activates it.
+    void BringToFront();
+    // Unload: asks QueryUnload, then hides the window and drops it from the
+    // screen; the object stays so it can be shown again, as a reloaded form
+    // would be. A cancelled unload leaves the window as it was.
     void Unload();
-    // Asked before the user's close; return true to cancel it.
+    // Asked before the user's close and before Unload; return true to
+    // cancel: the window stays loaded and as it was.
     std::function<bool()> QueryUnload;
+    // Raised when the window's size or state changes (minimised, restored,
+    // maximised) and when it is first shown.
+    std::function<void()> Resize;
+    // With key preview on, the window's KeyDown and KeyPress run before
+    // those of the focused control.
+    void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+    bool KeyPreview() const { return keyPreview_; }
     // Enter clicks the default button, Esc the cancel button.
     void SetDefaultButton(CommandButton* button) { defaultButton_ = button; }
     void SetCancelButton(CommandButton* button) { cancelButton_ = button; }
@@ -103,11 +204,13 @@ private:
     bool fixedSize_ = false;  // a fixed border: the user cannot resize the window
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
+    bool keyPreview_ = false;
+    bool unloading_ = false;
 };
 
 class Label : public Control {
 public:
-    Label(Form& owner, const std::string& name);
+    Label(Control& parent, const std::string& name);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetTransparent(bool transparent);
@@ -119,7 +222,6 @@ class CommandButton : public Control {
 public:
     CommandButton(Control& parent, const std::string& name, const std::string& caption);
     std::string Caption() const;
-    void SetFocus();
 };
 
 class OptionButton : public Control {
@@ -138,19 +240,93 @@ public:
     int Value() const;
 };
 
-// A one-line text box. Setting Text from the program raises Change, as
-// typing does.
+// A text box on a multi-line editor. Its texts are Windows-1252 with CR LF
+// line breaks, and Text, SelStart, SelLength and SelText count a CR LF as
+// two characters. Setting Text or SelText from the program raises Change, as
+// typing does. It has no context menu, no middle-click paste and takes no
+// drops; a paste takes plain text only, in Windows-1252, within MaxLength
+// (and without line breaks in a one-line box). A typed character outside
+// Windows-1252 is refused. Keys: see KeyDownHandler and KeyPressHandler;
+// Enter clicks the window's default button and Esc its cancel button when
+// it has them, else Enter breaks the line of a multi-line box; Tab moves
+// the focus unless a handler cancels or swallows it.
 class TextBox : public Control {
 public:
     TextBox(Control& parent, const std::string& name);
+    void SetMultiLine(bool multiLine);
+    bool MultiLine() const { return multiLine_; }
+    // Read-only ("locked"): the text can be selected but not changed.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const;
+    void SetVerticalScrollBar(bool shown);
+    // The selection stays visible while the box has no focus when false;
+    // true (the default) hides it then.
+    void SetHideSelection(bool hide);
     void SetText(const std::string& text);
     std::string Text() const;
-    void SetMaxLength(int length);
-    void SetFocus();
+    // Typing and pasting stop at this many characters; 0 is no limit. The
+    // program's own Text may be longer.
+    void SetMaxLength(int length) { maxLength_ = length; }
+    int MaxLength() const { return maxLength_; }
+    int SelStart() const;
+    // Puts the caret there and selects nothing.
+    void SetSelStart(int start);
+    int SelLength() const;
+    // Selects that many characters from SelStart.
+    void SetSelLength(int length);
+    std::string SelText() const;
+    // Replaces the selection; the caret follows the new text.
+    void SetSelText(const std::string& text);
+    void SetMouseIcon(const char* const* xpm) override;
+    Rgb BackColor() const override;
     std::function<void()> Change;
+    // Asked before a paste with the text (Windows-1252, CR LF) that passed
+    // the checks above; return false to refuse it.
+    std::function<bool(const std::string& text)> Paste;
+
+    // For the layer's widget.
+    void RunKey(int keyCode, int keyAscii, int shift, bool& handled);
+    bool FitsMaxLength(const std::string& inserted) const;
+
+private:
+    void Edit(const std::function<void()>& edit);
+    bool multiLine_ = false;
+    int maxLength_ = 0;
 };
 
-enum class Bevel { None = 0, Raised = 1, Inset = 2 };
+// A list box: one row per item; Tabs inside a row stand at tab stops.
+// Setting ListIndex from the program raises Click once, at once; the user's
+// choice of a row (mouse or keys) raises it too.
+class ListBox : public Control {
+public:
+    ListBox(Control& parent, const std::string& name);
+    void AddItem(const std::string& item);
+    void RemoveItem(int index);
+    void Clear();
+    std::string List(int index) const;
+    int ListCount() const;
+    // The selected row, -1 for none.
+    int ListIndex() const;
+    void SetListIndex(int index);
+    // The row shown at the top.
+    int TopIndex() const;
+    void SetTopIndex(int index);
+    // The width of a text in the box's font, in twips.
+    double TextWidth(const std::string& text) const;
+    Rgb BackColor() const override;
+    void SetMouseIcon(const char* const* xpm) override;
+
+    // For the layer's widget.
+    void RaiseClick();
+
+private:
+    bool settingIndex_ = false;
+};
+
+// The outer bevel of a 3-D panel: inset marks a pressed panel.
+enum class Bevel { None = 0, Inset = 1, Raised = 2 };
+// The 3-D style of a panel's caption: inset is the look of a disabled one.
+enum class TextStyle3D { Normal = 0, Inset = 3 };
 enum class CaptionAlignment { Center, RightBottom };
 
 // The 3-D panel: caption, outer bevel, font and colours; Click for either
@@ -165,6 +341,8 @@ public:
     void SetBevelOuter(Bevel bevel);
     Bevel BevelOuter() const;
     void SetAlignment(CaptionAlignment alignment);
+    void SetTextStyle(TextStyle3D style);
+    TextStyle3D TextStyle() const;
     void SetEnabled(bool enabled) override;
 
 private:
@@ -189,11 +367,14 @@ public:
     void SetBorderColor(Rgb c);
 };
 
-// A timer driven by the event loop. Enabling a running timer does not
-// restart it; an interval of 0 stops it.
+// A timer driven by the event loop, a child of its form that tests find by
+// its name. Enabling a running timer does not restart it; an interval of 0
+// stops it.
 class FormTimer {
 public:
     FormTimer(Form& owner, const std::string& name);
+    FormTimer(const FormTimer&) = delete;
+    FormTimer& operator=(const FormTimer&) = delete;
     ~FormTimer();
     void SetInterval(int ms);
     int Interval() const { return interval_; }
@@ -205,7 +386,7 @@ public:
 
 private:
     void Apply();
-    std::unique_ptr<QTimer> timer_;
+    QPointer<QTimer> timer_;
     int interval_ = 0;
     bool enabled_ = false;
 };

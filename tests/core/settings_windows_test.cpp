@@ -11,11 +11,9 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_driver.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -60,18 +58,7 @@ protected:
         UnloadBack();
         SetDialogueLibraryClock(nullptr);
     }
-    template <class W>
-    W* Find(Form* form, const char* name)
-    {
-        EXPECT_NE(form, nullptr);
-        auto* w = form->Widget()->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void Click(Form* form, const char* name)
-    {
-        QTest::mouseClick(Find<QWidget>(form, name), Qt::LeftButton);
-    }
+    test::WindowDriver Window(Form* form) { return test::WindowDriver(form, &boxes); }
     std::string SettingsFile() { return ReadFile(home.Install("/exe/Corvex.ini")); }
     // A saved Dialogue dated on the given day of December 2024.
     void SaveDialogue(int day)
@@ -119,20 +106,19 @@ TEST_F(SettingsWindows, DisplaySizeChoiceIsWrittenOnlyByOk)
         Program.RunState = Run::Running;
         Settings.DisplaySize = 1;
         OpenDisplaySizeWindow();
-        auto* current = Find<QAbstractButton>(DisplaySizeForm(), "Option1");
-        EXPECT_TRUE(current->isChecked());
+        test::WindowDriver window = Window(DisplaySizeForm());
+        EXPECT_TRUE(window.Find<QAbstractButton>("Option1").isChecked());
         if (c.option)
-            Click(DisplaySizeForm(), c.option);
+            window.Click(c.option);
         if (std::string(c.way) == "close")
             DisplaySizeForm()->Widget()->close();
         else
-            Click(DisplaySizeForm(), c.way);
+            window.Click(c.way);
         EXPECT_TRUE(Closing()) << c.way;
         EXPECT_FALSE(DisplaySizeForm()->Visible());
         EXPECT_EQ(SettingsFile(), SettingsBytes(c.written, 21, 30, 0)) << c.option << " " << c.way;
     }
-    EXPECT_EQ(Find<QAbstractButton>(DisplaySizeForm(), "Option1")->text(),
-              "100% for 15\" display, 800x600 resolution");
+    EXPECT_EQ(Window(DisplaySizeForm()).Text("Option1"), "100% for 15\" display, 800x600 resolution");
 }
 
 TEST_F(SettingsWindows, EscInUtilitiesShowsTheAboutBoxThenCloses)
@@ -140,11 +126,10 @@ TEST_F(SettingsWindows, EscInUtilitiesShowsTheAboutBoxThenCloses)
     Program.VersionString = "4.1.04.03.02";
     OpenUtilityWindow();
     EXPECT_EQ(UtilityForm()->Caption(), "Corvane Ismerel Utilities");
-    QTest::keyClick(UtilityForm()->Widget(), Qt::Key_Escape);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Title, "About the Corvane Ismerel Program");
-    EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Information);
-    EXPECT_EQ(boxes.Boxes()[0].Text.rfind("Corvane Ismerel 4 for Windows\r\nCorvane Orvessine\r\nVersion 4.1.04.03.02"
+    test::WindowDriver window = Window(UtilityForm());
+    std::string about = window.AnswerBox("About the Corvane Ismerel Program", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                         [&] { window.PressKey(Key::Escape); });
+    EXPECT_EQ(about.rfind("Corvane Ismerel 4 for Windows\r\nCorvane Orvessine\r\nVersion 4.1.04.03.02"
                                           "\r\n\r\nA Program for Psychological Self-Reflection\r\nPowered by the "
                                           "Corvane Technology Tessivar\r\n A 'Veyrolith' Application\r\nFor All "
                                           "Windows 95 and Later\r\n\r\n",
@@ -157,11 +142,11 @@ TEST_F(SettingsWindows, EscInUtilitiesShowsTheAboutBoxThenCloses)
 TEST_F(SettingsWindows, DisplaySizeFromUtilitiesCancelledEndsTheProgram)
 {
     OpenUtilityWindow();
-    Click(UtilityForm(), "cmdResize");
+    Window(UtilityForm()).Click("cmdResize");
     EXPECT_FALSE(UtilityForm()->Visible());
     ASSERT_NE(DisplaySizeForm(), nullptr);
     EXPECT_TRUE(DisplaySizeForm()->Visible());
-    QTest::keyClick(DisplaySizeForm()->Widget(), Qt::Key_Escape);
+    Window(DisplaySizeForm()).PressKey(Key::Escape);
     EXPECT_TRUE(Closing());
     EXPECT_FALSE(UtilityForm()->Visible());
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -169,14 +154,19 @@ TEST_F(SettingsWindows, DisplaySizeFromUtilitiesCancelledEndsTheProgram)
 
 class OptionsWindowTest : public SettingsWindows {
 protected:
-    QLineEdit* Files() { return Find<QLineEdit>(OptionsForm(), "txtSetSave"); }
-    QLineEdit* Days() { return Find<QLineEdit>(OptionsForm(), "txtSetDays"); }
-    void Type(QLineEdit* box, const char* text)
+    test::WindowDriver Options() { return Window(OptionsForm()); }
+    std::string Files() { return Options().Text("txtSetSave"); }
+    std::string Days() { return Options().Text("txtSetDays"); }
+    void Click(const char* name) { Options().Click(name); }
+    // Replaces a box's text as the user does: into the box, select all, type.
+    void Type(const char* box, const char* text)
     {
-        box->clear();
-        QTest::keyClicks(box, text);
+        Options().Find(box).setFocus();
+        Options().PressKey(Key::Home);
+        Options().PressKey(Key::End, ShiftKey::Shift);
+        Options().Type(text);
     }
-    std::string Label4() { return Find<QLabel>(OptionsForm(), "Label4")->text().toStdString(); }
+    std::string Label4() { return Options().Text("Label4"); }
 };
 
 TEST_F(OptionsWindowTest, LoadShowsTheLimitsAndAnEmptyLibrary)
@@ -185,20 +175,20 @@ TEST_F(OptionsWindowTest, LoadShowsTheLimitsAndAnEmptyLibrary)
     Settings.MaxDialogueDays = 40;
     OpenOptionsWindow();
     EXPECT_EQ(OptionsForm()->Caption(), "Dialogue Library Options");
-    EXPECT_EQ(Files()->text(), "12");
-    EXPECT_EQ(Days()->text(), "40");
-    EXPECT_EQ(Find<QLabel>(OptionsForm(), "lblSetSave")->text(), "Set maximum saved files between 1 and 99 files");
-    EXPECT_EQ(Find<QLabel>(OptionsForm(), "lblSetDays")->text(), "Set maximum saved days between 3 and 99 days");
-    EXPECT_FALSE(Find<QWidget>(OptionsForm(), "cmdClean")->isEnabled());
+    EXPECT_EQ(Files(), "12");
+    EXPECT_EQ(Days(), "40");
+    EXPECT_EQ(Options().Text("lblSetSave"), "Set maximum saved files between 1 and 99 files");
+    EXPECT_EQ(Options().Text("lblSetDays"), "Set maximum saved days between 3 and 99 days");
+    EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "There are no files to clean.");
 }
 
 TEST_F(OptionsWindowTest, OkClampsTheLimits)
 {
     OpenOptionsWindow();
-    Type(Files(), "0");
-    Type(Days(), "2");
-    Click(OptionsForm(), "cmdOK");
+    Type("txtSetSave", "0");
+    Type("txtSetDays", "2");
+    Click("cmdOK");
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_TRUE(Closing());
     EXPECT_EQ(SettingsFile(), SettingsBytes(1, 3, 1, 0));
@@ -209,20 +199,17 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskBeforeDialoguesWouldGo)
     SaveDialogue(1);
     SaveDialogue(2);
     OpenOptionsWindow();
-    Click(OptionsForm(), "Check1");  // Guest Mode on
-    Type(Files(), "1");
-    boxes.QueueReply(Mb::No);
-    Click(OptionsForm(), "cmdOK");
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Title, "Delete Dialogues");
-    EXPECT_EQ(boxes.Boxes()[0].Style, Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2);
-    EXPECT_EQ(Files()->text(), "30");
+    Click("Check1");  // Guest Mode on
+    Type("txtSetSave", "1");
+    Options().AnswerBox("Delete Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::No,
+                        [&] { Click("cmdOK"); });
+    EXPECT_EQ(Files(), "30");
     EXPECT_FALSE(Closing());
     EXPECT_EQ(Settings.GuestMode, 1);  // stays switched
 
-    Type(Files(), "1");
-    boxes.QueueReply(Mb::Yes);
-    Click(OptionsForm(), "cmdOK");
+    Type("txtSetSave", "1");
+    Options().AnswerBox("Delete Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
+                        [&] { Click("cmdOK"); });
     EXPECT_TRUE(Closing());
     EXPECT_EQ(SettingsFile(), SettingsBytes(1, 21, 1, 1));
     // OK itself deletes nothing.
@@ -235,13 +222,13 @@ TEST_F(OptionsWindowTest, CancelAndCloseBoxKeepTheSettingsAsOpened)
         UnloadSettingsWindows();
         Program.RunState = Run::Running;
         OpenOptionsWindow();
-        Type(Files(), "50");
-        Type(Days(), "60");
-        Click(OptionsForm(), "Check1");
+        Type("txtSetSave", "50");
+        Type("txtSetDays", "60");
+        Click("Check1");
         if (std::string(way) == "close")
             OptionsForm()->Widget()->close();
         else
-            Click(OptionsForm(), way);
+            Click(way);
         EXPECT_TRUE(Closing());
         EXPECT_EQ(SettingsFile(), SettingsBytes(1, 21, 30, 0)) << way;
     }
@@ -255,24 +242,22 @@ TEST_F(OptionsWindowTest, CleanDeletesEveryDialogueAndStaysOpen)
     int unloads = 0;
     ReaderCoupling.RequestReaderUnload = [&] { ++unloads; };
     OpenOptionsWindow();
-    boxes.QueueReply(Mb::Yes);
-    Click(OptionsForm(), "cmdClean");
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Title, "Delete All Dialogues");
-    EXPECT_EQ(boxes.Boxes()[0].Text, "This will delete all the Dialogues from the Library, a total of 3 files.\r\n\r\n"
+    std::string text = Options().AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
+                                           [&] { Click("cmdClean"); });
+    EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 3 files.\r\n\r\n"
                                      "Are you certain you wish to delete all the Dialogues?");
     EXPECT_EQ(unloads, 1);
     EXPECT_TRUE(fs::is_empty(home.Install("/isp")));
     EXPECT_TRUE(fs::is_empty(home.Install("/dlg")));
     EXPECT_EQ(ReaderCoupling.DialogueListMap[1], 3);  // the latest first
     EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
-    EXPECT_FALSE(Find<QWidget>(OptionsForm(), "cmdClean")->isEnabled());
+    EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "All Dialogues have been deleted.");
     EXPECT_FALSE(Closing());
 
     // The library is empty now: a lowered age limit has nothing to delete.
-    Type(Days(), "3");
-    Click(OptionsForm(), "cmdOK");
+    Type("txtSetDays", "3");
+    Click("cmdOK");
     EXPECT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Closing());
 }
@@ -284,11 +269,11 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
     OpenOptionsWindow();
     fs::remove(home.Install("/dlg/74120410.000"));  // the latest's twin vanished meanwhile
     boxes.QueueReply(Mb::Yes);
-    Click(OptionsForm(), "cmdClean");
+    Click("cmdClean");
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[1].Title, "Dialogue Library Corrupted");
     EXPECT_EQ(boxes.Boxes()[1].Text.rfind("Error 53 attempting to delete a file from the Dialogue Library.", 0), 0u);
-    EXPECT_TRUE(Find<QWidget>(OptionsForm(), "cmdClean")->isEnabled());
+    EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
     EXPECT_TRUE(fs::exists(home.Install("/isp/74120310.000")));
 }

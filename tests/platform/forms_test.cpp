@@ -3,7 +3,8 @@
 #include "platform/qt/forms.h"
 #include "tests/support/qt_app.h"
 
-#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QClipboard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,8 +82,8 @@ TEST_F(Forms, ProgramChangesRaiseTheirEvents)
     EXPECT_EQ(optionClicks, 1);
     EXPECT_EQ(checkClicks, 1);
     box.SetMaxLength(2);
-    auto* edit = form.Widget()->findChild<QLineEdit*>("txtTest");
-    edit->clear();
+    box.SetText("");
+    auto* edit = form.Widget()->findChild<QPlainTextEdit*>("txtTest");
     QTest::keyClicks(edit, "345");
     EXPECT_EQ(box.Text(), "34");
     EXPECT_EQ(edit->contextMenuPolicy(), Qt::NoContextMenu);
@@ -100,8 +101,8 @@ TEST_F(Forms, EnterAndEscClickTheDefaultAndCancelButtons)
     ok.Click = [&] { clicks.push_back("ok"); };
     cancel.Click = [&] { clicks.push_back("cancel"); };
     form.Show();
-    QTest::keyClick(form.Widget()->findChild<QLineEdit*>("txtTest"), Qt::Key_Return);
-    QTest::keyClick(form.Widget()->findChild<QLineEdit*>("txtTest"), Qt::Key_Escape);
+    QTest::keyClick(box.Widget(), Qt::Key_Return);
+    QTest::keyClick(box.Widget(), Qt::Key_Escape);
     // A focused button takes Enter itself.
     QTest::keyClick(cancel.Widget(), Qt::Key_Return);
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel", "cancel"}));
@@ -114,11 +115,13 @@ TEST_F(Forms, TextBoxTakesClicksButNoMiddleClickPaste)
     box.Move(0, 0, 3000, 375);
     form.Show();
     box.SetText("1234");
-    auto* edit = form.Widget()->findChild<QLineEdit*>("txtTest");
-    edit->setCursorPosition(4);
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(1, edit->height() / 2));
-    EXPECT_EQ(edit->cursorPosition(), 0);
-    QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(1, edit->height() / 2));
+    box.SetSelStart(4);
+    QWidget* area = form.Widget()->findChild<QPlainTextEdit*>("txtTest")->viewport();
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(1, area->height() / 2));
+    EXPECT_EQ(box.SelStart(), 0);
+    QApplication::clipboard()->setText("5", QClipboard::Selection);
+    QApplication::clipboard()->setText("5");
+    QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(1, area->height() / 2));
     EXPECT_EQ(box.Text(), "1234");
 }
 

@@ -1,0 +1,284 @@
+// The text box: a plain-text editor that counts CR LF as two characters and
+// raises the old toolkit's key events.
+#include "platform/base/caret_map.h"
+#include "platform/base/cp1252.h"
+#include "platform/qt/app.h"
+#include "platform/qt/control_widget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace kvr {
+namespace {
+
+using namespace layer;
+
+class TextBoxWidget : public EventWidget<QPlainTextEdit> {
+public:
+    TextBoxWidget(TextBox* box, QWidget* parent) : EventWidget<QPlainTextEdit>(box, parent), box_(box)
+    {
+        viewport()->setMouseTracking(true);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        viewport()->setAcceptDrops(false);
+        setUndoRedoEnabled(false);  // an undo could restore what a handler refused
+        setTabChangesFocus(false);
+        document()->setDocumentMargin(2);
+    }
+
+protected:
+    bool TakesAllKeys() const override { return true; }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QPointer<QWidget> alive(this);
+        KeyOutcome k = RaiseKeyEvents(*box_, e);
+        e->accept();  // the key goes no further than this box
+        if (!alive || k.Refused)
+            return;
+        if (k.KeyAscii != 0) {
+            bool handled = false;
+            box_->RunKey(k.KeyCode, k.KeyAscii, ShiftOf(e->modifiers()), handled);
+            if (!handled && k.KeyAscii == 9 && k.KeyCode != 0)
+                QWidget::focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
+            return;
+        }
+        // A key that types nothing: its own effect (caret, deletion, the
+        // clipboard keys) unless KeyDown cancelled it.
+        if (!k.HadChar && k.KeyCode != 0) {
+            std::string before = box_->Text();
+            QPlainTextEdit::keyPressEvent(e);
+            e->accept();
+            if (box_->Text() != before && box_->Change)
+                box_->Change();
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)  // no middle-click paste
+            EventWidget<QPlainTextEdit>::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::MiddleButton)
+            EventWidget<QPlainTextEdit>::mouseReleaseEvent(e);
+    }
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (isReadOnly() || !source->hasText())
+            return;
+        QString text = source->text();
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        std::string utf8 = text.toStdString();
+        std::string bytes = Utf8ToCp1252(utf8);
+        if (Cp1252ToUtf8(bytes) != utf8)
+            return;  // characters outside Windows-1252
+        std::string lines = ToCrLfLines(ToEditorLines(bytes));
+        if (!box_->MultiLine() && lines.find('\n') != std::string::npos)
+            return;
+        for (unsigned char c : lines)
+            if (c < 0x20 && c != '\t' && c != '\r' && c != '\n')
+                return;
+        if (!box_->FitsMaxLength(lines) || (box_->Paste && !box_->Paste(lines)))
+            return;
+        textCursor().insertText(ToQt(ToEditorLines(lines)));
+    }
+
+private:
+    TextBox* box_;
+};
+
+QPlainTextEdit* Editor(QWidget* w)
+{
+    return static_cast<QPlainTextEdit*>(w);
+}
+
+}  // namespace
+
+TextBox::TextBox(Control& parent, const std::string& name)
+{
+    auto* e = new TextBoxWidget(this, parent.Widget());
+    Adopt(e, name);
+    SetMultiLine(false);
+}
+
+void TextBox::SetMultiLine(bool multiLine)
+{
+    multiLine_ = multiLine;
+    auto* e = Editor(widget_);
+    e->setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!multiLine)
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::SetReadOnly(bool readOnly)
+{
+    auto* e = Editor(widget_);
+    e->setReadOnly(readOnly);
+    // A read-only box keeps its caret and keyboard selection.
+    if (readOnly)
+        e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool TextBox::ReadOnly() const
+{
+    return Editor(widget_)->isReadOnly();
+}
+
+void TextBox::SetVerticalScrollBar(bool shown)
+{
+    Editor(widget_)->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TextBox::SetHideSelection(bool hide)
+{
+    QPalette pal = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        QColor shown = pal.color(QPalette::Active, role);
+        QColor hidden = pal.color(QPalette::Active, role == QPalette::Highlight ? QPalette::Base : QPalette::Text);
+        pal.setColor(QPalette::Inactive, role, hide ? hidden : shown);
+    }
+    widget_->setPalette(pal);
+}
+
+void TextBox::Edit(const std::function<void()>& edit)
+{
+    edit();
+    if (Change)
+        Change();
+}
+
+void TextBox::SetText(const std::string& text)
+{
+    // Setting the same text still counts as a change.
+    Edit([&] { Editor(widget_)->setPlainText(ToQt(ToEditorLines(text))); });
+}
+
+std::string TextBox::Text() const
+{
+    return ToCrLfLines(FromQt(Editor(widget_)->toPlainText()));
+}
+
+int TextBox::SelStart() const
+{
+    QTextCursor c = Editor(widget_)->textCursor();
+    return TextPos(Text(), c.selectionStart());
+}
+
+void TextBox::SetSelStart(int start)
+{
+    auto* e = Editor(widget_);
+    QTextCursor c = e->textCursor();
+    c.setPosition(EditorPos(Text(), start));
+    e->setTextCursor(c);
+}
+
+int TextBox::SelLength() const
+{
+    QTextCursor c = Editor(widget_)->textCursor();
+    std::string text = Text();
+    return TextPos(text, c.selectionEnd()) - TextPos(text, c.selectionStart());
+}
+
+void TextBox::SetSelLength(int length)
+{
+    auto* e = Editor(widget_);
+    std::string text = Text();
+    int start = SelStart();
+    QTextCursor c = e->textCursor();
+    c.setPosition(EditorPos(text, start));
+    c.setPosition(EditorPos(text, start + std::max(0, length)), QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+}
+
+std::string TextBox::SelText() const
+{
+    std::string text = Text();
+    int start = SelStart();
+    return text.substr(start, SelLength());
+}
+
+void TextBox::SetSelText(const std::string& text)
+{
+    Edit([&] {
+        auto* e = Editor(widget_);
+        QTextCursor c = e->textCursor();
+        c.insertText(ToQt(ToEditorLines(text)));
+        e->setTextCursor(c);
+    });
+}
+
+void TextBox::SetMouseIcon(const char* const* xpm)
+{
+    Control::SetMouseIcon(xpm);
+    Editor(widget_)->viewport()->setCursor(widget_->cursor());
+}
+
+Rgb TextBox::BackColor() const
+{
+    return layer::ToRgb(widget_->palette().color(QPalette::Active, QPalette::Base));
+}
+
+bool TextBox::FitsMaxLength(const std::string& inserted) const
+{
+    if (maxLength_ <= 0)
+        return true;
+    int length = static_cast<int>(Text().size()) - SelLength() + static_cast<int>(inserted.size());
+    return length <= maxLength_;
+}
+
+void TextBox::RunKey(int keyCode, int keyAscii, int shift, bool& handled)
+{
+    (void)keyCode;
+    (void)shift;
+    handled = true;
+    auto* e = Editor(widget_);
+    bool editable = !e->isReadOnly();
+    QTextCursor c = e->textCursor();
+    auto insert = [&](const std::string& text) {
+        if (editable && FitsMaxLength(text))
+            Edit([&] { e->textCursor().insertText(ToQt(ToEditorLines(text))); });
+    };
+    switch (keyAscii) {
+    case 3: e->copy(); return;            // Ctrl+C
+    case 22: {  // Ctrl+V: through the paste checks
+        std::string before = Text();
+        e->paste();
+        if (Text() != before && Change)
+            Change();
+        return;
+    }
+    case 24:                              // Ctrl+X
+        if (editable && c.hasSelection())
+            Edit([&] { e->cut(); });
+        return;
+    case 8:  // Backspace
+        if (editable && (c.hasSelection() || c.position() > 0))
+            Edit([&] {
+                QTextCursor d = e->textCursor();
+                d.deletePreviousChar();
+                e->setTextCursor(d);
+            });
+        return;
+    case 9:
+        handled = false;  // the focus moves on
+        return;
+    case 13:
+        if (ClickDefaultOrCancel(layer::FormOf(widget_), 13))
+            return;
+        if (multiLine_)
+            insert("\r\n");
+        return;
+    case 27: ClickDefaultOrCancel(layer::FormOf(widget_), 27); return;
+    default: break;
+    }
+    if (keyAscii >= 32)
+        insert(std::string(1, static_cast<char>(keyAscii)));
+}
+
+}  // namespace kvr
