@@ -373,12 +373,12 @@ void AddNActiveWith(BankFill& fill)
 {
     Put(fill, {"N-active-with",
                "Inactive with", "Close-minded to", "Cynical with", "Conventional with", "Distracted from",
-               "Indifferent to", "Hesitant with", "Careless with", "Impatient with", "Rigid with", "Fearful of",
-               "Resistant to", "Dismissive of", "Pessimistic about", "Over-zealous with", "Bored with",
-               "Suspicious of", "Stingy with", "Half-hearted with", "Short-sighted about", "Ill-prepared for",
-               "Lazy with", "Negligent with", "Intolerant of", "Reckless with", "Disorganized with",
-               "Uninspired by", "Detached from", "Evasive with", "Jaded about", "Narrow-minded about",
-               "Apathetic toward"});
+               "Impatient with", "Inattentive to", "Resistant to", "Uninterested in", "Over-zealous with",
+               "Uncommitted to", "Tight-fisted with", "Dishonest with", "Erratic with", "Rigid with",
+               "Half-hearted with", "Absent-minded about", "Careless with", "Heavy-handed with", "Hopeless about",
+               "Suspicious of", "Dismissive of", "Callous toward", "Humorless with", "Indecisive about",
+               "Inconsistent with", "Insincere with", "Unresponsive to", "Detached from", "Pessimistic about",
+               "Unappreciative of", "Timid with"});
 }
 
 void AddPCreating(BankFill& fill)
@@ -558,7 +558,7 @@ const ClosingFrame Closing[] = {
     {"My recovery from physical strain", "My recovery from mental strain"},
     {"My tolerance of physical stress", "My tolerance of mental stress"},
     {"", "My clarity of speech"},
-    {"", "My choice to express myself"},
+    {"", "My freedom to speak my mind"},
     {"", "My ability to say what matters"},
     {"", "The honesty of my words"},
     {"", "My ease in conversation"},
@@ -580,7 +580,7 @@ const ClosingFrame Closing[] = {
     {"My patience with myself", Same},
     {"My confidence in my body", "My confidence in my mind"},
     {"My outlook on growing older", Same},
-    {"", "My freedom from inner conflict"},
+    {"", "My release from inner conflict"},
     {"", "My peace of mind"},
     {"", "My way of resolving inner conflict"},
     {"My readiness for new challenges", Same},
