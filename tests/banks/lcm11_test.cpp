@@ -299,6 +299,9 @@ TEST(Lcm11, NegativeAttitudesEndInTheirPrepositions)
     const std::map<std::string, int> expected = {{"with", 14}, {"of", 5}, {"toward", 3},  {"to", 3},
                                                  {"about", 3}, {"in", 2}, {"against", 2}, {"from", 1}};
     EXPECT_EQ(endings, expected);
+    // Positions that bank 12's positive attitudes answer.
+    EXPECT_EQ(t[775], "Mistrust of");
+    EXPECT_EQ(t[795], "Distraction from");
 }
 
 TEST(Lcm11, IntentionsAndTimeFrames)
