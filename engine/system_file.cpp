@@ -7,6 +7,7 @@
 #include "platform/base/msgbox.h"
 #include "platform/base/terminate.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -71,8 +72,13 @@ int PhraseIndexOf(int block, int element, int column)
     if (block < 0 || block > t.SysBlocks || element < 0 || element > t.NumElements || column < 0 ||
         column > t.MaxOptions)
         return 0;
-    std::size_t slot = (static_cast<std::size_t>(block) * (t.NumElements + 1) + element) * (t.MaxOptions + 1) +
-                       column;
+    // The table holds the columns up to the highest one an element uses;
+    // the columns above it are never filled and read as 0.
+    const std::size_t rows = static_cast<std::size_t>(t.SysBlocks + 1) * (t.NumElements + 1);
+    const std::size_t columns = t.PhraseIndex.size() / rows;
+    if (static_cast<std::size_t>(column) >= columns)
+        return 0;
+    std::size_t slot = (static_cast<std::size_t>(block) * (t.NumElements + 1) + element) * columns + column;
     return slot < t.PhraseIndex.size() ? t.PhraseIndex[slot] : 0;
 }
 
@@ -81,7 +87,9 @@ void ReadSysFile()
     EngineTables& t = Engine;
     t.EngineErr = 0;
     try {
-        ValueReader f(ReadAllBytes(InstallPath("/exe/Kvr41.sys")));
+        std::string bytes = ReadAllBytes(InstallPath("/exe/Kvr41.sys"));
+        const long long size = static_cast<long long>(bytes.size());
+        ValueReader f(std::move(bytes));
         t.NumElements = f.Int16();
         t.MaxOptions = f.Int16();
         t.NumMessages = f.Int16();
@@ -100,6 +108,14 @@ void ReadSysFile()
                 t.SysBlocks >= 0);
         // The seed list's last slot must fit its 16-bit counter.
         Require(t.MaxSections + t.SeqExtra + 15 <= 32767);
+        // Every field takes at least one byte, its delimiter: a header that
+        // announces more fields than the file has bytes is refused before
+        // any table is sized by it, as the file would end early.
+        const long long elements = t.NumElements + 1LL;
+        if (2LL * t.NumMessages + 2LL * t.NumSections + t.NumBreakElems + t.NumJoinElems + 4 * elements +
+                t.SysBlocks + 1 >
+            size)
+            Raise(Err::InputPastEnd);
 
         t.MsgCombos.assign(t.NumMessages + 1, 0);
         for (int m = 1; m <= t.NumMessages; ++m) {
@@ -125,17 +141,26 @@ void ReadSysFile()
             Require(t.JoinList[i] >= 0 && t.JoinList[i] <= t.NumElements);
         }
 
-        long long slots = (t.SysBlocks + 1LL) * (t.NumElements + 1LL) * (t.MaxOptions + 1LL);
-        if (slots > MaxPhraseIndexSlots)
-            Raise(Err::OutOfMemory);
         t.OptionCount.assign(t.NumElements + 1, 0);
         t.BlockOf.assign(t.NumElements + 1, 0);
-        t.PhraseIndex.assign(static_cast<std::size_t>(slots), 0);
+        long long pairs = 0;
+        int highest = 0;
         for (int e = 0; e <= t.NumElements; ++e) {
             f.Int16();
             t.OptionCount[e] = f.Int16();
             Require(t.OptionCount[e] >= 0 && t.OptionCount[e] <= t.MaxOptions);
+            pairs += t.OptionCount[e] + 1;
+            highest = std::max<int>(highest, t.OptionCount[e]);
         }
+        // Likewise the pairs the option counts announce must fit the file.
+        if (2 * pairs + t.SysBlocks + 1 > size)
+            Raise(Err::InputPastEnd);
+        // Columns above the highest option count are never filled: the
+        // table stops there (PhraseIndexOf reads them as 0).
+        long long slots = (t.SysBlocks + 1LL) * elements * (highest + 1LL);
+        if (slots > MaxPhraseIndexSlots)
+            Raise(Err::OutOfMemory);
+        t.PhraseIndex.assign(static_cast<std::size_t>(slots), 0);
 
         for (int b = 1; b <= t.SysBlocks; ++b)
             f.Int16();
@@ -149,7 +174,7 @@ void ReadSysFile()
                 // the program has no bank for is refused by LoadSystem.
                 Require(j == 0 || (p >= 0 && (b > MaxDataBlocks || p <= LcmLastIndex[b])));
                 t.BlockOf[e] = static_cast<std::int16_t>(b);
-                std::size_t slot = (static_cast<std::size_t>(b) * (t.NumElements + 1) + e) * (t.MaxOptions + 1) + j;
+                std::size_t slot = (static_cast<std::size_t>(b) * (t.NumElements + 1) + e) * (highest + 1) + j;
                 t.PhraseIndex[slot] = static_cast<std::int16_t>(p);
             }
         }
