@@ -789,33 +789,33 @@ constexpr Run DomainPrefixes[] = {
     // sexuality
     {" A sexually-", 2}, {" A sex-", 2},
     // the body, age and physical life
-    {" A physically-", 2}, {" A body-"}, {" A physical-body-"}, {" An age-"}, {" A youth-"},
+    {" A physically-"}, {" A body-"}, {" A physical-body-", 2}, {" A body-image-"}, {" An age-"}, {" A youth-"},
     // friendship, companionship and romance
     {" A friendship-", 2}, {" A companionship-"}, {" A romantically-"}, {" A romance-"}, {" A love-"},
     // medicine, therapy and health
     {" A medically-", 2}, {" A medical-"}, {" A therapeutically-"}, {" A therapy-"}, {" A health-"},
-    {" A wellness-"},
     // finance, economy and money
-    {" A financially-", 2}, {" An economically-"}, {" A money-"}, {" A wealth-"},
+    {" A financially-", 2}, {" An economically-"}, {" A monetarily-"}, {" A wealth-"}, {" A cost-"}, {" A money-"},
     // domestic life, home, family and marriage
     {" A domestically-"}, {" A home-", 2}, {" A family-", 2}, {" A marriage-"},
     // social life, fame, people, politics, community, law and ethnicity
-    {" A socially-", 2}, {" A publicly-"}, {" A fame-"}, {" A people-"}, {" A politically-"}, {" A community-"}, {" A legally-"},
-    {" A law-"}, {" An ethnically-"},
+    {" A socially-", 2}, {" A fame-"}, {" A people-"}, {" A publicly-"}, {" A politically-"}, {" A community-"},
+    {" A legally-"}, {" An ethnically-"},
     // work, business, commerce, profession and job
     {" A work-", 2}, {" A business-"}, {" A commercially-"}, {" A professionally-", 2}, {" A job-"},
     // recreation, sports and vacation
-    {" A recreationally-"}, {" A sports-"}, {" A vacation-"}, {" A leisure-"},
+    {" A recreationally-"}, {" A sports-"}, {" A vacation-"},
     // art and entertainment
     {" An artistically-", 2}, {" An art-"}, {" An entertainment-"},
     // culture, morals and ethics
     {" A culturally-", 2}, {" A morally-"}, {" An ethically-", 2},
     // science and religion
-    {" A scientifically-"}, {" A science-"}, {" A religiously-", 2}, {" A faith-"},
+    {" A scientifically-"}, {" A religiously-", 2}, {" A faith-"},
     // education, academic life and school
-    {" An educationally-"}, {" An academically-"}, {" A school-"}, {" A learning-"},
-    // spirituality and the supernatural
-    {" A spiritually-", 2}, {" A spirit-"}, {" A supernaturally-"},
+    {" An educationally-"}, {" An academically-"}, {" A school-"},
+    // spirituality, the supernatural, magic, mystery and miracle
+    {" A spiritually-", 2}, {" A spirit-"}, {" A supernaturally-"}, {" A magically-"}, {" A mystery-"},
+    {" A miracle-"},
     // mind, intellect and intuition
     {" A mentally-", 2}, {" A mind-"}, {" An intellectually-", 2}, {" An intuitively-"},
     // life and mortality
@@ -823,7 +823,7 @@ constexpr Run DomainPrefixes[] = {
     // metaphysics, psychology, the psychic and philosophy
     {" A metaphysically-"}, {" A psychologically-", 2}, {" A psychically-"}, {" A philosophically-"},
     // experiment and hypothesis
-    {" An experimentally-"}, {" A hypothetically-"}, {" A theoretically-"},
+    {" An experimentally-"}, {" A hypothetically-"},
 };
 
 // Noun phrases of circumstance (1364-1428).
@@ -852,9 +852,9 @@ void AddCircumstances(BankFill& fill)
 // general qualities (1524-1549).
 constexpr Run DomainAdjectives[] = {
     // personal and emotional life
-    {" A personally-involving"}, {" A personal"}, {" An emotional"}, {" An emotionally-charged"}, {" An intimate"},
+    {" A personal"}, {" A personally-involving"}, {" An emotional"}, {" An emotionally-charged"}, {" An intimate"},
     // sexuality
-    {" A sexual", 2}, {" A sexually-intimate"}, {" A sensual"},
+    {" A sexual", 2}, {" A sex-related"}, {" A sensual"},
     // the body, age and physical life
     {" A physical"}, {" A bodily"}, {" A physically-demanding"}, {" A body-related"}, {" An age-related"},
     {" A youthful"},
@@ -868,8 +868,8 @@ constexpr Run DomainAdjectives[] = {
     {" A financial"}, {" A financially-rewarding"}, {" An economic"}, {" A monetary"}, {" A money-related"},
     // domestic life, home, family and marriage
     {" A domestic"}, {" A household"}, {" A home-centered"}, {" A familial"}, {" A marital"},
-    // social life, fame, people, politics, community, law and ethnicity
-    {" A social"}, {" A socially-engaging"}, {" A fame-altering"}, {" A public"}, {" A political"}, {" A communal"},
+    // social life, fame, public life and politics, community, law and ethnicity
+    {" A social"}, {" A socially-engaging"}, {" A fame-altering"}, {" A civic"}, {" A political"}, {" A communal"},
     {" A legal"}, {" An ethnic"},
     // work, business, commerce, profession and job
     {" A work-related"}, {" A businesslike"}, {" A commercial"}, {" A professional"}, {" A professionally-rewarding"},
@@ -877,19 +877,20 @@ constexpr Run DomainAdjectives[] = {
     // recreation, sports and vacation
     {" A recreational"}, {" A sporting"}, {" An athletic"}, {" A vacation-related"}, {" A leisure-time"},
     // art and entertainment
-    {" An artistic"}, {" An aesthetic"}, {" A theatrical"}, {" A musical"}, {" An entertainment-related"},
+    {" An artistic"}, {" An aesthetic"}, {" A theatrical"}, {" An entertainment-related"},
     // culture, morals and ethics
     {" A cultural"}, {" A culturally-significant"}, {" A moral"}, {" A morally-challenging"}, {" An ethical"},
     // science and religion
     {" A scientific"}, {" A scientifically-grounded"}, {" A religious"}, {" A faith-based"}, {" A sacred"},
     // education, academic life and school
     {" An educational"}, {" An academic"}, {" A scholarly"}, {" A school-related"},
-    // spirituality and the supernatural
-    {" A spiritual"}, {" A spiritually-uplifting"}, {" A supernatural"}, {" A mystical"},
+    // spirituality, the supernatural, magic, mystery and miracle
+    {" A spiritual"}, {" A spiritually-uplifting"}, {" A supernatural"}, {" A magical"}, {" A mysterious"},
+    {" A miraculous"},
     // mind, intellect and intuition
     {" A mental"}, {" An intellectual"}, {" An intuitive"}, {" A mind-expanding"},
     // life and mortality
-    {" A life-changing"}, {" A mortal"}, {" A mortality-related"},
+    {" A life-changing"}, {" A mortal"},
     // metaphysics, psychology, the psychic and philosophy
     {" A metaphysical"}, {" A psychological"}, {" A psychic"}, {" A philosophical"},
     // experiment and hypothesis
@@ -898,23 +899,12 @@ constexpr Run DomainAdjectives[] = {
 
 constexpr std::string_view GeneralQualities[] = {
     // gender
-    " A masculine", " A feminine", " A gender-neutral",
-    // commonness
-    " A common", " A rare", " An everyday",
-    // age
-    " A new", " An old",
-    // duration
-    " A brief", " A lasting", " A lifelong",
-    // timing
-    " A timely", " An untimely", " A sudden",
-    // expectation
-    " An expected", " An unexpected", " A long-awaited",
-    // exposure
-    " A private", " A hidden", " An openly-shared",
-    // risk
-    " A risky", " A safe", " A seemingly-risky",
-    // familiarity
-    " A familiar", " An unfamiliar", " A well-known",
+    " A masculine", " A feminine", " A manly", " A womanly",
+    // then eleven pairs of opposites: commonness, age, duration, timing,
+    // expectation, exposure, risk and familiarity
+    " A common", " An uncommon", " A new", " An old", " A temporary", " A permanent", " A brief", " A lasting",
+    " A timely", " An untimely", " An expected", " An unexpected", " A private", " A public", " A hidden",
+    " An exposed", " A risky", " A safe", " A seemingly-risky", " A seemingly-safe", " A known", " An unknown",
 };
 static_assert(std::size(GeneralQualities) == 26);
 
