@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,6 +208,40 @@ TEST(Lcm1, ExpectNoAsksTheYesQuestionsWithYesAndNoExchanged)
         const std::string& yes = t[54 + k];
         EXPECT_GE(CountWord(yes, "yes"), 1) << "entry " << 54 + k << " does not name yes: " << yes;
         EXPECT_EQ(t[156 + k], SwapYesNo(yes)) << "entry " << 156 + k;
+    }
+}
+
+// The exchange reads well only where yes and no stand as answers: "no one"
+// or "no longer" in a yes question would come out as "yes one". Each group
+// names the other answer only where it sets the two side by side.
+TEST(Lcm1, ExpectGroupsNameYesAndNoOnlyAsAnswers)
+{
+    const auto t = BankTexts(1);
+    const std::set<std::string> idiomTails = {"one", "longer", "matter", "doubt", "more", "less", "way", "sooner"};
+    for (int i = 54; i <= 256; ++i) {
+        if (i == 155)
+            continue;
+        const auto w = Words(t[i]);
+        for (std::size_t k = 0; k + 1 < w.size(); ++k)
+            if (w[k] == "yes" || w[k] == "no") {
+                EXPECT_FALSE(idiomTails.count(w[k + 1])) << "entry " << i << ": " << t[i];
+            }
+        const std::string other = i < 155 ? "no" : "yes";
+        if (CountWord(t[i], other) > 0) {
+            EXPECT_NE(t[i].find(" than " + other), std::string::npos) << "entry " << i << ": " << t[i];
+        }
+    }
+}
+
+// A "You-believe" lead is followed directly by a clause, so it cannot end in
+// a verb that needs "whether", "if" or "that" first, or in an object.
+TEST(Lcm1, BeliefLeadsTakeAClauseDirectly)
+{
+    const auto t = BankTexts(1);
+    const std::set<std::string> badEnds = {"wonder", "wondering", "granted", "ask", "asking", "it", "doubt"};
+    for (int i = 1306; i <= 1424; ++i) {
+        const auto w = Words(t[i]);
+        EXPECT_FALSE(badEnds.count(w.back())) << "entry " << i << ": " << t[i];
     }
 }
 
