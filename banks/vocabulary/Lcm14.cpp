@@ -40,10 +40,10 @@ void AddLabel(BankFill& fill, std::string_view label)
 // Places in bank 13 of the texts that the spirit group shares with it: a run
 // of pleasure and sexuality from the body group, a run of listening,
 // meditation, intellect and intuition from the mind group, and single texts
-// of both groups' closing sequence (the body index is used where a text
-// stands in both).
+// on daily life, rest, breath, dreams, well-being and health (the body index
+// is used where a text stands in both groups).
 constexpr int BodyPleasureRun = 1409;  // 25 texts in a row
-constexpr int MindInnerRun = 1651;     // 12 texts in a row
+constexpr int MindInnerRun = 1606;     // 12 texts in a row
 
 void TakeFromBank13(BankFill& fill, const Bank& lcm13, std::initializer_list<int> at)
 {
@@ -62,15 +62,15 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
 {
     AddLabel(fill, "My-spirit");
     // The vividness, balance, rest and spirituality of daily life.
-    TakeFromBank13(fill, lcm13, {1480, 1737, 1738, 1300, 1301});
-    AddTexts(fill, {"My balance between work and play", "My depth of relaxation",
+    TakeFromBank13(fill, lcm13, {1443, 1444, 1750, 1445, 1449});
+    AddTexts(fill, {"Bringing wonder into my daily routine", "My depth of relaxation",
                     "The spirituality of everyday moments", "Finding the sacred in ordinary things"});
     // Meaning in culture, art, films, music, ideas and philosophy, and the
     // refusal of what degrades.
     AddTexts(fill, {"Exploring the meaning of life",
                     "Exploring the wisdom of other cultures",
                     "Celebrating the traditions of my culture",
-                    "Spiritually-nourishing cultural events",
+                    "Cultural events that nourish my spirit",
                     "Not-taking part in degrading traditions",
                     "Spiritually-nourishing art",
                     "Creating art for my own joy",
@@ -86,7 +86,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Not-listening to life-degrading music",
                     "Not-listening to music that breeds anger",
                     "Spiritually-nourishing books",
-                    "Reading poetry aloud",
+                    "Reading poetry that stirs my soul",
                     "Not-reading life-degrading literature",
                     "Spiritually-nourishing ideas",
                     "Discussing ideas that expand my awareness",
@@ -107,11 +107,11 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
     AddTexts(fill, {"Healing through massage", "The soothing power of warm water", "Soothing scents and aromas",
                     "Healing through laughter", "The healing power of touch", "Healing through energy work",
                     "Restorative yoga", "The healing power of prayer", "Visualizing my own healing",
-                    "Not-relying on pills for every discomfort", "Therapy that helps me understand myself",
+                    "Gentle remedies from nature", "Therapy that helps me understand myself",
                     "Trusting my body to heal itself"});
     // Breath, nature, peaceful surroundings and the goodness of life.
     AddTexts(fill, {"Breathing slowly and deeply"});
-    TakeFromBank13(fill, lcm13, {1440});
+    TakeFromBank13(fill, lcm13, {1391});
     AddTexts(fill, {"Fresh air in my lungs", "Walking in the woods", "Sitting beside moving water",
                     "Watching the sun rise", "Gazing at the night sky", "Working with my hands in the garden",
                     "Caring for animals", "The changing of the seasons", "A peaceful place in my home",
@@ -120,7 +120,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
     // Listening to feelings and thoughts, meditation, intellect and intuition.
     TakeRunFromBank13(fill, lcm13, MindInnerRun, 12);
     // Dreams.
-    TakeFromBank13(fill, lcm13, {1700, 1701, 1702, 1703});
+    TakeFromBank13(fill, lcm13, {1721, 1722, 1723, 1724});
     AddTexts(fill, {"Writing down my dreams", "Exploring the symbols in my dreams", "Learning from recurring dreams",
                     "Lucid dreaming", "Daydreaming without guilt", "Imprinting my dreams before I awaken",
                     "Listening to the wisdom of my dreams", "Following the dreams of my heart"});
@@ -139,7 +139,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Accepting my sadness",
                     "Not-suppressing my tears",
                     "Facing my undesirable thoughts",
-                    "Not-believing every anxious thought",
+                    "Questioning my anxious thoughts",
                     "Not-dwelling on painful memories",
                     "Learning from undesirable experience",
                     "Making peace with my past",
@@ -161,9 +161,9 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Expressing myself",
                     "Expressing my feelings honestly",
                     "Speaking my truth with kindness",
-                    "Dancing freely",
+                    "Dancing to my own rhythm",
                     "Expressing myself through creative work",
-                    "Not-hiding my true self",
+                    "Showing my true self",
                     "Letting go of control",
                     "Letting go of the need to be right",
                     "Letting go of perfectionism",
@@ -183,7 +183,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Not-bowing to outside pressure",
                     "Affirming my own worth",
                     "Not-accepting dogma without question",
-                    "Thinking for myself",
+                    "Reaching my own conclusions",
                     "Releasing unearned guilt",
                     "Not-carrying the guilt of others",
                     "Not-punishing myself for mistakes",
@@ -195,7 +195,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Not-giving power to those who degrade me",
                     "Distancing myself from those who belittle me",
                     "Keeping company with people who uplift me",
-                    "Not-reading the news before sleep",
+                    "Setting the news aside before sleep",
                     "Limiting my exposure to the news",
                     "Not-absorbing the misfortune of others",
                     "Seeing the news as only the tiniest fraction of world activity",
@@ -211,14 +211,15 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
     // The afterlife.
     AddTexts(fill, {"Contemplating the afterlife", "Peace with the mystery of death"});
     // Freedom, choice, nourishment, well-being, attitude and health.
-    AddTexts(fill, {"My freedom from inner conflict", "My freedom to be myself",
-                    "My freedom from the expectations of others", "My choice to nourish my spirit"});
-    TakeFromBank13(fill, lcm13, {1486, 1487});
-    AddTexts(fill, {"My nourishment of body and soul"});
-    TakeFromBank13(fill, lcm13, {1745, 1489, 1490, 1491, 1747, 1493, 1749});
-    AddTexts(fill, {"My well-being in every season of life"});
-    TakeFromBank13(fill, lcm13, {1751, 1494});
-    AddTexts(fill, {"My choice to express myself"});
+    AddTexts(fill, {"My freedom from inner conflict"});
+    TakeFromBank13(fill, lcm13, {1456});
+    AddTexts(fill, {"My freedom from the expectations of others", "My choice to nourish my spirit"});
+    TakeFromBank13(fill, lcm13, {1486});
+    AddTexts(fill, {"My choice to live in balance"});
+    TakeFromBank13(fill, lcm13, {1698, 1745, 1460, 1470, 1487, 1720, 1461, 1734});
+    AddTexts(fill, {"My contentment in every season of life"});
+    TakeFromBank13(fill, lcm13, {1718});
+    AddTexts(fill, {"My commitment to my own health", "My choice to express myself"});
 }
 
 // Unfavourable ways of dealing with another: single gerunds first, then
@@ -683,7 +684,7 @@ void AddThePowerOf(BankFill& fill)
                     "The encouragement of",
                     "The protection of",
                     "The awareness of",
-                    "The heightened self-awareness brought by",
+                    "The heightened awareness brought by",
                     "The impulses of",
                     "The creative impulses sparked by",
                     "The purpose of",

@@ -440,9 +440,9 @@ TEST(Lcm14, SpiritTextsSharedWithBank13)
     EXPECT_EQ(both, 7);
     EXPECT_EQ(shared.size(), 58u);
     auto inOrder = [&](int first, int last, int from, int to) {
-        int prev = 0;
+        int prev = from - 1;
         for (int i = first; i <= last; ++i) {
-            int at = where(t[i], from, to);
+            int at = where(t[i], prev + 1, to);
             EXPECT_GT(at, prev) << "spirit entry " << i << " \"" << t[i] << "\" not next in bank 13 " << from;
             prev = at;
         }
