@@ -321,7 +321,7 @@ void AddNegativeAttitudes(BankFill& fill)
 
 // The Inspiration sayings: one sentence each, addressed to the reader. Each
 // group holds 91; the third group is the second one again.
-// BEGIN SAYINGS
+
 // Life as choice rather than destiny, the Universe, love, the meaning of physical things, time,
 // dreams and sexuality, the Miracle of Life and new beginnings, humor against fear, trust of the
 // unknown and curiosity.
@@ -374,13 +374,13 @@ const std::vector<std::string_view> Inspiration1 = {
     " Touch the world with care, for everything you handle holds some meaning",
     " Your surroundings grow calmer when you choose what truly belongs in them",
     " Time is not something you have so much as something you live",
-    " The present moment is the only place where change can happen",
+    " Only in this moment can anything actually change",
     " Your dreams at night speak a language that your days are still learning",
     " A half-remembered dream is still a message worth receiving",
     " Give your dreams a little daylight, and they will begin to grow",
     " Time moves gently for those who stop arguing with it",
     " Spend your hours as if each one were a gift, because each one is",
-    " Your sexuality is a natural part of you that deserves respect and care",
+    " Treat your sexuality with the same respect and care you give your heart",
     " Desire shared with honesty and tenderness becomes a way of understanding",
     " There is no hurry in the Now, only the fullness of what is here",
     " Your daydreams are sketches of a future you are allowed to draw",
@@ -428,7 +428,7 @@ const std::vector<std::string_view> Inspiration2 = {
     " The chance you almost missed may be the one meant for you",
     " Humor is the natural antidote to fear",
     " Laughing at yourself means you will never run out of good company",
-    " A shared laugh builds a bridge faster than any argument",
+    " A laugh you share can settle what an argument never could",
     " The Universe has a gentle sense of humor, and It is always inviting you to join in",
     " Natural Wisdom lives in you, waiting only for your quiet attention",
     " Your Natural Wisdom knows the way before your thinking does",
@@ -556,7 +556,7 @@ const std::vector<std::string_view> Inspiration4 = {
     " An idea does not become true because many people repeat it",
     " Question the beliefs you were handed, and keep only those that ring true",
     " What others believe is their truth, not necessarily yours",
-    " Your beliefs shape your world, so choose them with care",
+    " Your beliefs shape the world you see, so look at them now and then",
     " Examine every belief you hold as if you were choosing it today",
     " The opinions of others are information, not instructions",
     " A belief you have chosen for yourself is stronger than one you were given",
@@ -576,7 +576,7 @@ const std::vector<std::string_view> Inspiration4 = {
     " A belief that cannot be questioned has stopped being yours",
     " Choose beliefs that help you grow rather than those that keep you small",
     " What the crowd calls truth may be only a well-worn habit",
-    " You need no permission to think for yourself",
+    " Thinking for yourself requires no one else to agree",
     " Every belief you adopt is a lens, so choose one that lets in light",
     " Your truth deserves the same respect you give to the truths of others",
     " You are responsible for your responses, even when you are not responsible for events",
@@ -645,7 +645,7 @@ const std::vector<std::string_view> Inspiration5 = {
     " Where imagination leads, courage can follow",
     " Your memories are a library you may visit, not a prison you must live in",
     " The past has shaped you, but it does not have to steer you",
-    " Remember the past with kindness, for you did the best you knew",
+    " Look back gently, for you did the best you knew at the time",
     " Memory is a storyteller, and you may choose which story it tells",
     " Let old regrets become lessons, and lessons become wisdom",
     " The past is finished, yet its meaning is still yours to decide",
@@ -729,7 +729,7 @@ const std::vector<std::string_view> Inspiration6 = {
     " The experience you have is colored by the intention you bring to it",
     " Intend to learn, and every experience becomes a lesson",
     " Bring a good-natured intention into a room, and the room changes with you",
-    " What you intend, you tend to find",
+    " Set out to find beauty, and the day will show you plenty of it",
     " Every experience is half the event and half the meaning you were looking for",
     " Change your intention, and the same day becomes a different day",
     " Your experiences follow your intentions the way a river follows its bed",
@@ -796,16 +796,14 @@ const std::vector<std::string_view> Inspiration6 = {
     " Spend money as an expression of what you love rather than as proof of who you are",
     " Your power lies in how you love and give, not in what you own or whom you attract",
     " Frustration is often a sign that some deep-rooted wish in you is ready for change",
-    " When you feel frustrated, pause and ask what you truly want",
+    " Pause when frustration rises, and ask what it is you really want",
     " Tightly-held expectations are where frustration tends to grow",
     " Let frustration point you toward what needs your attention, not toward blame",
     " A frustrated moment can become a turning point if you let it",
-    " Impatience with others is often impatience with yourself in disguise",
+    " The impatience you feel toward others often began as impatience with yourself",
     " Moving your attention from what is wrong to what is possible lets frustration fade",
     " When you are frustrated, you often end up blaming yourself for what was never yours to control",
 };
-
-// END SAYINGS
 
 void AddSayings(BankFill& fill, std::string_view header, const std::vector<std::string_view>& sayings)
 {
