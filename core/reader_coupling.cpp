@@ -1,5 +1,6 @@
 #include "core/reader_coupling.h"
 
 namespace kvr {
-ReaderCouplingValues ReaderCoupling;
-}
+ReaderCouplingState ReaderCoupling;
+ReaderMarksState ReaderMarks;
+}  // namespace kvr

@@ -1,20 +1,98 @@
 #pragma once
-// What the core's windows share with the Read window: the map from Index box
-// positions to Dialogue ranks, and the Read window's unload request (the Read
-// window installs it when it loads).
+// What the Write window and the Read window share and call in each other.
+// Neither window includes the other: each reads and writes the values here
+// and installs, when it loads, the operations the other calls.
+//
+// Owners: ReaderCoupling.ReaderState belongs to the Read window (SetReader
+// sets 1, CloseReader 0); the Write window sets -1 just before it asks for
+// SetReader. ReaderLibrary belongs to the Write window (its library clicks);
+// CloseReader sets it back to 0. HintTicks is used by whichever of the two
+// windows is active (they never are together). DialogueListMap belongs to the
+// Read window; the Library Options window's Clean writes the same slots.
+// ReaderMarks belongs to the Read window; the settings procedures read and
+// write it to the state file "exe/Read.ini".
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace kvr {
 
-struct ReaderCouplingValues {
-    // Slot k (1..DialogueCount) holds the rank shown at position k, latest first.
-    std::array<std::int16_t, 100> DialogueListMap{};
-    // Asks the Read window to unload; it stays loaded and hidden and writes
-    // its state file. Empty while no Read window is loaded.
-    std::function<void()> RequestReaderUnload;
+// An operation of one window that another part of the program calls. The
+// window that provides it installs it when it loads (assigning a callable);
+// calling it while none is installed does nothing.
+class WindowHook {
+public:
+    WindowHook() = default;
+    WindowHook(std::nullptr_t) {}
+    template <typename F>
+        requires std::invocable<F&> && (!std::same_as<std::remove_cvref_t<F>, WindowHook>)
+    WindowHook(F handler) : handler_(std::move(handler))
+    {
+    }
+
+    void operator()() const
+    {
+        if (handler_)
+            handler_();
+    }
+    explicit operator bool() const { return static_cast<bool>(handler_); }
+
+private:
+    std::function<void()> handler_;
 };
-extern ReaderCouplingValues ReaderCoupling;
+
+// The Read window's states.
+namespace Reader {
+constexpr std::int16_t Closed = 0;   // loaded and hidden
+constexpr std::int16_t Opening = -1;  // the Write window has asked for SetReader
+constexpr std::int16_t Open = 1;
+}  // namespace Reader
+
+// A library's open request in ReaderMarks.
+namespace OpenRequest {
+constexpr std::int16_t None = 0;
+constexpr std::int16_t AtMark = 1;     // open at the marked position
+constexpr std::int16_t Requested = 2;  // asked for by the Write window
+}  // namespace OpenRequest
+
+struct ReaderCouplingState {
+    std::int16_t ReaderState = Reader::Closed;
+    // The LibraryId the Write window asked the Read window to open; 0 while
+    // the Read window is closed.
+    std::int16_t ReaderLibrary = 0;
+    // The hover-help tick counter, 0 to 7, of both windows.
+    std::int16_t HintTicks = 0;
+    // Slot k (1..DialogueCount) holds the rank shown at position k of the
+    // Read window's Index box, latest first.
+    std::array<std::int16_t, 100> DialogueListMap{};
+
+    // Installed by the Read window: opens the library asked for and shows the
+    // window.
+    WindowHook SetReader;
+    // Installed by the Read window: writes its state file, hides it and
+    // gives the Write window back its library panels.
+    WindowHook CloseReader;
+    // Installed by the Read window: a request to unload it. It stays loaded
+    // and hidden and runs CloseReader instead.
+    WindowHook RequestReaderUnload;
+    // Installed by the Write window: rebuilds its Dialogue box from the
+    // current Dialogue Library listing.
+    WindowHook GenLibStatus;
+};
+extern ReaderCouplingState ReaderCoupling;
+
+// The Read window's open requests and marked Index box positions (0-based,
+// -1 none), by library, as its state file holds them.
+struct ReaderMarksState {
+    std::int16_t HelpOpen = 0, HelpMark = 0;
+    std::int16_t DialogueOpen = 0, DialogueMark = 0;
+    std::int16_t KnowOpen = 0, KnowMark = 0;
+    std::int16_t AknowOpen = 0, AknowMark = 0;
+};
+extern ReaderMarksState ReaderMarks;
 
 }  // namespace kvr

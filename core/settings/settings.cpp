@@ -8,7 +8,6 @@
 namespace kvr {
 
 SettingsValues Settings;
-ReaderStateValues ReaderMarks;
 
 namespace {
 
@@ -92,12 +91,12 @@ void WriteSettings()
 
 void ReadReaderSettings()
 {
-    ReaderStateValues& m = ReaderMarks;
-    const ReaderStateValues remembered = m;
+    ReaderMarksState& m = ReaderMarks;
+    const ReaderMarksState remembered = m;
     auto keepRequest = [](std::int16_t read, std::int16_t before) { return read == 0 ? before : read; };
     try {
         ValueReader in(ReadAllBytes(InstallPath(kReaderFile)));
-        ReaderStateValues r;
+        ReaderMarksState r;
         r.HelpOpen = in.Int16();
         r.HelpMark = in.Int16();
         r.DialogueOpen = in.Int16();
@@ -119,7 +118,7 @@ void ReadReaderSettings()
 
 void WriteReaderSettings()
 {
-    const ReaderStateValues& m = ReaderMarks;
+    const ReaderMarksState& m = ReaderMarks;
     ValueLineWriter out;
     out.Number(m.HelpOpen).Number(m.HelpMark).EndLine();
     out.Number(m.DialogueOpen).Number(m.DialogueMark).EndLine();

@@ -1,6 +1,7 @@
 #pragma once
 // The main settings file "exe/Corvex.ini" and the Read window's state file
 // "exe/Read.ini": their values and the four procedures that read and write them.
+#include "core/reader_coupling.h"
 #include "core/values/values_file.h"
 
 #include <array>
@@ -20,16 +21,6 @@ struct SettingsValues {
     std::int16_t GuestMode = 0;
 };
 extern SettingsValues Settings;
-
-// The Read window's open requests and marked positions (owned by the Read
-// window; kept here because its state file is read and written here).
-struct ReaderStateValues {
-    std::int16_t HelpOpen = 0, HelpMark = 0;
-    std::int16_t DialogueOpen = 0, DialogueMark = 0;
-    std::int16_t KnowOpen = 0, KnowMark = 0;
-    std::int16_t AknowOpen = 0, AknowMark = 0;
-};
-extern ReaderStateValues ReaderMarks;
 
 void ReadSettings();
 void WriteSettings();

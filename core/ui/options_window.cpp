@@ -185,8 +185,7 @@ void OptionsWindow::Clean()
         cmdCancel.SetFocus();
         return;
     }
-    if (ReaderCoupling.RequestReaderUnload)
-        ReaderCoupling.RequestReaderUnload();
+    ReaderCoupling.RequestReaderUnload();
     auto& map = ReaderCoupling.DialogueListMap;
     for (int k = 1; k <= count; ++k)
         map[k] = static_cast<std::int16_t>(count + 1 - k);
