@@ -23,7 +23,8 @@ const List Inspiration7 = {
     " When you feel frustrated, look for the belief that says you are powerless",
     " Depression often hides a choice you have not yet allowed yourself to make",
     " Express your anger honestly, and it loses its power to control you",
-    " In your darkest moments, you keep the self-power to choose one hopeful thought that leads you, step by step, into the daylight",
+    " In your darkest moments, you keep the self-power to choose one hopeful thought that leads you, "
+    "step by step, into the daylight",
     " Allowed to be felt fully, sadness passes more gently",
     " Trust your self-power most of all when circumstances seem to deny it",
     " You need not carry others’ anger as though it were your own",

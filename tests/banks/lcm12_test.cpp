@@ -66,8 +66,8 @@ const std::vector<Group> Groups = {
 // Words of a saying that keep their capital: the concept words.
 bool ConceptCapitalsOnly(const std::string& text)
 {
-    static const std::set<std::string> concepts = {"Nature", "Nature" + Apostrophe + "s", "Now", "Man" + Apostrophe + "s",
-                                                   "Miracle"};
+    static const std::set<std::string> concepts = {"Nature", "Nature" + Apostrophe + "s", "Now",
+                                                   "Man" + Apostrophe + "s", "Miracle"};
     std::vector<std::string> words;
     std::size_t from = 0;
     while (from <= text.size()) {
@@ -386,6 +386,24 @@ TEST(Lcm12, AttitudesEndInTheirPrepositions)
     for (int k = 1378; k <= 1389; ++k) {
         EXPECT_EQ(t[k].rfind("Not ", 0), 0u) << k;
         EXPECT_EQ(t[k + 12], t[k]) << k;
+    }
+}
+
+// The first thirty attitudes stand at the positions of their negative
+// counterparts in bank 11, as loaded; these are the pairs named for them.
+TEST(Lcm12, AttitudesFaceTheirCounterpartsInBankEleven)
+{
+    auto t = BankTexts(12);
+    auto eleven = BankTexts(11);
+    EXPECT_EQ(eleven[769], "N-activity-with");
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"Apathy toward", "Curiosity with"}, {"Mistrust of", "Trust of"}, {"Distraction from", "Concentration upon"}};
+    for (const auto& [negative, positive] : pairs) {
+        int k = 1733;
+        while (k <= 1762 && t[k] != positive)
+            ++k;
+        ASSERT_LE(k, 1762) << positive;
+        EXPECT_EQ(eleven[k - 963], negative) << "bank 11 entry " << k - 963 << " against bank 12 entry " << k;
     }
 }
 
