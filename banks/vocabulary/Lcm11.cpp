@@ -797,7 +797,7 @@ const std::vector<std::string_view> Inspiration6 = {
     " Your power lies in how you love and give, not in what you own or whom you attract",
     " Frustration is often a sign that some deep-rooted wish in you is ready for change",
     " Pause when frustration rises, and ask what it is you really want",
-    " Tightly-held expectations are where frustration tends to grow",
+    " Frustration tends to grow where hard-and-fast expectations meet real life",
     " Let frustration point you toward what needs your attention, not toward blame",
     " A frustrated moment can become a turning point if you let it",
     " The impatience you feel toward others often began as impatience with yourself",
