@@ -590,6 +590,7 @@ void Shape::SetBorderColor(Rgb c)
 FormTimer::FormTimer(Form& owner, const std::string& name) : timer_(new QTimer(owner.Widget()))
 {
     timer_->setObjectName(QString::fromStdString(name));
+    timer_->setTimerType(Qt::PreciseTimer);  // a coarse timer may tick 5% late
     QObject::connect(timer_.data(), &QTimer::timeout, [this] {
         if (Tick)
             Tick();

@@ -15,6 +15,7 @@ namespace kvr {
 
 struct Rgb {
     int R = 0, G = 0, B = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 namespace Mouse {

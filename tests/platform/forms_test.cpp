@@ -5,11 +5,15 @@
 
 #include <QPlainTextEdit>
 #include <QClipboard>
+#include <QImage>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace kvr {
@@ -136,24 +140,189 @@ TEST_F(Forms, FixedBorderWindowsCannotBeResized)
 TEST_F(Forms, EnablingARunningTimerDoesNotRestartIt)
 {
     Form form("frmTest");
-    FormTimer timer(form, "Timer1");
+    FormTimer timer(form, "Tn");
+    // The timer is the form's child, found by its name.
+    auto* qt = form.Widget()->findChild<QTimer*>("Tn");
+    ASSERT_NE(qt, nullptr);
+    timer.SetInterval(10000);
+    timer.SetEnabled(true);
+    QTest::qWait(50);
+    int left = qt->remainingTime();
+    EXPECT_LT(left, 10000);
+    timer.SetEnabled(true);
+    timer.SetInterval(10000);
+    EXPECT_LE(qt->remainingTime(), left);  // a restart would give 10000 again
+
+    // An interval of 0 stops it though it stays enabled; a new interval
+    // starts it again.
+    timer.SetInterval(0);
+    EXPECT_FALSE(qt->isActive());
+    EXPECT_TRUE(timer.Enabled());
+    timer.SetInterval(1250);
+    EXPECT_TRUE(qt->isActive());
+    timer.SetEnabled(false);
+    EXPECT_FALSE(qt->isActive());
+
+    // Ticks come through the event loop.
     int ticks = 0;
     timer.Tick = [&] { ++ticks; };
-    timer.SetInterval(40);
+    timer.SetInterval(20);
     timer.SetEnabled(true);
-    // Re-enabling it again and again must not push its first tick away.
-    QElapsedTimer clock;
-    clock.start();
-    while (ticks == 0 && clock.elapsed() < 5000) {
-        timer.SetEnabled(true);
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+}
+
+TEST_F(Forms, ScaledOuterSizeKeepsTheFrame)
+{
+    struct Case {
+        double width, height, scale, outerWidth, outerHeight;
+    };
+    for (Case c : {Case{9495, 6375, 0.9, 8554.5, 5778}, Case{9495, 6375, 1.0, 9495, 6375},
+                   Case{9495, 6375, 1.21, 11470.05, 7628.7}, Case{9495, 6375, 1.45, 13727.25, 9061.5},
+                   Case{10455, 7575, 1.45, 15119.25, 10801.5}, Case{10455, 7575, 0.9, 9418.5, 6858}}) {
+        SizeTwips s = ScaledOuterSize(c.width, c.height, c.scale);
+        EXPECT_NEAR(s.Width, c.outerWidth, 1e-6) << c.width << " at " << c.scale;
+        EXPECT_NEAR(s.Height, c.outerHeight, 1e-6) << c.height << " at " << c.scale;
     }
-    EXPECT_GE(ticks, 1);
-    timer.SetInterval(0);
-    int before = ticks;
-    QTest::qWait(100);
-    EXPECT_EQ(ticks, before);
-    EXPECT_TRUE(timer.Enabled());
+}
+
+static_assert(!std::is_copy_constructible_v<TextBox> && !std::is_copy_assignable_v<TextBox>);
+static_assert(!std::is_copy_constructible_v<Form> && !std::is_copy_constructible_v<Panel3D>);
+static_assert(!std::is_copy_constructible_v<ListBox> && !std::is_copy_constructible_v<FormTimer>);
+
+TEST_F(Forms, PanelStylesAndColoursReadBack)
+{
+    // The outer bevels and text styles carry the numbers the windows use.
+    EXPECT_EQ(static_cast<int>(Bevel::None), 0);
+    EXPECT_EQ(static_cast<int>(Bevel::Inset), 1);
+    EXPECT_EQ(static_cast<int>(Bevel::Raised), 2);
+    EXPECT_EQ(static_cast<int>(TextStyle3D::Inset), 3);
+
+    Form form("frmTest");
+    Panel3D panel(form, "cmdSave");
+    panel.Move(0, 0, 1335, 375);
+    panel.SetCaption("Save");
+    panel.SetFont({"MS Sans Serif", 12, true, false});
+    panel.SetBackColor({190, 190, 196});
+    panel.SetForeColor({0, 0, 192});
+    panel.SetFontUnderline(true);
+    EXPECT_EQ(panel.BackColor(), (Rgb{190, 190, 196}));
+    EXPECT_EQ(panel.ForeColor(), (Rgb{0, 0, 192}));
+    EXPECT_TRUE(panel.Font().Underline);
+    EXPECT_TRUE(panel.Widget()->font().underline());
+    panel.SetForeColor({0, 0, 0});
+    panel.SetFontUnderline(false);
+    EXPECT_EQ(panel.ForeColor(), (Rgb{0, 0, 0}));
+    EXPECT_FALSE(panel.Widget()->font().underline());
+    EXPECT_TRUE(panel.Font().Bold);
+
+    // The caption as drawn: black ink in style 0; in the inset style the
+    // light copy and grey, no black.
+    panel.SetBevelOuter(Bevel::None);
+    auto inks = [&] {
+        QImage image = panel.Widget()->grab().toImage();
+        int black = 0, white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                QColor c = image.pixelColor(x, y);
+                black += c.lightness() < 40;
+                white += c.lightness() > 240;
+            }
+        return std::pair{black, white};
+    };
+    auto [black0, white0] = inks();
+    EXPECT_GT(black0, 0);
+    EXPECT_EQ(white0, 0);
+    panel.SetTextStyle(TextStyle3D::Inset);
+    panel.SetEnabled(false);
+    EXPECT_EQ(panel.TextStyle(), TextStyle3D::Inset);
+    auto [black3, white3] = inks();
+    EXPECT_EQ(black3, 0);
+    EXPECT_GT(white3, 0);
+}
+
+TEST_F(Forms, PanelMouseMovesCarryTheButtonsAndPassThroughWhenDisabled)
+{
+    Form form("frmTest");
+    Panel3D panel(form, "cmdNew");
+    panel.Move(300, 300, 1500, 600);
+    form.Move(0, 0, 4000, 3000);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+    std::vector<std::string> moves;
+    panel.MouseMove = [&](int button, int, float, float) { moves.push_back("panel " + std::to_string(button)); };
+    form.MouseMove = [&](int button, int, float, float) { moves.push_back("form " + std::to_string(button)); };
+    QPoint centre = panel.Widget()->geometry().center();
+    QMouseEvent drag(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::LeftButton | Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel.Widget(), &drag);
+    QTest::mouseMove(form.Widget(), centre);
+    panel.SetEnabled(false);
+    QTest::mouseMove(form.Widget(), centre + QPoint(3, 3));
+    EXPECT_EQ(moves, (std::vector<std::string>{"panel 3", "panel 0", "form 0"}));
+}
+
+TEST_F(Forms, CancelledUnloadLeavesTheWindowLoaded)
+{
+    struct Case {
+        const char* way;
+        bool cancel;
+        bool visible;
+    };
+    for (Case c : {Case{"close box", true, true}, Case{"close box", false, false}, Case{"Unload", true, true},
+                   Case{"Unload", false, false}}) {
+        Form form("frmRead");
+        int asked = 0;
+        form.QueryUnload = [&] {
+            ++asked;
+            return c.cancel;
+        };
+        form.Show();
+        if (std::string(c.way) == "Unload")
+            form.Unload();
+        else
+            form.Widget()->close();
+        EXPECT_EQ(asked, 1) << c.way;
+        EXPECT_EQ(form.Visible(), c.visible) << c.way << " " << c.cancel;
+    }
+}
+
+TEST_F(Forms, WindowStateChangesRaiseResize)
+{
+    Form form("frmMirror");
+    form.Move(0, 0, 6000, 4000);
+    form.Show();
+    std::vector<WindowState> seen;
+    form.Resize = [&] { seen.push_back(form.State()); };
+    form.SetWindowState(WindowState::Minimized);
+    EXPECT_EQ(form.State(), WindowState::Minimized);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), WindowState::Minimized);
+    form.SetWindowState(WindowState::Normal);
+    EXPECT_EQ(seen.back(), WindowState::Normal);
+    EXPECT_EQ(static_cast<int>(form.State()), 0);
+}
+
+TEST_F(Forms, OwnMousePointerOverTheWindowAndItsTextBoxes)
+{
+    static const char* const arrow[] = {"4 4 2 1", "  c None", "x c #000000", "x   ", "xx  ", "xxx ", "xxxx"};
+    Form form("frmRead");
+    TextBox box(form, "txtSpin");
+    form.SetMouseIcon(arrow);
+    box.SetMouseIcon(arrow);
+    EXPECT_EQ(form.Widget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(box.Widget())->viewport()->cursor().shape(), Qt::BitmapCursor);
+}
+
+TEST_F(Forms, BringToFrontActivatesTheWindow)
+{
+    Form write("frmMirror"), read("frmRead");
+    write.Move(0, 0, 3000, 2000);
+    read.Move(0, 0, 3000, 2000);
+    write.BringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(write.Widget()));
+    read.BringToFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(read.Widget()));
+    EXPECT_FALSE(write.Widget()->isActiveWindow());
 }
 
 TEST_F(Forms, MessageBoxDefaultReplies)

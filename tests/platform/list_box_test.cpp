@@ -1,0 +1,135 @@
+#include "platform/qt/forms.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/window_driver.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kvr {
+namespace {
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    struct App {
+        App() { test::QtApp(); }
+    } app;
+    void SetUp() override
+    {
+        list.Move(0, 0, 4500, 1500);  // 100 x 5 rows
+        form.Move(0, 0, 6000, 3000);
+        for (const char* row : {"1\t< Immediate Help >", "2\t\tFirst Steps", "3\t\t\tWriting", "4\t< Reading >"})
+            list.AddItem(row);
+        list.Click = [this] { clicks.push_back(list.ListIndex()); };
+        form.Show();
+    }
+
+    Form form{"frmTest"};
+    ListBox list{form, "List1"};
+    test::WindowDriver window{&form};
+    std::vector<int> clicks;
+};
+
+TEST_F(ListBoxTest, RowsKeepTheirTabs)
+{
+    EXPECT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.List(1), "2\t\tFirst Steps");
+    EXPECT_EQ(list.List(9), "");
+    list.RemoveItem(0);
+    EXPECT_EQ(list.List(0), "2\t\tFirst Steps");
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ListBoxTest, ProgramSetListIndexClicksOnceAtOnce)
+{
+    struct Case {
+        int set;
+        int index;
+        std::vector<int> clicks;
+    };
+    for (Case c : {Case{2, 2, {2}}, Case{2, 2, {2}}, Case{0, 0, {0}}, Case{-1, -1, {}}, Case{7, -1, {}}}) {
+        clicks.clear();
+        list.SetListIndex(c.set);
+        EXPECT_EQ(list.ListIndex(), c.index) << c.set;
+        EXPECT_EQ(clicks, c.clicks) << c.set;
+    }
+    // A cleared list has no row chosen.
+    list.SetListIndex(1);
+    list.Clear();
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
+{
+    list.SetFocus();
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+
+    auto& view = window.Find<QListWidget>("List1");
+    QRect row3 = view.visualItemRect(view.item(3));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row3.center());
+    EXPECT_EQ(clicks, (std::vector<int>{3}));
+    window.PressKey(Key::Up);
+    EXPECT_EQ(clicks, (std::vector<int>{3, 2}));
+
+    // A KeyDown that cancels the arrow keeps the row.
+    list.KeyDown = [](int& code, int) {
+        if (code == Key::Up)
+            code = 0;
+    };
+    window.PressKey(Key::Up);
+    EXPECT_EQ(list.ListIndex(), 2);
+    // Typed characters reach KeyPress.
+    int typed = 0;
+    list.KeyPress = [&](int& ascii) { typed = ascii; };
+    window.Type("4");
+    EXPECT_EQ(typed, '4');
+}
+
+TEST_F(ListBoxTest, TopIndexScrollsByRows)
+{
+    for (int i = 5; i <= 40; ++i)
+        list.AddItem(std::to_string(i) + "\tTopic");
+    EXPECT_EQ(list.TopIndex(), 0);
+    list.SetTopIndex(12);
+    EXPECT_EQ(list.TopIndex(), 12);
+    auto& view = window.Find<QListWidget>("List1");
+    EXPECT_EQ(view.row(view.itemAt(2, 2)), 12);
+    list.SetTopIndex(0);
+    EXPECT_EQ(list.TopIndex(), 0);
+}
+
+TEST_F(ListBoxTest, TabsStandAtTabStops)
+{
+    // After numbers of one and of three digits the text begins at the same
+    // tab stop: both rows end at the same column.
+    list.Clear();
+    list.AddItem("1\tSame");
+    list.AddItem("222\tSame");
+    list.SetBackColor({255, 255, 255});
+    list.SetForeColor({0, 0, 0});
+    auto& view = window.Find<QListWidget>("List1");
+    QCoreApplication::processEvents();
+    QImage image = view.viewport()->grab().toImage();
+    auto lastInk = [&](int row) {
+        QRect r = view.visualItemRect(view.item(row));
+        int last = -1;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    last = std::max(last, x);
+        return last;
+    };
+    EXPECT_GT(lastInk(0), 0);
+    EXPECT_EQ(lastInk(0), lastInk(1));
+    EXPECT_GT(list.TextWidth("222\tSame"), list.TextWidth("222"));
+}
+
+}  // namespace
+}  // namespace kvr
