@@ -110,12 +110,12 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Gentle remedies from nature", "Therapy that helps me understand myself",
                     "Trusting my body to heal itself"});
     // Breath, nature, peaceful surroundings and the goodness of life.
-    AddTexts(fill, {"Breathing slowly and deeply"});
+    AddTexts(fill, {"The rhythm of my breathing"});
     TakeFromBank13(fill, lcm13, {1391});
-    AddTexts(fill, {"Fresh air in my lungs", "Walking in the woods", "Sitting beside moving water",
+    AddTexts(fill, {"Fresh mountain air", "Walking in the woods", "Sitting beside moving water",
                     "Watching the sun rise", "Gazing at the night sky", "Working with my hands in the garden",
                     "Caring for animals", "The changing of the seasons", "A peaceful place in my home",
-                    "Quiet surroundings", "Beauty in my surroundings", "Keeping my surroundings simple and calm",
+                    "A quiet corner for reflection", "The calm of an early morning", "Time spent near the sea",
                     "Appreciating the goodness of life", "Gratitude for simple gifts"});
     // Listening to feelings and thoughts, meditation, intellect and intuition.
     TakeRunFromBank13(fill, lcm13, MindInnerRun, 12);
@@ -581,7 +581,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Submitting to the manipulation of",
                     "Behaving disloyally toward",
                     "Behaving suspiciously toward",
-                    "Misbehaving to betray",
+                    "Misbehaving to spite",
                     "Misbehaving to break the trust of",
                     "Betraying",
                     "Spying on",
