@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -257,6 +258,19 @@ TEST(Lcm14, HyphensStandWhereTheyJoinCompoundsAndNegations)
     EXPECT_EQ(notDash, 37);
 }
 
+// The bank speaks in the first person where it names the speaker and never
+// addresses the user.
+TEST(Lcm14, NoPhraseAddressesTheUser)
+{
+    auto t = BankTexts(14);
+    for (int i = 1; i <= 1728; ++i) {
+        std::string words = " " + t[i] + " ";
+        std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* you : {" you ", " your ", " yours ", " yourself "})
+            EXPECT_EQ(words.find(you), std::string::npos) << i << ": " << t[i];
+    }
+}
+
 // Each group's count of entries that repeat an earlier text of the same
 // group, and the count of those that repeat a text of an earlier group.
 TEST(Lcm14, RepeatsInsideAndAcrossGroups)
@@ -314,14 +328,10 @@ TEST(Lcm14, RunsRepeatTheirSources)
             EXPECT_EQ(t[c.to + k], t[c.from + k]) << "entry " << c.to + k << " copies " << c.from + k;
     EXPECT_EQ(t[1420], "Maintain");
     EXPECT_EQ(t[1519 - 1], "Sustain");
-    for (int i = 1369; i <= 1405; ++i) {
-        int twice = (i > 1369 && t[i] == t[i - 1]) || (i < 1405 && t[i] == t[i + 1]);
-        int elsewhere = 0;
-        for (int j = 1369; j <= 1405; ++j)
-            elsewhere += j != i && t[j] == t[i] && j != i - 1 && j != i + 1;
-        EXPECT_EQ(elsewhere, 0) << i << ": " << t[i];
-        (void)twice;
-    }
+    // A noun of the states group stands twice only at adjacent indexes.
+    for (int i = 1369; i <= 1405; ++i)
+        for (int j = i + 2; j <= 1405; ++j)
+            EXPECT_NE(t[j], t[i]) << i << " and " << j;
     const std::set<std::string> twins = {"State of being", "Feeling", "Thought", "Awareness",
                                          "Experience", "Event", "Circumstance", "Situation"};
     std::set<std::string> doubled;
