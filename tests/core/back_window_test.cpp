@@ -1,9 +1,10 @@
 #include "core/ui/back_window.h"
 #include "platform/qt/forms.h"
+#include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/window_driver.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         test::QtApp();
-        BackFlags = {};
+        test::ResetProgramState();
         FormTimer::SetSpeedUp(100);  // 500 ms -> 5 ms, 6000 ms -> 60 ms
         ShowBack();
     }
@@ -25,14 +26,9 @@ protected:
         UnloadBack();
         FormTimer::SetSpeedUp(1);
     }
-    QWidget* Window() { return BackForm()->Widget(); }
-    QLabel* Hint() { return Window()->findChild<QLabel*>("Label1"); }
-    void MoveMouse()
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(200, 200), QPointF(200, 200), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(Window(), &move);
-    }
+    test::WindowDriver Window() { return test::WindowDriver(BackForm()); }
+    QLabel* Hint() { return &Window().Find<QLabel>("Label1"); }
+    void MoveMouse() { Window().MoveMouse("frmBack"); }
     // Rests the mouse over the background until the hint cycle ends; true
     // when the hint was shown on the way.
     bool RestMouse()
@@ -54,7 +50,7 @@ TEST_F(BackWindow, LoadsGreyWithItsCaptionAndAHiddenHint)
 {
     EXPECT_EQ(BackFlags.BackShown, 1);
     EXPECT_EQ(BackForm()->Caption(), "Corvane Orvessine");
-    EXPECT_EQ(Window()->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(BackForm()->BackColor(), (Rgb{128, 128, 128}));
     EXPECT_FALSE(Hint()->isVisible());
     EXPECT_EQ(Hint()->text(), "Remove the background by clicking this window. To restore the background, click the "
                               "Write or Read window border.");
@@ -67,7 +63,7 @@ TEST_F(BackWindow, HintShowsThreeTimesUntilTheBackgroundIsClickedAway)
     EXPECT_TRUE(RestMouse());
     EXPECT_FALSE(RestMouse());
 
-    QTest::mouseClick(Window(), Qt::RightButton);
+    Window().RightClick("frmBack");
     EXPECT_FALSE(BackVisible());
     EXPECT_EQ(BackFlags.BackShown, 0);
 

@@ -9,6 +9,7 @@
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/window_driver.h"
@@ -43,12 +44,9 @@ protected:
     void SetUp() override
     {
         test::QtApp();
-        Program = {};
-        Settings = {};
+        test::ResetProgramState();
         Settings.DisplaySize = 1;
         SetDisplayParameters();
-        DialogueLibrary = {};
-        ReaderCoupling = {};
         SetDialogueLibraryClock([] { return LocalDateTime{2024, 12, 10, 12, 0, 0}; });
     }
     void TearDown() override

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -31,12 +32,13 @@ public:
             Fail("the window is not loaded");
     }
 
-    // The control's widget; fails the test when the window has none of
-    // that name and type.
+    // The control's widget (the window's own name gives the window); fails
+    // the test when the window has none of that name and type.
     template <class W = QWidget>
     W& Find(const std::string& name) const
     {
-        auto* w = window_->findChild<W*>(QString::fromStdString(name));
+        QString qname = QString::fromStdString(name);
+        auto* w = window_->objectName() == qname ? qobject_cast<W*>(window_) : window_->findChild<W*>(qname);
         if (!w)
             Fail("no control \"" + name + "\" in " + window_->objectName().toStdString());
         return *w;
@@ -44,6 +46,16 @@ public:
 
     void Click(const std::string& name) const { Press(name, Qt::LeftButton); }
     void RightClick(const std::string& name) const { Press(name, Qt::RightButton); }
+
+    // Moves the mouse over the control's centre, no button held. Sent to the
+    // control itself, so each call is a move even at the same place.
+    void MoveMouse(const std::string& name) const
+    {
+        QWidget* w = MouseTarget(name);
+        QPointF at = QRectF(w->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
 
     // Types UTF-8 text key by key into the focused control ("\n" is Enter,
     // "\t" Tab, "\b" Backspace).
@@ -135,14 +147,16 @@ private:
         throw std::runtime_error(what);
     }
 
-    void Press(const std::string& name, Qt::MouseButton button) const
+    // Text and list boxes take the mouse on their viewport.
+    QWidget* MouseTarget(const std::string& name) const
     {
         QWidget* w = &Find(name);
-        // Text and list boxes take the mouse on their viewport.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-            w = area->viewport();
-        QTest::mouseClick(w, button);
+            return area->viewport();
+        return w;
     }
+
+    void Press(const std::string& name, Qt::MouseButton button) const { QTest::mouseClick(MouseTarget(name), button); }
 
     void TypeChar(char32_t c) const
     {
