@@ -1,6 +1,7 @@
 #include "engine/classifier.h"
 
 #include "engine/exchange.h"
+#include "engine/text_case.h"
 
 #include <cctype>
 #include <cstdint>
@@ -15,9 +16,11 @@ constexpr int MaxAuxiliaries = 4;
 constexpr int FamilyFirst = 9;
 constexpr int FamilyLast = 14;
 
+// Letters compare without case, by the Windows-1252 rules whatever the
+// user's locale.
 char Fold(char c)
 {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return LowerCaseChar(c);
 }
 
 bool MatchesAt(const std::string& text, std::size_t at, std::string_view pattern)

@@ -5,12 +5,27 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace kvr {
 namespace {
 constexpr std::size_t kZone = 14;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The number at the start of text, read the same whatever the user's locale
+// (the decimal sign is always '.'): strtod under the C locale. Returns false
+// when text does not start with a number; used then holds the count of
+// characters the number took.
+bool ParseNumber(const std::string& text, double& value, std::size_t& used)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    value = strtod_l(begin, &end, cLocale);
+    used = static_cast<std::size_t>(end - begin);
+    return end != begin;
+}
 
 std::string NumberText(long value)
 {
@@ -134,10 +149,9 @@ std::string ValueReader::String()
 
 double FieldNumber(const std::string& field)
 {
-    const char* begin = field.c_str();
-    char* end = nullptr;
-    double v = std::strtod(begin, &end);
-    if (end == begin || !std::isfinite(v))
+    double v = 0;
+    std::size_t used = 0;
+    if (!ParseNumber(field, v, used) || !std::isfinite(v))
         return 0;
     return std::nearbyint(v);  // the default rounding mode rounds half to even
 }
@@ -175,10 +189,10 @@ GeneralValue ValueReader::General()
     std::string field = quoted ? String() : NumberField();
     GeneralValue v;
     v.Text = field;
-    const char* begin = field.c_str();
-    char* end = nullptr;
-    double n = std::strtod(begin, &end);
-    v.IsText = quoted || field.empty() || *end != '\0' || !std::isfinite(n);
+    double n = 0;
+    std::size_t used = 0;
+    bool number = ParseNumber(field, n, used) && used == field.size() && std::isfinite(n);
+    v.IsText = quoted || field.empty() || !number;
     v.Number = v.IsText ? 0 : n;
     if (field.empty() && !quoted) {  // an empty field reads as 0
         v.IsText = false;

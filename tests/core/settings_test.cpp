@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace kvr {
 namespace {
 
@@ -93,6 +96,36 @@ TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
         EXPECT_EQ(ReadFile(Path()), kDefaults1024) << c;
         EXPECT_EQ(Settings.MaxDialogueDays, 21);
     }
+}
+
+// The user's locale as Qt sets it at start-up, for one test.
+class UserLocale {
+public:
+    explicit UserLocale(const char* name)
+    {
+        saved_ = std::setlocale(LC_ALL, nullptr);
+        set_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~UserLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool Set() const { return set_; }
+
+private:
+    std::string saved_;
+    bool set_ = false;
+};
+
+TEST_F(SettingsFile, NumbersReadAndWrittenAlikeUnderACommaDecimalLocale)
+{
+    UserLocale german("de_DE.UTF-8");
+    if (!german.Set())
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/setup generates it)";
+    WriteFile(Path(), " 1 \r\n 1 \r\n 0 0 0 0 \r\n 1.5           0 \r\n 0 \r\n 20.6 2.5 \r\n 0 \r\n");
+    ReadSettings();
+    EXPECT_EQ(Settings.MaxDialogueDays, 21);
+    EXPECT_EQ(Settings.MaxDialogueFiles, 2);  // halves go to even
+    WriteSettings();
+    EXPECT_EQ(ReadFile(Path()), " 1 \r\n 1 \r\n 0             0             0             0 \r\n"
+                                " 1.5           0 \r\n 0 \r\n 21            2 \r\n 0 \r\n");
 }
 
 TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
