@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -27,6 +28,9 @@ public:
         viewport()->setAcceptDrops(false);
         setUndoRedoEnabled(false);  // an undo could restore what a handler refused
         setTabChangesFocus(false);
+        // Input methods would type past the key events (and outside
+        // Windows-1252): characters come as keys only.
+        setAttribute(Qt::WA_InputMethodEnabled, false);
         document()->setDocumentMargin(2);
     }
 
@@ -66,6 +70,7 @@ protected:
         if (e->button() != Qt::MiddleButton)
             EventWidget<QPlainTextEdit>::mouseReleaseEvent(e);
     }
+    void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
     bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override
     {
@@ -120,6 +125,7 @@ void TextBox::SetReadOnly(bool readOnly)
 {
     auto* e = Editor(widget_);
     e->setReadOnly(readOnly);
+    e->setAttribute(Qt::WA_InputMethodEnabled, false);
     // A read-only box keeps its caret and keyboard selection.
     if (readOnly)
         e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -247,11 +248,17 @@ TEST_F(TextBoxTest, PasteTakesOnlyPlainWindows1252TextWithinTheLimits)
     EXPECT_EQ(box.Text(), "\tAB");
 }
 
-TEST_F(TextBoxTest, NoContextMenuNoDropsNoUndo)
+TEST_F(TextBoxTest, NoContextMenuNoDropsNoUndoNoInputMethod)
 {
     auto& edit = window.Find<QPlainTextEdit>("txtBox");
     EXPECT_EQ(edit.contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_FALSE(edit.viewport()->acceptDrops());
+    box.SetReadOnly(false);
+    EXPECT_FALSE(edit.testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent composed;
+    composed.setCommitString("\u0101");
+    QApplication::sendEvent(&edit, &composed);
+    EXPECT_EQ(box.Text(), "\tAB");
     window.Type("x");
     window.PressKey('Z', ShiftKey::Ctrl);
     EXPECT_EQ(box.Text(), "\tABx");
@@ -292,6 +299,28 @@ TEST_F(TextBoxTest, FocusEventsTellWhenTheFocusLeftTheWindow)
     box2.BringToFront();
     ASSERT_TRUE(QTest::qWaitForWindowActive(box2.Widget()));
     EXPECT_EQ(focus, (Events{"box lost", "other got", "other lost, left window"}));
+}
+
+TEST_F(TextBoxTest, FocusKeepingHandlersHoldTheFocus)
+{
+    form.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    // The box takes the focus back whenever it loses it inside the window;
+    // a box that gets the focus hands it on.
+    box.LostFocus = [&] {
+        if (!box.FocusLeftWindow())
+            box.SetFocus();
+    };
+    other.SetFocus();
+    EXPECT_TRUE(box.HasFocus());
+    ListBox list(form, "List1");
+    list.SetVisible(true);
+    list.AddItem("1	First");
+    box.LostFocus = nullptr;
+    list.GotFocus = [&] { other.SetFocus(); };
+    window.Click("List1");
+    EXPECT_TRUE(other.HasFocus());
+    EXPECT_EQ(window.Focused(), other.Widget());
 }
 
 }  // namespace
