@@ -3,6 +3,7 @@
 #include "banks/banks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -118,6 +119,26 @@ bool LooksLikeLabel(const std::string& text)
 {
     std::string bare = text.size() > 1 && text[0] == ' ' ? text.substr(1) : text;
     return !bare.empty() && bare.find(' ') == std::string::npos && bare.find('-') != std::string::npos;
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A label's text standing as a word of the phrase, in any case.
+bool HoldsLabel(const std::string& phrase, const std::set<std::string>& labels)
+{
+    const std::string text = Lower(phrase) + " ";
+    for (const std::string& label : labels) {
+        const std::string word = Lower(label) + " ";  // labels carry their leading blank
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            if (at == 0 || text[at] == ' ')
+                return true;
+    }
+    return false;
 }
 
 // Values written as the program writes files of values: a blank before
@@ -391,6 +412,8 @@ Compiled Compile(const Source& src, const BankTexts& banks)
                 Fail(e.At, where + " is an empty slot");
             if (labelTexts.count(bank[p]) || LooksLikeLabel(bank[p]))
                 Fail(e.At, where + " is a label (\"" + bank[p].substr(1) + "\")");
+            if (HoldsLabel(bank[p], labelTexts))
+                Fail(e.At, where + " holds the text of a label (\"" + bank[p].substr(1) + "\")");
         }
         if (e.Phrases.empty())
             Fail(e.At, "element " + e.Name + " has no phrase");

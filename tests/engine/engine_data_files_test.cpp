@@ -48,12 +48,13 @@ std::string Slurp(const fs::path& path)
 // ---------------------------------------------------------------------------
 // The compiler
 
-// A small bank set: bank 1 holds a label, two phrases, an empty slot and a
-// second label; every other bank one phrase.
+// A small bank set: bank 1 holds a label, two phrases, an empty slot, a
+// second label and two phrases, the last holding the first label's text;
+// every other bank one phrase.
 BankTexts SmallBanks()
 {
     BankTexts banks(MaxDataBlocks + 1);
-    banks[1] = {"", " Answer-group", " Yes", " No", "", " Ask-group", " Do you know"};
+    banks[1] = {"", " Answer-group", " Yes", " No", "", " Ask-group", " Do you know", " Ask about answer-group"};
     for (int b = 2; b <= MaxDataBlocks; ++b)
         banks[b] = {"", " Filler"};
     return banks;
@@ -77,7 +78,7 @@ std::string Messages16()
 
 const std::string kGroups =
     "group 1 1 2-4 answer Answer-group\n"
-    "group 1 5 6 question Ask-group\n"
+    "group 1 5 6-7 question Ask-group\n"
     "group 2 0 1 stop marks\n";
 
 TEST(EngineDataCompiler, WritesCountsAndTotals)
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"element A answer 1:Answer-group 4", "empty slot"},
                       Refusal{"element A question 1:Ask-group 5-6", "outside group"},
                       Refusal{"element A question 1:Answer-group 2", "of kind answer"},
-                      Refusal{"element A answer 1:Nothing 2", "no group"}));
+                      Refusal{"element A answer 1:Nothing 2", "no group"},
+                      Refusal{"element A question 1:Ask-group 7", "holds the text of a label"}));
 
 TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
 {
@@ -136,7 +138,7 @@ TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
         const std::string element = groups.find("stray") != std::string::npos ? "element A answer 1:stray 5\n"
                                                                                : "element A answer 3:past 1\n";
         try {
-            CompileText("group 1 5 6 question Ask-group\ngroup 2 0 1 stop marks\n" + groups +
+            CompileText("group 1 5 6-7 question Ask-group\ngroup 2 0 1 stop marks\n" + groups +
                             "element Stop stop 2:marks 1\n" + element + Messages16(),
                         home.Root());
             ADD_FAILURE() << "accepted: " << groups;
