@@ -1,0 +1,131 @@
+// The engine with its real data: LoadSystem (the system file and all
+// fourteen banks) and one composed response per message type, each beside
+// the start-up of a minimal Qt Widgets program measured in the same run.
+//
+//   kvr_engine_bench <folder with Kvr41.sys and Kvr41.mtx> <qt start program> [responses per type]
+//
+// Run it by hand on a Release build; it prints median and 99th percentile
+// times and their ratio to the Qt start-up median. A response must stay under
+// half a frame (8 ms) at the 99th percentile.
+#include "banks/banks.h"
+#include "core/folders/folders.h"
+#include "engine/engine.h"
+#include "engine/exchange.h"
+#include "engine/seeds.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Stats {
+    double Median = 0, P99 = 0;
+};
+
+Stats Measure(int runs, const std::function<void()>& run)
+{
+    std::vector<double> ms;
+    ms.reserve(runs);
+    for (int i = 0; i < runs; ++i) {
+        auto start = Clock::now();
+        run();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+}
+
+// Starts the program with an argument vector and waits for it.
+void RunProgram(const std::string& path)
+{
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+void TypeKeys(std::mt19937& random)
+{
+    kvr::EngineExchange& x = kvr::Exchange;
+    float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
+    for (int k = 15; k >= 0; --k) {
+        t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);
+        x.KeyTimes[k] = t;
+        x.KeyCodes[k] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(32, 122)(random));
+    }
+    x.SeedTime = t + 0.2f;
+    kvr::GenSeedList();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: kvr_engine_bench <data folder> <qt start program> [responses per type]\n");
+        return 2;
+    }
+    const fs::path data = fs::absolute(argv[1]);
+    const std::string qtStart = fs::absolute(argv[2]).string();
+    const int responses = argc > 3 ? std::atoi(argv[3]) : 500;
+
+    char pattern[] = "/tmp/kvr-bench-XXXXXX";
+    const char* home = mkdtemp(pattern);
+    if (!home)
+        return 1;
+    setenv("HOME", home, 1);
+    unsetenv("XDG_DATA_HOME");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", home, 0);
+    kvr::InitFolders();
+    fs::create_directories(kvr::InstallPath("/exe"));
+    for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
+        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name),
+                      fs::copy_options::overwrite_existing);
+
+    const Stats qt = Measure(20, [&] { RunProgram(qtStart); });
+    std::printf("%-28s median %8.3f ms   p99 %8.3f ms\n", "Qt Widgets start-up", qt.Median, qt.P99);
+
+    const Stats load = Measure(20, [] {
+        kvr::Engine = {};
+        kvr::Banks = {};
+        kvr::LoadSystem();
+    });
+    std::printf("%-28s median %8.3f ms   p99 %8.3f ms   median/Qt %6.3f\n", "LoadSystem", load.Median, load.P99,
+                load.Median / qt.Median);
+
+    std::mt19937 random(41);
+    double worst = 0;
+    for (int type = 1; type <= 16; ++type) {
+        const Stats s = Measure(responses, [&] {
+            TypeKeys(random);
+            kvr::GenMessage(type);
+            kvr::ComposeMsg();
+        });
+        worst = std::max(worst, s.P99);
+        std::printf("response type %-14d median %8.3f ms   p99 %8.3f ms   median/Qt %6.4f   p99/Qt %6.4f\n", type,
+                    s.Median, s.P99, s.Median / qt.Median, s.P99 / qt.Median);
+    }
+    std::printf("worst response p99 %.3f ms (limit 8 ms)\n", worst);
+    fs::remove_all(home);
+    return worst < 8.0 ? 0 : 1;
+}
