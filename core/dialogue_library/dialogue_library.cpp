@@ -19,7 +19,6 @@ DialogueLibraryValues DialogueLibrary;
 
 namespace {
 
-constexpr int FileAlreadyExists = 58;
 constexpr int YearBase = 1950;
 constexpr int LastYear = 9999;
 
@@ -165,9 +164,10 @@ bool ListOnce()
     }
     const std::string& oldest = std::find_if(files.begin(), files.end(), [](auto& f) { return f.Rank == 1; })->Name;
 
+    // The listing reads each name's date into its own values: DialogueDate
+    // belongs to the Dialogue being shown, which a listing must not change.
     LocalDateTime now = Present();
-    ParseDialogueName(oldest);
-    long age = AgeInDays(DialogueLibrary.DialogueDate, now);
+    long age = AgeInDays(*DateOfName(oldest), now);
     age = std::clamp<long>(age, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
 
     if (n > 1) {
@@ -182,8 +182,7 @@ bool ListOnce()
 
     DialogueLibraryValues captions;
     for (const auto& f : files) {
-        ParseDialogueName(f.Name);
-        const LocalDateTime& d = DialogueLibrary.DialogueDate;
+        const LocalDateTime d = *DateOfName(f.Name);
         std::string prefix = n == 1 ? "" : f.Rank == 1 ? "Earliest, " : f.Rank == n ? "Latest, " : "Prior, ";
         captions.DialogueName[f.Rank] = f.Name;
         captions.DialogueLongDate[f.Rank] = DialogueDateText(d);
@@ -225,7 +224,7 @@ void MakeDialogueName(std::string& name)
             return;
         }
     }
-    Raise(FileAlreadyExists, "File already exists");
+    Raise(Err::FileAlreadyExists);
 }
 
 void ParseDialogueName(const std::string& name)

@@ -45,6 +45,7 @@ void ParseDialogueName(const std::string& name);
 // the last one), and publishes the listing. Files in "isp/" whose names are
 // not Dialogue names are left alone and not listed. Reports its own failure
 // in a message box and returns; a failed listing publishes nothing.
+// DialogueDate, the shown Dialogue's date, is left as it was.
 void ListDialogueLibrary();
 
 // Reads the whole file at the install-folder path ("/isp/" + name) byte for

@@ -18,8 +18,6 @@ namespace {
 const char* kAliasFile = "/exe/Kvrfonts.ini";
 const std::string kUsualRegular = "Times New Roman";
 const std::string kUsualItalic = "Times New Roman Italic";
-// The number reported when a face or style cannot be selected.
-constexpr int kInvalidFont = 380;
 
 // The hidden probe window: loaded, never shown, only a font is set on it.
 struct ProbeWindow {
@@ -38,7 +36,7 @@ struct ProbeWindow {
     {
         std::string served = ServedFamily(face);
         if (served.empty())
-            Raise(kInvalidFont, "Invalid property value");
+            Raise(Err::InvalidPropertyValue);
         family = served;
         form.SetFont({face, 8.25f, true, false});
     }
@@ -46,7 +44,7 @@ struct ProbeWindow {
     void SetItalic()
     {
         if (!ItalicAvailable(family))
-            Raise(kInvalidFont, "Invalid property value");
+            Raise(Err::InvalidPropertyValue);
     }
 };
 

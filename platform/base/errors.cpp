@@ -14,6 +14,9 @@ std::string ErrorDescription(int number)
     case Err::TypeMismatch: return "Type mismatch";
     case Err::FileNotFound: return "File not found";
     case Err::DeviceIO: return "Device I/O error";
+    case Err::FileAlreadyExists: return "File already exists";
+    case Err::InvalidPropertyValue: return "Invalid property value";
+    case Err::PrinterError: return "Printer error";
     case Err::InputPastEnd: return "Input past end of file";
     case Err::PermissionDenied: return "Permission denied";
     case Err::PathNotFound: return "Path not found";

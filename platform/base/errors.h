@@ -16,6 +16,9 @@ constexpr int InputPastEnd = 62;
 constexpr int PathNotFound = 76;
 constexpr int PermissionDenied = 70;
 constexpr int DeviceIO = 57;
+constexpr int FileAlreadyExists = 58;
+constexpr int InvalidPropertyValue = 380;
+constexpr int PrinterError = 482;
 // The program's own numbers for data that does not conform.
 constexpr int LibraryIncomplete = 1001;
 constexpr int MatrixEnd = 1002;

@@ -12,7 +12,6 @@
 namespace kvr {
 namespace {
 
-constexpr int kPrinterError = 482;
 std::string pdfOutput;
 
 }  // namespace
@@ -33,7 +32,7 @@ struct Printer::State {
         if (started)
             return;
         if (!painter.begin(&printer))
-            Raise(kPrinterError, "Printer error");
+            Raise(Err::PrinterError);
         started = true;
         y = 0;
     }
@@ -47,7 +46,7 @@ Printer::Printer() : s_(std::make_unique<State>())
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            Raise(kPrinterError, "Printer error");
+            Raise(Err::PrinterError);
         s_->printer.setPrinterName(info.printerName());
     }
     s_->printer.setFullPage(false);
@@ -129,7 +128,7 @@ void Printer::NewPage()
 {
     s_->Begin();
     if (!s_->printer.newPage())
-        Raise(kPrinterError, "Printer error");
+        Raise(Err::PrinterError);
     s_->y = 0;
     s_->x = 0;
 }
@@ -138,7 +137,7 @@ void Printer::EndDoc()
 {
     s_->Begin();
     if (!s_->painter.end())
-        Raise(kPrinterError, "Printer error");
+        Raise(Err::PrinterError);
 }
 
 void Printer::Abort()

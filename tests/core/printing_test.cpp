@@ -48,7 +48,11 @@ protected:
         Printer::SetPdfOutput(pdf);
         DialogueLibrary.DialogueDate = {2004, 1, 5, 15, 5, 0};
     }
-    void TearDown() override { Printer::SetPdfOutput(""); }
+    void TearDown() override
+    {
+        Printer::SetPdfOutput("");
+        SetDialogueLibraryClock(nullptr);
+    }
     std::vector<std::string> Print(const std::string& inspiration, const std::string& body)
     {
         PrintDialogue(inspiration, body, "Corvane Dialogue");
@@ -109,6 +113,32 @@ TEST_F(Printing, OneShortDialogueFillsOnePage)
                           "Corvane Technology -- www.corvane.example", "\u201CWhy do I wait?\u201D"})
         EXPECT_NE(p.find(s), std::string::npos) << s;
     EXPECT_NE(p.find("_____"), std::string::npos);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The Read window loads a Dialogue (its files, then the date from its name),
+// the library is listed again, and the shown Dialogue is printed: the print
+// carries the shown Dialogue's date, not one the listing went through.
+TEST_F(Printing, AListingBetweenLoadAndPrintKeepsTheShownDialoguesDate)
+{
+    SetDialogueLibraryClock([] { return LocalDateTime{2004, 1, 20, 12, 0, 0}; });
+    const std::string shown = "54010515.050";
+    for (const std::string& name : {std::string("54010309.300"), shown, std::string("54011708.150")}) {
+        test::WriteFile(home.Install("/isp/" + name), "\tInspiration of " + name);
+        test::WriteFile(home.Install("/dlg/" + name), "\tDialogue of " + name);
+    }
+    std::string inspiration, dialogue;
+    ReadTextFile("/isp/" + shown, inspiration);
+    ReadTextFile("/dlg/" + shown, dialogue);
+    ParseDialogueName(shown);
+    ListDialogueLibrary();
+    SetDialogueLibraryClock(nullptr);
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 3);
+
+    auto pages = Print(inspiration, dialogue);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].find("Monday, 3:05 PM"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("January 5, 2004"), std::string::npos) << pages[0];
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
