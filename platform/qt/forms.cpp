@@ -48,12 +48,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         // Keys reach the window itself when no control has the focus, and
-        // when a button or box passes them on.
+        // when a button passes them on.
         KeyOutcome k = RaiseKeyEvents(*form_, e);
-        if (!k.Refused && ClickDefaultOrCancel(form_, k.KeyAscii))
+        e->accept();
+        if (k.Refused || ClickDefaultOrCancel(form_, k.KeyAscii))
             return;
-        QWidget::keyPressEvent(e);
+        if (k.KeyAscii == 9 && k.KeyCode != 0)
+            focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
     }
+    bool TakesAllKeys() const override { return true; }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
@@ -65,6 +68,8 @@ protected:
         QWidget::changeEvent(e);
         if (e->type() == QEvent::WindowStateChange && form_->Resize)
             form_->Resize();
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_->Activate)
+            form_->Activate();
     }
 
 private:

@@ -190,6 +190,8 @@ public:
     // Raised when the window's size or state changes (minimised, restored,
     // maximised) and when it is first shown.
     std::function<void()> Resize;
+    // Raised when the window becomes the active one.
+    std::function<void()> Activate;
     // With key preview on, the window's KeyDown and KeyPress run before
     // those of the focused control.
     void SetKeyPreview(bool preview) { keyPreview_ = preview; }

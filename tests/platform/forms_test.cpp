@@ -2,6 +2,7 @@
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/window_driver.h"
 
 #include <QPlainTextEdit>
 #include <QClipboard>
@@ -318,11 +319,31 @@ TEST_F(Forms, BringToFrontActivatesTheWindow)
     Form write("frmMirror"), read("frmRead");
     write.Move(0, 0, 3000, 2000);
     read.Move(0, 0, 3000, 2000);
+    int activations = 0;
+    read.Activate = [&] { ++activations; };
     write.BringToFront();
     ASSERT_TRUE(QTest::qWaitForWindowActive(write.Widget()));
     read.BringToFront();
     ASSERT_TRUE(QTest::qWaitForWindowActive(read.Widget()));
     EXPECT_FALSE(write.Widget()->isActiveWindow());
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(Forms, KeysWithNoControlFocusedReachTheWindow)
+{
+    // A window of panels only: its keys, Tab included, are its own.
+    Form form("frmRead");
+    Panel3D panel(form, "cmdWindow");
+    form.Show();
+    std::vector<int> down, press;
+    form.KeyDown = [&](int& code, int) { down.push_back(code); };
+    form.KeyPress = [&](int& ascii) { press.push_back(ascii); };
+    test::WindowDriver window(&form);
+    window.PressKey(Key::Space);
+    window.PressKey(Key::Tab);
+    window.PressKey(Key::F1);
+    EXPECT_EQ(down, (std::vector<int>{Key::Space, Key::Tab, Key::F1}));
+    EXPECT_EQ(press, (std::vector<int>{32, 9}));
 }
 
 TEST_F(Forms, MessageBoxDefaultReplies)
