@@ -287,8 +287,10 @@ public:
     // the checks above; return false to refuse it.
     std::function<bool(const std::string& text)> Paste;
 
-    // For the layer's widget.
-    void RunKey(int keyCode, int keyAscii, int shift, bool& handled);
+    // For the layer's widget: the effect of a character that KeyPress let
+    // through (false for Tab, whose effect is the focus move), and whether
+    // text fits MaxLength in place of the selection.
+    bool TypeCharacter(int keyAscii);
     bool FitsMaxLength(const std::string& inserted) const;
 
 private:

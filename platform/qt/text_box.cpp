@@ -44,9 +44,7 @@ protected:
         if (!alive || k.Refused)
             return;
         if (k.KeyAscii != 0) {
-            bool handled = false;
-            box_->RunKey(k.KeyCode, k.KeyAscii, ShiftOf(e->modifiers()), handled);
-            if (!handled && k.KeyAscii == 9 && k.KeyCode != 0)
+            if (!box_->TypeCharacter(k.KeyAscii) && k.KeyCode != 0)
                 QWidget::focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
             return;
         }
@@ -238,11 +236,8 @@ bool TextBox::FitsMaxLength(const std::string& inserted) const
     return length <= maxLength_;
 }
 
-void TextBox::RunKey(int keyCode, int keyAscii, int shift, bool& handled)
+bool TextBox::TypeCharacter(int keyAscii)
 {
-    (void)keyCode;
-    (void)shift;
-    handled = true;
     auto* e = Editor(widget_);
     bool editable = !e->isReadOnly();
     QTextCursor c = e->textCursor();
@@ -251,18 +246,20 @@ void TextBox::RunKey(int keyCode, int keyAscii, int shift, bool& handled)
             Edit([&] { e->textCursor().insertText(ToQt(ToEditorLines(text))); });
     };
     switch (keyAscii) {
-    case 3: e->copy(); return;            // Ctrl+C
+    case 3:  // Ctrl+C
+        e->copy();
+        return true;
     case 22: {  // Ctrl+V: through the paste checks
         std::string before = Text();
         e->paste();
         if (Text() != before && Change)
             Change();
-        return;
+        return true;
     }
-    case 24:                              // Ctrl+X
+    case 24:  // Ctrl+X
         if (editable && c.hasSelection())
             Edit([&] { e->cut(); });
-        return;
+        return true;
     case 8:  // Backspace
         if (editable && (c.hasSelection() || c.position() > 0))
             Edit([&] {
@@ -270,21 +267,20 @@ void TextBox::RunKey(int keyCode, int keyAscii, int shift, bool& handled)
                 d.deletePreviousChar();
                 e->setTextCursor(d);
             });
-        return;
-    case 9:
-        handled = false;  // the focus moves on
-        return;
+        return true;
+    case 9: return false;  // the focus moves on
     case 13:
         if (ClickDefaultOrCancel(layer::FormOf(widget_), 13))
-            return;
+            return true;
         if (multiLine_)
             insert("\r\n");
-        return;
-    case 27: ClickDefaultOrCancel(layer::FormOf(widget_), 27); return;
+        return true;
+    case 27: ClickDefaultOrCancel(layer::FormOf(widget_), 27); return true;
     default: break;
     }
     if (keyAscii >= 32)
         insert(std::string(1, static_cast<char>(keyAscii)));
+    return true;
 }
 
 }  // namespace kvr
