@@ -2,12 +2,10 @@
 
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/folders.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/text_editor.h"
-
-#include <unistd.h>
-#include <new>
 
 namespace kvr {
 namespace {
@@ -31,7 +29,8 @@ void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text)
         // A fresh file each time: an editor still holding the last export
         // keeps reading its own copy.
         DeleteExportFile();
-        WriteAllBytes(path, ExportText(DateValue, Text));
+        // The desktop's editor reads the system's character set, UTF-8.
+        WriteAllBytes(path, Cp1252ToUtf8(ExportText(DateValue, Text)));
         StartTextEditor(path);
     } catch (const std::exception& e) {
         MsgBox("Error " + std::to_string(ErrorNumber(e)) + " encountered attempting to open Notepad.",
@@ -41,8 +40,15 @@ void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text)
 
 void DeleteExportFile()
 {
-    if (!Folders.InstallDir.empty())
-        ::unlink(InstallPath(kExportFile).c_str());
+    if (Folders.InstallDir.empty())
+        return;
+    const std::string path = InstallPath(kExportFile);
+    try {
+        if (FileExists(path))
+            Kill(path);
+    } catch (const std::exception&) {
+        // Left for the next export to replace.
+    }
 }
 
 }  // namespace kvr

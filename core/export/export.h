@@ -12,7 +12,9 @@ namespace kvr {
 inline const std::string PublisherLine = "Corvane Technology -- www.corvane.example";
 
 // Writes the export file (a heading with the date, the text, and a footer;
-// every line ends in CR LF) and opens it in the text editor. The file is left
+// every line ends in CR LF; in UTF-8, the typographic quotes and dashes as
+// their own characters) and opens it in the text editor. An opener that
+// fails is reported like any other failure. The file is left
 // for the editor to read and deleted at the next export or by
 // DeleteExportFile. Reports its own failure in a message box and returns.
 void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text);

@@ -85,19 +85,22 @@ TEST_F(ExportTest, FileFramesTheTextInTenOrMoreCrLfLines)
     InstallOpener("#!/bin/sh\nexit 0\n");
     struct Case {
         LocalDateTime date;
-        std::string text;
+        std::string text;      // as the program holds it, Windows-1252
         std::string dateLine;
+        std::string fileText;  // as the file holds it, UTF-8
     } cases[] = {
-        {{2004, 1, 5, 15, 5, 0}, "\tA one-line text", "Monday, 3:05 PM, January 5, 2004"},
-        {{2004, 1, 6, 0, 7, 0}, "", "Tuesday, 12:07 AM, January 6, 2004"},
-        {{2004, 1, 7, 12, 0, 0}, "Inspiration\r\n\r\n\tSee \x93what\x94 is.\r\n", "Wednesday, 12:00 PM, January 7, 2004"},
+        {{2004, 1, 5, 15, 5, 0}, "\tA one-line text", "Monday, 3:05 PM, January 5, 2004", "\tA one-line text"},
+        {{2004, 1, 6, 0, 7, 0}, "", "Tuesday, 12:07 AM, January 6, 2004", ""},
+        {{2004, 1, 7, 12, 0, 0}, "Inspiration\r\n\r\n\tSee \x93what\x94 is \x96 and isn\x92t.\r\n",
+         "Wednesday, 12:00 PM, January 7, 2004",
+         "Inspiration\r\n\r\n\tSee \u201Cwhat\u201D is \u2013 and isn\u2019t.\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dateLine);
         ExportToNotepad(c.date, c.text);
         EXPECT_TRUE(boxes_.Boxes().empty());
         EXPECT_EQ(test::ReadFile(exportFile_),
-                  "Corvane Ismerel\r\n" + c.dateLine + "\r\n\r\n\r\n" + c.text + Footer);
+                  "Corvane Ismerel\r\n" + c.dateLine + "\r\n\r\n\r\n" + c.fileText + Footer);
     }
 }
 
@@ -126,17 +129,29 @@ TEST_F(ExportTest, FailuresShowTheSaveFileErrorBox)
 {
     struct Case {
         const char* what;
-        bool removeOpener, removeInstallDir;
+        const char* opener;  // the opener's script; nullptr: none on PATH
+        bool removeInstallDir;
         const char* text;
         bool fileLeft;
     } cases[] = {
-        {"no opener on PATH", true, false, "Error 53 encountered attempting to open Notepad.", true},
-        {"install folder gone", false, true, "Error 76 encountered attempting to open Notepad.", false},
+        {"no opener on PATH", nullptr, false, "Error 53 encountered attempting to open Notepad.", true},
+        {"no program set up for the file", "#!/bin/sh\nexit 3\n", false,
+         "Error 53 encountered attempting to open Notepad.", true},
+        {"the opener cannot find the file", "#!/bin/sh\nexit 2\n", false,
+         "Error 53 encountered attempting to open Notepad.", true},
+        {"the editor's start fails", "#!/bin/sh\nexit 4\n", false,
+         "Error 5 encountered attempting to open Notepad.", true},
+        {"the opener is killed", "#!/bin/sh\nkill -9 $$\n", false,
+         "Error 5 encountered attempting to open Notepad.", true},
+        {"install folder gone", "#!/bin/sh\nexit 0\n", true, "Error 76 encountered attempting to open Notepad.",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::MsgBoxRecorder boxes;
-        if (c.removeOpener) {
+        if (c.opener) {
+            InstallOpener(c.opener);
+        } else {
             setenv("PATH", bin_.c_str(), 1);
             fs::remove(bin_ + "/xdg-open");
         }
