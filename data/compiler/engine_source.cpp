@@ -545,6 +545,22 @@ Compiled Compile(const Source& src, const BankTexts& banks)
     return out;
 }
 
+std::vector<std::string> UnusedElements(const Source& src)
+{
+    std::set<std::string> used(src.Breaks.begin(), src.Breaks.end());
+    used.insert(src.Joins.begin(), src.Joins.end());
+    for (const Matrix& s : src.Sections)
+        for (const auto& row : s.Rows)
+            for (const Cell& cell : row)
+                for (const Alternative& alt : cell)
+                    used.insert(alt.begin(), alt.end());
+    std::vector<std::string> unused;
+    for (const Element& e : src.Elements)
+        if (!used.count(e.Name))
+            unused.push_back(e.Name);
+    return unused;
+}
+
 std::map<int, std::vector<std::string>> ElementsByMessage(const Source& src)
 {
     std::map<std::string, std::set<std::string>> sectionElements;

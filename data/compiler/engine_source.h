@@ -94,6 +94,9 @@ struct Compiled {
 // SourceError with the place of the first fault.
 Compiled Compile(const Source& source, const BankTexts& banks);
 
+// Elements that no section uses (the break and join lists aside).
+std::vector<std::string> UnusedElements(const Source& source);
+
 // Every phrase of each message type's reach: element names by Mtype.
 std::map<int, std::vector<std::string>> ElementsByMessage(const Source& source);
 

@@ -72,14 +72,17 @@ int main(int argc, char** argv)
             std::cerr << "usage: kvr_datac [--check] <source folder> <output folder> | --dump <file>\n";
             return 2;
         }
-        Compiled c = Compile(ReadSource(SourceFiles(args[0])), LoadedBanks());
+        const Source source = ReadSource(SourceFiles(args[0]));
+        Compiled c = Compile(source, LoadedBanks());
+        for (const std::string& name : UnusedElements(source))
+            std::cerr << "element " << name << " is used by no section\n";
         const fs::path sys = fs::path(args[1]) / "Kvr41.sys";
         const fs::path mtx = fs::path(args[1]) / "Kvr41.mtx";
         if (check) {
             bool same = ReadBytes(sys) == c.Sys && ReadBytes(mtx) == c.Mtx;
             if (!same)
                 std::cerr << "The engine data files in " << args[1]
-                          << " are out of date: run scripts/engine-data (kvr_datac) again.\n";
+                          << " are out of date: run kvr_datac " << args[0] << " " << args[1] << "\n";
             return same ? 0 : 1;
         }
         WriteBytes(sys, c.Sys);

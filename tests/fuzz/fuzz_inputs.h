@@ -11,6 +11,8 @@
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
