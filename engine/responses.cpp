@@ -4,6 +4,7 @@
 #include "engine/exchange.h"
 #include "engine/text_case.h"
 #include "libraries/suggestions.h"
+#include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"
 
 #include <cmath>
@@ -11,14 +12,6 @@
 
 namespace kvr {
 namespace {
-
-std::function<void(bool)> busyPointer;
-
-void ShowBusy(bool busy)
-{
-    if (busyPointer)
-        busyPointer(busy);
-}
 
 // The composed text from its third character: without the Tab and the
 // first phrase's leading blank.
@@ -66,18 +59,13 @@ int IndirectType(int category)
 
 }  // namespace
 
-void SetBusyPointerHandler(std::function<void(bool busy)> handler)
-{
-    busyPointer = std::move(handler);
-}
-
 void GenDirectResponse(int category)
 {
     // A failed generation leaves the hourglass up.
-    ShowBusy(true);
+    ShowBusyPointer(true);
     Respond(DirectType(category));
     Exchange.ResponseText = Engine.ComposedText;
-    ShowBusy(false);
+    ShowBusyPointer(false);
 }
 
 void GenIndirectResponse(int category)

@@ -2,7 +2,7 @@
 // The engine's face to the Write window: each procedure picks the message
 // type for what the user has just done, generates and composes it, and
 // leaves the text in Exchange.
-#include <functional>
+#include "platform/base/busy_pointer.h"  // the hourglass GenDirectResponse raises
 
 namespace kvr {
 
@@ -28,9 +28,5 @@ void GenInspiration();
 void GenInterjection();
 // A random Suggestion into CurSuggestion.
 void PickSuggestion();
-
-// The window layer shows and restores the hourglass pointer through this
-// handler (true: hourglass, false: default pointer).
-void SetBusyPointerHandler(std::function<void(bool busy)> handler);
 
 }  // namespace kvr

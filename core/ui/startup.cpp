@@ -6,6 +6,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/banner.h"
 #include "core/ui/fonts_check.h"
+#include "platform/base/busy_pointer.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
@@ -94,10 +95,16 @@ void Main(const std::function<void()>& loadWriteWindow)
         SetDisplayParameters();
         if (!CheckFonts())
             return;
+        WireBusyPointer();
         loadWriteWindow();
     } catch (const std::exception& e) {
         StartupErrorReport(ErrorNumber(e));
     }
+}
+
+void WireBusyPointer()
+{
+    SetBusyPointerHandler([](bool busy) { SetHourglass(busy); });
 }
 
 void CloseProgram()

@@ -10,6 +10,10 @@ namespace kvr {
 // the Write window is loaded (or the program was ended).
 void Main(const std::function<void()>& loadWriteWindow);
 
+// Shows the hourglass the engine and the core ask for (ShowBusyPointer) as
+// the window layer's wait cursor. Main does it before the Write window loads.
+void WireBusyPointer();
+
 // Sets the closing state, writes the settings and shows the closing splash,
 // which ends the program 700 ms later.
 void CloseProgram();

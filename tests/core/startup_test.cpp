@@ -5,6 +5,8 @@
 #include "core/ui/banner.h"
 #include "core/ui/fonts_check.h"
 #include "core/ui/startup.h"
+#include "platform/base/busy_pointer.h"
+#include "platform/qt/app.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -16,6 +18,7 @@
 #include <QWidget>
 
 #include <ctime>
+#include <vector>
 #include <sys/time.h>
 #include <filesystem>
 
@@ -234,6 +237,25 @@ TEST_F(Startup, SplashIsCentredAboveTheMiddle)
     ASSERT_NE(frame2, nullptr);
     EXPECT_EQ(frame2->accessibleName(), "Corvane       Ismerel");
     EXPECT_TRUE(f->Visible());
+}
+
+// What the engine asks for while it answers shows as the wait cursor from
+// the Write window's load on.
+TEST_F(Startup, TheWriteWindowLoadsWithTheHourglassWired)
+{
+    test::ScreenPixels screen(1024, 768);
+    ShowBusyPointer(true);
+    EXPECT_FALSE(Hourglass());  // nothing wired before start-up
+    // The splash puts the hourglass up; the engine's requests then set it.
+    std::vector<bool> seen;
+    Main([&] {
+        ShowBusyPointer(true);
+        seen.push_back(Hourglass());
+        ShowBusyPointer(false);
+        seen.push_back(Hourglass());
+    });
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(Startup, ClosingWritesSettingsOnceAndEndsThroughTheSplash)

@@ -12,6 +12,8 @@
 #include "engine/exchange.h"
 #include "libraries/libraries.h"
 #include "libraries/suggestions.h"
+#include "platform/base/busy_pointer.h"
+#include "platform/qt/app.h"
 
 namespace kvr::test {
 
@@ -30,6 +32,8 @@ void ResetProgramState()
     Banks = {};
     Libraries = {};
     Suggestions = {};
+    SetBusyPointerHandler(nullptr);
+    SetHourglass(false);
 }
 
 }  // namespace kvr::test
