@@ -1,11 +1,11 @@
 #include "core/ui/startup.h"
 #include "platform/qt/app.h"
+#include "write/write_window.h"
 
 int main(int argc, char** argv)
 {
     kvr::PlatformInit(argc, argv);
-    // The Write window is not built yet: after the checks of start-up the
-    // program leaves through its ordinary exit.
-    kvr::Main([] { kvr::CloseProgram(); });
+    // Start-up ends by loading the Write window, whose start timer shows it.
+    kvr::Main([] { kvr::LoadWriteWindow(); });
     return kvr::RunMessageLoop();
 }

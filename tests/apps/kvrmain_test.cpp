@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::WriteFile;
 
-// Starts the program and waits for its end; -1 when it had to be killed.
-int RunProgram(const std::string& exe, const std::string& home, const std::string& screenConfig)
+// Starts the program with the environment of a temporary HOME; 0 when it
+// could not be started.
+pid_t StartProgram(const std::string& exe, const std::string& home, const std::string& screenConfig)
 {
     std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
                                     "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + home,
@@ -37,17 +38,30 @@ int RunProgram(const std::string& exe, const std::string& home, const std::strin
     char* argv[] = {arg0.data(), nullptr};
     pid_t pid;
     if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-        return -2;
+        return 0;
+    return pid;
+}
+
+// Waits until the file exists while the program keeps running: true when
+// it appeared, false when the program ended first or the guard ran out.
+bool RunsUntilFileExists(pid_t pid, const std::string& path)
+{
     // A guard against a hung child, not a measure of speed.
     for (int i = 0; i < 600; ++i) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+            return false;
+        if (fs::exists(path))
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return false;
+}
+
+void Stop(pid_t pid)
+{
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    return -1;
 }
 
 std::string ScreenConfig(const test::TempHome& home, int width, int height)
@@ -64,16 +78,22 @@ protected:
     void SetUp() override
     {
         fs::copy_file(std::string(KVR_BINARY_DIR) + "/apps/Kvrmain", home.Install("/exe/Kvrmain"));
+        for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
+            fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install("/exe") + file);
         WriteFile(home.Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
     }
-    int Run(int width, int height)
+    pid_t Start(int width, int height)
     {
-        return RunProgram(home.Install("/exe/Kvrmain"), home.Home(), ScreenConfig(home, width, height));
+        return StartProgram(home.Install("/exe/Kvrmain"), home.Home(), ScreenConfig(home, width, height));
     }
     test::TempHome home;
 };
 
-TEST_F(MainProgram, StartsAndEndsThroughTheClosingSplash)
+// The program starts on the real engine data and stays up with its Write
+// window: the first Dialogue's Inspiration was composed (the engine's
+// scratch file exists) and the default settings were written. Closing the
+// window is tested in process (tests/write).
+TEST_F(MainProgram, StartsAndBeginsTheFirstDialogue)
 {
     struct Case {
         int width;
@@ -81,26 +101,20 @@ TEST_F(MainProgram, StartsAndEndsThroughTheClosingSplash)
     };
     for (Case c : {Case{1024, '1'}, Case{1280, '2'}}) {
         fs::remove(home.Install("/exe/Corvex.ini"));
-        ASSERT_EQ(Run(c.width, 768), 0) << c.width;
+        fs::remove(home.Install("/exe/z_seq.tmp"));
+        pid_t pid = Start(c.width, 768);
+        ASSERT_NE(pid, 0);
+        EXPECT_TRUE(RunsUntilFileExists(pid, home.Install("/exe/z_seq.tmp"))) << c.width;
+        Stop(pid);
         std::string expected = " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n"
                                " 1 \r\n 21            30 \r\n 0 \r\n";
         expected[expected.find(" 1 \r\n 21") + 1] = c.displaySize;
         EXPECT_EQ(ReadFile(home.Install("/exe/Corvex.ini")), expected) << c.width;
     }
-    // Only the settings file was written.
-    int files = 0;
-    for (const auto& e : fs::recursive_directory_iterator(home.Install()))
-        files += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 3);
-}
-
-TEST_F(MainProgram, KeepsTheSettingsItRead)
-{
-    const std::string settings = " 2 \r\n 3 \r\n 1             0             0             1 \r\n"
-                                 "text           9 \r\n 3 \r\n 7             40 \r\n 1 \r\n";
-    WriteFile(home.Install("/exe/Corvex.ini"), settings);
-    ASSERT_EQ(Run(1280, 1024), 0);
-    EXPECT_EQ(ReadFile(home.Install("/exe/Corvex.ini")), settings);
+    // No Dialogue was kept or saved.
+    for (const char* folder : {"/isp", "/dlg"})
+        EXPECT_TRUE(fs::is_empty(home.Install(folder))) << folder;
+    EXPECT_FALSE(fs::exists(home.Install("/exe/savem.tmp")));
 }
 
 }  // namespace

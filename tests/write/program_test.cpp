@@ -1,0 +1,81 @@
+// The whole program in process: start-up, the Write window's load and start
+// timer, a short Dialogue typed by key events, and the close, which keeps
+// the unfinished Dialogue and the settings.
+#include "core/program.h"
+#include "core/ui/startup.h"
+#include "engine/exchange.h"
+#include "tests/write/write_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeProgram : public WriteWindowTest {
+protected:
+    // Runs start-up as the program's main function does and lets the start
+    // timer show the Write window.
+    void Start()
+    {
+        WriteFile(Install("/exe/Kvrmain"), "program");
+        WriteFile(Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+        ResetProgramState();
+        Main([] { LoadWriteWindow(); });
+        ASSERT_NE(WriteWindowInstance(), nullptr);
+        // Loaded, not yet shown: the start timer shows it.
+        EXPECT_FALSE(W().form.Widget()->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W().form.Widget()->isVisible(); }, 5000));
+        driver = std::make_unique<WindowDriver>(&W().form, &boxes);
+    }
+};
+
+TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
+{
+    Start();
+    WriteWindow& w = W();
+    EXPECT_EQ(BannerForm() == nullptr || !BannerForm()->Widget()->isVisible(), true);
+    EXPECT_TRUE(BackVisible());
+    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+    // Default settings: display size 1, the window at its design size.
+    EXPECT_NEAR(w.form.Width(), 9495, 0.01);
+
+    D().Click("cmdNotate");
+    Enter("tonight I want to look at my fear.");
+    D().Type("\n");
+    const std::string pair = ConversePair("why am I afraid of the dark?");
+    const std::string dialogue = "\r\n\r\n\t" + Open + "Tonight I want to look at my fear." + Close + pair;
+    EXPECT_EQ(w.s.DialogueText, dialogue);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    w.form.Widget()->close();
+    EXPECT_EQ(kvr::Program.RunState, 1);
+    EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);
+    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
+    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")),
+              " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
+              " 21            30 \r\n 0 \r\n");
+    // The closing splash ends the program.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+    EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+}
+
+// Closing in the idle view writes no temporary file, and the settings go
+// back as they were read.
+TEST_F(WholeProgram, ClosingIdleKeepsTheSettingsItRead)
+{
+    const std::string settings = " 2 \r\n 3 \r\n 1             0             0             1 \r\n"
+                                 "text           9 \r\n 3 \r\n 7             40 \r\n 0 \r\n";
+    WriteFile(Install("/exe/Corvex.ini"), settings);
+    Start();
+    EXPECT_NEAR(W().form.Width(), 13727.25, 0.01);
+    EXPECT_FLOAT_EQ(W().txtMirror.Font().Size, Display.TextFontSize[2]);
+    W().form.Widget()->close();
+    EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")), settings);
+    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+}  // namespace
+}  // namespace kvr::test

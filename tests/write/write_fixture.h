@@ -1,0 +1,98 @@
+#pragma once
+// A Write window loaded on the real engine data in a fresh temporary HOME,
+// shown by its own start timer, and driven like its user.
+#include "core/display/display.h"
+#include "core/folders/folders.h"
+#include "core/settings/settings.h"
+#include "core/ui/back_window.h"
+#include "core/ui/banner.h"
+#include "platform/base/clock.h"
+#include "platform/qt/forms.h"
+#include "tests/support/end_recorder.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/window_driver.h"
+#include "write/write_window.h"
+
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+
+// The typographic quotes of entries, as the files hold them.
+inline const std::string Open = "\x93";
+inline const std::string Close = "\x94";
+
+class WriteWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QtApp();
+        ResetProgramState();
+        for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
+            std::filesystem::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install("/exe") + file);
+        Settings.DisplaySize = 1;
+        SetDisplayParameters();
+        FormTimer::SetSpeedUp(50);
+        // A fixed clock and generator: the same draws on every run.
+        SetClockSource([] { return 40000.5f; });
+        SetRandomState(12345);
+    }
+    void TearDown() override
+    {
+        DestroyWriteWindow();
+        UnloadBanner();
+        UnloadBack();
+        FormTimer::SetSpeedUp(1);
+        SetClockSource(nullptr);
+        SetWriteWindowClock(nullptr);
+    }
+
+    // Loads the window and lets its start timer show it.
+    WriteWindow& Load()
+    {
+        DestroyWriteWindow();
+        LoadWriteWindow();
+        WriteWindow* w = WriteWindowInstance();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->form.Widget()->isVisible(); }, 5000));
+        driver = std::make_unique<WindowDriver>(&w->form, &boxes);
+        return *w;
+    }
+    WriteWindow& W() { return *WriteWindowInstance(); }
+    WindowDriver& D() { return *driver; }
+
+    // Types an entry key by key into the Entry box and presses Enter.
+    void Enter(const std::string& text)
+    {
+        D().Type(text);
+        D().Type("\n");
+    }
+    // Holds one Converse exchange: the pair ends in the Dialogue (kept when
+    // the Ismerel's response was an Indirect one). Returns the pair's block.
+    std::string ConversePair(const std::string& entry)
+    {
+        Enter(entry);
+        EXPECT_EQ(W().s.EntryVerdict, 1000) << entry;
+        if (W().s.PairState == 2)
+            D().Click("cmdRemove");  // Keep
+        EXPECT_EQ(W().s.PairState, 1);
+        return W().s.PairBlock;
+    }
+
+    std::string Install(const std::string& relative) const { return home.Install(relative); }
+
+    TempHome home;
+    MsgBoxRecorder boxes;
+    EndRecorder ends;
+    ScreenPixels screen{1024, 768};
+    std::unique_ptr<WindowDriver> driver;
+};
+
+}  // namespace kvr::test

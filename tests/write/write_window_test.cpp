@@ -1,0 +1,486 @@
+// The Write window: its size at the four display sizes, the entry cycle
+// typed key by key, the Corrections, the Text Status box, Comments, Finish,
+// Save, the resume of a kept Dialogue, Guest Mode and the Title Bar.
+#include "core/dialogue_library/dialogue_library.h"
+#include "engine/exchange.h"
+#include "platform/base/msgbox.h"
+#include "platform/qt/app.h"
+#include "tests/write/write_fixture.h"
+#include "write/captions.h"
+
+#include <sys/time.h>
+
+#include <ctime>
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WriteWindowSize, OuterSizeAtTheFourDisplaySizes)
+{
+    QtApp();
+    ResetProgramState();
+    struct Case {
+        int size;
+        double width, height;
+    };
+    for (Case c : {Case{0, 8554.5, 5778}, {1, 9495, 6375}, {2, 11470.05, 7628.7}, {3, 13727.25, 9061.5}}) {
+        Settings.DisplaySize = static_cast<std::int16_t>(c.size);
+        SetDisplayParameters();
+        WriteWindow w;
+        w.ScaleWriteWindow();
+        EXPECT_NEAR(w.form.Width(), c.width, 0.01) << c.size;
+        EXPECT_NEAR(w.form.Height(), c.height, 0.01) << c.size;
+        // The idea list's status box keeps 240 unscaled twips to lblRem's left.
+        EXPECT_NEAR(w.lblRemS.Left(), w.lblRem.Left() - 240, 0.01) << c.size;
+        EXPECT_NEAR(w.lblRem.Left(), 8760 * Display.DisplayScale, 0.01) << c.size;
+    }
+}
+
+TEST(WriteWindowStart, StartTimerInterval)
+{
+    struct Case {
+        float t0, now;
+        int interval;
+    };
+    for (Case c : {Case{100.0f, 101.25f, 1750}, {100.0f, 103.0f, 100}, {100.0f, 160.0f, 100},
+                   {86399.5f, 0.5f, 1000}, {100.0f, 100.0f, 3000}})
+        EXPECT_EQ(StartTimerInterval(c.t0, c.now), c.interval) << c.t0 << " " << c.now;
+}
+
+using WriteWindowCycle = WriteWindowTest;
+
+TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
+{
+    WriteWindow& w = Load();
+    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_EQ(w.txtResponse.Text().rfind("Inspiration\r\n\t", 0), 0u);
+    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+    EXPECT_NE(w.txtSaved.Text().find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
+                                     "the Library. The Library is set to save 30 Dialogues and delete those older "
+                                     "than 21 days."),
+              std::string::npos);
+    EXPECT_EQ(w.txtSaved.Text().rfind(Exchange.CurSuggestion, 0), 0u);
+    EXPECT_EQ(w.txtNote.Caption(), "Reflect upon the Inspiration and Suggestion to compose your thoughts before you "
+                                   "begin. Click either text to change it.");
+    EXPECT_FALSE(w.cmdNew.Visible());
+    EXPECT_TRUE(w.cmdConverse.Enabled());
+    // The hourglass of the load is gone, and the engine's busy pointer is wired.
+    EXPECT_FALSE(Hourglass());
+    // Keys are swallowed while no method runs.
+    D().Type("abc\n");
+    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+    EXPECT_EQ(w.txtResponse.Text(), "Direction for Conversation\r\n\tAsk any question or make any statement for an "
+                                    "Ismerel response. Click this text to review the Inspiration or Suggestion. "
+                                    "After you have typed your entry, press 'Enter'. You may click 'Suppose' or "
+                                    "'Comment' anytime.");
+    EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
+    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+
+    Enter("why am I afraid of the dark?");
+    ASSERT_EQ(w.s.EntryVerdict, 1000);
+    const std::string entry = "\t" + Open + "Why am I afraid of the dark?" + Close;
+    EXPECT_EQ(w.txtMirror.Text(), entry);
+    const std::string response = w.txtResponse.Text();
+    ASSERT_GT(response.size(), 10u);
+    EXPECT_EQ(response[0], '\t');
+    EXPECT_NE(response[1], ' ');
+    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + entry + "\r\n" + response);
+    if (w.s.PairState == 1) {
+        EXPECT_EQ(w.cmdRemove.Caption(), "Remove");
+        EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
+        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + w.s.PairBlock);
+        EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+        // Remove and Keep give back exactly what was there.
+        D().Click("cmdRemove");
+        EXPECT_EQ(w.s.DialogueText, "");
+        EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
+        D().Click("cmdRemove");
+        EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
+    } else {
+        EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
+        EXPECT_EQ(w.s.DialogueText, "");
+        EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 128}));
+    }
+    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+
+    // While the cycle waits for Enter, a character only reminds the user.
+    std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                     [&] { D().Type("x"); });
+    EXPECT_EQ(text.rfind("Press 'Enter' to continue.", 0), 0u);
+    // Enter opens the next entry, headed by the Inspiration once the
+    // Dialogue has text.
+    if (w.s.PairState == 2)
+        D().Click("cmdRemove");
+    D().Type("\n");
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+}
+
+// Each verdict's Correction and instruction, as the user sees them.
+TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
+{
+    struct Case {
+        const char* panel;
+        const char* entry;
+        int cycles;
+        int verdict;
+        const char* correction;
+        const char* instruction;
+        bool enterAdvances;
+    };
+    const Case cases[] = {
+        {"cmdConverse", "Why am I afraid of the dark?\"", 0, -1,
+         ">> Do not add a quotation mark at the end of your entry. That is done for you automatically. Backspace out "
+         "the quote, then press 'Enter' to continue.",
+         "Backspace out the quote, then press 'Enter' to continue.", false},
+        {"cmdConverse", "Why am I afraid of the dark", 0, 0,
+         ">> Your entry is not punctuated. Add your period or question mark, then press 'Enter'.",
+         "Enter your punctuation, then press 'Enter' to continue.", false},
+        {"cmdConverse", "Whatisthemeaning ofeverything?", 0, -2,
+         ">> Insufficient number of words. Add more content to your entry. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "Why do I feel so tired?", 0, -3,
+         ">> Insufficient number of meaningful words. Add complexity to your entry. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "Think about the color blue?", 0, -10,
+         ">> The syntax of your entry is not clear. Use simple, properly-spelled language that asks a question or "
+         "makes a statement. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "Who knows what and why and when it all ends?", 0, -11,
+         ">> The subject of your entry is not clear. Keep it simple. Avoid unnecessary language. Break up complex "
+         "sentences with a comma. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdSuppose", "Why am I afraid, why is it dark?", 0, -12,
+         ">> The point of your entry is not clear. Ask a direct Supposition-type question. Use commas to separate "
+         "phrases. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "My friend is sad and was alone?", 0, -13,
+         ">> The meaning of your entry is not clear. Ask a direct question or make a simple statement. Break up "
+         "complex sentences with a comma. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "Why am I afraid of the dark?", 121, -99,
+         ">> ! Your Dialogue has reached the system limit, and no more text can be added. Click 'Finish' to end the "
+         "Dialogue. Then you may print it if you prefer.",
+         "Press 'Enter' to start again.", true},
+        {"cmdSuppose", "Is it going to rain tomorrow?", 0, -100,
+         ">> Questions asking for a yes-no-type answer are not valid for Supposition. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdSuppose", "I am afraid of the dark tonight.", 0, -101,
+         ">> Statements are not valid for Supposition. Press 'Enter' to start again.",
+         "Press 'Enter' to start again.", true},
+        {"cmdConverse", "Why so dark?", 0, 1000,
+         ">> Your entry is too short. Add more detail to clarify its meaning until the display status to the right "
+         "no longer shows 'X'. Or click 'Rewrite' or the text to begin again.",
+         "Lengthen your entry, or click 'Rewrite' to begin again. Press 'Enter' when 'X' no longer shows.", false},
+    };
+    WriteWindow& w = Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        D().Click(c.panel);
+        w.s.CycleCount = static_cast<std::int16_t>(c.cycles);
+        w.s.EntryVerdict = 1000;
+        Enter(c.entry);
+        EXPECT_EQ(w.s.EntryVerdict, c.verdict);
+        EXPECT_EQ(w.txtResponse.Text(), c.correction);
+        EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 192}));
+        EXPECT_EQ(w.txtNote.Caption(), c.instruction);
+        EXPECT_EQ(w.s.EnterAdvances, c.enterAdvances);
+        EXPECT_TRUE(w.s.EntryRejected);
+        EXPECT_EQ(w.s.DialogueText, "");
+        w.s.CycleCount = 0;
+    }
+    // A punctuation Correction is mended in place: the next Enter judges the
+    // same entry again.
+    D().Click("cmdConverse");
+    Enter("Why am I afraid of the dark");
+    EXPECT_EQ(w.s.EntryVerdict, 0);
+    D().Type("?");
+    EXPECT_EQ(w.txtResponse.Text(), w.s.ConversationDirection);  // the Direction is back
+    D().Type("\n");
+    EXPECT_EQ(w.s.EntryVerdict, 1000);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "Why am I afraid of the dark?" + Close);
+}
+
+TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    EXPECT_EQ(w.lblRem.Caption(), "X");
+    D().Type(std::string(18, 'a'));
+    EXPECT_TRUE(w.lblRem.Visible());
+    EXPECT_EQ(w.lblRem.Caption(), "X");
+    EXPECT_EQ(w.s.LengthState, -1);
+    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 128}));
+    D().Type("a");  // 19 characters
+    EXPECT_FALSE(w.lblRem.Visible());
+    EXPECT_EQ(w.s.LengthState, 0);
+    EXPECT_EQ(w.txtNote.Caption(), "Ready to enter your question or statement. Continue typing, or press 'Enter' to "
+                                   "advance the cycle of conversation.");
+    D().Type(std::string(92 - 19, 'a'));
+    EXPECT_EQ(w.lblRem.Caption(), "8");
+    EXPECT_EQ(w.txtNote.Caption(), "Limit on word count is near. There is space for about 8 more words. Press 'Enter' "
+                                   "when ready.");
+    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 64, 0}));
+    D().Type(std::string(141 - 92, 'a'));
+    EXPECT_EQ(w.lblRem.Caption(), "0");
+    D().Type("a");  // the 142nd is refused
+    EXPECT_EQ(w.txtMirror.Text().size(), 2u + 141);
+    EXPECT_EQ(w.lblRem.Caption(), "X");
+    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 0}));
+    // Enter refuses the entry as too long although it holds 141 characters.
+    D().Type("\n");
+    EXPECT_EQ(w.txtResponse.Text().rfind(">> Your entry is too long.", 0), 0u);
+    D().Type("\b");
+    EXPECT_EQ(w.s.LengthState, 0);
+    EXPECT_EQ(w.txtMirror.Text().size(), 2u + 140);
+
+    // The frame cannot be touched: Home, Backspace at the frame, a key typed
+    // with the caret before the mark.
+    D().Click("cmdConverse");
+    D().Type("ab");
+    D().PressKey(Key::Home);
+    EXPECT_EQ(w.txtMirror.SelStart(), 2);
+    D().Type("\b");
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "ab");
+    w.txtMirror.SetSelStart(1);
+    D().Type("c");
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "ab");
+    EXPECT_EQ(w.txtMirror.SelStart(), 4);
+
+    // A Comment's limits: 5 characters are too short, 6 pass.
+    D().Click("cmdNotate");
+    D().Type("abcde");
+    EXPECT_EQ(w.s.LengthState, -1);
+    D().Type("f");
+    EXPECT_EQ(w.s.LengthState, 0);
+}
+
+// A Converse pair and a Comment, Finish (the temporary files), Save (the
+// Dialogue Library pair), and the New Dialogue view that follows.
+TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdNotate");
+    EXPECT_EQ(w.txtResponse.Text().rfind("Direction for Beginning Notation\r\n\t", 0), 0u);
+    Enter("this is where I begin.");
+    const std::string comment = "\r\n\r\n\t" + Open + "This is where I begin." + Close;
+    EXPECT_EQ(w.s.DialogueText, comment);
+    EXPECT_EQ(w.txtResponse.Text(), "Comment\r\n\t" + Open + "This is where I begin." + Close);
+    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(w.cmdNotate.BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+
+    D().Type("\n");  // the next Converse entry
+    const std::string pair = ConversePair("why am I afraid of the dark?");
+    EXPECT_EQ(w.s.DialogueText, comment + pair);
+    EXPECT_EQ(w.s.CycleCount, 2);
+
+    D().Click("cmdNew");  // Finish
+    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_EQ(w.cmdNew.Caption(), "New");
+    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
+    EXPECT_EQ(w.cmdDisplay.Caption(), "File");
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page -- ", 0), 0u);
+    EXPECT_EQ(w.txtSaved.Text(),
+              "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
+    EXPECT_EQ(w.txtNote.Caption(), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
+                                   "the Dialogue and begin another.");
+    EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), comment + pair);
+    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
+    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    const std::string inspiration = Exchange.CurInspiration;
+    const std::string suggestion = Exchange.CurSuggestion;
+
+    D().Click("cmdSave");
+    EXPECT_TRUE(boxes.Boxes().empty());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Install("/dlg")))
+        names.push_back(e.path().filename().string());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(ReadFile(Install("/dlg/" + names[0])), comment + pair);
+    EXPECT_EQ(ReadFile(Install("/isp/" + names[0])), inspiration);
+    for (const char* gone : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/savep.tmp"})
+        EXPECT_FALSE(fs::exists(Install(gone))) << gone;
+    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), suggestion);
+
+    // Save went on to a New Dialogue, whose status names the saved one.
+    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 1);
+    ParseDialogueName(names[0]);
+    EXPECT_NE(w.txtSaved.Text().find("You have 1 Dialogue saved in the Library. You created it on " +
+                                     DialogueDateText(DialogueLibrary.DialogueDate) +
+                                     ".  The Library is set to save 30 Dialogues and delete those older than 21 "
+                                     "days."),
+              std::string::npos);
+}
+
+// A Save that cannot write the Dialogue Library keeps everything and does
+// not go on to New.
+TEST_F(WriteWindowCycle, FailedSaveKeepsTheDialogue)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    const std::string pair = ConversePair("why am I afraid of the dark?");
+    D().Click("cmdNew");  // Finish
+    fs::remove_all(Install("/dlg"));
+    WriteFile(Install("/dlg"), "not a folder");
+    D().AnswerBox("Dialogue Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdSave"); });
+    EXPECT_EQ(w.s.DialogueText, pair);
+    EXPECT_EQ(w.cmdNew.Caption(), "New");
+    EXPECT_TRUE(w.cmdSave.Enabled());
+    EXPECT_FALSE(w.s.DialogueSaved);
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_TRUE(fs::is_empty(Install("/isp")));  // no half of a pair
+}
+
+void SetFileTime(const std::string& path, const LocalDateTime& d)
+{
+    std::tm tm{};
+    tm.tm_year = d.Year - 1900;
+    tm.tm_mon = d.Month - 1;
+    tm.tm_mday = d.Day;
+    tm.tm_hour = d.Hour;
+    tm.tm_min = d.Minute;
+    tm.tm_isdst = -1;
+    timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
+    ASSERT_EQ(::utimes(path.c_str(), times), 0);
+}
+
+class WriteWindowResume : public WriteWindowTest {
+protected:
+    const std::string dialogue = "\r\n\r\n\t" + Open + "A comment of mine." + Close;
+    void KeepDialogue(const std::string& cycles)
+    {
+        WriteFile(Install("/exe/savei.tmp"), "\tA saying kept.");
+        WriteFile(Install("/exe/savem.tmp"), dialogue);
+        WriteFile(Install("/exe/saves.tmp"), "A Title\r\n\tA suggestion kept.");
+        WriteFile(Install("/exe/savep.tmp"), cycles);
+        SetFileTime(Install("/exe/savei.tmp"), {2004, 1, 5, 15, 5, 0});
+    }
+};
+
+TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
+{
+    KeepDialogue(" 1 \r\n");
+    SetWriteWindowClock([] { return LocalDateTime{2004, 1, 8, 15, 0, 0}; });
+    WriteWindow& w = Load();
+    EXPECT_EQ(w.form.Caption(),
+              "Corvane Ismerel -- Dialogue, 1 Page, 3 Days Old -- Monday, 3:05 pm, January 5, 2004");
+    EXPECT_EQ(w.txtSaved.Text(), "Inspiration\r\n\r\n\tA saying kept.\r\n\r\nDialogue" + dialogue);
+    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
+    EXPECT_EQ(w.cmdNew.Caption(), "New");
+    EXPECT_FALSE(w.cmdConverse.Enabled());
+    EXPECT_EQ(w.txtNote.Caption(), "Click 'Continue' to open and continue the prior Dialogue. Or click 'New' to erase "
+                                   "the Dialogue and begin another.");
+
+    D().Click("cmdRemove");  // Continue
+    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CycleCount, 1);
+    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+    EXPECT_EQ(w.txtResponse.Text(), "Inspiration\r\n\tA saying kept.");
+    const std::string pair = ConversePair("why am I afraid of the dark?");
+    EXPECT_EQ(w.s.DialogueText, dialogue + pair);
+    EXPECT_EQ(w.s.CycleCount, 2);
+
+    // Closing the window keeps the unfinished Dialogue for the next start.
+    w.form.Widget()->close();
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue + pair);
+    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    EXPECT_TRUE(fs::exists(Install("/exe/Corvex.ini")));
+}
+
+TEST_F(WriteWindowResume, DamagedTemporaryFilesGiveAFreshStart)
+{
+    for (const char* cycles : {"two\r\n", ""}) {
+        KeepDialogue(cycles);
+        WriteWindow& w = Load();
+        EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue") << cycles;
+        EXPECT_EQ(w.s.DialogueText, "");
+        EXPECT_EQ(w.s.CycleCount, 0);
+        EXPECT_NE(Exchange.CurInspiration, "\tA saying kept.");
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // left as it was
+    }
+    fs::remove(Install("/exe/saves.tmp"));
+    KeepDialogue(" 1 \r\n");
+    fs::remove(Install("/exe/saves.tmp"));
+    EXPECT_EQ(Load().form.Caption(), "Corvane Ismerel -- New Dialogue");
+}
+
+TEST_F(WriteWindowResume, TitleBarDayTexts)
+{
+    struct Case {
+        LocalDateTime now;
+        const char* ending;
+    };
+    // Kept Monday 5 January 2004 at 3:05 pm.
+    for (Case c : {Case{{2004, 1, 5, 15, 30, 0}, ", 0 Days -- "}, {{2004, 1, 6, 3, 5, 0}, ", 0 Days -- "},
+                   {{2004, 1, 6, 4, 5, 0}, ", 1 Day -- "}, {{2004, 1, 7, 15, 5, 0}, ", 2 Days Old -- "}}) {
+        KeepDialogue(" 1 \r\n");
+        SetWriteWindowClock([c] { return c.now; });
+        WriteWindow& w = Load();
+        EXPECT_EQ(w.form.Caption(), std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending +
+                                        "Monday, 3:05 pm, January 5, 2004");
+    }
+    // Midnight and noon in lower case.
+    EXPECT_EQ(DialogueDateText({2004, 1, 5, 0, 0, 0}), "Monday, 12:00 am, January 5, 2004");
+    EXPECT_EQ(DialogueDateText({2004, 1, 5, 12, 0, 0}), "Monday, 12:00 pm, January 5, 2004");
+}
+
+TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
+{
+    KeepDialogue(" 1 \r\n");
+    Settings.GuestMode = 1;
+    WriteWindow& w = Load();
+    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
+    EXPECT_NE(w.txtSaved.Text().find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
+                                     "are saved or retrieved."),
+              std::string::npos);
+    EXPECT_FALSE(w.cmdRetrieve.Enabled());
+    D().Click("cmdConverse");
+    ConversePair("why am I afraid of the dark?");
+    D().Click("cmdNew");  // Finish
+    EXPECT_FALSE(w.cmdSave.Enabled());
+    EXPECT_EQ(w.txtNote.Caption(), "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the "
+                                   "Dialogue and begin another.");
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // untouched
+    // New asks nothing in Guest Mode and deletes nothing.
+    D().Click("cmdNew");
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(fs::exists(Install("/exe/savei.tmp")));
+    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
+}
+
+TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
+{
+    Settings.WriteWindowFontSize = 2;
+    WriteWindow& w = Load();
+    EXPECT_FLOAT_EQ(w.txtSaved.Font().Size, Display.TextFontSize[2]);
+    D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().RightClick("txtMirror"); });
+    EXPECT_EQ(Settings.WriteWindowFontSize, 1);
+    for (TextBox* b : {&w.txtMirror, &w.txtResponse, &w.txtAnalyze, &w.txtSaved})
+        EXPECT_FLOAT_EQ(b->Font().Size, Display.TextFontSize[1]);
+    w.SetEntryLimits(3);
+    w.SetEntryLimits(2);
+    EXPECT_EQ(w.s.EntryMin, 4);
+    EXPECT_EQ(w.s.EntryWarn, 200);
+    EXPECT_EQ(w.s.EntryMax, 280);
+}
+
+}  // namespace
+}  // namespace kvr::test

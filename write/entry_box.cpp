@@ -1,0 +1,242 @@
+// The Entry box: the frame the user cannot touch (a Tab and the opening
+// mark), the length against the method's limits with the Text Status box,
+// and Enter, which moves the dialogue cycle on.
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "platform/base/msgbox.h"
+#include "write/captions.h"
+#include "write/entry_text.h"
+#include "write/write_colors.h"
+#include "write/write_window.h"
+
+namespace kvr {
+namespace {
+
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kTab = 9;
+// Carets: 2 is just after the opening mark.
+constexpr int kEntryStart = 2;
+
+// The instruction while the text is below the minimum, or ready, by method.
+std::string ShortInstruction(std::int16_t method)
+{
+    switch (method) {
+    case Method::Supposition:
+        return "Type to reach the minimum number of words. Then press 'Enter' when your supposition question is "
+               "ready.";
+    case Method::Notation:
+        return "Type to reach the minimum number of words. Then press 'Enter' when your comment is ready.";
+    default:
+        return "Type to reach the minimum number of words. Then press 'Enter' when your question or statement is "
+               "ready.";
+    }
+}
+
+std::string ReadyInstruction(std::int16_t method)
+{
+    switch (method) {
+    case Method::Supposition:
+        return "Ready to enter your supposition question. Continue typing, or press 'Enter' to advance.";
+    case Method::Notation:
+        return "Ready to enter your comment. Continue typing, or press 'Enter' to advance.";
+    default:
+        return "Ready to enter your question or statement. Continue typing, or press 'Enter' to advance the cycle "
+               "of conversation.";
+    }
+}
+
+}  // namespace
+
+void WriteWindow::EntryKeyDown(int& keyCode, int /*shift*/)
+{
+    if (s.CurMethod == Method::Idle) {
+        keyCode = 0;
+        return;
+    }
+    if (keyCode == Key::Control) {
+        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        return;
+    }
+    if (keyCode == Key::Return || !s.EnterAdvances) {
+        const int caret = txtMirror.SelStart();
+        const int length = static_cast<int>(txtMirror.Text().size());
+        switch (keyCode) {
+        case Key::Home:
+            keyCode = 0;
+            txtMirror.SetSelStart(kEntryStart);
+            break;
+        case Key::Left:
+        case Key::Back:
+            if (caret <= kEntryStart) {
+                keyCode = 0;
+                txtMirror.SetSelStart(kEntryStart);
+            }
+            break;
+        case Key::End:
+            keyCode = 0;
+            txtMirror.SetSelStart(length);
+            break;
+        case Key::Down:
+            keyCode = 0;
+            txtMirror.SetSelStart(caret + (length - caret) / 2);
+            break;
+        case Key::Up:
+            keyCode = 0;
+            txtMirror.SetSelStart(kEntryStart + (caret - kEntryStart) / 2);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    keyCode = 0;
+    s.EnterOnlyKey = true;
+    txtMirror.SetSelStart(0);
+}
+
+void WriteWindow::EntryKeyPress(int& c)
+{
+    if (s.EnterOnlyKey) {
+        c = 0;
+        s.EnterOnlyKey = false;
+        MsgBox("Press 'Enter' to continue. Interaction is advanced to the next step by pressing the 'Enter' key. "
+               "Interaction is ended when you click 'Cancel' or 'Finish'. The Instruction Box at the bottom of the "
+               "window reminds you what to do.",
+               Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");
+        return;
+    }
+    if (s.CurMethod == Method::Idle || cmdNew.Caption() == caption::New) {
+        c = 0;
+        return;
+    }
+    const int caret = txtMirror.SelStart();
+    if (caret <= 1 && c != kEnter) {
+        c = 0;
+        txtMirror.SetSelStart(static_cast<int>(txtMirror.Text().size()));
+        return;
+    }
+    if (caret < 3 && c == kBackspace) {
+        c = 0;
+        txtMirror.SetSelStart(kEntryStart);
+        return;
+    }
+    if (c == kTab)
+        c = 0;
+
+    const bool counted = c != 0 && c != kEnter;
+    if (counted) {
+        const int length = static_cast<int>(txtMirror.Text().size());
+        s.TypedCount = static_cast<std::int16_t>(length - (c == kBackspace ? 5 : 3));
+        if (s.TypedCount < s.EntryMin) {
+            s.InstructionText = ShortInstruction(s.CurMethod);
+            s.InstructionColor = color::Purple;
+            lblRem.SetCaption(std::string(caption::TooShortOrLong));
+            lblRem.SetVisible(true);
+            s.LengthState = -1;
+        } else if (s.TypedCount < s.EntryWarn) {
+            s.InstructionText = ReadyInstruction(s.CurMethod);
+            s.InstructionColor = color::Black;
+            lblRem.SetVisible(false);
+            s.LengthState = 0;
+        } else if (s.TypedCount < s.EntryMax) {
+            const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
+            s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
+                                " more words. Press 'Enter' when ready.";
+            s.InstructionColor = color::NearLimit;
+            lblRem.SetCaption(std::to_string(wordsLeft));
+            lblRem.SetVisible(true);
+            s.LengthState = 0;
+        } else {
+            s.InstructionText = "Over the maximum text limit. Delete words until this display status changes. Or "
+                                "click 'Rewrite' to erase the text.";
+            s.InstructionColor = color::OverLimit;
+            lblRem.SetCaption(std::string(caption::TooShortOrLong));
+            lblRem.SetVisible(true);
+            s.LengthState = 1;
+            if (c != kBackspace)
+                c = 0;
+        }
+    }
+    // Only a typed character brings the Direction back: an Enter after a
+    // refused Comment at the Dialogue's limit must still see EntryRejected.
+    if (counted && txtResponse.BackColor() != color::Working && s.LengthState != 1) {
+        s.EntryRejected = false;
+        const bool inspiration = s.CurMethod == Method::Converse && !s.DialogueText.empty();
+        txtResponse.SetText(inspiration ? s.InspirationText : s.CurrentDirection);
+        txtResponse.SetBackColor(color::Working);
+    }
+    if (counted)
+        ShowInstruction();
+
+    if (c == kEnter) {
+        SetPanelEnabled(cmdClear, false);
+        lblRem.SetVisible(false);
+    } else if (!s.EnterAdvances && !cmdClear.Enabled()) {
+        SetPanelEnabled(cmdClear, true);
+    }
+
+    if (c != kEnter)
+        return;
+    c = 0;
+    if (!s.EnterAdvances) {
+        if (s.CurMethod == Method::Converse || s.CurMethod == Method::Supposition)
+            ProcessEntry();
+        else if (s.CurMethod == Method::Notation)
+            CommitComment();
+        return;
+    }
+    switch (s.CurMethod) {
+    case Method::Converse:
+        s.InstructionText = "Type your question or statement. Then press 'Enter' for the Ismerel response.";
+        PrepareEntry(Method::Converse);
+        break;
+    case Method::Supposition:
+        s.InstructionText = "Type your question. Click 'Rewrite' to erase the text. Press 'Enter' to continue.";
+        PrepareEntry(Method::Supposition);
+        break;
+    case Method::Notation:
+        if (s.EntryRejected) {
+            PrepareEntry(Method::Notation);
+            s.InstructionText =
+                s.DialogueText.empty()
+                    ? "Type your comment. Click 'Rewrite' to erase the text. Press 'Enter' to begin the Conversation."
+                    : "Type your comment. Click 'Rewrite' to erase the text. Press 'Enter' to restore the "
+                      "Conversation.";
+        } else {
+            MethodClick(Method::Converse);
+        }
+        break;
+    default:
+        break;
+    }
+    s.InstructionColor = color::Black;
+    ShowInstruction();
+}
+
+void WriteWindow::EntryClick()
+{
+    ShowInstruction();
+    Tn.SetEnabled(false);
+    ReaderCoupling.HintTicks = 0;
+    if (s.EnterAdvances) {
+        txtMirror.SetSelStart(0);
+        MsgBox("In this part of the cycle, you must press 'Enter' to advance the interaction.\r\n\r\nDuring your text "
+               "entry, clicking the text in the Entry Box will erase it, the same as clicking 'Rewrite'. However, "
+               "excepting punctuation errors, after you enter text, you cannot erase it by clicking the text "
+               "box.\r\n\r\nNote the Instruction Box at the bottom of the window whenever you need to be reminded "
+               "how to proceed. Click 'Help' for a tutorial on the Corvane Ismerel features and functions.",
+               Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");
+        return;
+    }
+    if (s.CurMethod != Method::Converse && s.CurMethod != Method::Supposition && s.CurMethod != Method::Notation)
+        return;
+    SetPanelEnabled(cmdClear, false);
+    PrepareEntry(s.CurMethod);
+    SetInstruction(s.CurMethod == Method::Notation ? "Type your comment again. Then press 'Enter' to continue."
+                                                   : "Type your entry again. Then press 'Enter' to continue.",
+                   color::Black);
+}
+
+}  // namespace kvr

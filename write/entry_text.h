@@ -1,0 +1,27 @@
+#pragma once
+// Small text steps of the dialogue cycle, on Windows-1252 text.
+#include <string>
+
+namespace kvr {
+
+// The typographic quotation marks that frame an entry.
+inline constexpr char OpeningMark = '\x93';
+inline constexpr char ClosingMark = '\x94';
+// What the Entry box holds before the user types: a Tab and the opening mark.
+inline const std::string EntryFrame = std::string("\t") + OpeningMark;
+
+// The Correction of an entry or Comment once the Dialogue is full.
+extern const std::string DialogueFullCorrection;
+
+// Blanks (spaces only) removed at both ends.
+std::string TrimBlanks(const std::string& text);
+// The upper-case form of one character, by Windows-1252's letters.
+char UpperCaseChar(char c);
+// The third character (the first after the Tab and the opening mark) in
+// upper case.
+void CapitaliseEntry(std::string& entry);
+// A composed text as the Write window shows it: from its third character
+// on (without the Tab and the blank that lead it), blanks trimmed.
+std::string ResponseBody(const std::string& composed);
+
+}  // namespace kvr

@@ -1,0 +1,140 @@
+// The Write window's load, its one-shot start timer, its coupling with the
+// Read and Background windows on resize, and its unload, which ends the
+// program.
+#include "core/dialogue_library/dialogue_library.h"
+#include "core/display/display.h"
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "core/settings/settings.h"
+#include "core/ui/back_window.h"
+#include "core/ui/banner.h"
+#include "core/ui/startup.h"
+#include "engine/engine.h"
+#include "engine/responses.h"
+#include "engine/seeds.h"
+#include "libraries/libraries.h"
+#include "platform/base/clock.h"
+#include "platform/base/screen.h"
+#include "platform/qt/app.h"
+#include "write/write_window.h"
+
+#include <cmath>
+
+namespace kvr {
+namespace {
+
+// Screens at least this wide (800 pixels) get the Background window.
+constexpr double kMinWideScreen = 12000;
+
+}  // namespace
+
+int StartTimerInterval(float t0, float now)
+{
+    double elapsed = static_cast<double>(now) - static_cast<double>(t0);
+    if (elapsed < 0)
+        elapsed = 2;  // the clock passed midnight during the load
+    long ms = std::lrint(elapsed * 1000);  // halves to even
+    return 3000 - ms > 0 ? static_cast<int>(3000 - ms) : 100;
+}
+
+void WriteWindow::Load()
+{
+    ScaleWriteWindow();
+    ScreenSize screen = Screen();
+    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 1.9, form.Width(),
+              form.Height());
+    txtAnalyze.SetBackColor({255, 255, 224});
+    SetWriteColors();
+    s.HoverPanel = &cmdDisplay;
+    s.CurMethod = Method::Loading;
+    BuildTexts();
+    Tn.SetInterval(1250);
+    ReaderCoupling.GenLibStatus = [this] { GenLibStatus(); };
+    SetBusyPointerHandler([](bool busy) { SetHourglass(busy); });
+
+    InitKeyHistory();
+    float t0 = Timer();
+    SetHourglass(true);
+    LoadSystem();
+    DoEvents();
+    LoadLibraries();
+    DoEvents();
+    LoadReadWindow();
+    ListDialogueLibrary();
+    DoEvents();
+
+    Timer1.SetInterval(StartTimerInterval(t0, Timer()));
+    Timer1.SetEnabled(true);
+    if (Settings.GuestMode == 1)
+        SetPanelEnabled(cmdRetrieve, false);
+}
+
+void WriteWindow::StartTimerTick()
+{
+    Timer1.SetEnabled(false);
+    SetHourglass(false);
+    std::int16_t size = Settings.WriteWindowFontSize;
+    if (size == 1 || size == 2)
+        for (TextBox* b : {&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
+            b->SetFont({"Times New Roman", Display.TextFontSize[size], Display.TextFontBold[size]});
+    txtMirror.SetBackColor({190, 190, 196});
+
+    for (Control* c : std::initializer_list<Control*>{&txtNote, &cmdKnow, &cmdConverse, &cmdSuppose, &cmdNotate,
+                                                      &cmdRetrieve, &cmdHelp})
+        c->SetVisible(true);
+    // Panel1 covers the whole window: it ends at the very back, the lower
+    // panels just in front of it.
+    for (Control* c : std::initializer_list<Control*>{&cmdRemove, &cmdClear, &cmdDisplay, &cmdPrint, &cmdSave,
+                                                      &cmdNew, &Panel1}) {
+        c->SetVisible(true);
+        c->SendToBack();
+    }
+    NewDialogue();
+    txtMirror.SetVisible(true);
+    txtResponse.SetVisible(true);
+    DoEvents();
+    UnloadBanner();
+    DoEvents();
+    form.SetWindowState(WindowState::Normal);
+    if (Screen().Width >= kMinWideScreen)
+        ShowBack();
+    form.Show();
+}
+
+void WriteWindow::FormResize()
+{
+    WindowState state = form.State();
+    if (state == WindowState::Minimized && ReaderCoupling.ReaderState == Reader::Closed && BackForm())
+        HideBack();
+    if (state == WindowState::Normal && ReaderCoupling.ReaderState == Reader::Open)
+        ReaderCoupling.CloseReader();
+    if (!BackVisible() && form.State() == WindowState::Normal && BackFlags.BackShown == 1) {
+        ShowBack();
+        BackFlags.BackHintPhase = 1;
+        HideBackHint();
+        if (form.Visible())
+            form.BringToFront();
+    }
+}
+
+// The user closes the window: an unfinished Dialogue is kept for the next
+// start, and the program ends.
+bool WriteWindow::FormQueryUnload()
+{
+    if (s.CurMethod != Method::Idle && !s.DialogueText.empty()) {
+        try {
+            WriteTempDialogue();
+        } catch (const std::exception& e) {
+            ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for the next start",
+                               e, "The Dialogue kept before, if any, is left as it was.");
+        }
+    }
+    Tn.SetEnabled(false);
+    txtMirror.SetEnabled(false);
+    form.Hide();
+    ReaderCoupling.RequestReaderUnload();
+    CloseProgram();
+    return false;
+}
+
+}  // namespace kvr

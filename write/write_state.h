@@ -1,0 +1,103 @@
+#pragma once
+// The values the Write window's handlers share. One instance lives in the
+// window (WriteWindow::s) for as long as the window; the window is loaded
+// once, so the values marked program-wide last the whole run. Owner: the
+// Write window; nothing outside write/ writes them.
+#include "platform/qt/forms.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kvr {
+
+class Panel3D;
+
+// The Write window's method state.
+namespace Method {
+constexpr std::int16_t Loading = -1;
+constexpr std::int16_t Idle = 0;
+constexpr std::int16_t Converse = 1;
+constexpr std::int16_t Supposition = 2;
+constexpr std::int16_t Notation = 4;  // a Comment
+}  // namespace Method
+
+// Kinds of SetEntryLimits.
+namespace EntryKind {
+constexpr std::int16_t Entry = 1;  // a Converse entry or a Supposition question
+constexpr std::int16_t Comment = 3;
+constexpr std::int16_t Idea = 4;   // a supposition idea
+}  // namespace EntryKind
+
+// PairState.
+namespace Pair {
+constexpr std::int16_t None = 0;
+constexpr std::int16_t Added = 1;     // Remove offered
+constexpr std::int16_t NotAdded = 2;  // Keep offered
+}  // namespace Pair
+
+// EntryVerdict codes below 1 are refusals.
+namespace Verdict {
+constexpr std::int16_t Valid = 1000;
+constexpr std::int16_t SuppositionNoQuestionMark = 2;
+constexpr std::int16_t NotPunctuated = 0;
+constexpr std::int16_t EndsInQuote = -1;
+constexpr std::int16_t TooFewWords = -2;
+constexpr std::int16_t TooFewMeaningfulWords = -3;
+constexpr std::int16_t DialogueFull = -99;
+constexpr std::int16_t SuppositionYesNo = -100;
+constexpr std::int16_t SuppositionStatement = -101;
+}  // namespace Verdict
+
+struct WriteWindowState {
+    // Program-wide values used by the Write window only.
+    std::int16_t CurMethod = 0;
+    std::int16_t EntryMin = 0, EntryWarn = 0, EntryMax = 0;
+    std::string PairResponse;
+    std::string CurEntry, SavedEntryText;
+    std::int16_t IdeaPhase = 0;
+
+    // The Dialogue.
+    std::string DialogueText;
+    std::int16_t CycleCount = 0;
+    std::string DialogueTextBefore;
+    std::string PairBlock;
+    std::int16_t PairState = Pair::None;
+
+    // The entry being typed and judged.
+    std::int16_t EntryVerdict = 0;
+    std::int16_t LengthState = 0;
+    std::int16_t TypedCount = 0;
+    bool EnterAdvances = false;
+    bool EnterOnlyKey = false;
+    bool EntryRejected = false;
+    std::int16_t EntryCount = 0;
+    std::int16_t InterjectionThreshold = 0;
+    bool InterjectionPending = false;
+    std::int16_t LengthNoticeCount = 0;
+    std::string SuppositionQuestion;
+    std::string CommentText;
+
+    // The idea list of a Supposition.
+    std::int16_t IdeaCount = 0, MaxIdeas = 0;
+    std::string IdeaListText, SuppositionResponse;
+
+    // What the window shows.
+    std::string CurrentDirection;
+    std::string InspirationText;
+    std::string CaptionPhase;
+    std::int16_t PriorDialogueAge = 0;
+    bool FullView = false;
+    std::string DialogueBoxText;
+    std::int16_t PageCount = 0;
+    bool DialogueSaved = false;
+    std::string InstructionText;
+    Rgb InstructionColor;
+    Panel3D* HoverPanel = nullptr;
+    std::string HoverText;
+
+    // Texts built by the load.
+    std::string ConversationDirection, SuppositionDirection, BeginningNotationDirection, NotationDirection;
+    std::string DirectionToggleHint, QuestionToggleHint, FunctionKeyHint;
+};
+
+}  // namespace kvr

@@ -1,0 +1,385 @@
+// The Write window's controls and layout, its colours, its two text sizes
+// and the entry limits.
+#include "write/write_colors.h"
+#include "write/write_window.h"
+
+#include "core/display/display.h"
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "core/settings/settings.h"
+#include "engine/seeds.h"
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
+#include "write/captions.h"
+
+#include <memory>
+
+namespace kvr {
+namespace {
+
+std::unique_ptr<WriteWindow> window;
+std::function<void()> readWindowLoader;
+std::function<LocalDateTime()> clockSource;
+
+// Design size of the window (outer, twips).
+constexpr double kDesignWidth = 9495, kDesignHeight = 6375;
+// lblRemS stands this far (unscaled) left of the scaled lblRem.
+constexpr double kStatusBoxGap = 240;
+
+const FontSpec kTextFont{"Times New Roman", 13.5f};
+const FontSpec kDialogueFont{"Times New Roman", 8.25f};
+
+struct DesignPlace {
+    Control* control;
+    double left, top, width, height;
+};
+
+}  // namespace
+
+WriteWindow::WriteWindow()
+{
+    form.SetBorderStyle(BorderStyle::FixedSingle);
+    form.SetKeyPreview(true);
+
+    const DesignPlace places[] = {
+        {&Panel1, 150, 150, 9195, 6075},
+        {&cmdConverse, 480, 450, 1335, 375},
+        {&cmdSuppose, 1920, 450, 1335, 375},
+        {&cmdNotate, 3360, 450, 1335, 375},
+        {&cmdRetrieve, 4800, 450, 1335, 375},
+        {&cmdKnow, 6240, 450, 1335, 375},
+        {&cmdHelp, 7680, 450, 1335, 375},
+        {&txtMirror, 480, 960, 8535, 740},
+        {&lblRem, 8760, 1440, 255, 255},
+        {&txtResponse, 480, 1680, 8535, 1335},
+        {&txtAnalyze, 480, 2280, 8535, 2895},
+        {&txtSaved, 480, 3000, 8535, 2175},
+        {&lblRemS, 8520, 4925, 255, 255},
+        {&cmdClear, 480, 5280, 1335, 255},
+        {&cmdRemove, 1920, 5280, 1335, 255},
+        {&cmdSave, 3360, 5280, 1335, 255},
+        {&cmdDisplay, 4800, 5280, 1335, 255},
+        {&cmdPrint, 6240, 5280, 1335, 255},
+        {&cmdNew, 7680, 5280, 1335, 255},
+        {&txtNote, 480, 5640, 8535, 285},
+    };
+    form.Move(0, 0, kDesignWidth, kDesignHeight);
+    for (const DesignPlace& p : places)
+        p.control->Move(p.left, p.top, p.width, p.height);
+
+    const FontSpec upper{"MS Sans Serif", 9.75f};
+    const FontSpec lower{"MS Sans Serif", 8.25f};
+    struct Captioned {
+        Panel3D* panel;
+        std::string_view caption;
+        const FontSpec* font;
+    };
+    for (Captioned c : {Captioned{&cmdConverse, caption::Converse, &upper}, {&cmdSuppose, caption::Suppose, &upper},
+                        {&cmdNotate, caption::Comment, &upper}, {&cmdRetrieve, caption::Retrieve, &upper},
+                        {&cmdKnow, caption::Know, &upper}, {&cmdHelp, caption::Help, &upper},
+                        {&cmdClear, caption::Rewrite, &lower}, {&cmdRemove, caption::Remove, &lower},
+                        {&cmdSave, caption::Save, &lower}, {&cmdDisplay, caption::Show, &lower},
+                        {&cmdPrint, caption::Print, &lower}, {&cmdNew, caption::Finish, &lower}}) {
+        c.panel->SetCaption(std::string(c.caption));
+        c.panel->SetFont(*c.font);
+        c.panel->SetForeColor({0, 0, 0});
+        c.panel->SetBevelOuter(Bevel::Raised);
+    }
+    Panel1.SetFont(lower);
+    txtNote.SetFont(lower);
+    for (Panel3D* status : {&lblRem, &lblRemS}) {
+        status->SetFont({"MS Sans Serif", 8.25f, true});
+        status->SetForeColor({255, 255, 224});
+        status->SetBackColor({128, 128, 255});
+    }
+
+    struct Box {
+        TextBox* box;
+        Rgb ground;
+        const FontSpec* font;
+    };
+    for (Box b : {Box{&txtMirror, {192, 192, 192}, &kTextFont}, {&txtResponse, {192, 255, 255}, &kTextFont},
+                  {&txtAnalyze, {224, 224, 224}, &kTextFont}, {&txtSaved, {224, 224, 224}, &kDialogueFont}}) {
+        b.box->SetMultiLine(true);
+        b.box->SetBackColor(b.ground);
+        b.box->SetForeColor({0, 0, 0});
+        b.box->SetFont(*b.font);
+    }
+    txtMirror.SetMaxLength(300);
+    txtResponse.SetReadOnly(true);
+    txtAnalyze.SetVerticalScrollBar(true);
+    txtSaved.SetVerticalScrollBar(true);
+    txtSaved.SetReadOnly(true);
+
+    // The start timer shows the panels, the Entry box and the Response box.
+    for (Control* c : std::initializer_list<Control*>{&Panel1, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve,
+                                                      &cmdKnow, &cmdHelp, &txtMirror, &lblRem, &txtResponse,
+                                                      &txtAnalyze, &lblRemS, &cmdClear, &cmdRemove, &cmdSave,
+                                                      &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
+        c->SetVisible(false);
+
+    Tn.SetInterval(1250);
+    Timer1.SetInterval(0);
+    ConnectHandlers();
+}
+
+WriteWindow::~WriteWindow() = default;
+
+void WriteWindow::ScaleWriteWindow()
+{
+    const double S = Display.DisplayScale;
+    SizeTwips outer = ScaledOuterSize(kDesignWidth, kDesignHeight, S);
+    form.Move(form.Left(), form.Top(), outer.Width, outer.Height);
+    for (Control* c : std::initializer_list<Control*>{&Panel1, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve,
+                                                      &cmdKnow, &cmdHelp, &cmdClear, &cmdRemove, &cmdSave,
+                                                      &cmdDisplay, &cmdPrint, &cmdNew, &lblRem, &txtNote,
+                                                      &txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
+        c->Move(c->Left() * S, c->Top() * S, c->Width() * S, c->Height() * S);
+    lblRemS.Move(lblRem.Left() - kStatusBoxGap, lblRemS.Top() * S, lblRemS.Width() * S, lblRemS.Height() * S);
+
+    for (Panel3D* p : {&cmdClear, &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
+        p->SetFont({"MS Sans Serif", Display.PanelFontSize1});
+    for (Panel3D* p : {&lblRem, &lblRemS})
+        p->SetFont({"MS Sans Serif", Display.PanelFontSize1, true});
+    for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp})
+        p->SetFont({"MS Sans Serif", Display.PanelFontSize2});
+}
+
+void WriteWindow::SetWriteColors()
+{
+    form.SetBackColor({190, 190, 196});
+    Panel1.SetBackColor({172, 172, 172});
+    for (Panel3D* p : {&txtNote, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp, &cmdClear,
+                       &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew})
+        p->SetBackColor({190, 190, 196});
+}
+
+void WriteWindow::ToggleFontSize()
+{
+    std::int16_t to = Settings.WriteWindowFontSize == 1 ? 2 : Settings.WriteWindowFontSize == 2 ? 1 : 0;
+    if (to == 0)
+        return;
+    for (TextBox* b : {&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
+        b->SetFont({"Times New Roman", Display.TextFontSize[to], Display.TextFontBold[to]});
+    Settings.WriteWindowFontSize = to;
+}
+
+void WriteWindow::SetEntryLimits(std::int16_t kind)
+{
+    switch (kind) {
+    case EntryKind::Entry: s.EntryMin = 17, s.EntryWarn = 90, s.EntryMax = 140; break;
+    case EntryKind::Comment: s.EntryMin = 4, s.EntryWarn = 200, s.EntryMax = 280; break;
+    case EntryKind::Idea: s.EntryMin = 3, s.EntryWarn = 90, s.EntryMax = 140; break;
+    default: break;
+    }
+}
+
+void WriteWindow::BuildTexts()
+{
+    auto direction = [](const std::string& heading, const std::string& text) { return heading + "\r\n\t" + text; };
+    s.ConversationDirection = direction(
+        "Direction for Conversation",
+        "Ask any question or make any statement for an Ismerel response. Click this text to review the Inspiration "
+        "or Suggestion. After you have typed your entry, press 'Enter'. You may click 'Suppose' or 'Comment' "
+        "anytime.");
+    s.SuppositionDirection = direction(
+        "Direction for Supposition",
+        "Enter the question you will answer yourself. If your question is valid, you will enter your list of "
+        "possible, supposed answers. After you enter at least two suppositions, click 'Select' to complete the "
+        "Supposition.");
+    s.BeginningNotationDirection = direction(
+        "Direction for Beginning Notation",
+        "Compose an opening comment that reveals what you intend to explore in your Dialogue. It can be a short "
+        "paragraph with statements and/or rhetorical questions. Then press 'Enter'. You will begin in the Converse "
+        "method.");
+    s.NotationDirection = direction(
+        "Direction for Notation",
+        "Compose a comment that reveals your thoughts and feelings from the conversation in this moment. You may "
+        "use statements and/or rhetorical questions. Then press 'Enter'. You will return to the Converse method.");
+    s.DirectionToggleHint = "Click the text to toggle between the Direction, Inspiration, and Suggestion.";
+    s.QuestionToggleHint = "Click the text to toggle between the Question, Inspiration, and Suggestion.";
+    s.FunctionKeyHint =
+        "F1=Help F2=Know F3=Retrieve F4=Aknow F5=Converse F6=Suppose F7=Comment F9=Rewrite F10=Edit F11=Display";
+}
+
+void WriteWindow::ConnectHandlers()
+{
+    form.QueryUnload = [this] { return FormQueryUnload(); };
+    form.Resize = [this] { FormResize(); };
+    // Every typed character passes the key history first; while no method
+    // runs (or the full view is shown) it goes no further.
+    form.KeyPress = [this](int& c) {
+        if (!RecordTypedKey(c, s.CurMethod > 0 && !s.FullView))
+            c = 0;
+    };
+    Timer1.Tick = [this] { StartTimerTick(); };
+
+    struct MethodPanel {
+        Panel3D* panel;
+        std::int16_t method;
+    };
+    for (MethodPanel m : {MethodPanel{&cmdConverse, Method::Converse}, {&cmdSuppose, Method::Supposition},
+                          {&cmdNotate, Method::Notation}}) {
+        m.panel->Click = [this, m] { MethodClick(m.method); };
+        m.panel->MouseDown = [this, m](int, int, float, float) { MethodMouseDown(m.method); };
+    }
+    cmdNotate.MouseUp = [this](int, int, float, float) { cmdNotate.SetBevelOuter(Bevel::Raised); };
+
+    txtMirror.KeyDown = [this](int& keyCode, int shift) { EntryKeyDown(keyCode, shift); };
+    txtMirror.KeyPress = [this](int& c) { EntryKeyPress(c); };
+    txtMirror.MouseDown = [this](int button, int, float, float) {
+        lastEntryButton_ = button;
+        if (button == Mouse::Left)
+            return;
+        MsgBox("There are two font sizes available in the Write window.", Mb::OkOnly | Mb::Information,
+               "Change Font Size");
+        ToggleFontSize();
+    };
+    // The box's Click comes with the left button only.
+    txtMirror.Click = [this] {
+        if (lastEntryButton_ == Mouse::Left)
+            EntryClick();
+    };
+    txtMirror.MouseUp = [this](int, int, float, float) { txtMirror.SetSelLength(0); };
+    txtMirror.MouseMove = [this](int, int, float, float) {
+        if (txtNote.Caption() != s.InstructionText)
+            ShowInstruction();
+        if (s.HoverPanel && s.HoverPanel->ForeColor() != color::Black)
+            EndHoverHighlight();
+        ReaderCoupling.HintTicks = HintTicksDone;
+    };
+    txtMirror.LostFocus = [this] {
+        if (Program.RunState != Run::Closing && txtMirror.Enabled() && !txtMirror.FocusLeftWindow())
+            txtMirror.SetFocus();
+    };
+
+    cmdClear.Click = [this] {
+        EndHoverHighlight();
+        ReaderCoupling.HintTicks = HintTicksDone;
+        if (!txtAnalyze.Visible())
+            EntryClick();
+    };
+    cmdRemove.Click = [this] { RemoveClick(); };
+    cmdSave.Click = [this] { SaveClick(); };
+    cmdNew.Click = [this] { NewClick(); };
+    // The pressed look of the lower panels.
+    for (Panel3D* p : {&cmdClear, &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew}) {
+        p->MouseDown = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Inset); };
+        p->MouseUp = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Raised); };
+    }
+}
+
+// Helpers the Parts' procedures share.
+
+void WriteWindow::ShowInstruction()
+{
+    txtNote.SetCaption(s.InstructionText);
+    txtNote.SetForeColor(s.InstructionColor);
+}
+
+void WriteWindow::SetInstruction(const std::string& text, Rgb color)
+{
+    s.InstructionText = text;
+    s.InstructionColor = color;
+    ShowInstruction();
+}
+
+// Enabled and disabled always mean both the Enabled property and the
+// caption's plain or inset look.
+void WriteWindow::SetPanelEnabled(Panel3D& panel, bool enabled)
+{
+    panel.SetEnabled(enabled);
+    panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
+}
+
+void WriteWindow::SetMethodBevels(Bevel converse, Bevel suppose, Bevel comment)
+{
+    cmdConverse.SetBevelOuter(converse);
+    cmdSuppose.SetBevelOuter(suppose);
+    cmdNotate.SetBevelOuter(comment);
+}
+
+// The Dialogue box shows the Dialogue with its end in view.
+void WriteWindow::ShowDialogueBox()
+{
+    txtSaved.SetText("Dialogue" + s.DialogueText);
+    txtSaved.SetSelStart(static_cast<int>(txtSaved.Text().size()));
+}
+
+// The typing places: the Direction stands above the entry.
+void WriteWindow::PlaceTypingBoxes()
+{
+    const double S = Display.DisplayScale;
+    txtResponse.Move(txtResponse.Left(), 960 * S, txtResponse.Width(), 1335 * S);
+    txtMirror.Move(txtMirror.Left(), 2280 * S);
+    lblRem.Move(lblRem.Left(), 2760 * S);
+    lblRem.SetFont({"MS Sans Serif", Display.PanelFontSize1, true});
+}
+
+// The answer places: the entry stands above its response.
+void WriteWindow::PlaceAnswerBoxes()
+{
+    const double S = Display.DisplayScale;
+    txtMirror.Move(txtMirror.Left(), 960 * S);
+    lblRem.Move(lblRem.Left(), 1440 * S);
+    txtResponse.Move(txtResponse.Left(), 1680 * S, txtResponse.Width(), 1335 * S);
+}
+
+// The hover highlight ends: the last highlighted panel's caption is black
+// again, and the next tick of the hover timer gives the instruction back.
+void WriteWindow::EndHoverHighlight()
+{
+    if (s.HoverPanel) {
+        s.HoverPanel->SetForeColor({0, 0, 0});
+        s.HoverPanel->SetFontUnderline(false);
+    }
+}
+
+// The window's one instance.
+
+WriteWindow* WriteWindowInstance()
+{
+    return window.get();
+}
+
+void LoadWriteWindow()
+{
+    window = std::make_unique<WriteWindow>();
+    window->Load();
+}
+
+void DestroyWriteWindow()
+{
+    window.reset();
+}
+
+void SetReadWindowLoader(std::function<void()> loader)
+{
+    readWindowLoader = std::move(loader);
+}
+
+void LoadReadWindow()
+{
+    if (readWindowLoader)
+        readWindowLoader();
+}
+
+void SetWriteWindowClock(std::function<LocalDateTime()> now)
+{
+    clockSource = std::move(now);
+}
+
+LocalDateTime WriteWindowNow()
+{
+    return clockSource ? clockSource() : Now();
+}
+
+void ReportWriteFailure(const std::string& title, const std::string& what, const std::exception& e,
+                        const std::string& consequence)
+{
+    int n = ErrorNumber(e);
+    MsgBox(what + " (error " + std::to_string(n) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
+           Mb::OkOnly | Mb::Exclamation, title);
+}
+
+}  // namespace kvr

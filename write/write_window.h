@@ -1,0 +1,154 @@
+#pragma once
+// The Write window frmMirror: the main window, where the user holds a
+// Dialogue. Its controls are members named as the window designer named
+// them (the names are also their Qt object names); its shared values are
+// one WriteWindowState. The procedures live one concern a file:
+// write_window.cpp (layout, colours, font size, limits), lifecycle.cpp
+// (load, start timer, resize, unload), dialogue.cpp (the Dialogue from
+// start to save), entry_processing.cpp (judging and answering an entry),
+// methods.cpp (the method panels and Comments), entry_box.cpp (typing),
+// commands.cpp (the lower command panels).
+#include "platform/base/files.h"
+#include "platform/qt/forms.h"
+#include "write/write_state.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace kvr {
+
+class WriteWindow {
+public:
+    WriteWindow();
+    WriteWindow(const WriteWindow&) = delete;
+    WriteWindow& operator=(const WriteWindow&) = delete;
+    ~WriteWindow();
+
+    Form form{"frmMirror"};
+    Panel3D Panel1{form, "Panel1"};
+    Panel3D cmdConverse{form, "cmdConverse"};
+    Panel3D cmdSuppose{form, "cmdSuppose"};
+    Panel3D cmdNotate{form, "cmdNotate"};
+    Panel3D cmdRetrieve{form, "cmdRetrieve"};
+    Panel3D cmdKnow{form, "cmdKnow"};
+    Panel3D cmdHelp{form, "cmdHelp"};
+    TextBox txtMirror{form, "txtMirror"};
+    Panel3D lblRem{form, "lblRem"};
+    TextBox txtResponse{form, "txtResponse"};
+    TextBox txtAnalyze{form, "txtAnalyze"};
+    TextBox txtSaved{form, "txtSaved"};
+    Panel3D lblRemS{form, "lblRemS"};
+    Panel3D cmdClear{form, "cmdClear"};
+    Panel3D cmdRemove{form, "cmdRemove"};
+    Panel3D cmdSave{form, "cmdSave"};
+    Panel3D cmdDisplay{form, "cmdDisplay"};
+    Panel3D cmdPrint{form, "cmdPrint"};
+    Panel3D cmdNew{form, "cmdNew"};
+    Panel3D txtNote{form, "txtNote"};
+    FormTimer Tn{form, "Tn"};
+    FormTimer Timer1{form, "Timer1"};
+
+    WriteWindowState s;
+
+    // Layout, colours, text size and limits.
+    void ScaleWriteWindow();
+    void SetWriteColors();
+    void ToggleFontSize();
+    void SetEntryLimits(std::int16_t kind);
+
+    // Load, start, resize and unload.
+    void Load();
+    void StartTimerTick();
+    void FormResize();
+    bool FormQueryUnload();
+
+    // The Dialogue from start to save.
+    void NewDialogue();
+    void ShowPriorDialogue();
+    void ReadTempDialogue();
+    void WriteTempDialogue();
+    void DeleteTempDialogue();
+    void SaveToLibrary();
+    void FinishDialogue();
+    void NewInspiration();
+    void UpdateCaption();
+    void ShowFullView();
+    void EndFullView();
+    void GenLibStatus();
+
+    // Judging and answering an entry.
+    void ProcessEntry();
+    void PrepareEntry(std::int16_t method);
+    void ValidateEntry();
+    void CheckDialogueLength();
+    void AnswerSupposition(std::int16_t select);
+
+    // Methods and Comments.
+    void MethodClick(std::int16_t method);
+    void MethodMouseDown(std::int16_t method);
+    void StartMethod(std::int16_t method);
+    void CommitComment();
+
+    // The Entry box.
+    void EntryKeyDown(int& keyCode, int shift);
+    void EntryKeyPress(int& keyAscii);
+    void EntryClick();
+
+    // The lower command panels.
+    void RemoveClick();
+    void SaveClick();
+    void NewClick();
+
+private:
+    void BuildTexts();
+    void ConnectHandlers();
+    void ShowInstruction();
+    void SetInstruction(const std::string& text, Rgb color);
+    void SetPanelEnabled(Panel3D& panel, bool enabled);
+    void SetMethodBevels(Bevel converse, Bevel suppose, Bevel comment);
+    void ShowDialogueBox();
+    void PlaceTypingBoxes();
+    void PlaceAnswerBoxes();
+    void OfferPair(bool added);
+    void EndHoverHighlight();
+    void RefuseForLength();
+    void ShowCorrection(const std::string& correction);
+    void ProcessEntryBody();
+    void OpenIdeaList();
+    std::string PageText() const;
+    std::string TitleBar(const std::string& phase) const;
+
+    int lastEntryButton_ = 0;
+};
+
+// Loads the Write window (the last step of start-up): scales and centres it,
+// loads the engine, the libraries, the Read window and the Dialogue Library
+// listing, and arms the start timer that shows it.
+void LoadWriteWindow();
+// The loaded Write window, or nullptr.
+WriteWindow* WriteWindowInstance();
+// Destroys the window without its close handling (tests).
+void DestroyWriteWindow();
+
+// The load of the Read window, installed by the program's main function (the
+// Write window does not know the Read window); none: nothing is loaded.
+void SetReadWindowLoader(std::function<void()> loader);
+// Runs the installed load of the Read window (the Write window's load).
+void LoadReadWindow();
+
+// The present date and time of the Title Bar and of the prior Dialogue's
+// age; a test replaces it (nullptr restores the real clock).
+void SetWriteWindowClock(std::function<LocalDateTime()> now);
+LocalDateTime WriteWindowNow();
+
+// Interval of the start timer: about three seconds after the load began
+// (t0 and now are the clock's seconds since midnight).
+int StartTimerInterval(float t0, float now);
+
+// Shows a box for a failure the window caught: what failed, the error's
+// number and description, and what the user can do now.
+void ReportWriteFailure(const std::string& title, const std::string& what, const std::exception& e,
+                        const std::string& consequence);
+
+}  // namespace kvr
