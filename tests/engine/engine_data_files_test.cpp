@@ -246,7 +246,7 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         TypeKeys(random);
         GenMessage(type);
         ComposeMsg();
-        const EngineTables& t = Engine;
+        const auto& t = Engine;
         const std::string& text = t.ComposedText;
         SCOPED_TRACE("type " + std::to_string(type) + ": \"" + text + "\"");
 

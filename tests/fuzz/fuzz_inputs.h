@@ -32,7 +32,7 @@ inline void SystemFileInput(const std::uint8_t* data, std::size_t size)
     WriteAllBytes(InstallPath("/exe/Kvr41.sys"), std::string(reinterpret_cast<const char*>(data), size));
     Engine = {};
     ReadSysFile();
-    const EngineTables& t = Engine;
+    const auto& t = Engine;
     if (t.EngineErr != 0)
         return;
     for (int e = 0; e <= t.NumElements; ++e)
