@@ -10,7 +10,6 @@
 #include "core/ui/banner.h"
 #include "core/ui/startup.h"
 #include "engine/engine.h"
-#include "engine/responses.h"
 #include "engine/seeds.h"
 #include "libraries/libraries.h"
 #include "platform/base/clock.h"
@@ -50,7 +49,6 @@ void WriteWindow::Load()
     BuildTexts();
     Tn.SetInterval(1250);
     ReaderCoupling.GenLibStatus = [this] { GenLibStatus(); };
-    SetBusyPointerHandler([](bool busy) { SetHourglass(busy); });
 
     InitKeyHistory();
     float t0 = Timer();

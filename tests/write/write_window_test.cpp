@@ -267,6 +267,43 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     EXPECT_EQ(w.s.LengthState, 0);
 }
 
+TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    D().Type("abcdefghij");
+    EXPECT_TRUE(w.cmdClear.Enabled());
+    // Down moves half way to the end, Up half way back to the entry's start.
+    w.txtMirror.SetSelStart(4);
+    D().PressKey(Key::Down);
+    EXPECT_EQ(w.txtMirror.SelStart(), 4 + (12 - 4) / 2);
+    D().PressKey(Key::Up);
+    EXPECT_EQ(w.txtMirror.SelStart(), 2 + (8 - 2) / 2);
+    D().PressKey(Key::End);
+    EXPECT_EQ(w.txtMirror.SelStart(), 12);
+    D().AnswerBox("Invalid Key", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().PressKey(Key::Control); });
+
+    // A click while typing erases the entry and begins it again.
+    D().Click("txtMirror");
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+    EXPECT_EQ(w.txtNote.Caption(), "Type your entry again. Then press 'Enter' to continue.");
+    EXPECT_FALSE(w.cmdClear.Enabled());
+
+    // After an answer the click only explains the cycle.
+    ConversePair("why am I afraid of the dark?");
+    const std::string entry = w.txtMirror.Text();
+    std::string help = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                     [&] { D().Click("txtMirror"); });
+    EXPECT_EQ(help.rfind("In this part of the cycle, you must press 'Enter' to advance the interaction.", 0), 0u);
+    EXPECT_EQ(w.txtMirror.Text(), entry);
+    // An arrow key first makes the following Enter show the reminder too.
+    D().PressKey(Key::Right);
+    D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().Type("\n"); });
+    EXPECT_EQ(w.txtMirror.Text(), entry);
+    D().Type("\n");
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+}
+
 // A Converse pair and a Comment, Finish (the temporary files), Save (the
 // Dialogue Library pair), and the New Dialogue view that follows.
 TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)

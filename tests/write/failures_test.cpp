@@ -1,0 +1,119 @@
+// The Dialogue's length notices, the Ismerel's interjection, and what the
+// Write window does when the engine or the disk fails: a box with the
+// error's number, and the Dialogue kept.
+#include "engine/exchange.h"
+#include "platform/base/msgbox.h"
+#include "tests/write/write_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using WriteWindowNotices = WriteWindowTest;
+
+TEST_F(WriteWindowNotices, LengthAdviceOnceThenWarningsEveryFifthEnter)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    auto refusedEnter = [&] {
+        D().Type("\n");  // a new entry
+        Enter("Whatisthemeaning ofeverything?");
+    };
+    w.s.CycleCount = 61;
+    std::string advice = D().AnswerBox("Corvane Ismerel Help -- Recommendation Regarding Conversation",
+                                       Mb::OkOnly | Mb::Information, Mb::Ok, [&] { Enter("Whatisthemeaning ofeverything?"); });
+    EXPECT_EQ(advice.rfind("So that you may gain the most from them, Dialogues with the Ismerel should be kept "
+                           "relatively brief",
+                           0),
+              0u);
+    refusedEnter();  // no second advice
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+
+    w.s.CycleCount = 100;
+    for (int i = 0; i < 4; ++i)
+        refusedEnter();
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    std::string warning = D().AnswerBox("Corvane Ismerel Help -- Nearing the Dialogue Limit",
+                                        Mb::OkOnly | Mb::Exclamation, Mb::Ok, refusedEnter);
+    EXPECT_EQ(warning, "The length of your Dialogue is nearing the system limit. You have approximately 20 cycles of "
+                       "interaction available.");
+    for (int i = 0; i < 4; ++i)
+        refusedEnter();
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    refusedEnter();
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    w.s.InterjectionThreshold = 1;
+    ConversePair("why am I afraid of the dark?");
+    ASSERT_EQ(w.s.EntryCount, 1);
+    // Each new entry draws again; with the fixed generator a remark comes
+    // within a few entries.
+    bool remark = false;
+    for (int i = 0; i < 40 && !remark; ++i) {
+        D().Type("\n");
+        remark = w.txtResponse.BackColor() == Rgb{0, 255, 255};
+        if (!remark)
+            Enter("Whatisthemeaning ofeverything?");
+    }
+    ASSERT_TRUE(remark);
+    EXPECT_EQ(w.txtResponse.Text().rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0), 0u);
+    EXPECT_EQ(w.txtNote.Caption(), "Review the message regarding the conversation. Press 'Enter', then continue "
+                                   "typing. Or click 'Finish'.");
+    EXPECT_EQ(w.s.EntryCount, 1);
+    EXPECT_EQ(w.txtMirror.SelStart(), 0);
+    // The remark is not part of the Dialogue; Enter begins a fresh entry.
+    const std::string dialogue = w.s.DialogueText;
+    D().Type("\n");
+    EXPECT_EQ(w.s.DialogueText, dialogue);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+}
+
+using WriteWindowFailures = WriteWindowTest;
+
+TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    const std::string pair = ConversePair("why am I afraid of the dark?");
+    D().Type("\n");
+    fs::remove(Install("/exe/Kvr41.mtx"));
+    std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                     [&] { Enter("what is it that I fear at night?"); });
+    EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
+    EXPECT_EQ(w.s.DialogueText, pair);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "what is it that I fear at night?");
+    EXPECT_FALSE(w.s.EnterAdvances);
+    EXPECT_EQ(w.s.EntryCount, 1);
+    // With the file back, Enter answers the same entry.
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
+    D().Type("\n");
+    EXPECT_EQ(w.s.EntryVerdict, 1000);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "What is it that I fear at night?" + Close);
+}
+
+TEST_F(WriteWindowFailures, TemporarySaveThatFailsLeavesTheKeptDialogueWhole)
+{
+    WriteFile(Install("/exe/savem.tmp"), "kept before");
+    WriteFile(Install("/exe/savep.tmp"), "not a number");  // so the start is fresh
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    ConversePair("why am I afraid of the dark?");
+    fs::create_directory(Install("/exe/savep.tmp.new"));  // the last file cannot be written
+    D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), "kept before");
+    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), "not a number");
+    EXPECT_FALSE(fs::exists(Install("/exe/savei.tmp")));
+    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp.new")));
+    // The finished Dialogue stays in the window.
+    EXPECT_EQ(w.cmdNew.Caption(), "New");
+    EXPECT_NE(w.s.DialogueText, "");
+}
+
+}  // namespace
+}  // namespace kvr::test
