@@ -148,6 +148,20 @@ TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
     }
 }
 
+TEST(EngineDataCompiler, RefusesAKindTheMessageTypeDoesNotTake)
+{
+    test::TempHome home;
+    const std::string text = kGroups + "element Stop stop 2:marks 1\nelement A answer 1:Answer-group 2-3\n" +
+                             Messages16() + "kinds 15 saying stop\n";
+    try {
+        CompileText(text, home.Root());
+        FAIL() << "accepted an answer in message 15";
+    } catch (const SourceError& e) {
+        EXPECT_NE(e.Message.find("element A of kind answer is reachable from message 15"), std::string::npos)
+            << e.Message;
+    }
+}
+
 // The committed files are what the source compiles to.
 TEST(EngineDataFiles, MatchTheirSource)
 {
