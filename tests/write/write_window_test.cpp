@@ -521,3 +521,117 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
 
 }  // namespace
 }  // namespace kvr::test
+
+namespace kvr::test {
+namespace {
+
+TEST_F(WriteWindowCycle, LibraryStatusParagraph)
+{
+    WriteWindow& w = Load();
+    struct Case {
+        int count, oldestAge, guest;
+        const char* sentence;
+    };
+    // The latest Dialogue is named for Monday, January 5, 2004 at 3:05 pm.
+    const Case cases[] = {
+        {1, 2, 0,
+         "You have 1 Dialogue saved in the Library. You created it on Monday, 3:05 pm, January 5, 2004.  The Library "
+         "is set to save 30 Dialogues and delete those older than 21 days."},
+        {3, 5, 0,
+         "You have 3 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
+         "Your earliest Dialogue will be automatically deleted in 16 days. The Library is set to save 30 Dialogues "
+         "and delete those older than 21 days."},
+        {2, 20, 0,
+         "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
+         "Your earliest Dialogue will be automatically deleted in 1 day. The Library is set to save 30 Dialogues and "
+         "delete those older than 21 days."},
+        {2, 21, 0,
+         "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
+         "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
+         "delete those older than 21 days."},
+        {2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
+    };
+    for (const Case& c : cases) {
+        DialogueLibrary.DialogueCount = static_cast<std::int16_t>(c.count);
+        DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(c.oldestAge);
+        for (int r = 1; r <= c.count; ++r)
+            DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
+        Settings.GuestMode = static_cast<std::int16_t>(c.guest);
+        DialogueLibrary.DialogueDate = {};
+        w.GenLibStatus();
+        EXPECT_EQ(w.txtSaved.Text(),
+                  Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
+        // The latest Dialogue's date is read in Guest Mode too.
+        EXPECT_EQ(DialogueLibrary.DialogueDate.Day, 5);
+    }
+}
+
+// A Supposition question the Ismerel declines is answered indirectly and
+// offered for Keep; the method is Converse again.
+TEST_F(WriteWindowCycle, DeclinedSuppositionQuestion)
+{
+    WriteWindow& w = Load();
+    const std::string question = "\t" + Open + "Why am I afraid of the dark?" + Close;
+    bool declined = false;
+    for (int i = 0; i < 40 && !declined; ++i) {
+        D().Click("cmdSuppose");
+        EXPECT_EQ(w.s.CurMethod, 2);
+        EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
+        Enter("why am I afraid of the dark?");
+        ASSERT_EQ(w.s.EntryVerdict, 1000);
+        declined = !w.txtAnalyze.Visible();
+        if (!declined) {
+            // The idea list opened: no response yet, the Dialogue unchanged.
+            EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
+            EXPECT_EQ(w.s.DialogueText, "");
+        }
+    }
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
+    EXPECT_EQ(w.s.PairState, 2);
+    EXPECT_EQ(w.s.DialogueText, "");
+    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
+    EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 255}));
+    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+    D().Click("cmdRemove");  // Keep
+    EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
+    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+}
+
+TEST_F(WriteWindowCycle, BackgroundWindowFollowsMinimiseAndRestore)
+{
+    WriteWindow& w = Load();
+    ASSERT_TRUE(BackVisible());
+    w.form.SetWindowState(WindowState::Minimized);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !BackVisible(); }, 2000));
+    w.form.SetWindowState(WindowState::Normal);
+    EXPECT_TRUE(QTest::qWaitFor([] { return BackVisible(); }, 2000));
+    // Restoring the window while the Read window is open closes that.
+    int closed = 0;
+    ReaderCoupling.CloseReader = [&] {
+        ++closed;
+        ReaderCoupling.ReaderState = 0;
+    };
+    ReaderCoupling.ReaderState = 1;
+    w.form.SetWindowState(WindowState::Minimized);
+    w.form.SetWindowState(WindowState::Normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
+}
+
+TEST_F(WriteWindowCycle, ClosingAsksTheReadWindowToUnload)
+{
+    WriteWindow& w = Load();
+    int unloads = 0;
+    ReaderCoupling.RequestReaderUnload = [&] { ++unloads; };
+    w.form.Widget()->close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(w.txtMirror.Enabled());
+    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));  // idle: nothing kept
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+}  // namespace
+}  // namespace kvr::test
