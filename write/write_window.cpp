@@ -118,6 +118,11 @@ WriteWindow::WriteWindow()
                                                       &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
         c->SetVisible(false);
 
+    // The window's own pointer over its four text boxes. (Set on the form,
+    // the layer would give it to every panel as well.)
+    for (Control* c : std::initializer_list<Control*>{&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
+        c->SetMouseIcon(WritePointerXpm);
+
     Tn.SetInterval(1250);
     Timer1.SetInterval(0);
     ConnectHandlers();

@@ -122,6 +122,9 @@ private:
     int lastEntryButton_ = 0;
 };
 
+// The window's own mouse pointer (XPM image data).
+extern const char* const WritePointerXpm[];
+
 // Loads the Write window (the last step of start-up): scales and centres it,
 // loads the engine, the libraries, the Read window and the Dialogue Library
 // listing, and arms the start timer that shows it.
