@@ -2,6 +2,8 @@
 // timer, a short Dialogue typed by key events, and the close, which keeps
 // the unfinished Dialogue and the settings.
 #include "core/program.h"
+#include "core/ui/back_window.h"
+#include "core/ui/banner.h"
 #include "core/ui/startup.h"
 #include "engine/exchange.h"
 #include "tests/write/write_fixture.h"
@@ -59,6 +61,18 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     // The closing splash ends the program.
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
     EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+    const std::string inspiration = Exchange.CurInspiration;
+
+    // The next start shows the kept Dialogue, and Continue reopens it.
+    UnloadBanner();
+    UnloadBack();
+    Start();
+    EXPECT_EQ(W().form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
+    EXPECT_EQ(W().txtSaved.Text(), "Inspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
+    D().Click("cmdRemove");  // Continue
+    EXPECT_EQ(W().s.CurMethod, 1);
+    EXPECT_EQ(W().s.DialogueText, dialogue);
+    EXPECT_EQ(W().s.CycleCount, 2);
 }
 
 // Closing in the idle view writes no temporary file, and the settings go
