@@ -12,12 +12,15 @@ namespace kvr {
 
 constexpr int MaxDataBlocks = 14;
 
-struct PhraseBankSet {
+// One instance, Banks. Owner: the fourteen bank loaders.
+struct BankState {
     std::int16_t LcmCount = 0;
     std::vector<std::string> Lcm1, Lcm2, Lcm3, Lcm4, Lcm5, Lcm6, Lcm7, Lcm8, Lcm9, Lcm10, Lcm11, Lcm12,
         Lcm13, Lcm14;
 };
-extern PhraseBankSet Banks;
+extern BankState Banks;
+// The former name, still used where the banks are filled.
+using PhraseBankSet = BankState;
 
 // Last index of each bank, by block (slot 0 unused).
 constexpr std::array<int, MaxDataBlocks + 1> LcmLastIndex = {0,    1602, 1221, 1227, 2098, 1796, 1954, 1273,

@@ -11,6 +11,9 @@ constexpr std::int16_t Closing = 1;
 constexpr std::int16_t SettingsWindowOpen = 2;  // the Utilities or Library Options window
 }  // namespace Run
 
+// One instance, Program. Owner: start-up and exit (Main, CloseProgram);
+// the settings windows set RunState to SettingsWindowOpen while they are open
+// and back to Running.
 struct ProgramState {
     std::int16_t RunState = Run::Running;
     std::string VersionString;

@@ -19,7 +19,7 @@ bool InList(const std::vector<std::int16_t>& list, int used, int element)
 
 void Rcmp(int e, int col)
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     int block = e >= 0 && e < static_cast<int>(t.BlockOf.size()) ? t.BlockOf[e] : 0;
     if (block >= 1 && block <= MaxDataBlocks) {
         const std::vector<std::string>& bank = *BankOfBlock(block);
@@ -39,7 +39,7 @@ void Rcmp(int e, int col)
 // next lower-cased phrase also loses its leading blanks.
 void ComposeMsg()
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     // Composing before any message was generated has nothing to read.
     if (t.SeqLen < 1 || static_cast<int>(t.SeqElem.size()) <= t.SeqLen ||
         static_cast<int>(t.SeqCol.size()) <= t.SeqLen)

@@ -19,7 +19,10 @@ constexpr int MaxCellItems = 250;
 // Columns of a matrix row.
 constexpr int MatrixColumns = 6;
 
-struct EngineTables {
+// One instance, Engine. Owner: the engine: LoadSystem fills the tables of
+// the system file, FindMatrix the current matrix, GenMessage and ComposeMsg
+// the rest.
+struct EngineState {
     // The system file. Every list keeps the file's numbering: slot 0 unused
     // where the file starts at 1.
     std::int16_t NumElements = 0;
@@ -65,7 +68,9 @@ struct EngineTables {
     std::string CurPhrase;
     std::string ComposedText;
 };
-extern EngineTables Engine;
+extern EngineState Engine;
+// The former name, for code not yet moved to EngineState.
+using EngineTables [[deprecated("use EngineState")]] = EngineState;
 
 // PhraseIndex(b, e, j); 0 (the empty phrase) for a slot outside the table.
 int PhraseIndexOf(int block, int element, int column);

@@ -9,7 +9,10 @@
 
 namespace kvr {
 
-struct EngineExchange {
+// One instance, Exchange. Owner: the engine's procedures (classifier, seeds,
+// chance roll, response procedures) write it; the Write window reads the
+// composed texts.
+struct ExchangeState {
     // The category of the current entry: a question code of ClassifyQuestion
     // (1 yes/no, 10 who, 20 what, 30 when, 40 where, 50 why, 60 how, 0 and
     // below refused), 2 a statement, 9 a Supposition question.
@@ -39,6 +42,8 @@ struct EngineExchange {
     std::vector<float> SecSeeds;   // 0..MaxSections + 3
     std::vector<float> ElemSeeds;  // 0..SeedLast
 };
-extern EngineExchange Exchange;
+extern ExchangeState Exchange;
+// The former name, for code not yet moved to ExchangeState.
+using EngineExchange [[deprecated("use ExchangeState")]] = ExchangeState;
 
 }  // namespace kvr

@@ -66,7 +66,7 @@ void RightTrimBlanks(std::string& s)
 
 int CellCountOf(int row, int column)
 {
-    const EngineTables& t = Engine;
+    const EngineState& t = Engine;
     if (row < 0 || row > t.NumRows || column < 0 || column > MatrixColumns)
         return 0;
     std::size_t slot = CellSlot(row, column);
@@ -75,7 +75,7 @@ int CellCountOf(int row, int column)
 
 int MatrixCellOf(int row, int column, int position)
 {
-    const EngineTables& t = Engine;
+    const EngineState& t = Engine;
     if (row < 0 || row > t.NumRows || column < 0 || column > MatrixColumns || position < 0 ||
         position > MaxCellItems)
         return 0;
@@ -85,7 +85,7 @@ int MatrixCellOf(int row, int column, int position)
 
 void ReadMatrix(ValueReader& f)
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     // The previous record goes first, so that a record that fails half-way
     // leaves an empty matrix rather than a mixture.
     t.NumItems = 0;
@@ -144,7 +144,7 @@ void ReadMatrix(ValueReader& f)
 
 void FindMatrix(const std::string& kind, int n)
 {
-    const EngineTables& t = Engine;
+    const EngineState& t = Engine;
     ValueReader f(ReadAllBytes(InstallPath("/exe/Kvr41.mtx")));
     for (int i = 1; i <= t.NumMessages; ++i) {
         ReadMatrix(f);
@@ -164,7 +164,7 @@ void FindMatrix(const std::string& kind, int n)
 // by arithmetic instead of by walking every combination before it.
 void GenMatrixSeq(std::int32_t n)
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     t.SeqText.clear();
     try {
         long long count = 0;
@@ -220,7 +220,7 @@ void GenMatrixSeq(std::int32_t n)
 
 void LoadSeq()
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     const std::string path = InstallPath("/exe/z_seq.tmp");
     WriteAllBytes(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
@@ -237,8 +237,8 @@ void LoadSeq()
 
 void GenMessage(int Mtype)
 {
-    EngineTables& t = Engine;
-    const EngineExchange& x = Exchange;
+    EngineState& t = Engine;
+    const ExchangeState& x = Exchange;
     SetSeeds();
 
     FindMatrix("Message", Mtype);

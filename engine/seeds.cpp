@@ -7,9 +7,6 @@
 #include <cmath>
 
 namespace kvr {
-
-EngineExchange Exchange;
-
 namespace {
 constexpr int KeySlots = 16;
 constexpr int SeedRun = 15;
@@ -17,8 +14,8 @@ constexpr int SeedRun = 15;
 
 void InitKeyHistory()
 {
-    EngineExchange& x = Exchange;
-    x.SeedTime = Timer();
+    ExchangeState& x = Exchange;
+    x.SeedTime = SecondsSinceMidnight();
     Randomize(x.SeedTime);
     for (int k = 0; k < KeySlots; ++k) {
         float r1 = Rnd();
@@ -36,12 +33,12 @@ bool RecordTypedKey(int code, bool methodActive)
     if (code == 13 || code == 8)
         return true;
     bool tab = code == 9;
-    EngineExchange& x = Exchange;
+    ExchangeState& x = Exchange;
     for (int k = KeySlots - 1; k >= 1; --k) {
         x.KeyTimes[k] = x.KeyTimes[k - 1];
         x.KeyCodes[k] = x.KeyCodes[k - 1];
     }
-    x.KeyTimes[0] = Timer();
+    x.KeyTimes[0] = SecondsSinceMidnight();
     x.KeyCodes[0] = static_cast<std::int16_t>(tab ? 0 : code);
     return !tab;
 }
@@ -50,8 +47,8 @@ bool RecordTypedKey(int code, bool methodActive)
 // part), each run scaled by a fresh factor from 0.4239 up to 0.9239.
 void GenSeedList()
 {
-    const EngineTables& t = Engine;
-    EngineExchange& x = Exchange;
+    const EngineState& t = Engine;
+    ExchangeState& x = Exchange;
     x.SeedLast = static_cast<std::int16_t>(t.MaxSections + t.SeqExtra + SeedRun);
     x.SeedList.assign(x.SeedLast + 1, 0.0f);
     Randomize(x.SeedTime);
@@ -68,8 +65,8 @@ void GenSeedList()
 
 void SetSeeds()
 {
-    const EngineTables& t = Engine;
-    EngineExchange& x = Exchange;
+    const EngineState& t = Engine;
+    ExchangeState& x = Exchange;
     auto seed = [&x](int k) { return k >= 0 && k < static_cast<int>(x.SeedList.size()) ? x.SeedList[k] : 0.0f; };
     x.MsgSeed = seed(1);
     x.SecSeeds.assign(t.MaxSections + 4, 0.0f);

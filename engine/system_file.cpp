@@ -12,9 +12,6 @@
 #include <string>
 
 namespace kvr {
-
-EngineTables Engine;
-
 namespace {
 
 // EngineErr for a file that does not end with "Parity" or whose values lie
@@ -68,7 +65,7 @@ std::string LoadSystemText(int number)
 
 int PhraseIndexOf(int block, int element, int column)
 {
-    const EngineTables& t = Engine;
+    const EngineState& t = Engine;
     if (block < 0 || block > t.SysBlocks || element < 0 || element > t.NumElements || column < 0 ||
         column > t.MaxOptions)
         return 0;
@@ -84,7 +81,7 @@ int PhraseIndexOf(int block, int element, int column)
 
 void ReadSysFile()
 {
-    EngineTables& t = Engine;
+    EngineState& t = Engine;
     t.EngineErr = 0;
     try {
         std::string bytes = ReadAllBytes(InstallPath("/exe/Kvr41.sys"));

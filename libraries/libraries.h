@@ -23,12 +23,14 @@ struct TextLibrary {
     std::vector<std::int16_t> SectionEnd;    // 0..LastEntry: last entry of the entry's section
 };
 
-struct LibrarySet {
+// One instance, Libraries. Owner: the library loaders and heading indexes
+// (LoadLibraries); read-only afterwards.
+struct LibraryState {
     TextLibrary HelpLibrary;   // Information Library
     TextLibrary KnowLibrary;   // Knowledge Library
     TextLibrary AknowLibrary;  // Advanced Knowledge Library
 };
-extern LibrarySet Libraries;
+extern LibraryState Libraries;
 
 // Fixed text widths: 10 characters more than each library's longest text.
 constexpr int HelpTextWidth = 870;

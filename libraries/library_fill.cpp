@@ -3,10 +3,6 @@
 #include "platform/base/cp1252.h"
 
 namespace kvr {
-
-LibrarySet Libraries;
-SuggestionSet Suggestions;
-
 namespace {
 
 // The source's line ends become CR LF.

@@ -7,11 +7,12 @@
 
 namespace kvr {
 
-struct SuggestionSet {
+// One instance, Suggestions. Owner: the two Suggestion loaders.
+struct SuggestionState {
     std::int16_t SuggestionCount = 0;
     std::array<std::string, 290> SuggestionText;
 };
-extern SuggestionSet Suggestions;
+extern SuggestionState Suggestions;
 
 void LoadSuggestions1();  // sets SuggestionCount to 289, fills slots 1..229
 void LoadSuggestions2();  // fills slots 230..289

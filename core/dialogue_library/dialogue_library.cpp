@@ -15,7 +15,7 @@
 
 namespace kvr {
 
-DialogueLibraryValues DialogueLibrary;
+DialogueLibraryState DialogueLibrary;
 
 namespace {
 
@@ -180,7 +180,7 @@ bool ListOnce()
         }
     }
 
-    DialogueLibraryValues captions;
+    DialogueLibraryState captions;
     for (const auto& f : files) {
         const LocalDateTime d = *DateOfName(f.Name);
         std::string prefix = n == 1 ? "" : f.Rank == 1 ? "Earliest, " : f.Rank == n ? "Latest, " : "Prior, ";

@@ -15,7 +15,11 @@ namespace kvr {
 // The per-rank values have room for ranks 1 to 99 (slot 0 unused).
 constexpr int MaxDialogueRanks = 99;
 
-struct DialogueLibraryValues {
+// One instance, DialogueLibrary. Owner: the procedures below: the listing
+// publishes DialogueCount to DialogueShortDate; ReadTextFile and
+// ParseDialogueName set DialogueDate, which the Write window also sets when
+// it starts a new Dialogue.
+struct DialogueLibraryState {
     // Published by a completed listing; rank 1 is the oldest Dialogue.
     std::int16_t DialogueCount = 0;
     std::int16_t OldestDialogueAge = 0;
@@ -26,7 +30,9 @@ struct DialogueLibraryValues {
     // The date and time of the Dialogue being shown or handled.
     LocalDateTime DialogueDate;
 };
-extern DialogueLibraryValues DialogueLibrary;
+extern DialogueLibraryState DialogueLibrary;
+// The former name, for code not yet moved to DialogueLibraryState.
+using DialogueLibraryValues [[deprecated("use DialogueLibraryState")]] = DialogueLibraryState;
 
 // The name of a Dialogue dated DialogueDate: year minus 1950, month, day,
 // hour, ".", minute and a final digit ("54010515.050"). The final digit is 0

@@ -4,7 +4,7 @@
 
 namespace kvr {
 
-DisplayParameters Display;
+DisplayState Display;
 
 namespace {
 

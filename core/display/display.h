@@ -4,7 +4,8 @@
 
 namespace kvr {
 
-struct DisplayParameters {
+// One instance, Display. Owner: SetDisplayParameters.
+struct DisplayState {
     float DisplayScale = 1.0f;
     float PanelFontSize1 = 8.25f;
     float PanelFontSize2 = 9.75f;
@@ -13,7 +14,7 @@ struct DisplayParameters {
     std::array<float, 4> SplitListHeight{};  // 1..3, twips before scaling
     std::array<float, 4> FullListHeight{};   // 1..3, twips before scaling
 };
-extern DisplayParameters Display;
+extern DisplayState Display;
 
 // Sets every parameter from Settings.DisplaySize (0..3).
 void SetDisplayParameters();

@@ -7,7 +7,7 @@
 
 namespace kvr {
 
-FolderSet Folders;
+FolderState Folders;
 
 namespace {
 

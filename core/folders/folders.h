@@ -4,7 +4,8 @@
 
 namespace kvr {
 
-struct FolderSet {
+// One instance, Folders. Owner: InitFolders.
+struct FolderState {
     std::string WinDir;           // trailing '/'
     std::string SysDir;           // trailing '/'
     std::string WinDrive;         // the mount point holding ProgramFilesDir, trailing '/'
@@ -14,7 +15,7 @@ struct FolderSet {
     std::string ProgramFilesDir;
     std::string InstallDir;       // no trailing separator
 };
-extern FolderSet Folders;
+extern FolderState Folders;
 
 std::string GetSpecialFolder(int csidl);
 std::string GetWindowsDir();

@@ -7,7 +7,7 @@
 
 namespace kvr {
 
-SettingsValues Settings;
+SettingsState Settings;
 
 namespace {
 
@@ -29,7 +29,7 @@ std::int16_t DefaultDisplaySize()
 // make the library limits delete what they should keep (the Library Options
 // window shows and keeps only limits of its own ranges, 1 to 99 files and
 // 3 to 99 days).
-bool InRange(const SettingsValues& s)
+bool InRange(const SettingsState& s)
 {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
     bool modes = true;
@@ -40,10 +40,10 @@ bool InRange(const SettingsValues& s)
            within(s.GuestMode, 0, 1);
 }
 
-SettingsValues ParseSettings(const std::string& bytes)
+SettingsState ParseSettings(const std::string& bytes)
 {
     ValueReader in(bytes);
-    SettingsValues s;
+    SettingsState s;
     s.WriteWindowFontSize = in.Int16();
     s.ReaderFontSize = in.Int16();
     for (int id = 1; id <= 4; ++id)
@@ -62,7 +62,7 @@ SettingsValues ParseSettings(const std::string& bytes)
 void ReadSettings()
 {
     try {
-        SettingsValues s = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
+        SettingsState s = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
         if (!InRange(s))
             Raise(Err::Overflow);
         Settings = s;
@@ -75,7 +75,7 @@ void ReadSettings()
 
 void WriteSettings()
 {
-    const SettingsValues& s = Settings;
+    const SettingsState& s = Settings;
     ValueLineWriter out;
     out.Number(s.WriteWindowFontSize).EndLine();
     out.Number(s.ReaderFontSize).EndLine();

@@ -9,7 +9,12 @@
 
 namespace kvr {
 
-struct SettingsValues {
+// One instance, Settings. Owner: the settings procedures below, which read
+// and write the file; afterwards each field is changed only by the window
+// that sets it (the Write window its text size and Guest Mode, the Read
+// window its text size and window modes, the Display Size window the display
+// size, the Library Options window the two limits).
+struct SettingsState {
     std::int16_t WriteWindowFontSize = 1;
     std::int16_t ReaderFontSize = 1;
     std::array<std::int16_t, 5> LibWindowMode{};  // by LibraryId 1..4; slot 0 unused
@@ -20,7 +25,7 @@ struct SettingsValues {
     std::int16_t MaxDialogueFiles = 30;
     std::int16_t GuestMode = 0;
 };
-extern SettingsValues Settings;
+extern SettingsState Settings;
 
 void ReadSettings();
 void WriteSettings();

@@ -6,7 +6,7 @@
 
 namespace kvr {
 
-BackWindowFlags BackFlags;
+BackWindowState BackFlags;
 
 namespace {
 

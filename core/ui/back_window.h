@@ -7,11 +7,13 @@ namespace kvr {
 
 class Form;
 
-struct BackWindowFlags {
+// One instance, BackFlags. Owner: the Background window; the Write and Read
+// windows change it only through SetBackShown and HideBackHint.
+struct BackWindowState {
     std::int16_t BackShown = 0;      // 1 while the user wants the background
     std::int16_t BackHintPhase = 0;  // 0: next tick shows the hint; 1: next tick hides it
 };
-extern BackWindowFlags BackFlags;
+extern BackWindowState BackFlags;
 
 // Loads the window on first use and shows it.
 void ShowBack();

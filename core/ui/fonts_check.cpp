@@ -11,7 +11,7 @@
 
 namespace kvr {
 
-FontNames Fonts;
+FontState Fonts;
 
 namespace {
 

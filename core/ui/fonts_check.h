@@ -5,11 +5,12 @@
 
 namespace kvr {
 
-struct FontNames {
+// One instance, Fonts. Owner: ReadFontNames.
+struct FontState {
     std::string RegularFace;
     std::string ItalicFace;
 };
-extern FontNames Fonts;
+extern FontState Fonts;
 
 // Reads the font alias file; on failure reports and falls back to the
 // usual Times New Roman names. Never raises.

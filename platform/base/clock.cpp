@@ -13,7 +13,7 @@ constexpr std::uint32_t kMask = 0xFFFFFF;
 std::uint32_t state = 0x50000;
 std::function<float()> clockSource;
 
-float RealTimer()
+float RealSecondsSinceMidnight()
 {
     using namespace std::chrono;
     auto now = system_clock::now();
@@ -27,9 +27,9 @@ float RealTimer()
 
 }  // namespace
 
-float Timer()
+float SecondsSinceMidnight()
 {
-    return clockSource ? clockSource() : RealTimer();
+    return clockSource ? clockSource() : RealSecondsSinceMidnight();
 }
 
 void Randomize(double value)
@@ -42,7 +42,7 @@ void Randomize(double value)
 
 void RandomizeTimer()
 {
-    Randomize(Timer());
+    Randomize(SecondsSinceMidnight());
 }
 
 float Rnd()

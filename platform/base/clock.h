@@ -5,7 +5,12 @@
 namespace kvr {
 
 // Seconds since local midnight, with fractions.
-float Timer();
+float SecondsSinceMidnight();
+// The former name of SecondsSinceMidnight.
+[[deprecated("use SecondsSinceMidnight")]] inline float Timer()
+{
+    return SecondsSinceMidnight();
+}
 // Reseeds by mixing the value into the running state: the same value does
 // not repeat an earlier sequence when other draws came between.
 void Randomize(double value);

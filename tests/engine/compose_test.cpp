@@ -23,7 +23,7 @@ protected:
         test::ResetProgramState();
         Banks.Lcm10 = {"", " Alpha one", " Bravo two", " Charlie three", " Xray", " Yankee", " Join-", "."};
         Banks.Lcm1 = {"", "", " Unused"};
-        EngineTables& t = Engine;
+        EngineState& t = Engine;
         t.NumElements = 8;
         t.MaxOptions = 1;
         t.SysBlocks = 14;

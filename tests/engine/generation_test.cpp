@@ -121,7 +121,7 @@ TEST_F(GenerationTest, DrawsInOrderWithTheSeedOfEachPosition)
         SCOPED_TRACE(state);
         SetRandomState(state);
         SetSeeds();
-        const EngineExchange& x = Exchange;
+        const ExchangeState& x = Exchange;
         auto draw = [](float seed, int count) {
             Randomize(seed);
             return static_cast<int>(std::floor(count * static_cast<double>(Rnd()))) + 1;
@@ -290,7 +290,7 @@ TEST_F(ResponseTest, DirectResponseShowsTheHourglass)
 
 TEST_F(ResponseTest, PickSuggestionDrawsFromOneToTheCount)
 {
-    SuggestionSet saved = Suggestions;
+    SuggestionState saved = Suggestions;
     Suggestions = {};
     Suggestions.SuggestionCount = 3;
     Suggestions.SuggestionText[0] = "never";

@@ -48,7 +48,7 @@ TEST_F(SeedsTest, SeedListRunsOfFifteenFromKeySlotsOneToFifteen)
     Exchange.KeyCodes[3] = 0;  // a Tab
     Exchange.SeedTime = 41234.5f;
     GenSeedList();
-    const EngineExchange& x = Exchange;
+    const ExchangeState& x = Exchange;
     ASSERT_EQ(x.SeedLast, 23);
     ASSERT_EQ(x.SeedList.size(), 24u);
     const float first = x.SeedList[1] / KeyBase(1);

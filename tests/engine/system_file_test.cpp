@@ -59,7 +59,7 @@ TEST_F(LoadSystemTest, FillsTablesAndLoadsBanks)
     test::WriteEngineFiles(SmallModel());
     test::ShownBox box = Load();
     EXPECT_EQ(box.Title, "");
-    const EngineTables& t = Engine;
+    const EngineState& t = Engine;
     EXPECT_EQ(t.EngineErr, 0);
     EXPECT_EQ(t.NumElements, 3);
     EXPECT_EQ(t.MaxOptions, 3);
@@ -92,14 +92,14 @@ TEST_F(LoadSystemTest, FillsTablesAndLoadsBanks)
 
 TEST_F(LoadSystemTest, LayoutOfTheFieldsDoesNotMatter)
 {
-    std::vector<EngineTables> loaded;
+    std::vector<EngineState> loaded;
     for (Layout layout : {Layout::OnePerLine, Layout::OneLineCommas, Layout::Mixed}) {
         test::ResetEngine();
         test::WriteEngineFiles(SmallModel(), layout);
         EXPECT_EQ(Load().Title, "");
         loaded.push_back(Engine);
     }
-    for (const EngineTables& t : loaded) {
+    for (const EngineState& t : loaded) {
         EXPECT_EQ(t.OptionCount, loaded[0].OptionCount);
         EXPECT_EQ(t.BlockOf, loaded[0].BlockOf);
         EXPECT_EQ(t.PhraseIndex, loaded[0].PhraseIndex);

@@ -1,0 +1,5 @@
+#include "engine/engine.h"
+
+namespace kvr {
+EngineState Engine;
+}  // namespace kvr

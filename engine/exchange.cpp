@@ -1,0 +1,5 @@
+#include "engine/exchange.h"
+
+namespace kvr {
+ExchangeState Exchange;
+}  // namespace kvr

@@ -1,0 +1,5 @@
+#include "libraries/libraries.h"
+
+namespace kvr {
+LibraryState Libraries;
+}  // namespace kvr

@@ -1,0 +1,5 @@
+#include "libraries/suggestions.h"
+
+namespace kvr {
+SuggestionState Suggestions;
+}  // namespace kvr
