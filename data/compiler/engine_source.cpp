@@ -128,11 +128,15 @@ std::string Lower(std::string s)
     return s;
 }
 
-// A label's text standing as a word of the phrase, in any case.
+// A label's text standing as a word of the phrase, in any case. Labels that
+// are plain words ("Person", "Temporally") are words of the language too;
+// only the hyphenated and numbered ones are checked.
 bool HoldsLabel(const std::string& phrase, const std::set<std::string>& labels)
 {
     const std::string text = Lower(phrase) + " ";
     for (const std::string& label : labels) {
+        if (label.find_first_of("-0123456789") == std::string::npos)
+            continue;
         const std::string word = Lower(label) + " ";  // labels carry their leading blank
         for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
             if (at == 0 || text[at] == ' ')

@@ -204,12 +204,14 @@ protected:
         return std::all_of(texts->begin(), texts->end(), [](const std::string& t) { return t.empty(); });
     }
 
-    // The labels of every group, in the lower case a continuing phrase has.
+    // The hyphenated and numbered labels of the groups, also in the lower
+    // case a continuing phrase has (labels that are plain words, such as
+    // "Person", are words of the language as well).
     static std::vector<std::string> Labels()
     {
         std::vector<std::string> labels;
         for (const Group& g : source_->Groups)
-            if (g.LabelIndex != 0) {
+            if (g.LabelIndex != 0 && g.Name.find_first_of("-0123456789") != std::string::npos) {
                 std::string label = g.Name;
                 label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
                 labels.push_back(label);
