@@ -112,7 +112,7 @@ void WriteWindow::NewDialogue()
     s.EntryCount = 0;
     ReaderCoupling.HintTicks = 0;
 
-    Randomize(Timer());
+    Randomize(SecondsSinceMidnight());
     s.InterjectionThreshold = static_cast<std::int16_t>(static_cast<int>(Rnd() * 10) + 3);
 
     try {
@@ -174,7 +174,7 @@ void WriteWindow::NewDialogue()
 
 void WriteWindow::NewInspiration()
 {
-    Exchange.SeedTime = Timer();
+    Exchange.SeedTime = SecondsSinceMidnight();
     GenSeedList();
     GenInspiration();
     s.InspirationText = "Inspiration\r\n" + Exchange.CurInspiration;
@@ -356,7 +356,7 @@ void WriteWindow::EndFullView()
 
 void WriteWindow::GenLibStatus()
 {
-    const DialogueLibraryValues& lib = DialogueLibrary;
+    const DialogueLibraryState& lib = DialogueLibrary;
     const int n = lib.DialogueCount;
     const std::string files = std::to_string(Settings.MaxDialogueFiles);
     const std::string days = std::to_string(Settings.MaxDialogueDays);

@@ -260,7 +260,7 @@ void WriteWindow::ProcessEntryBody()
     ++s.EntryCount;
     txtMirror.SetText(txtMirror.Text() + ClosingMark);
     DoEvents();
-    Exchange.SeedTime = Timer();
+    Exchange.SeedTime = SecondsSinceMidnight();
     GenSeedList();
     RollChance(25);
 

@@ -51,7 +51,7 @@ void WriteWindow::Load()
     ReaderCoupling.GenLibStatus = [this] { GenLibStatus(); };
 
     InitKeyHistory();
-    float t0 = Timer();
+    float t0 = SecondsSinceMidnight();
     SetHourglass(true);
     LoadSystem();
     DoEvents();
@@ -61,7 +61,7 @@ void WriteWindow::Load()
     ListDialogueLibrary();
     DoEvents();
 
-    Timer1.SetInterval(StartTimerInterval(t0, Timer()));
+    Timer1.SetInterval(StartTimerInterval(t0, SecondsSinceMidnight()));
     Timer1.SetEnabled(true);
     if (Settings.GuestMode == 1)
         SetPanelEnabled(cmdRetrieve, false);
