@@ -129,7 +129,7 @@ void WriteWindow::NewDialogue()
         NewInspiration();
     } catch (const std::exception& e) {
         ReportWriteFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
-                           "Click the Inspiration text to try again, or begin your Dialogue.");
+                           "You may begin your Dialogue all the same.");
     }
     const double S = Display.DisplayScale;
     txtMirror.Move(txtMirror.Left(), 2480 * S);
@@ -309,9 +309,9 @@ void WriteWindow::FinishDialogue()
     try {
         WriteTempDialogue();
     } catch (const std::exception& e) {
-        ReportWriteFailure("Dialogue Not Kept", "The finished Dialogue could not be kept in the temporary files", e,
-                           "It stays in the Write window: you may print or file it now. The Dialogue kept before, "
-                           "if any, is left as it was.");
+        ReportWriteFailure("Dialogue Not Kept", "The finished Dialogue could not be kept for your next session", e,
+                           "It stays in the Write window, where you may still print or file it. The Dialogue kept "
+                           "before, if any, is left as it was.");
     }
     lblRem.SetVisible(false);
     lblRemS.SetVisible(false);

@@ -123,7 +123,7 @@ bool WriteWindow::FormQueryUnload()
         try {
             WriteTempDialogue();
         } catch (const std::exception& e) {
-            ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for the next start",
+            ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session",
                                e, "The Dialogue kept before, if any, is left as it was.");
         }
     }
