@@ -479,6 +479,21 @@ TEST_F(WriteWindowResume, TitleBarDayTexts)
     EXPECT_EQ(DialogueDateText({2004, 1, 5, 12, 0, 0}), "Monday, 12:00 pm, January 5, 2004");
 }
 
+TEST_F(WriteWindowResume, TitleBarPageCounts)
+{
+    SetWriteWindowClock([] { return LocalDateTime{2004, 1, 5, 16, 0, 0}; });
+    struct Case {
+        const char* cycles;
+        const char* pages;
+    };
+    for (Case c : {Case{" 0 \r\n", "1 Page"}, {" 5 \r\n", "1 Page"}, {" 6 \r\n", "2 Pages"},
+                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}}) {
+        KeepDialogue(c.cycles);
+        EXPECT_EQ(Load().form.Caption(), std::string("Corvane Ismerel -- Dialogue, ") + c.pages +
+                                             ", 0 Days -- Monday, 3:05 pm, January 5, 2004");
+    }
+}
+
 TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
 {
     KeepDialogue(" 1 \r\n");
