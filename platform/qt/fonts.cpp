@@ -3,15 +3,16 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace kvr {
 namespace {
 
+// Family names compare without case in ASCII, as fontconfig compares them,
+// whatever the user's locale.
 std::string Lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
     return s;
 }
 
