@@ -223,7 +223,7 @@ protected:
     // A key history as typing leaves it, and the seed list built from it.
     static void TypeKeys(std::mt19937& random)
     {
-        EngineExchange& x = Exchange;
+        ExchangeState& x = Exchange;
         float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
         for (int k = 15; k >= 0; --k) {
             t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);

@@ -40,11 +40,11 @@ TEST(RandomGenerator, DrawsStayInTheHalfOpenUnitInterval)
 
 TEST(Clock, SecondsSinceMidnightAndTheTestSeam)
 {
-    float t = Timer();
+    float t = SecondsSinceMidnight();
     EXPECT_GE(t, 0.0f);
     EXPECT_LT(t, 86400.0f);
     SetClockSource([] { return 3600.5f; });
-    EXPECT_FLOAT_EQ(Timer(), 3600.5f);
+    EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 3600.5f);
     SetClockSource(nullptr);
 }
 
