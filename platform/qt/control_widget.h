@@ -105,7 +105,7 @@ protected:
             control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                               Tw(e->position().y()));
         Base::mouseReleaseEvent(e);
-        if (ClickOnRelease() && this->rect().contains(e->position().toPoint()) && control_->Click)
+        if (ClicksWith(e->button()) && this->rect().contains(e->position().toPoint()) && control_->Click)
             control_->Click();
         e->accept();
     }
@@ -120,7 +120,8 @@ protected:
         Base::focusOutEvent(e);
         control_->RaiseLostFocus(e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason);
     }
-    virtual bool ClickOnRelease() const { return true; }
+    // Whether releasing this button over the control raises Click.
+    virtual bool ClicksWith(Qt::MouseButton) const { return true; }
     virtual bool TakesAllKeys() const { return false; }
 
     Control* control_;

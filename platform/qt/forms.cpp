@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -105,7 +106,11 @@ protected:
         }
         p.setFont(font());
         QRect area = rect().adjusted(2, 1, -2, -1);
-        int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
+        // A caption wraps only where the panel has room for a second line;
+        // in a one-line panel a wrapped caption would be cut in half.
+        int flags = static_cast<int>(alignment);
+        if (area.height() >= 2 * QFontMetrics(font()).lineSpacing())
+            flags |= Qt::TextWordWrap;
         QString caption = ToQt(panel_->Caption());
         if (textStyle == TextStyle3D::Inset) {
             // Engraved: a light copy one pixel down and right, grey on top.
@@ -171,9 +176,14 @@ void Control::SetVisible(bool visible)
     widget_->setVisible(visible);
 }
 
+// A window is visible while it is shown; a control has its own Visible
+// property, which stays as set while its window is hidden. (A control never
+// shown or hidden by the program is visible, as designed.)
 bool Control::Visible() const
 {
-    return widget_->isVisible();
+    if (widget_->isWindow())
+        return widget_->isVisible();
+    return !widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || !widget_->isHidden();
 }
 
 void Control::SetEnabled(bool enabled)
@@ -239,10 +249,15 @@ bool Control::HasFocus() const
 void Control::SetFont(const FontSpec& font)
 {
     font_ = font;
-    // The forms' design face has no counterpart here: Liberation Sans, of
-    // Arial's widths, stands in for it.
-    QFont f(font.Name == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : ToQt(font.Name));
+    // The forms' design face has no counterpart here: Liberation Sans stands
+    // in for it. It has Arial's widths, a tenth wider than the design face at
+    // the same size, so it is drawn narrower by that much: captions laid out
+    // for the design face then fit their panels at every display size.
+    const bool designFace = font.Name == "MS Sans Serif";
+    QFont f(designFace ? QStringLiteral("Liberation Sans") : ToQt(font.Name));
     f.setPointSizeF(font.Size);
+    if (designFace)
+        f.setStretch(DesignFaceStretch);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     f.setUnderline(font.Underline);

@@ -68,6 +68,10 @@ using KeyDownHandler = std::function<void(int& keyCode, int shift)>;
 // to 0 swallows the character; another value types that character instead.
 using KeyPressHandler = std::function<void(int& keyAscii)>;
 
+// The stand-in for the design face "MS Sans Serif" is drawn at this width,
+// in percent of its own: the design face is that much narrower.
+constexpr int DesignFaceStretch = 90;
+
 struct FontSpec {
     std::string Name = "MS Sans Serif";
     float Size = 8.25f;
@@ -252,7 +256,8 @@ public:
 // Windows-1252 is refused. Keys: see KeyDownHandler and KeyPressHandler;
 // Enter clicks the window's default button and Esc its cancel button when
 // it has them, else Enter breaks the line of a multi-line box; Tab moves
-// the focus unless a handler cancels or swallows it.
+// the focus unless a handler cancels or swallows it. Click comes with the
+// left button only.
 class TextBox : public Control {
 public:
     TextBox(Control& parent, const std::string& name);

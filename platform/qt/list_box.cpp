@@ -89,7 +89,7 @@ protected:
         if (control_->GotFocus)
             control_->GotFocus();
     }
-    bool ClickOnRelease() const override { return false; }
+    bool ClicksWith(Qt::MouseButton) const override { return false; }
 
 private:
     ListBox* box_;

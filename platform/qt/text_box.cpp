@@ -68,6 +68,8 @@ protected:
         if (e->button() != Qt::MiddleButton)
             EventWidget<QPlainTextEdit>::mouseReleaseEvent(e);
     }
+    // Click is the left button's; the right one has its own meaning.
+    bool ClicksWith(Qt::MouseButton b) const override { return b == Qt::LeftButton; }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
     bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +130,96 @@ TEST_F(Forms, TextBoxTakesClicksButNoMiddleClickPaste)
     QApplication::clipboard()->setText("5");
     QTest::mouseClick(area, Qt::MiddleButton, {}, QPoint(1, area->height() / 2));
     EXPECT_EQ(box.Text(), "1234");
+}
+
+// Click is the left button's: the right button gives MouseDown and MouseUp
+// only, so that a window can give it a meaning of its own.
+TEST_F(Forms, TextBoxClickComesWithTheLeftButtonOnly)
+{
+    Form form("frmTest");
+    TextBox box(form, "txtTest");
+    box.Move(0, 0, 3000, 375);
+    form.Show();
+    std::vector<std::string> events;
+    box.MouseDown = [&](int button, int, float, float) { events.push_back("down" + std::to_string(button)); };
+    box.MouseUp = [&](int button, int, float, float) { events.push_back("up" + std::to_string(button)); };
+    box.Click = [&] { events.push_back("click"); };
+    QWidget* area = form.Widget()->findChild<QPlainTextEdit*>("txtTest")->viewport();
+    QTest::mouseClick(area, Qt::RightButton);
+    QTest::mouseClick(area, Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"down2", "up2", "down1", "up1", "click"}));
+}
+
+// A control's Visible is its own property: it stays as the program set it
+// while its window is hidden, and a window's is whether it is shown.
+TEST_F(Forms, VisibleIsTheControlsOwnPropertyWhileTheWindowIsHidden)
+{
+    Form form("frmTest");
+    Panel3D shown(form, "cmdShown");
+    Panel3D hidden(form, "cmdHidden");
+    TextBox box(form, "txtTest");
+    hidden.SetVisible(false);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(shown.Visible());
+    EXPECT_TRUE(box.Visible());
+    EXPECT_FALSE(hidden.Visible());
+    box.SetVisible(false);
+    box.SetVisible(true);
+    EXPECT_TRUE(box.Visible());
+
+    form.Show();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(shown.Visible());
+    EXPECT_FALSE(hidden.Visible());
+    form.Hide();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(shown.Visible());
+    EXPECT_FALSE(hidden.Visible());
+    hidden.SetVisible(true);
+    EXPECT_TRUE(hidden.Visible());
+}
+
+// The design face is drawn at the width it was designed with: a long
+// instruction fits in one line of the 285-twip Instruction box at the
+// display sizes 1 to 3 (scale and panel font size). At size 0 the box is a
+// tenth narrower with the same font, and the longest texts overflow it: they
+// stay on one line, never cut in half by a wrap.
+TEST_F(Forms, DesignFaceCaptionFitsItsOneLinePanelAtEveryDisplaySize)
+{
+    const std::string caption = "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. "
+                                "Click either text to change it.";
+    struct Case {
+        double scale;
+        float size;
+        bool fits;
+    };
+    for (Case c : {Case{0.9, 8.25f, false}, {1.0, 8.25f, true}, {1.21, 9.75f, true}, {1.45, 12.0f, true}}) {
+        Form form("frmTest");
+        Panel3D note(form, "txtNote");
+        note.Move(480 * c.scale, 5640 * c.scale, 8535 * c.scale, 285 * c.scale);
+        note.SetFont({"MS Sans Serif", c.size});
+        note.SetCaption(caption);
+        form.Move(0, 0, 9495 * c.scale, 6375 * c.scale);
+        form.Show();
+        QFontMetrics m(note.Widget()->font());
+        if (c.fits)
+            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(caption)), note.Widget()->width() - 4) << c.scale;
+        EXPECT_LE(m.height(), note.Widget()->height() - 2) << c.scale;
+
+        // Painted: ink on one line only, none on the panel's edges.
+        note.SetBevelOuter(Bevel::None);
+        QImage shot = note.Widget()->grab().toImage();
+        const QRgb ground = shot.pixel(0, 0);
+        int top = shot.height(), bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != ground) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GT(top, 0) << c.scale;
+        EXPECT_LT(bottom, shot.height() - 1) << c.scale;
+    }
 }
 
 TEST_F(Forms, FixedBorderWindowsCannotBeResized)
