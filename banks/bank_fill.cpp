@@ -7,7 +7,7 @@
 
 namespace kvr {
 
-PhraseBankSet Banks;
+BankState Banks;
 
 const std::vector<std::string>* BankOfBlock(int block)
 {

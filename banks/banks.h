@@ -19,8 +19,6 @@ struct BankState {
         Lcm13, Lcm14;
 };
 extern BankState Banks;
-// The former name, still used where the banks are filled.
-using PhraseBankSet = BankState;
 
 // Last index of each bank, by block (slot 0 unused).
 constexpr std::array<int, MaxDataBlocks + 1> LcmLastIndex = {0,    1602, 1221, 1227, 2098, 1796, 1954, 1273,

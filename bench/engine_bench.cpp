@@ -65,7 +65,7 @@ void RunProgram(const std::string& path)
 
 void TypeKeys(std::mt19937& random)
 {
-    kvr::EngineExchange& x = kvr::Exchange;
+    kvr::ExchangeState& x = kvr::Exchange;
     float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
     for (int k = 15; k >= 0; --k) {
         t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);

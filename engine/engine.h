@@ -69,8 +69,6 @@ struct EngineState {
     std::string ComposedText;
 };
 extern EngineState Engine;
-// The former name, for code not yet moved to EngineState.
-using EngineTables [[deprecated("use EngineState")]] = EngineState;
 
 // PhraseIndex(b, e, j); 0 (the empty phrase) for a slot outside the table.
 int PhraseIndexOf(int block, int element, int column);

@@ -43,7 +43,5 @@ struct ExchangeState {
     std::vector<float> ElemSeeds;  // 0..SeedLast
 };
 extern ExchangeState Exchange;
-// The former name, for code not yet moved to ExchangeState.
-using EngineExchange [[deprecated("use ExchangeState")]] = ExchangeState;
 
 }  // namespace kvr

@@ -31,8 +31,6 @@ struct DialogueLibraryState {
     LocalDateTime DialogueDate;
 };
 extern DialogueLibraryState DialogueLibrary;
-// The former name, for code not yet moved to DialogueLibraryState.
-using DialogueLibraryValues [[deprecated("use DialogueLibraryState")]] = DialogueLibraryState;
 
 // The name of a Dialogue dated DialogueDate: year minus 1950, month, day,
 // hour, ".", minute and a final digit ("54010515.050"). The final digit is 0

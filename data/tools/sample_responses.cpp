@@ -46,7 +46,7 @@ void NewSeeds(std::mt19937& random)
 {
     std::uniform_real_distribution<float> time(1000.0f, 86000.0f);
     std::uniform_int_distribution<int> code(32, 122);
-    kvr::EngineExchange& x = kvr::Exchange;
+    kvr::ExchangeState& x = kvr::Exchange;
     float t = time(random);
     for (int k = 15; k >= 0; --k) {
         t += std::uniform_real_distribution<float>(0.05f, 0.6f)(random);

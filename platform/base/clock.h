@@ -6,11 +6,6 @@ namespace kvr {
 
 // Seconds since local midnight, with fractions.
 float SecondsSinceMidnight();
-// The former name of SecondsSinceMidnight.
-[[deprecated("use SecondsSinceMidnight")]] inline float Timer()
-{
-    return SecondsSinceMidnight();
-}
 // Reseeds by mixing the value into the running state: the same value does
 // not repeat an earlier sequence when other draws came between.
 void Randomize(double value);

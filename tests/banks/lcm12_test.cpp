@@ -224,10 +224,12 @@ TEST(Lcm12, LongestEntries)
     EXPECT_EQ(bank[7].size(), 127u);
     EXPECT_EQ(bank[1535].size(), 26u);
     for (int i = 1; i <= 1768; ++i) {
-        if (i != 7)
+        if (i != 7) {
             EXPECT_LT(bank[i].size(), 127u) << i;
-        if (!IsSaying(i) && i != 1535)
+        }
+        if (!IsSaying(i) && i != 1535) {
             EXPECT_LT(bank[i].size(), 26u) << i;
+        }
     }
 }
 
@@ -253,10 +255,12 @@ TEST(Lcm12, SayingsAreSentencesOfTheirSize)
     // Commas stand in sayings only, digits in the saying headers only, and
     // no entry ends in a hyphen.
     for (int i = 1; i <= 1768; ++i) {
-        if (!IsSaying(i))
+        if (!IsSaying(i)) {
             EXPECT_EQ(t[i].find(','), std::string::npos) << i;
-        if (i != 1 && i != 93 && i != 185 && i != 277)
+        }
+        if (i != 1 && i != 93 && i != 185 && i != 277) {
             EXPECT_EQ(t[i].find_first_of("0123456789"), std::string::npos) << i;
+        }
         EXPECT_NE(t[i].back(), '-') << i;
     }
 }
@@ -302,10 +306,11 @@ TEST(Lcm12, SayingsStandOnce)
         }
     }
     for (const auto& [text, at] : where) {
-        if (text == t[130])
+        if (text == t[130]) {
             EXPECT_EQ(at, (std::vector<int>{130, 250}));
-        else
+        } else {
             EXPECT_EQ(at.size(), 1u) << text;
+        }
     }
 }
 
@@ -340,8 +345,9 @@ TEST(Lcm12, ArticleTwinsFollowTheirLists)
     }
     EXPECT_EQ(unusual, bySound);
     // " Unconscious" alone has no twin.
-    for (int k = 1222; k <= 1356; ++k)
+    for (int k = 1222; k <= 1356; ++k) {
         EXPECT_NE(t[k], "An unconscious") << k;
+    }
 }
 
 TEST(Lcm12, PersonsWithoutArticle)
@@ -352,25 +358,32 @@ TEST(Lcm12, PersonsWithoutArticle)
         w[0] = static_cast<char>(w[0] - 'a' + 'A');
         return w;
     };
-    for (int k = 1561; k <= 1676; ++k)
+    for (int k = 1561; k <= 1676; ++k) {
         EXPECT_EQ(t[k], bare(t[k - 146])) << k;
-    for (int k = 1691; k <= 1719; ++k)
+    }
+    for (int k = 1691; k <= 1719; ++k) {
         EXPECT_EQ(t[k], bare(t[k - 160])) << k;
-    for (int k : {1677, 1683, 1720, 1725})
+    }
+    for (int k : {1677, 1683, 1720, 1725}) {
         EXPECT_EQ(t[k].rfind("Kind of ", 0), 0u) << k;
-    for (int k : {1684, 1690, 1726, 1731})
+    }
+    for (int k : {1684, 1690, 1726, 1731}) {
         EXPECT_EQ(t[k].rfind("Type of ", 0), 0u) << k;
-    for (int k = 1415; k <= 1559; ++k)
+    }
+    for (int k = 1415; k <= 1559; ++k) {
         EXPECT_TRUE(t[k].rfind("A ", 0) == 0 || t[k].rfind("An ", 0) == 0) << k;
+    }
     std::map<std::string, int> counts;
     for (int k = 1415; k <= 1559; ++k)
         ++counts[t[k]];
     EXPECT_EQ(counts["A friend"], 6);
     EXPECT_EQ(counts["A companion"], 5);
-    for (const char* four : {"A parent", "A sibling", "A family member", "An individual", "A person"})
+    for (const char* four : {"A parent", "A sibling", "A family member", "An individual", "A person"}) {
         EXPECT_EQ(counts[four], 4) << four;
-    for (const auto& [text, n] : counts)
+    }
+    for (const auto& [text, n] : counts) {
         EXPECT_LE(n, 6) << text;
+    }
 }
 
 TEST(Lcm12, AttitudesEndInTheirPrepositions)

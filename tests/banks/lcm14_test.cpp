@@ -45,11 +45,6 @@ const std::vector<std::pair<int, std::string>> Labels = {
 const std::set<std::string> SelfNames = {"Dreaming-self", "Spirit-self", "Source-self"};
 const std::string CapitalI = "Imprinting my dreams before I awaken";
 
-bool EndsWith(const std::string& t, const std::string& end)
-{
-    return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
-}
-
 bool StartsWith(const std::string& t, const std::string& start)
 {
     return t.rfind(start, 0) == 0;
@@ -233,8 +228,9 @@ TEST(Lcm14, ShortestAndLongestEntries)
     auto t = BankTexts(14);
     CheckOnlyLongest(t, 197, 62);
     for (int i = 1; i <= 1728; ++i)
-        if (i != 1471)
+        if (i != 1471) {
             EXPECT_GT(t[i].size(), 4u) << i << ": " << t[i];
+        }
 }
 
 TEST(Lcm14, HyphensStandWhereTheyJoinCompoundsAndNegations)
@@ -266,8 +262,9 @@ TEST(Lcm14, NoPhraseAddressesTheUser)
     for (int i = 1; i <= 1728; ++i) {
         std::string words = " " + t[i] + " ";
         std::transform(words.begin(), words.end(), words.begin(), [](unsigned char c) { return std::tolower(c); });
-        for (const char* you : {" you ", " your ", " yours ", " yourself "})
+        for (const char* you : {" you ", " your ", " yours ", " yourself "}) {
             EXPECT_EQ(words.find(you), std::string::npos) << i << ": " << t[i];
+        }
     }
 }
 
@@ -324,14 +321,16 @@ TEST(Lcm14, RunsRepeatTheirSources)
         {651, 1706, 2},   {654, 1708, 5},
     };
     for (const auto& c : copies)
-        for (int k = 0; k < c.count; ++k)
+        for (int k = 0; k < c.count; ++k) {
             EXPECT_EQ(t[c.to + k], t[c.from + k]) << "entry " << c.to + k << " copies " << c.from + k;
+        }
     EXPECT_EQ(t[1420], "Maintain");
     EXPECT_EQ(t[1519 - 1], "Sustain");
     // A noun of the states group stands twice only at adjacent indexes.
     for (int i = 1369; i <= 1405; ++i)
-        for (int j = i + 2; j <= 1405; ++j)
+        for (int j = i + 2; j <= 1405; ++j) {
             EXPECT_NE(t[j], t[i]) << i << " and " << j;
+        }
     const std::set<std::string> twins = {"State of being", "Feeling", "Thought", "Awareness",
                                          "Experience", "Event", "Circumstance", "Situation"};
     std::set<std::string> doubled;
@@ -366,8 +365,9 @@ TEST(Lcm14, MirrorGroupsAnswerPositionByPosition)
         {641, "Devoted to"}, {642, "Dedicated to"}, {613, "Devotion to"}, {614, "Dedication with"},
         {1718, "Maintenance of"}, {1587, "Abandonment of"}, {1603, "Embracing"}, {1701, "Neglecting"},
     };
-    for (const auto& [i, text] : pairs)
+    for (const auto& [i, text] : pairs) {
         EXPECT_EQ(t[i], text) << i;
+    }
 }
 
 TEST(Lcm14, PrepositionsAndLeadingWords)
@@ -418,8 +418,9 @@ TEST(Lcm14, PrepositionsAndLeadingWords)
     EXPECT_EQ(FirstWordCounts(t, 1657, 1682)["Not"], 26);
     EXPECT_EQ(FirstWordCounts(t, 1616, 1642)["Not"], 0);
     EXPECT_EQ(FirstWordCounts(t, 1683, 1695)["Not"], 0);
-    for (int i = 660; i <= 732; ++i)
+    for (int i = 660; i <= 732; ++i) {
         EXPECT_EQ(FirstWord(t[i]), "The") << i;
+    }
 }
 
 // The spirit group shares 58 texts with the body and mind groups of bank 13

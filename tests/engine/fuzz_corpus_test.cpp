@@ -53,10 +53,12 @@ TEST_F(FuzzCorpus, SystemFileInputs)
         const std::string bytes = Slurp(file);
         fuzz::SystemFileInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         const std::string name = file.filename().string();
-        if (name == "small" || name == "commas" || name == "zero-options")
+        if (name == "small" || name == "commas" || name == "zero-options") {
             EXPECT_EQ(Engine.EngineErr, 0);
-        if (name == "no-parity")
+        }
+        if (name == "no-parity") {
             EXPECT_EQ(Engine.EngineErr, 1001);
+        }
         if (name == "big-header") {
             EXPECT_EQ(Engine.EngineErr, Err::InputPastEnd);
             EXPECT_TRUE(Engine.PhraseIndex.empty());
