@@ -1,7 +1,12 @@
-// The lower command panels the Dialogue cycle needs: Rewrite, Remove and
-// Keep, Continue, Save, and the New panel's Finish, New and Cancel.
+// The lower command panels: Rewrite; Remove, Keep and Continue; Save; the
+// full view (Display and Write) and File; Print; and the New panel's
+// Finish, New, Cancel and Select.
+#include "core/dialogue_library/dialogue_library.h"
+#include "core/export/export.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
+#include "core/ui/printing.h"
+#include "engine/exchange.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
 #include "write/captions.h"
@@ -9,6 +14,29 @@
 #include "write/write_window.h"
 
 namespace kvr {
+namespace {
+
+// The page estimate that leads the full view's instruction.
+std::string PageEstimate(std::int16_t pages)
+{
+    if (pages == 0)
+        return "Your Dialogue is less than 1 page long. ";
+    if (pages == 1)
+        return "Your Dialogue is about 1 page long. ";
+    return "Your Dialogue is about " + std::to_string(pages) + " pages long. ";
+}
+
+}  // namespace
+
+void WriteWindow::RewriteClick()
+{
+    EndHoverHighlight();
+    ReaderCoupling.HintTicks = HintTicksDone;
+    if (txtAnalyze.Visible())
+        IdeaListClick();
+    else
+        EntryClick();
+}
 
 void WriteWindow::RemoveClick()
 {
@@ -92,12 +120,103 @@ void WriteWindow::NewClick()
         NewDialogue();
     } else if (panel == caption::Cancel) {
         if (!s.DialogueText.empty() && s.CurMethod != Method::Converse) {
+            if (s.FullView)
+                DisplayClick();
             cmdNew.SetCaption(std::string(caption::Finish));
             MethodClick(Method::Converse);
         } else {
             NewDialogue();
         }
+    } else if (panel == caption::Select) {
+        if (s.FullView)
+            DisplayClick();
+        AnswerSupposition(1);
     }
+}
+
+void WriteWindow::DisplayClick()
+{
+    EndHoverHighlight();
+    ReaderCoupling.HintTicks = HintTicksDone;
+    const std::string panel = cmdDisplay.Caption();
+    if (panel == caption::File)
+        FileDialogue();
+    else if (panel == caption::Display)
+        OpenFullView();
+    else if (panel == caption::Write)
+        CloseFullView();
+}
+
+// The Dialogue as the full view shows it goes to the text editor. It is
+// built from the Dialogue itself, not read from the box, so that nothing
+// another window put into the box since goes out in its place.
+void WriteWindow::FileDialogue()
+{
+    ExportToNotepad(DialogueLibrary.DialogueDate,
+                    "Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
+}
+
+void WriteWindow::OpenFullView()
+{
+    s.DialogueBoxText = txtSaved.Text();
+    auto& m = s.FullViewMemo;
+    m.EntryStatusShown = lblRem.Visible();
+    m.IdeaStatusShown = lblRemS.Visible();
+    m.IdeaListShown = txtAnalyze.Visible();
+    m.EntryEnabled = txtMirror.Enabled();
+    m.RemoveEnabled = cmdRemove.Enabled();
+    m.RemoveStyle = cmdRemove.TextStyle();
+    m.NewEnabled = cmdNew.Enabled();
+    m.NewStyle = cmdNew.TextStyle();
+
+    lblRem.SetVisible(false);
+    lblRemS.SetVisible(false);
+    SetPanelEnabled(cmdRemove, false);
+    SetPanelEnabled(cmdNew, false);
+    txtAnalyze.SetVisible(false);
+    txtMirror.SetEnabled(true);
+    txtMirror.SetFocus();
+    ShowFullView();
+
+    s.SavedInstructionText = s.InstructionText;
+    s.SavedInstructionColor = s.InstructionColor;
+    s.PageCount = static_cast<std::int16_t>(s.CycleCount <= 4 ? 0 : (s.CycleCount + 2) / 8 + 1);
+    SetInstruction(PageEstimate(s.PageCount) +
+                       "Click 'Write' or the Dialogue text to restore the display to the interactive mode.",
+                   color::Black);
+    cmdDisplay.SetCaption(std::string(caption::Write));
+}
+
+void WriteWindow::CloseFullView()
+{
+    const auto& m = s.FullViewMemo;
+    lblRem.SetVisible(m.EntryStatusShown);
+    lblRemS.SetVisible(m.IdeaStatusShown);
+    txtAnalyze.SetVisible(m.IdeaListShown);
+    txtMirror.SetEnabled(m.EntryEnabled);
+    cmdRemove.SetEnabled(m.RemoveEnabled);
+    cmdRemove.SetTextStyle(m.RemoveStyle);
+    cmdNew.SetEnabled(m.NewEnabled);
+    cmdNew.SetTextStyle(m.NewStyle);
+    EndFullView();
+    if (txtAnalyze.Visible())
+        txtAnalyze.SetFocus();
+    SetInstruction(s.SavedInstructionText, s.SavedInstructionColor);
+    if (s.CycleCount > 0)
+        txtSaved.SetSelStart(static_cast<int>(txtSaved.Text().size()));
+}
+
+void WriteWindow::PrintClick()
+{
+    EndHoverHighlight();
+    ReaderCoupling.HintTicks = HintTicksDone;
+    SetHourglass(true);
+    SetPanelEnabled(cmdPrint, false);
+    DoEvents();
+    PrintDialogue(Exchange.CurInspiration, s.DialogueText.size() > 4 ? s.DialogueText.substr(4) : std::string(),
+                  "Corvane Dialogue");
+    SetHourglass(false);
+    SetPanelEnabled(cmdPrint, true);
 }
 
 }  // namespace kvr

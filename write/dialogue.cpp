@@ -103,6 +103,7 @@ void WriteWindow::NewDialogue()
     s.EnterAdvances = true;
     s.EntryRejected = false;
     s.IdeaCount = 0;
+    s.IdeaLengthState = 0;
     s.FullView = false;
     Exchange.EntryType = 0;
     s.MaxIdeas = 98;
@@ -337,7 +338,8 @@ void WriteWindow::ShowFullView()
     const double S = Display.DisplayScale;
     txtSaved.Move(txtSaved.Left(), 960 * S, txtSaved.Width(), 4215 * S);
     cmdDisplay.SetCaption(std::string(caption::Write));
-    txtSaved.SetText("Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\n" + s.DialogueBoxText);
+    s.FullViewInspiration = Exchange.CurInspiration;
+    txtSaved.SetText("Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
     txtSaved.SetSelStart(s.CurMethod == Method::Converse ? 0 : static_cast<int>(txtSaved.Text().size()));
     txtSaved.SetBackColor(color::FullViewGround);
     s.FullView = true;

@@ -153,7 +153,15 @@ void WriteWindow::CheckDialogueLength()
 void WriteWindow::RefuseForLength()
 {
     s.EnterAdvances = false;
-    if (s.LengthState == -1) {
+    ShowLengthCorrection(s.LengthState == -1);
+    lblRem.SetVisible(true);
+    SetPanelEnabled(cmdClear, true);
+}
+
+// The Correction and instruction of a text too short (or too long) at Enter.
+void WriteWindow::ShowLengthCorrection(bool tooShort)
+{
+    if (tooShort) {
         ShowCorrection(">> Your entry is too short. Add more detail to clarify its meaning until the display status "
                        "to the right no longer shows 'X'. Or click 'Rewrite' or the text to begin again.");
         SetInstruction("Lengthen your entry, or click 'Rewrite' to begin again. Press 'Enter' when 'X' no longer "
@@ -167,8 +175,6 @@ void WriteWindow::RefuseForLength()
                        "shows.",
                        color::Black);
     }
-    lblRem.SetVisible(true);
-    SetPanelEnabled(cmdClear, true);
 }
 
 void WriteWindow::ShowCorrection(const std::string& correction)
@@ -310,58 +316,6 @@ void WriteWindow::ProcessEntryBody()
     UpdateCaption();
     ShowDialogueBox();
     ShowInstruction();
-}
-
-// The Supposition question was accepted for ideas: the idea list opens.
-void WriteWindow::OpenIdeaList()
-{
-    std::string question = txtMirror.Text();
-    CapitaliseEntry(question);
-    s.CurEntry = question;
-    s.SuppositionQuestion = question;
-    txtMirror.SetText(question);
-    s.CurrentDirection = "Question\r\n" + s.SuppositionQuestion;
-    txtResponse.SetText(s.CurrentDirection);
-    txtResponse.SetBackColor(color::Working);
-    s.IdeaPhase = 2;
-    SetEntryLimits(EntryKind::Idea);
-    s.IdeaCount = 1;
-    s.SuppositionResponse.clear();
-    txtAnalyze.SetEnabled(true);
-    txtAnalyze.SetVisible(true);
-    txtMirror.SetEnabled(false);
-    txtAnalyze.SetFocus();
-    s.IdeaListText =
-        "Enter Your List of Ideas\r\n\tEnter the ideas you suppose might answer your question. Include all and only "
-        "the important possibilities. Make each idea different, positive or negative as appropriate. Press 'Enter' "
-        "after each supposition. When your list is complete with two or more ideas, click 'Select'. To cancel, "
-        "click another Method.\r\n";
-    txtAnalyze.SetText(s.IdeaListText);
-}
-
-// The declined Supposition question: its Indirect Response, and the method
-// is Converse again. (The answer to a list of ideas comes with the idea
-// list.)
-void WriteWindow::AnswerSupposition(std::int16_t select)
-{
-    if (select != 0)
-        return;
-    GenIndirectResponse(Exchange.EntryType);
-    Exchange.IdeaResponseText = Exchange.ResponseText;
-    Exchange.EntryType = 0;
-    Exchange.ChanceFlag = 0;
-    s.SuppositionResponse = "\t" + ResponseBody(Exchange.IdeaResponseText);
-    s.IdeaCount = 0;
-    s.DialogueTextBefore = s.DialogueText;
-    s.PairBlock = "\r\n\r\n" + s.SuppositionQuestion + "\r\n" + s.SuppositionResponse;
-    for (Panel3D* p : {&cmdDisplay, &cmdNotate, &cmdRemove})
-        SetPanelEnabled(*p, true);
-    OfferPair(false);
-    cmdNew.SetCaption(std::string(caption::Finish));
-    s.CurMethod = Method::Converse;
-    s.CaptionPhase = "Conversation";
-    UpdateCaption();
-    SetMethodBevels(Bevel::Inset, Bevel::Raised, Bevel::Raised);
 }
 
 // The answered entry: added to the Dialogue (Remove offered) or not (Keep

@@ -17,6 +17,8 @@ extern const std::string DialogueFullCorrection;
 std::string TrimBlanks(const std::string& text);
 // The upper-case form of one character, by Windows-1252's letters.
 char UpperCaseChar(char c);
+// A letter or digit of Windows-1252 (accented letters included).
+bool IsLetterOrDigit(char c);
 // The third character (the first after the Tab and the opening mark) in
 // upper case.
 void CapitaliseEntry(std::string& entry);

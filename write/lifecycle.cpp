@@ -48,7 +48,12 @@ void WriteWindow::Load()
     s.CurMethod = Method::Loading;
     BuildTexts();
     Tn.SetInterval(1250);
-    ReaderCoupling.GenLibStatus = [this] { GenLibStatus(); };
+    // The Read window's changes to the Dialogue Library show at once in the
+    // New Dialogue view only: elsewhere the Dialogue box shows the Dialogue.
+    ReaderCoupling.GenLibStatus = [this] {
+        if (s.CurMethod == Method::Idle && !s.FullView)
+            GenLibStatus();
+    };
 
     InitKeyHistory();
     float t0 = SecondsSinceMidnight();
@@ -115,18 +120,25 @@ void WriteWindow::FormResize()
     }
 }
 
+// A Dialogue in progress is written to the temporary files, for the next
+// start to resume it.
+void WriteWindow::KeepUnfinishedDialogue()
+{
+    if (s.CurMethod == Method::Idle || s.DialogueText.empty())
+        return;
+    try {
+        WriteTempDialogue();
+    } catch (const std::exception& e) {
+        ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session", e,
+                           "The Dialogue kept before, if any, is left as it was.");
+    }
+}
+
 // The user closes the window: an unfinished Dialogue is kept for the next
 // start, and the program ends.
 bool WriteWindow::FormQueryUnload()
 {
-    if (s.CurMethod != Method::Idle && !s.DialogueText.empty()) {
-        try {
-            WriteTempDialogue();
-        } catch (const std::exception& e) {
-            ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session",
-                               e, "The Dialogue kept before, if any, is left as it was.");
-        }
-    }
+    KeepUnfinishedDialogue();
     Tn.SetEnabled(false);
     txtMirror.SetEnabled(false);
     form.Hide();

@@ -44,6 +44,8 @@ void WriteWindow::StartMethod(std::int16_t method)
     s.IdeaPhase = 0;
     s.EnterAdvances = true;
     s.IdeaCount = 0;
+    // A refused idea of a Supposition left behind does not reach the next.
+    s.IdeaLengthState = 0;
     Exchange.EntryType = 0;
     s.EntryRejected = false;
     s.MaxIdeas = 98;

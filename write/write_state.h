@@ -5,6 +5,7 @@
 // Write window; nothing outside write/ writes them.
 #include "platform/qt/forms.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,14 @@ constexpr std::int16_t Entry = 1;  // a Converse entry or a Supposition question
 constexpr std::int16_t Comment = 3;
 constexpr std::int16_t Idea = 4;   // a supposition idea
 }  // namespace EntryKind
+
+// The libraries the Read window shows (ReaderLibrary).
+namespace ShownLibrary {
+constexpr std::int16_t Dialogue = 1;
+constexpr std::int16_t Information = 2;
+constexpr std::int16_t Knowledge = 3;
+constexpr std::int16_t AdvancedKnowledge = 4;
+}  // namespace ShownLibrary
 
 // PairState.
 namespace Pair {
@@ -77,9 +86,16 @@ struct WriteWindowState {
     std::string SuppositionQuestion;
     std::string CommentText;
 
-    // The idea list of a Supposition.
-    std::int16_t IdeaCount = 0, MaxIdeas = 0;
+    // The idea list of a Supposition. Ideas[1..LastIdea] are the stored
+    // ideas, Ideas[0] the list as it stood right after the last prompt.
+    std::int16_t IdeaCount = 0, MaxIdeas = 0, LastIdea = 0;
     std::string IdeaListText, SuppositionResponse;
+    std::array<std::string, 100> Ideas;
+    std::array<std::int16_t, 100> IdeaWeight{}, IdeaRank{};
+    // Where the idea being typed begins: just after its prompt, whose place
+    // is kept when the prompt is written (an idea may itself hold ">>").
+    std::int16_t IdeaEditStart = 0;
+    std::int16_t IdeaLengthState = 0;  // after a refused idea: 1 too short, 2 too long
 
     // What the window shows.
     std::string CurrentDirection;
@@ -94,6 +110,20 @@ struct WriteWindowState {
     Rgb InstructionColor;
     Panel3D* HoverPanel = nullptr;
     std::string HoverText;
+    std::string ResponseHoverText;
+    // The library the next click on Know opens: 3 Knowledge, 4 Advanced Knowledge.
+    std::int16_t KnowTarget = ShownLibrary::Knowledge;
+
+    // What the Display panel's full view puts back when it closes.
+    std::string SavedInstructionText;
+    Rgb SavedInstructionColor;
+    struct FullViewMemo {
+        bool EntryStatusShown = false, IdeaStatusShown = false, IdeaListShown = false, EntryEnabled = false;
+        bool RemoveEnabled = false, NewEnabled = false;
+        TextStyle3D RemoveStyle = TextStyle3D::Normal, NewStyle = TextStyle3D::Normal;
+    } FullViewMemo;
+    // The Inspiration the full view was built with.
+    std::string FullViewInspiration;
 
     // Texts built by the load.
     std::string ConversationDirection, SuppositionDirection, BeginningNotationDirection, NotationDirection;

@@ -211,9 +211,16 @@ void WriteWindow::ConnectHandlers()
 {
     form.QueryUnload = [this] { return FormQueryUnload(); };
     form.Resize = [this] { FormResize(); };
+    form.KeyDown = [this](int& keyCode, int shift) { FormKeyDown(keyCode, shift); };
     // Every typed character passes the key history first; while no method
-    // runs (or the full view is shown) it goes no further.
+    // runs (or the full view is shown) it goes no further. The Esc that
+    // acted at KeyDown types nothing into the box that has the focus.
     form.KeyPress = [this](int& c) {
+        if (c == 27 && escSwallowed_) {
+            escSwallowed_ = false;
+            c = 0;
+            return;
+        }
         if (!RecordTypedKey(c, s.CurMethod > 0 && !s.FullView))
             c = 0;
     };
@@ -229,43 +236,27 @@ void WriteWindow::ConnectHandlers()
         m.panel->MouseDown = [this, m](int, int, float, float) { MethodMouseDown(m.method); };
     }
     cmdNotate.MouseUp = [this](int, int, float, float) { cmdNotate.SetBevelOuter(Bevel::Raised); };
+    ConnectLibraryPanels();
+    ConnectIdeaList();
+    ConnectDisplayBoxes();
+    ConnectHoverHelp();
 
     txtMirror.KeyDown = [this](int& keyCode, int shift) { EntryKeyDown(keyCode, shift); };
     txtMirror.KeyPress = [this](int& c) { EntryKeyPress(c); };
-    txtMirror.MouseDown = [this](int button, int, float, float) {
-        lastEntryButton_ = button;
-        if (button == Mouse::Left)
-            return;
-        MsgBox("There are two font sizes available in the Write window.", Mb::OkOnly | Mb::Information,
-               "Change Font Size");
-        ToggleFontSize();
-    };
-    // The box's Click comes with the left button only.
-    txtMirror.Click = [this] {
-        if (lastEntryButton_ == Mouse::Left)
-            EntryClick();
-    };
+    txtMirror.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
+    txtMirror.Click = [this] { EntryClick(); };
     txtMirror.MouseUp = [this](int, int, float, float) { txtMirror.SetSelLength(0); };
-    txtMirror.MouseMove = [this](int, int, float, float) {
-        if (txtNote.Caption() != s.InstructionText)
-            ShowInstruction();
-        if (s.HoverPanel && s.HoverPanel->ForeColor() != color::Black)
-            EndHoverHighlight();
-        ReaderCoupling.HintTicks = HintTicksDone;
-    };
+    txtMirror.MouseMove = [this](int, int, float, float) { EndHintNow(); };
     txtMirror.LostFocus = [this] {
         if (Program.RunState != Run::Closing && txtMirror.Enabled() && !txtMirror.FocusLeftWindow())
             txtMirror.SetFocus();
     };
 
-    cmdClear.Click = [this] {
-        EndHoverHighlight();
-        ReaderCoupling.HintTicks = HintTicksDone;
-        if (!txtAnalyze.Visible())
-            EntryClick();
-    };
+    cmdClear.Click = [this] { RewriteClick(); };
     cmdRemove.Click = [this] { RemoveClick(); };
     cmdSave.Click = [this] { SaveClick(); };
+    cmdDisplay.Click = [this] { DisplayClick(); };
+    cmdPrint.Click = [this] { PrintClick(); };
     cmdNew.Click = [this] { NewClick(); };
     // The pressed look of the lower panels.
     for (Panel3D* p : {&cmdClear, &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew}) {

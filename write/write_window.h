@@ -7,13 +7,16 @@
 // (load, start timer, resize, unload), dialogue.cpp (the Dialogue from
 // start to save), entry_processing.cpp (judging and answering an entry),
 // methods.cpp (the method panels and Comments), entry_box.cpp (typing),
-// commands.cpp (the lower command panels).
+// ideas.cpp (a Supposition's idea list), commands.cpp (the lower command
+// panels), hover.cpp (hover help), function_keys.cpp, library_panels.cpp
+// and display_boxes.cpp (the Response and Dialogue boxes).
 #include "platform/base/files.h"
 #include "platform/qt/forms.h"
 #include "write/write_state.h"
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kvr {
@@ -82,6 +85,15 @@ public:
     void PrepareEntry(std::int16_t method);
     void ValidateEntry();
     void CheckDialogueLength();
+
+    // A Supposition's idea list.
+    void IdeaKeyDown(int& keyCode, int shift);
+    void IdeaKeyPress(int& keyAscii);
+    void IdeaListClick();
+    void PromptNextIdea(std::int16_t n);
+    void StoreIdea(std::int16_t& n);
+    void ShowIdeaLengthError(const std::string& idea);
+    void RankIdeas();
     void AnswerSupposition(std::int16_t select);
 
     // Methods and Comments.
@@ -96,9 +108,25 @@ public:
     void EntryClick();
 
     // The lower command panels.
+    void RewriteClick();
     void RemoveClick();
     void SaveClick();
+    void DisplayClick();
+    void PrintClick();
     void NewClick();
+
+    // Hover help, the window's keys, the library panels and the two
+    // display boxes.
+    void HoverOn(Panel3D& panel);
+    void HoverTick();
+    void NoteMouseMove();
+    void ResponseMouseMove();
+    void BorderMouseMove();
+    void BorderMouseDown();
+    void FormKeyDown(int& keyCode, int shift);
+    void LibraryClick(std::int16_t library);
+    void ResponseClick();
+    void DialogueBoxClick();
 
 private:
     void BuildTexts();
@@ -114,12 +142,30 @@ private:
     void EndHoverHighlight();
     void RefuseForLength();
     void ShowCorrection(const std::string& correction);
+    void ShowLengthCorrection(bool tooShort);
+    void KeepUnfinishedDialogue();
     void ProcessEntryBody();
     void OpenIdeaList();
+    void ConnectIdeaList();
+    void ConnectHoverHelp();
+    void ConnectLibraryPanels();
+    void ConnectDisplayBoxes();
+    void OfferFontSize(int button);
+    void EndHintNow();
+    std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
+    std::optional<std::string> MethodHoverText(const Panel3D& panel, const std::string& raised,
+                                               const std::string& cancel) const;
+    void FileDialogue();
+    void OpenFullView();
+    void CloseFullView();
+    void PressPanel(Panel3D& panel, int button);
+    void SetLibraryBevels(Panel3D& pressed);
+    void OpenSettingsWindow(Panel3D& panel);
     std::string PageText() const;
     std::string TitleBar(const std::string& phase) const;
 
-    int lastEntryButton_ = 0;
+    // The Esc that KeyDown acted on: its character goes no further.
+    bool escSwallowed_ = false;
 };
 
 // The window's own mouse pointer (XPM image data).

@@ -1,0 +1,368 @@
+// The idea list of a Supposition: the user answers their own question with
+// supposed ideas, one per Enter, each stored with a hidden random weight;
+// Select (or the 98th idea) ends the list and AnswerSupposition answers the
+// idea of the largest weight, or answers generally.
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "engine/exchange.h"
+#include "engine/responses.h"
+#include "engine/seeds.h"
+#include "platform/base/clock.h"
+#include "platform/base/msgbox.h"
+#include "platform/qt/app.h"
+#include "write/captions.h"
+#include "write/entry_text.h"
+#include "write/write_colors.h"
+#include "write/write_window.h"
+
+namespace kvr {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kTab = 9;
+
+// The ideas' list phases.
+constexpr std::int16_t kPromptNext = 2;  // the next Enter prompts for an idea
+constexpr std::int16_t kTyping = 3;      // the prompt is shown, an idea is typed
+
+const char* const kProcessing = "Processing . . .";
+
+}  // namespace
+
+void WriteWindow::ConnectIdeaList()
+{
+    txtAnalyze.KeyDown = [this](int& keyCode, int shift) { IdeaKeyDown(keyCode, shift); };
+    txtAnalyze.KeyPress = [this](int& c) { IdeaKeyPress(c); };
+    txtAnalyze.Click = [this] { IdeaListClick(); };
+    txtAnalyze.GotFocus = [this] {
+        if (Program.RunState != Run::Closing && txtMirror.Enabled())
+            txtMirror.SetFocus();
+    };
+    txtAnalyze.LostFocus = [this] {
+        if (Program.RunState != Run::Closing && !txtMirror.Enabled() && txtAnalyze.Visible() &&
+            !txtAnalyze.FocusLeftWindow())
+            txtAnalyze.SetFocus();
+    };
+    txtAnalyze.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
+    txtAnalyze.MouseMove = [this](int, int, float, float) {
+        EndHoverHighlight();
+        ReaderCoupling.HintTicks = HintTicksDone;
+    };
+    txtAnalyze.MouseUp = [this](int, int, float, float) { txtAnalyze.SetSelLength(0); };
+}
+
+void WriteWindow::IdeaKeyDown(int& keyCode, int /*shift*/)
+{
+    const int start = s.IdeaEditStart;
+    const int caret = txtAnalyze.SelStart();
+    const int length = static_cast<int>(txtAnalyze.Text().size());
+    switch (keyCode) {
+    case Key::Control:
+        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        break;
+    case Key::Home:
+        keyCode = 0;
+        txtAnalyze.SetSelStart(start);
+        break;
+    case Key::Left:
+    case Key::Back:
+        if (caret <= start) {
+            keyCode = 0;
+            txtAnalyze.SetSelStart(start);
+        }
+        break;
+    case Key::End:
+        keyCode = 0;
+        txtAnalyze.SetSelStart(length);
+        break;
+    case Key::Down:
+        keyCode = 0;
+        txtAnalyze.SetSelStart(caret + (length - caret) / 2);
+        break;
+    case Key::Up:
+        keyCode = 0;
+        txtAnalyze.SetSelStart(start + (caret - start) / 2);
+        break;
+    default:
+        break;
+    }
+}
+
+void WriteWindow::IdeaKeyPress(int& c)
+{
+    const int start = s.IdeaEditStart;
+    const int caret = txtAnalyze.SelStart();
+    if (caret < start && c != kEnter) {
+        c = 0;
+        txtAnalyze.SetSelStart(static_cast<int>(txtAnalyze.Text().size()));
+        return;
+    }
+    if (caret <= start && c == kBackspace) {
+        c = 0;
+        txtAnalyze.SetSelStart(start);
+        return;
+    }
+    if (c == kTab)
+        c = 0;
+
+    if (c != 0 && c != kEnter) {
+        const int length = static_cast<int>(txtAnalyze.Text().size());
+        s.TypedCount = static_cast<std::int16_t>(c == kBackspace ? length - start - 1 : length - start + 1);
+        if (s.TypedCount < s.EntryMin) {
+            s.InstructionText = "Type to reach the minimum number of letters. Then press 'Enter' when your entry is "
+                                "ready.";
+            s.InstructionColor = color::Purple;
+            lblRemS.SetCaption(std::string(caption::TooShortOrLong));
+            lblRemS.SetVisible(true);
+            s.LengthState = -1;
+        } else if (s.TypedCount < s.EntryWarn) {
+            s.InstructionText = "Ready to enter your text. Continue typing, or press 'Enter' to advance.";
+            s.InstructionColor = color::Black;
+            lblRemS.SetVisible(false);
+            s.LengthState = 0;
+        } else if (s.TypedCount < s.EntryMax) {
+            const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
+            s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
+                                " more words. Press 'Enter' to advance.";
+            s.InstructionColor = color::NearLimit;
+            lblRemS.SetCaption(std::to_string(wordsLeft));
+            lblRemS.SetVisible(true);
+            s.LengthState = 0;
+        } else {
+            s.InstructionText = "Over the maximum text limit. Backspace until this display status changes. Or click "
+                                "'Rewrite' to erase the text.";
+            s.InstructionColor = color::OverLimit;
+            lblRemS.SetCaption(std::string(caption::TooShortOrLong));
+            lblRemS.SetVisible(true);
+            s.LengthState = 1;
+            if (c != kBackspace)
+                c = 0;
+        }
+        if (txtResponse.Text() != s.CurrentDirection && s.LengthState != 1) {
+            txtResponse.SetText(s.CurrentDirection);
+            txtResponse.SetBackColor(color::Working);
+        }
+        ShowInstruction();
+    }
+
+    if (s.IdeaPhase == 0 || s.IdeaPhase > kTyping) {
+        c = 0;
+        return;
+    }
+    if (c != kEnter && s.IdeaLengthState == 2) {
+        if (c == kBackspace)
+            s.IdeaLengthState = 0;
+        else
+            c = 0;
+    } else if (c != kEnter && s.IdeaLengthState == 1) {
+        if (c == kBackspace)
+            c = 0;
+        s.IdeaLengthState = 0;
+    }
+
+    if (c == kEnter) {
+        SetPanelEnabled(cmdClear, false);
+        lblRemS.SetVisible(false);
+    } else if (!cmdClear.Enabled()) {
+        SetPanelEnabled(cmdClear, true);
+    }
+
+    if (c != kEnter || s.CurMethod != Method::Supposition)
+        return;
+    c = 0;
+    if (s.IdeaLengthState != 0) {
+        StoreIdea(s.IdeaCount);
+        s.IdeaLengthState = 0;
+    } else if (s.IdeaPhase == kPromptNext) {
+        PromptNextIdea(s.IdeaCount);
+        return;
+    } else {
+        StoreIdea(s.IdeaCount);
+    }
+    if (s.IdeaCount == 3)
+        cmdNew.SetCaption(std::string(caption::Select));
+}
+
+void WriteWindow::PromptNextIdea(std::int16_t n)
+{
+    s.IdeaPhase = kTyping;
+    const std::string text = s.IdeaListText + "\r\n\r\nEntry " + std::to_string(n) + " >> ";
+    txtAnalyze.SetText(text);
+    txtAnalyze.SetSelStart(static_cast<int>(text.size()));
+    s.IdeaEditStart = static_cast<std::int16_t>(text.size());
+    lblRemS.SetCaption(std::string(caption::TooShortOrLong));
+    lblRemS.SetVisible(true);
+    s.Ideas[0] = text;
+    SetInstruction(s.IdeaCount < 3 ? "Type your supposed answer. Click 'Rewrite' to erase the text and begin again. "
+                                     "Press 'Enter' to advance."
+                                   : "Type your supposed answer. Or click 'Select' to choose the supposed answer "
+                                     "from the list.",
+                   color::Black);
+}
+
+// The idea typed after the prompt. A letter of any alphabet ends an idea as
+// typed; only a final punctuation mark gives way to the full stop.
+void WriteWindow::StoreIdea(std::int16_t& n)
+{
+    const std::string text = txtAnalyze.Text();
+    if (s.IdeaPhase != kTyping || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
+        return;
+    std::string idea = TrimBlanks(text.substr(static_cast<std::size_t>(s.IdeaEditStart)));
+    if (!idea.empty()) {
+        idea[0] = UpperCaseChar(idea[0]);
+        if (!IsLetterOrDigit(idea.back()))
+            idea.pop_back();
+    }
+    ShowIdeaLengthError(idea);
+    if (s.IdeaLengthState != 0)
+        return;
+    s.Ideas[static_cast<std::size_t>(n)] = idea;
+
+    s.IdeaListText += "\r\n\tEntry " + std::to_string(n) + ": " + OpeningMark + idea + "." + ClosingMark;
+    txtAnalyze.SetText(s.IdeaListText);
+    Randomize(SecondsSinceMidnight());
+    s.IdeaWeight[static_cast<std::size_t>(s.IdeaCount)] = static_cast<std::int16_t>(static_cast<int>(Rnd() * 1000) + 1);
+    s.LastIdea = s.IdeaCount;
+    ++s.IdeaCount;
+    if (s.IdeaCount > s.MaxIdeas) {
+        NewClick();
+        return;
+    }
+    s.IdeaPhase = kPromptNext;
+    PromptNextIdea(s.IdeaCount);
+}
+
+void WriteWindow::ShowIdeaLengthError(const std::string& idea)
+{
+    s.IdeaLengthState = 0;
+    if (idea.empty())
+        s.LengthState = -1;
+    if (s.LengthState != -1 && s.LengthState != 1)
+        return;
+    s.IdeaLengthState = s.LengthState == -1 ? 1 : 2;
+    ShowLengthCorrection(s.LengthState == -1);
+    lblRemS.SetVisible(true);
+    SetPanelEnabled(cmdClear, true);
+}
+
+// A click in the list, or Rewrite while the list is shown: the idea being
+// typed is erased.
+void WriteWindow::IdeaListClick()
+{
+    const std::string text = txtAnalyze.Text();
+    if (text == s.Ideas[0] || !cmdClear.Enabled()) {
+        txtAnalyze.SetSelStart(static_cast<int>(text.size()));
+        return;
+    }
+    SetPanelEnabled(cmdClear, false);
+    lblRemS.SetCaption(std::string(caption::TooShortOrLong));
+    s.IdeaLengthState = 0;
+    txtResponse.SetText(s.CurrentDirection);
+    txtResponse.SetBackColor(color::Working);
+    SetInstruction("Type your entry again. Then press 'Enter' to continue.", color::Black);
+    txtAnalyze.SetText(s.Ideas[0]);
+    txtAnalyze.SetSelStart(static_cast<int>(s.Ideas[0].size()));
+}
+
+// By weight, largest first; among equal weights the later idea first.
+void WriteWindow::RankIdeas()
+{
+    auto weight = s.IdeaWeight;
+    for (int rank = 1; rank <= s.LastIdea; ++rank) {
+        std::int16_t best = 0;
+        std::int16_t chosen = 0;
+        for (std::int16_t k = 1; k <= s.LastIdea; ++k)
+            if (weight[static_cast<std::size_t>(k)] >= best) {
+                best = weight[static_cast<std::size_t>(k)];
+                chosen = k;
+            }
+        s.IdeaRank[static_cast<std::size_t>(rank)] = chosen;
+        weight[static_cast<std::size_t>(chosen)] = 0;
+    }
+}
+
+// The Supposition question accepted for ideas: the idea list opens and its
+// first Enter prompts for idea 1.
+void WriteWindow::OpenIdeaList()
+{
+    std::string question = txtMirror.Text();
+    CapitaliseEntry(question);
+    s.CurEntry = question;
+    s.SuppositionQuestion = question;
+    txtMirror.SetText(question);
+    s.CurrentDirection = "Question\r\n" + s.SuppositionQuestion;
+    txtResponse.SetText(s.CurrentDirection);
+    txtResponse.SetBackColor(color::Working);
+    s.IdeaPhase = kPromptNext;
+    SetEntryLimits(EntryKind::Idea);
+    s.IdeaCount = 1;
+    s.IdeaEditStart = 0;
+    s.SuppositionResponse.clear();
+    txtMirror.SetEnabled(false);
+    txtAnalyze.SetEnabled(true);
+    txtAnalyze.SetVisible(true);
+    txtAnalyze.SetFocus();
+    s.IdeaListText =
+        "Enter Your List of Ideas\r\n\tEnter the ideas you suppose might answer your question. Include all and only "
+        "the important possibilities. Make each idea different, positive or negative as appropriate. Press 'Enter' "
+        "after each supposition. When your list is complete with two or more ideas, click 'Select'. To cancel, "
+        "click another Method.\r\n";
+    txtAnalyze.SetText(s.IdeaListText);
+    int enter = kEnter;
+    IdeaKeyPress(enter);
+}
+
+// select 1: the list of ideas is answered; select 0: the Supposition
+// question that ProcessEntry declined (which goes on to show its own pair).
+void WriteWindow::AnswerSupposition(std::int16_t select)
+{
+    if (select == 1) {
+        txtAnalyze.SetEnabled(false);
+        txtAnalyze.SetVisible(false);
+        lblRemS.SetVisible(false);
+        txtMirror.SetEnabled(true);
+        txtMirror.SetSelStart(0);
+        txtResponse.SetText(kProcessing);
+        DoEvents();
+        RollChance(25);
+        if (Exchange.ChanceFlag == 1)
+            RankIdeas();
+        GenIdeaResponse(Exchange.ChanceFlag);
+    } else {
+        GenIndirectResponse(Exchange.EntryType);
+        Exchange.IdeaResponseText = Exchange.ResponseText;
+        Exchange.EntryType = 0;
+        Exchange.ChanceFlag = 0;
+    }
+    if (Exchange.ChanceFlag == 1) {
+        s.SuppositionResponse = std::string("\tYour idea ") + OpeningMark +
+                                s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " +
+                                Exchange.IdeaResponseText;
+    } else {
+        s.SuppositionResponse = "\t" + ResponseBody(Exchange.IdeaResponseText);
+        Exchange.EntryType = 0;
+    }
+    s.IdeaCount = 0;
+    s.LastIdea = 0;
+    s.DialogueTextBefore = s.DialogueText;
+    s.PairBlock = "\r\n\r\n" + s.SuppositionQuestion + "\r\n" + s.SuppositionResponse;
+    for (Panel3D* p : {&cmdDisplay, &cmdNotate, &cmdRemove})
+        SetPanelEnabled(*p, true);
+    OfferPair(Exchange.EntryType != 0);
+    if (s.PairState == Pair::Added) {
+        s.DialogueText += s.PairBlock;
+        ++s.CycleCount;
+    }
+    PlaceAnswerBoxes();
+    txtResponse.SetText(s.SuppositionResponse);
+    ShowDialogueBox();
+    ShowInstruction();
+    cmdNew.SetCaption(std::string(caption::Finish));
+    s.CurMethod = Method::Converse;
+    s.CaptionPhase = "Conversation";
+    UpdateCaption();
+    SetMethodBevels(Bevel::Inset, Bevel::Raised, Bevel::Raised);
+}
+
+}  // namespace kvr

@@ -1,0 +1,97 @@
+// The library panels Help, Know and Retrieve ask the Read window to show the
+// Information, Knowledge (Advanced Knowledge on the right button of Know) or
+// Dialogue Library; the panel of the library shown stays inset until the
+// Read window closes. The right button of Help opens the Utilities window,
+// that of Retrieve the Library Options window.
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "core/ui/settings_windows.h"
+#include "platform/base/msgbox.h"
+#include "platform/qt/app.h"
+#include "write/write_colors.h"
+#include "write/write_window.h"
+
+namespace kvr {
+
+void WriteWindow::ConnectLibraryPanels()
+{
+    cmdHelp.MouseDown = [this](int button, int, float, float) {
+        if (button == Mouse::Right)
+            OpenSettingsWindow(cmdHelp);
+        else if (cmdHelp.BevelOuter() != Bevel::Inset)
+            SetLibraryBevels(cmdHelp);
+    };
+    cmdRetrieve.MouseDown = [this](int button, int, float, float) {
+        if (button == Mouse::Right)
+            OpenSettingsWindow(cmdRetrieve);
+        else if (cmdRetrieve.BevelOuter() != Bevel::Inset)
+            SetLibraryBevels(cmdRetrieve);
+    };
+    cmdKnow.MouseDown = [this](int button, int, float, float) {
+        if (cmdKnow.BevelOuter() == Bevel::Inset)
+            return;
+        if (button == Mouse::Left)
+            s.KnowTarget = ShownLibrary::Knowledge;
+        else if (button == Mouse::Right)
+            s.KnowTarget = ShownLibrary::AdvancedKnowledge;
+        SetLibraryBevels(cmdKnow);
+    };
+    cmdHelp.Click = [this] { LibraryClick(ShownLibrary::Information); };
+    cmdKnow.Click = [this] { LibraryClick(s.KnowTarget); };
+    cmdRetrieve.Click = [this] { LibraryClick(ShownLibrary::Dialogue); };
+}
+
+void WriteWindow::SetLibraryBevels(Panel3D& pressed)
+{
+    for (Panel3D* p : {&cmdHelp, &cmdKnow, &cmdRetrieve})
+        p->SetBevelOuter(p == &pressed ? Bevel::Inset : Bevel::Raised);
+}
+
+// The right button of Help or Retrieve: the Write window steps aside for the
+// Utilities or Library Options window, whose every way out ends the
+// program; an unfinished Dialogue is kept for the next start first.
+void WriteWindow::OpenSettingsWindow(Panel3D& panel)
+{
+    const bool help = &panel == &cmdHelp;
+    if (ReaderCoupling.ReaderLibrary > 0) {
+        MsgBox(help ? "You must first close the Read window before you right-click to open the Utilities window."
+                    : "You must first close the Read window before you right-click to open the Library Options "
+                      "window.",
+               Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");
+        return;
+    }
+    Program.RunState = Run::SettingsWindowOpen;
+    txtMirror.SetEnabled(false);
+    KeepUnfinishedDialogue();
+    form.Hide();
+    if (help)
+        OpenUtilityWindow();
+    else
+        OpenOptionsWindow();
+}
+
+void WriteWindow::LibraryClick(std::int16_t library)
+{
+    const std::int16_t shown = ReaderCoupling.ReaderLibrary;
+    const bool know = library == ShownLibrary::Knowledge || library == ShownLibrary::AdvancedKnowledge;
+    if (know ? (shown == ShownLibrary::Knowledge || shown == ShownLibrary::AdvancedKnowledge) : shown == library)
+        return;
+    if (!know && Program.RunState == Run::SettingsWindowOpen)
+        return;
+    SetHourglass(true);
+    ReaderCoupling.ReaderState = Reader::Opening;
+    form.SetWindowState(WindowState::Minimized);
+    std::int16_t& request = library == ShownLibrary::Information ? ReaderMarks.HelpOpen
+                            : library == ShownLibrary::Knowledge ? ReaderMarks.KnowOpen
+                            : library == ShownLibrary::AdvancedKnowledge ? ReaderMarks.AknowOpen
+                                                                         : ReaderMarks.DialogueOpen;
+    if (request == OpenRequest::None)
+        request = OpenRequest::Requested;
+    ReaderCoupling.ReaderLibrary = library;
+    ReaderCoupling.SetReader();
+    SetHourglass(false);
+    EndHoverHighlight();
+    ReaderCoupling.HintTicks = HintTicksDone;
+}
+
+}  // namespace kvr
