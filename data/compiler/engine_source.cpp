@@ -121,6 +121,15 @@ bool LooksLikeLabel(const std::string& text)
     return !bare.empty() && bare.find(' ') == std::string::npos && bare.find('-') != std::string::npos;
 }
 
+// A phrase of a group whose one-word hyphenated phrases are compounds of
+// the language ("Self-esteem", "Open-minded", "Personally-").
+bool InWordsGroup(const std::vector<Group>& groups, int bank, int phrase)
+{
+    return std::any_of(groups.begin(), groups.end(), [&](const Group& g) {
+        return g.Words && g.Bank == bank && g.First <= phrase && phrase <= g.Last;
+    });
+}
+
 std::string Lower(std::string s)
 {
     for (char& c : s)
@@ -268,8 +277,8 @@ Source ReadSource(const std::vector<std::string>& paths)
                 continue;
             const std::string& what = w[0];
             if (what == "group") {
-                if (w.size() != 6)
-                    Fail(at, "a group reads: group <bank> <label index> <first>-<last> <kind> <name>");
+                if ((w.size() != 6 && w.size() != 7) || (w.size() == 7 && w[6] != "words"))
+                    Fail(at, "a group reads: group <bank> <label index> <first>-<last> <kind> <name> [words]");
                 Group g;
                 g.Bank = Number(w[1], at);
                 g.LabelIndex = Number(w[2], at);
@@ -278,6 +287,7 @@ Source ReadSource(const std::vector<std::string>& paths)
                 g.Last = dash == std::string::npos ? g.First : Number(w[3].substr(dash + 1), at);
                 g.Kind = w[4];
                 g.Name = w[5];
+                g.Words = w.size() == 7;
                 g.At = at;
                 src.Groups.push_back(g);
             } else if (what == "element") {
@@ -414,7 +424,7 @@ Compiled Compile(const Source& src, const BankTexts& banks)
                 continue;
             if (bank[p].empty())
                 Fail(e.At, where + " is an empty slot");
-            if (labelTexts.count(bank[p]) || LooksLikeLabel(bank[p]))
+            if (labelTexts.count(bank[p]) || (LooksLikeLabel(bank[p]) && !InWordsGroup(src.Groups, e.Bank, p)))
                 Fail(e.At, where + " is a label (\"" + bank[p].substr(1) + "\")");
             if (HoldsLabel(bank[p], labelTexts))
                 Fail(e.At, where + " holds the text of a label (\"" + bank[p].substr(1) + "\")");
@@ -439,7 +449,7 @@ Compiled Compile(const Source& src, const BankTexts& banks)
         }
     };
     checkList(src.Breaks, {"stop", "ask"}, "break");
-    checkList(src.Joins, {"dash"}, "join");
+    checkList(src.Joins, {"dash", "prefix"}, "join");
 
     // Sections.
     std::map<std::string, int> sectionNumber;

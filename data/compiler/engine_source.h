@@ -4,16 +4,19 @@
 //
 // Source files (data/source/*.txt), one statement a line, '#' starts a
 // comment:
-//   group <bank> <label index|0> <first>-<last> <kind> <name>
+//   group <bank> <label index|0> <first>-<last> <kind> <name> [words]
 //       A run of phrases of one bank: its label entry (0 when the run has
 //       none), its phrases and the kind of phrase it holds. A label index
-//       must hold the name as its text.
+//       must hold the name as its text. A one-word phrase with a hyphen is
+//       refused as a label unless the group is marked "words": its
+//       hyphenated phrases are compounds ("Self-esteem", "Personally-").
 //   element <Name> <kind> <bank>:<group> <ranges> [<bank>:<group> <ranges>]...
 //       An engine element: its option columns are the listed phrases, in
 //       order. Ranges are "a-b" or "a" joined by commas, or "all" for the
 //       whole group. Every group named must be of the element's kind.
 //   break <Name>...   the break elements in list order
-//   join <Name>...    the join elements
+//   join <Name>...    the join elements: dashes, and prefixes (first halves
+//                     ending in a hyphen) that the next phrase attaches to
 //   section <Name>    starts a Section matrix
 //   message <Mtype>   starts the Message matrix of a message type
 //   row <cell> | <cell> | ...
@@ -41,6 +44,7 @@ struct Group {
     int LabelIndex = 0;
     int First = 0, Last = 0;
     std::string Kind, Name;
+    bool Words = false;  // one-word hyphenated phrases are compounds, not labels
     Place At;
 };
 

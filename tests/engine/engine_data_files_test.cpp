@@ -57,6 +57,8 @@ BankTexts SmallBanks()
     banks[1] = {"", " Answer-group", " Yes", " No", "", " Ask-group", " Do you know", " Ask about answer-group"};
     for (int b = 2; b <= MaxDataBlocks; ++b)
         banks[b] = {"", " Filler"};
+    // Bank 5 holds one-word compounds: a whole one and a first half.
+    banks[5] = {"", " Self-esteem", " Personally-", " Related"};
     return banks;
 }
 
@@ -159,6 +161,33 @@ TEST(EngineDataCompiler, RefusesAKindTheMessageTypeDoesNotTake)
     } catch (const SourceError& e) {
         EXPECT_NE(e.Message.find("element A of kind answer is reachable from message 15"), std::string::npos)
             << e.Message;
+    }
+}
+
+// A one-word hyphenated phrase reads as a label unless its group is marked
+// as holding compound words; only dashes and first halves of compounds may
+// be join elements.
+TEST(EngineDataCompiler, TakesHyphenatedWordsOnlyFromAWordsGroupAndJoinsOnlyPrefixes)
+{
+    test::TempHome home;
+    const std::string base = kGroups + "element Stop stop 2:marks 1\nbreak Stop\nelement A answer 1:Answer-group 2\n";
+    const std::string words = "group 5 0 1 noun selves words\ngroup 5 0 2 prefix halves words\n"
+                              "group 5 0 3 adjective seconds\n";
+    const std::string elements = "element Self noun 5:selves 1\nelement Half prefix 5:halves 2\n"
+                                 "element Second adjective 5:seconds 3\n";
+    EXPECT_NO_THROW(CompileText(base + words + elements + "join Half\n" + Messages16(), home.Root()));
+
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"group 5 0 1 noun selves\nelement Self noun 5:selves 1\n", "is a label (\"Self-esteem\")"},
+             {"group 5 0 2 prefix halves\nelement Half prefix 5:halves 2\n", "is a label (\"Personally-\")"},
+             {words + elements + "join Second\n", "cannot be a join element"},
+             {"group 5 0 1 noun selves wordy\n", "[words]"}}) {
+        try {
+            CompileText(base + text + Messages16(), home.Root());
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const SourceError& e) {
+            EXPECT_NE(e.Message.find(expected), std::string::npos) << e.Message;
+        }
     }
 }
 
@@ -292,7 +321,7 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         EXPECT_TRUE(Upper(text[2]));
         EXPECT_TRUE(text.back() == '.' || text.back() == '?');
         EXPECT_EQ(text.find("  "), std::string::npos);
-        for (const char* mark : {" .", " ?", " ,", "..", ",.", ",?"})
+        for (const char* mark : {" .", " ?", " ,", "..", ",.", ",?", "- ", "-.", "-?", "-,"})
             EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << mark << "\"";
         for (std::size_t at = 2; at + 2 < text.size(); ++at)
             if ((text[at] == '.' || text[at] == '?') && text[at + 1] == ' ')
