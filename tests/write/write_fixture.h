@@ -86,6 +86,35 @@ protected:
         return W().s.PairBlock;
     }
 
+    // Starts Supposition with the question until the Ismerel takes it for a
+    // list of ideas (it declines a quarter of the questions); false when it
+    // never did.
+    bool OpenIdeaList(const std::string& question)
+    {
+        for (int i = 0; i < 40; ++i) {
+            D().Click("cmdSuppose");
+            Enter(question);
+            if (W().txtAnalyze.Visible())
+                return true;
+        }
+        return false;
+    }
+    // Types an idea key by key into the idea list and presses Enter.
+    void Idea(const std::string& utf8)
+    {
+        D().Type(utf8);
+        D().Type("\n");
+    }
+
+    // A panel as the user sees it: "" hidden, its caption when enabled,
+    // "(caption)" when disabled.
+    static std::string Seen(const Panel3D& panel)
+    {
+        if (!panel.Visible())
+            return "";
+        return panel.Enabled() ? panel.Caption() : "(" + panel.Caption() + ")";
+    }
+
     std::string Install(const std::string& relative) const { return home.Install(relative); }
 
     TempHome home;
