@@ -30,6 +30,15 @@ namespace kvr::test {
 inline const std::string Open = "\x93";
 inline const std::string Close = "\x94";
 
+// A panel as the user sees it: "" hidden, its caption when enabled,
+// "(caption)" when disabled.
+inline std::string Seen(const Panel3D& panel)
+{
+    if (!panel.Visible())
+        return "";
+    return panel.Enabled() ? panel.Caption() : "(" + panel.Caption() + ")";
+}
+
 class WriteWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -104,15 +113,6 @@ protected:
     {
         D().Type(utf8);
         D().Type("\n");
-    }
-
-    // A panel as the user sees it: "" hidden, its caption when enabled,
-    // "(caption)" when disabled.
-    static std::string Seen(const Panel3D& panel)
-    {
-        if (!panel.Visible())
-            return "";
-        return panel.Enabled() ? panel.Caption() : "(" + panel.Caption() + ")";
     }
 
     std::string Install(const std::string& relative) const { return home.Install(relative); }
