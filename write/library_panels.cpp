@@ -16,12 +16,14 @@ namespace kvr {
 void WriteWindow::ConnectLibraryPanels()
 {
     cmdHelp.MouseDown = [this](int button, int, float, float) {
+        settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdHelp);
         else if (cmdHelp.BevelOuter() != Bevel::Inset)
             SetLibraryBevels(cmdHelp);
     };
     cmdRetrieve.MouseDown = [this](int button, int, float, float) {
+        settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdRetrieve);
         else if (cmdRetrieve.BevelOuter() != Bevel::Inset)
@@ -76,7 +78,10 @@ void WriteWindow::LibraryClick(std::int16_t library)
     const bool know = library == ShownLibrary::Knowledge || library == ShownLibrary::AdvancedKnowledge;
     if (know ? (shown == ShownLibrary::Knowledge || shown == ShownLibrary::AdvancedKnowledge) : shown == library)
         return;
-    if (!know && Program.RunState == Run::SettingsWindowOpen)
+    // The click of a right button on Help or Retrieve belongs to the settings
+    // window it opened, or refused to open while the Read window shows a
+    // library: it asks for no library.
+    if (!know && (Program.RunState == Run::SettingsWindowOpen || settingsClick_))
         return;
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;

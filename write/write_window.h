@@ -166,6 +166,8 @@ private:
 
     // The Esc that KeyDown acted on: its character goes no further.
     bool escSwallowed_ = false;
+    // The last press on Help or Retrieve was the right button's.
+    bool settingsClick_ = false;
 };
 
 // The window's own mouse pointer (XPM image data).

@@ -1,0 +1,365 @@
+// Hover help and its timer, the function keys, the library panels asking the
+// Read window for a library, the right buttons that open the settings
+// windows, and the clicks on the Response and Dialogue boxes.
+#include "core/program.h"
+#include "core/reader_coupling.h"
+#include "core/ui/back_window.h"
+#include "core/ui/settings_windows.h"
+#include "engine/exchange.h"
+#include "platform/base/msgbox.h"
+#include "tests/write/write_fixture.h"
+
+#include <QApplication>
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgb Highlight{0, 0, 192};
+constexpr Rgb HintBlue{0, 0, 128};
+
+// The key code of Fn.
+constexpr int F(int n)
+{
+    return Key::F1 + n - 1;
+}
+
+class HoverAndKeys : public WriteWindowTest {
+protected:
+    void TearDown() override
+    {
+        UnloadSettingsWindows();
+        WriteWindowTest::TearDown();
+    }
+    // The Read window's stand-in: records the library asked for.
+    void RecordReader()
+    {
+        ReaderCoupling.SetReader = [this] {
+            asked.push_back(ReaderCoupling.ReaderLibrary);
+            ReaderCoupling.ReaderState = Reader::Open;
+        };
+    }
+    // What CloseReader does to the Write window's side.
+    void CloseReader()
+    {
+        ReaderCoupling.ReaderLibrary = 0;
+        ReaderCoupling.ReaderState = Reader::Closed;
+        for (Panel3D* p : {&W().cmdHelp, &W().cmdKnow, &W().cmdRetrieve})
+            p->SetBevelOuter(Bevel::Raised);
+    }
+    std::vector<int> asked;
+};
+
+// The hint shows at the first tick, stays seven ticks, and the eighth gives
+// the instruction back and stops the timer.
+TEST_F(HoverAndKeys, HoverTimerTicks)
+{
+    WriteWindow& w = Load();
+    const std::string instruction = w.txtNote.Caption();
+    D().MoveMouse("cmdConverse");
+    EXPECT_EQ(w.cmdConverse.ForeColor(), Highlight);
+    EXPECT_TRUE(w.cmdConverse.Font().Underline);
+    EXPECT_EQ(w.txtNote.Caption(), instruction);
+    EXPECT_TRUE(w.Tn.Enabled());
+    EXPECT_EQ(w.Tn.Interval(), 1250);
+    const std::string converse = "Create entry-response pairs with the Converse method. Ask questions or make "
+                                 "statements for the Ismerel's response.";
+    for (int tick = 1; tick <= 7; ++tick) {
+        w.Tn.Tick();
+        EXPECT_EQ(w.txtNote.Caption(), converse) << tick;
+        EXPECT_EQ(w.txtNote.ForeColor(), HintBlue);
+        EXPECT_EQ(ReaderCoupling.HintTicks, tick);
+        if (tick == 3)
+            D().MoveMouse("cmdConverse");  // within the panel: the count goes on
+    }
+    w.Tn.Tick();
+    EXPECT_EQ(w.txtNote.Caption(), instruction);
+    EXPECT_FALSE(w.Tn.Enabled());
+    EXPECT_EQ(ReaderCoupling.HintTicks, 0);
+    EXPECT_EQ(w.cmdConverse.ForeColor(), Highlight);  // the highlight stays until another move
+
+    // Another panel takes the highlight at once and its text at the next tick.
+    D().MoveMouse("cmdConverse");
+    EXPECT_FALSE(w.Tn.Enabled());
+    D().MoveMouse("cmdRetrieve");
+    EXPECT_EQ(w.cmdConverse.ForeColor(), Rgb{});
+    EXPECT_FALSE(w.cmdConverse.Font().Underline);
+    EXPECT_EQ(w.cmdRetrieve.ForeColor(), Highlight);
+    w.Tn.Tick();
+    EXPECT_EQ(w.txtNote.Caption(),
+              "Open the Dialogue Library. You have no saved Dialogues. Right-click for Library Options.");
+    // A move over the Dialogue box gives the instruction back at once.
+    D().MoveMouse("txtSaved");
+    EXPECT_EQ(w.txtNote.Caption(), instruction);
+    EXPECT_EQ(w.cmdRetrieve.ForeColor(), Rgb{});
+    EXPECT_EQ(ReaderCoupling.HintTicks, 7);
+    w.Tn.Tick();
+    EXPECT_FALSE(w.Tn.Enabled());
+
+    // Over the Instruction box: the lead at once, the key list at the tick.
+    D().MoveMouse("txtNote");
+    EXPECT_EQ(w.txtNote.Caption(), "Function key alternates for mouse clicks . . .");
+    w.Tn.Tick();
+    EXPECT_EQ(w.txtNote.Caption(), "F1=Help F2=Know F3=Retrieve F4=Aknow F5=Converse F6=Suppose F7=Comment "
+                                   "F9=Rewrite F10=Edit F11=Display");
+    D().MoveMouse("txtNote");
+    EXPECT_EQ(ReaderCoupling.HintTicks, 1);
+
+    // The timer itself, sped up by the timer seam, brings the instruction
+    // back and stops.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Tn.Enabled(); }, 10000));
+    EXPECT_EQ(w.txtNote.Caption(), instruction);
+    EXPECT_EQ(w.txtNote.ForeColor(), Rgb{});
+}
+
+// The hints follow the panels' states.
+TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
+{
+    WriteWindow& w = Load();
+    auto hint = [&](const char* panel) {
+        D().MoveMouse("txtSaved");
+        D().MoveMouse(panel);
+        w.Tn.Tick();
+        return w.txtNote.Caption();
+    };
+    EXPECT_EQ(hint("cmdNotate"), "Open your Dialogue with a comment. Write a short paragraph without creating an "
+                                 "Ismerel response.");
+    D().Click("cmdNotate");
+    EXPECT_EQ(hint("cmdNotate"), "Click 'Cancel' to exit Notation and reset to the Converse method of interaction.");
+    EXPECT_EQ(hint("cmdNew"), "Cancel your interaction and return to New Dialogue.");
+    Enter("I am tired of waiting.");
+    EXPECT_EQ(hint("cmdRemove"), "Remove the current entry-response pair from the Dialogue.");
+    EXPECT_EQ(hint("cmdNotate"), "Add a comment into your Dialogue. Write a short paragraph without creating an "
+                                 "Ismerel response.");
+    EXPECT_EQ(hint("cmdNew"), "Finish your Dialogue and display it full screen. Then you may save, print, file, or "
+                              "erase it.");
+    EXPECT_EQ(hint("cmdDisplay"), "Display the Dialogue full screen. You may also click the text. Click again to "
+                                  "reset the display to the interactive mode.");
+    // The Response box hints at its clicks while an entry is typed.
+    D().Type("\n");
+    D().MoveMouse("txtResponse");
+    w.Tn.Tick();
+    EXPECT_EQ(w.txtNote.Caption(), "Click the text to toggle between the Direction, Inspiration, and Suggestion.");
+    D().Click("cmdNew");  // Finish
+    EXPECT_EQ(hint("cmdRemove"), "Open the prior conversation with the saved Dialogue displayed, so it may be "
+                                 "continued.");
+    EXPECT_EQ(hint("cmdDisplay"), "Save the displayed Dialogue as a text file in Notepad.");
+}
+
+// Each function key stands for its panel's click; all are swallowed.
+TEST_F(HoverAndKeys, FunctionKeys)
+{
+    struct Case {
+        const char* what;
+        int key;
+        std::function<void(WriteWindow&)> before;
+        std::function<void(WriteWindow&)> check;
+    };
+    auto converse = [&](WriteWindow&) { D().Click("cmdConverse"); };
+    auto commented = [&](WriteWindow&) {
+        D().Click("cmdNotate");
+        Enter("I am tired of waiting.");
+    };
+    const Case cases[] = {
+        {"F1 Help", F(1), nullptr,
+         [&](WriteWindow& w) {
+             EXPECT_EQ(asked, std::vector<int>{2});
+             EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
+         }},
+        {"F2 Know", F(2), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{3}); }},
+        {"F3 Retrieve", F(3), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{1}); }},
+        {"F4 Aknow", F(4), nullptr,
+         [&](WriteWindow& w) {
+             EXPECT_EQ(asked, std::vector<int>{4});
+             EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
+         }},
+        {"F2 while Know is inset", F(2), [](WriteWindow& w) { w.cmdKnow.SetBevelOuter(Bevel::Inset); },
+         [&](WriteWindow&) { EXPECT_TRUE(asked.empty()); }},
+        {"F5 Converse", F(5), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, 1); }},
+        {"F6 Suppose", F(6), nullptr,
+         [](WriteWindow& w) {
+             EXPECT_EQ(w.s.CurMethod, 2);
+             EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
+         }},
+        {"F7 Comment", F(7), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, 4); }},
+        {"F8 nothing", F(8), converse,
+         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open); }},
+        {"F9 Rewrite", F(9),
+         [&](WriteWindow& w) {
+             converse(w);
+             D().Type("why am I here");
+         },
+         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open); }},
+        {"F10 Remove", F(10), commented,
+         [](WriteWindow& w) {
+             EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
+             EXPECT_EQ(w.s.DialogueText, "");
+         }},
+        {"F11 Display", F(11), commented, [](WriteWindow& w) { EXPECT_TRUE(w.s.FullView); }},
+        {"F12 Finish", F(12), commented, [](WriteWindow& w) { EXPECT_EQ(w.cmdNew.Caption(), "New"); }},
+        {"F5 while Converse is inset", F(5),
+         [&](WriteWindow& w) {
+             converse(w);
+             D().Type("why");
+         },
+         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why"); }},
+        {"Esc in Converse finishes", Key::Escape, commented,
+         [](WriteWindow& w) { EXPECT_EQ(w.cmdNew.Caption(), "New"); }},
+        {"Esc in an empty Converse cancels", Key::Escape, converse,
+         [](WriteWindow& w) {
+             EXPECT_EQ(w.s.CurMethod, 0);
+             EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+         }},
+        {"Page Up in the full view", Key::PageUp,
+         [&](WriteWindow& w) {
+             commented(w);
+             D().PressKey(F(11));
+             w.txtSaved.SetSelStart(20);
+         },
+         [](WriteWindow& w) {
+             EXPECT_EQ(w.txtSaved.SelStart(), 0);
+             EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "I am tired of waiting." + Close);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* kept : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/saves.tmp", "/exe/savep.tmp"})
+            fs::remove(Install(kept));
+        WriteWindow& w = Load();
+        ReaderCoupling = {};
+        RecordReader();
+        asked.clear();
+        if (c.before)
+            c.before(w);
+        D().PressKey(c.key);
+        c.check(w);
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
+// Help, Know and Retrieve ask the Read window for their library through the
+// contract's hook, once, and keep the pressed bevel while it shows.
+TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
+{
+    WriteWindow& w = Load();
+    RecordReader();
+    D().Click("cmdHelp");
+    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::Requested);
+    EXPECT_EQ(ReaderCoupling.ReaderLibrary, 2);
+    EXPECT_EQ(w.form.State(), WindowState::Minimized);
+    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
+    D().Click("cmdHelp");  // already shown
+    EXPECT_EQ(asked.size(), 1u);
+
+    CloseReader();
+    D().RightClick("cmdKnow");
+    EXPECT_EQ(asked, (std::vector<int>{2, 4}));
+    EXPECT_EQ(ReaderMarks.AknowOpen, OpenRequest::Requested);
+    EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
+
+    CloseReader();
+    ReaderMarks.DialogueOpen = OpenRequest::AtMark;  // a request already pending stays
+    D().Click("cmdRetrieve");
+    EXPECT_EQ(asked, (std::vector<int>{2, 4, 1}));
+    EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::AtMark);
+    EXPECT_EQ(w.cmdRetrieve.BevelOuter(), Bevel::Inset);
+
+    // The right button on Help while the Read window shows a library.
+    std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                     [&] { D().RightClick("cmdHelp"); });
+    EXPECT_EQ(text, "You must first close the Read window before you right-click to open the Utilities window.");
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(UtilityForm(), nullptr);
+}
+
+QWidget* TopLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The right button on Help opens the Utilities window, on Retrieve the
+// Library Options window; the Write window steps aside, keeping a Dialogue
+// in progress in the temporary files.
+TEST_F(HoverAndKeys, RightButtonsOpenTheSettingsWindows)
+{
+    struct Case {
+        const char* panel;
+        const char* window;
+    };
+    for (Case c : {Case{"cmdHelp", "frmUtility"}, {"cmdRetrieve", "frmOptions"}}) {
+        SCOPED_TRACE(c.panel);
+        ResetProgramState();
+        WriteWindow& w = Load();
+        RecordReader();
+        D().Click("cmdNotate");
+        Enter("I am tired of waiting.");
+        D().RightClick(c.panel);
+        EXPECT_NE(TopLevel(c.window), nullptr);
+        EXPECT_FALSE(w.form.Visible());
+        EXPECT_EQ(Program.RunState, Run::SettingsWindowOpen);
+        EXPECT_FALSE(w.txtMirror.Enabled());
+        EXPECT_TRUE(asked.empty());  // the Click that follows asks for no library
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), w.s.DialogueText);
+        UnloadSettingsWindows();
+    }
+}
+
+// The Response box steps through the Direction, the Inspiration and the
+// Suggestion, and draws a new Inspiration while idle; the Dialogue box draws
+// a new Suggestion; the right button switches the text size and is no click.
+TEST_F(HoverAndKeys, ResponseAndDialogueBoxClicks)
+{
+    WriteWindow& w = Load();
+    const std::string inspiration = w.s.InspirationText;
+    D().Click("txtResponse");
+    EXPECT_NE(w.s.InspirationText, inspiration);
+    EXPECT_EQ(w.txtResponse.Text(), "Inspiration\r\n" + Exchange.CurInspiration);
+    D().Click("txtSaved");
+    EXPECT_EQ(w.txtSaved.Text().rfind(Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t", 0), 0u);
+
+    D().Click("cmdSuppose");
+    w.form.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.Widget()));
+    const std::string direction = w.s.SuppositionDirection;
+    EXPECT_EQ(w.txtResponse.Text(), direction);
+    D().Click("txtResponse");
+    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+    D().Click("txtResponse");
+    EXPECT_EQ(w.txtResponse.Text(), Exchange.CurSuggestion);
+    D().Click("txtResponse");
+    EXPECT_EQ(w.txtResponse.Text(), direction);
+    EXPECT_EQ(w.txtResponse.SelStart(), static_cast<int>(direction.size()));
+    EXPECT_EQ(D().Focused(), w.txtMirror.Widget());
+
+    const std::int16_t size = Settings.WriteWindowFontSize;
+    D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().RightClick("txtResponse"); });
+    EXPECT_NE(Settings.WriteWindowFontSize, size);
+    EXPECT_EQ(w.txtResponse.Text(), direction);
+}
+
+// The window border brings back the Background window, and hints at it
+// while it is hidden.
+TEST_F(HoverAndKeys, BorderBringsBackTheBackground)
+{
+    WriteWindow& w = Load();
+    ASSERT_TRUE(BackVisible());
+    HideBack();
+    D().MoveMouse("Panel1");
+    w.Tn.Tick();
+    EXPECT_EQ(w.txtNote.Caption(), "Click to restore the background that surrounds the window.");
+    QTest::mouseClick(&D().Find("Panel1"), Qt::LeftButton);
+    EXPECT_TRUE(BackVisible());
+    EXPECT_EQ(BackFlags.BackShown, 1);
+    D().MoveMouse("Panel1");
+    EXPECT_EQ(w.txtNote.Caption(), w.s.InstructionText);
+    EXPECT_EQ(ReaderCoupling.HintTicks, 7);
+}
+
+}  // namespace
+}  // namespace kvr::test
