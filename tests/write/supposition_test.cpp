@@ -189,5 +189,22 @@ TEST_F(Supposition, TheNinetyEighthIdeaAnswersTheList)
     EXPECT_EQ(w.s.PairBlock.rfind("\r\n\r\n\t" + Open + "Why do I avoid my old friends?" + Close + "\r\n\t", 0), 0u);
 }
 
+// A Supposition left right after a refused idea leaves nothing behind: the
+// next one prompts for its first idea at once.
+TEST_F(Supposition, RefusedIdeaDoesNotReachTheNextSupposition)
+{
+    WriteWindow& w = Load();
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    Idea("ab");
+    ASSERT_EQ(w.s.IdeaLengthState, 1);
+    D().Click("cmdConverse");
+    EXPECT_EQ(w.s.IdeaLengthState, 0);
+    EXPECT_FALSE(w.txtAnalyze.Visible());
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    EXPECT_EQ(w.txtAnalyze.Text(), Heading + Prompt(1));
+    Idea("fear");
+    EXPECT_EQ(w.txtAnalyze.Text(), Heading + Stored(1, "Fear") + Prompt(2));
+}
+
 }  // namespace
 }  // namespace kvr::test
