@@ -8,6 +8,8 @@
 #include "tests/write/write_fixture.h"
 #include "write/captions.h"
 
+#include <QFontMetrics>
+
 #include <sys/time.h>
 
 #include <ctime>
@@ -35,6 +37,34 @@ TEST(WriteWindowSize, OuterSizeAtTheFourDisplaySizes)
         // The idea list's status box keeps 240 unscaled twips to lblRem's left.
         EXPECT_NEAR(w.lblRemS.Left(), w.lblRem.Left() - 240, 0.01) << c.size;
         EXPECT_NEAR(w.lblRem.Left(), 8760 * Display.DisplayScale, 0.01) << c.size;
+    }
+}
+
+// The longest instructions and hints stand on one line of the Instruction
+// box at the display sizes 1 to 3 (size 0 narrows the box, not the font).
+TEST(WriteWindowSize, LongestInstructionsFitTheInstructionBox)
+{
+    QtApp();
+    ResetProgramState();
+    const std::string texts[] = {
+        "The Information Library is already open. Check your Task Bar. You must close the Read window to "
+        "right-click for Utilities.",
+        "Your Dialogue is about 12 pages long. Click 'Write' or the Dialogue text to restore the display to the "
+        "interactive mode.",
+        "Display the Dialogue full screen. You may also click the text. Click again to reset the display to the "
+        "interactive mode.",
+        "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. Click either text to "
+        "change it.",
+    };
+    for (int size = 1; size <= 3; ++size) {
+        Settings.DisplaySize = static_cast<std::int16_t>(size);
+        SetDisplayParameters();
+        WriteWindow w;
+        w.ScaleWriteWindow();
+        QFontMetrics m(w.txtNote.Widget()->font());
+        for (const std::string& text : texts)
+            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(text)), w.txtNote.Widget()->width() - 4)
+                << size << " " << text;
     }
 }
 
