@@ -10,7 +10,7 @@ namespace {
 
 // A 24-bit linear congruential generator: small state, full period.
 constexpr std::uint32_t kMask = 0xFFFFFF;
-std::uint32_t state = 0x50000;
+std::uint32_t state = StartingRandomState;
 std::function<float()> clockSource;
 
 float RealSecondsSinceMidnight()

@@ -14,6 +14,9 @@ void RandomizeTimer();
 // Draws a value in [0, 1).
 float Rnd();
 
+// The generator's state when the program starts.
+constexpr unsigned StartingRandomState = 0x50000;
+
 // Test seam: replaces the clock (nullptr restores the real one) and sets
 // the generator's state outright.
 void SetClockSource(std::function<float()> source);

@@ -116,9 +116,10 @@ private:
 
 TEST_F(SettingsFile, NumbersReadAndWrittenAlikeUnderACommaDecimalLocale)
 {
+    // A missing locale fails the test rather than skipping it: a skipped
+    // test would let the fault back in unseen.
     UserLocale german("de_DE.UTF-8");
-    if (!german.Set())
-        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/setup generates it)";
+    ASSERT_TRUE(german.Set()) << "the locale de_DE.UTF-8 is not installed (scripts/setup generates it)";
     WriteFile(Path(), " 1 \r\n 1 \r\n 0 0 0 0 \r\n 1.5           0 \r\n 0 \r\n 20.6 2.5 \r\n 0 \r\n");
     ReadSettings();
     EXPECT_EQ(Settings.MaxDialogueDays, 21);

@@ -13,6 +13,7 @@
 #include "libraries/libraries.h"
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
+#include "platform/base/clock.h"
 #include "platform/qt/app.h"
 
 namespace kvr::test {
@@ -32,6 +33,7 @@ void ResetProgramState()
     Banks = {};
     Libraries = {};
     Suggestions = {};
+    SetRandomState(StartingRandomState);
     SetBusyPointerHandler(nullptr);
     SetHourglass(false);
 }
