@@ -42,7 +42,7 @@ void WriteWindow::ConnectHoverHelp()
 
 void WriteWindow::HoverOn(Panel3D& panel)
 {
-    if (panel.Caption() == s.HoverPanel->Caption() && panel.ForeColor() != color::Black)
+    if (s.HoverPanel && panel.Caption() == s.HoverPanel->Caption() && panel.ForeColor() != color::Black)
         return;
     EndHoverHighlight();
     s.HoverPanel = &panel;

@@ -313,6 +313,17 @@ void WriteWindow::OpenIdeaList()
     IdeaKeyPress(enter);
 }
 
+// An answer that failed: the list of ideas as it was, waiting for Select.
+void WriteWindow::ReopenIdeaList()
+{
+    txtMirror.SetEnabled(false);
+    txtAnalyze.SetEnabled(true);
+    txtAnalyze.SetVisible(true);
+    txtAnalyze.SetFocus();
+    txtResponse.SetText(s.CurrentDirection);
+    txtResponse.SetBackColor(color::Working);
+}
+
 // select 1: the list of ideas is answered; select 0: the Supposition
 // question that ProcessEntry declined (which goes on to show its own pair).
 void WriteWindow::AnswerSupposition(std::int16_t select)
@@ -325,10 +336,17 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
         txtMirror.SetSelStart(0);
         txtResponse.SetText(kProcessing);
         DoEvents();
-        RollChance(25);
-        if (Exchange.ChanceFlag == 1)
-            RankIdeas();
-        GenIdeaResponse(Exchange.ChanceFlag);
+        try {
+            RollChance(25);
+            if (Exchange.ChanceFlag == 1)
+                RankIdeas();
+            GenIdeaResponse(Exchange.ChanceFlag);
+        } catch (const std::exception& e) {
+            ReopenIdeaList();
+            ReportWriteFailure("Response Error", "The Ismerel could not compose a response", e,
+                               "Your question and your ideas are kept. Click 'Select' to try again.");
+            return;
+        }
     } else {
         GenIndirectResponse(Exchange.EntryType);
         Exchange.IdeaResponseText = Exchange.ResponseText;

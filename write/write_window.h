@@ -146,6 +146,7 @@ private:
     void KeepUnfinishedDialogue();
     void ProcessEntryBody();
     void OpenIdeaList();
+    void ReopenIdeaList();
     void ConnectIdeaList();
     void ConnectHoverHelp();
     void ConnectLibraryPanels();

@@ -97,6 +97,30 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "What is it that I fear at night?" + Close);
 }
 
+// An answer to the ideas that fails keeps the list for another Select.
+TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
+{
+    WriteWindow& w = Load();
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    Idea("fear");
+    Idea("shame");
+    const std::string list = w.txtAnalyze.Text();
+    fs::remove(Install("/exe/Kvr41.mtx"));
+    std::string text =
+        D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });
+    EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
+    EXPECT_TRUE(w.txtAnalyze.Visible());
+    EXPECT_EQ(w.txtAnalyze.Text(), list);
+    EXPECT_FALSE(w.txtMirror.Enabled());
+    EXPECT_EQ(w.cmdNew.Caption(), "Select");
+    EXPECT_EQ(w.s.DialogueText, "");
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
+    D().Click("cmdNew");
+    EXPECT_FALSE(w.txtAnalyze.Visible());
+    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+}
+
 TEST_F(WriteWindowFailures, TemporarySaveThatFailsLeavesTheKeptDialogueWhole)
 {
     WriteFile(Install("/exe/savem.tmp"), "kept before");
