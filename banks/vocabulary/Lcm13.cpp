@@ -802,7 +802,7 @@ void AddPCommunicatingWith(BankFill& fill)
         "Accepting the assurances of", "Sharing my hopes with", "Believing the word of", "Leaning on",
         "Trusting the confidence of", "Acting candidly with", "Offering my candor to", "Accepting the candor of",
         "Sharing my knowledge with", "Offering my knowledge to", "Trusting the knowledge of",
-        "Accepting the knowledge of", "Acting with knowledge toward", "Sharing my wisdom with",
+        "Accepting the knowledge of", "Acting as a knowledgeable guide to", "Sharing my wisdom with",
         "Trusting the wisdom of", "Accepting the wisdom of", "Offering my counsel to", "Acting wisely with",
         "Behaving with wisdom toward", "Sharing my experience with", "Trusting the experience of",
         "Accepting the advice of", "Offering my advice to", "Behaving with patience toward", "Acting patient with",
