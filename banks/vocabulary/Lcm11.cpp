@@ -444,7 +444,7 @@ const std::vector<std::string_view> Inspiration2 = {
     " Sincerity makes your words lighter to carry and easier to trust",
     " A sincere word, spoken simply, outlasts a thousand clever ones",
     " Kindness toward yourself is where all other kindness begins",
-    " Speak plainly and gently, and your words will be taken as they were meant",
+    " Praise only what you truly admire, and your praise will be believed",
     " The smallest kindness may turn around a whole day for someone you will never meet again",
     " Be sincere rather than impressive, and people will remember you for it",
     " Kindness is strength that has chosen to be gentle",
