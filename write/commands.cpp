@@ -213,8 +213,10 @@ void WriteWindow::PrintClick()
     SetHourglass(true);
     SetPanelEnabled(cmdPrint, false);
     DoEvents();
-    PrintDialogue(Exchange.CurInspiration, s.DialogueText.size() > 4 ? s.DialogueText.substr(4) : std::string(),
-                  "Corvane Dialogue");
+    // The Inspiration printed is the one shown with the Dialogue, even when a
+    // click on the Response box has drawn another since.
+    PrintDialogue(s.FullView ? s.FullViewInspiration : Exchange.CurInspiration,
+                  s.DialogueText.size() > 4 ? s.DialogueText.substr(4) : std::string(), "Corvane Dialogue");
     SetHourglass(false);
     SetPanelEnabled(cmdPrint, true);
 }

@@ -177,6 +177,8 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     D().Click("cmdNew");  // Finish
     ASSERT_EQ(w.cmdDisplay.Caption(), "File");
     const std::string shown = w.txtSaved.Text();
+    const std::string inspiration = Exchange.CurInspiration;
+    w.ResponseClick();  // another Inspiration, not shown with the Dialogue
     // The Read window's change of the library does not replace the Dialogue
     // shown, nor what File hands over.
     ReaderCoupling.GenLibStatus();
@@ -187,13 +189,13 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(ReadFile(copy),
               "Corvane Ismerel\r\nTuesday, 9:05 PM, March 2, 2004\r\n\r\n\r\nInspiration\r\n\r\n" +
-                  Cp1252ToUtf8(Exchange.CurInspiration) +
+                  Cp1252ToUtf8(inspiration) +
                   "\r\n\r\nDialogue\r\n\r\n\t\u201CI am tired of \u201Cwaiting\u201D \u2013 truly.\u201D"
                   "\r\n\r\n\r\nPsychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of Your "
                   "Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- www.corvane.example\r\n");
 }
 
-// Print sends the Inspiration and the Dialogue, without its leading empty
+// Print sends the Inspiration shown and the Dialogue, without its leading empty
 // lines, to the printer, here a PDF file.
 TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
 {
@@ -206,6 +208,10 @@ TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
     Enter("The house is quiet tonight.");
     D().Click("cmdNew");  // Finish
     ASSERT_TRUE(w.cmdPrint.Enabled());
+    // A new Inspiration drawn now is not the one shown with the Dialogue.
+    const std::string shown = Exchange.CurInspiration;
+    w.ResponseClick();
+    ASSERT_NE(Exchange.CurInspiration, shown);
     D().Click("cmdPrint");
     Printer::SetPdfOutput("");
     EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -213,8 +219,8 @@ TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
     EXPECT_TRUE(boxes.Boxes().empty());
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Corvane Dialogue"), std::string::npos) << text;
-    const std::string words = Exchange.CurInspiration.substr(1, 12);
-    EXPECT_NE(text.find(Cp1252ToUtf8(words)), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp1252ToUtf8(shown.substr(1, 20))), std::string::npos) << text;
+    EXPECT_EQ(text.find(Cp1252ToUtf8(Exchange.CurInspiration.substr(1, 20))), std::string::npos) << text;
     const std::size_t first = text.find("\u201CI am tired of waiting for the spring.\u201D");
     const std::size_t second = text.find("\u201CThe house is quiet tonight.\u201D");
     ASSERT_NE(first, std::string::npos) << text;
