@@ -338,7 +338,7 @@ constexpr std::string_view ShortCounsel[] = {
     " Give love",
     " Remember to not-take your life for granted", // 345
     " Trust yourself",                             // 346, shared
-    " Trust the process",
+    " Trust what you are learning along the way",
     " Trust your heart",
     " Trust your instincts",
     " Let this moment be enough",
@@ -346,7 +346,7 @@ constexpr std::string_view ShortCounsel[] = {
     " Have faith in tomorrow",
     " Face your challenges",                       // 353
     " Accept yourself",
-    " Accept what you cannot change",
+    " Accept what is outside your control",
     " Accept love from others",                    // 356, shared
     " Accept your feelings",
     " Accept help",
@@ -365,9 +365,9 @@ constexpr std::string_view ShortCounsel[] = {
     " Let-go your limitations",                    // 371
     " Face your challenges",                       // 372
     " Rise above your doubts",
-    " Push past your comfort zone",
+    " Try something that makes you a little nervous",
     " Challenge your limits",
-    " Expand your horizons",
+    " Learn a skill you thought was beyond you",
     " Overcome old obstacles",
     " Outgrow your fears",
     " Stretch yourself",
