@@ -1,7 +1,7 @@
 #include "engine/classifier.h"
 
 #include "engine/exchange.h"
-#include "engine/text_case.h"
+#include "platform/base/cp1252.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "banks/banks.h"
 #include "engine/engine.h"
-#include "engine/text_case.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 

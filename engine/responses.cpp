@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/exchange.h"
-#include "engine/text_case.h"
+#include "platform/base/cp1252.h"
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"

@@ -1,5 +1,8 @@
 #pragma once
 // Small text steps of the dialogue cycle, on Windows-1252 text.
+// UpperCaseChar and LowerCaseChar come with the Windows-1252 helpers.
+#include "platform/base/cp1252.h"
+
 #include <string>
 
 namespace kvr {
@@ -15,8 +18,6 @@ extern const std::string DialogueFullCorrection;
 
 // Blanks (spaces only) removed at both ends.
 std::string TrimBlanks(const std::string& text);
-// The upper-case form of one character, by Windows-1252's letters.
-char UpperCaseChar(char c);
 // A letter or digit of Windows-1252 (accented letters included).
 bool IsLetterOrDigit(char c);
 // The third character (the first after the Tab and the opening mark) in

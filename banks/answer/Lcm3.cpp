@@ -1,8 +1,8 @@
 #include "banks/bank_fill.h"
 #include "banks/expand.h"
+#include "platform/base/cp1252.h"
 
 #include <array>
-#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -813,14 +813,14 @@ std::string LowerFirst(std::string_view text)
 {
     std::string s(text);
     if (!s.empty())
-        s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+        s[0] = LowerCaseChar(s[0]);
     return s;
 }
 
 std::string UpperFirst(std::string text)
 {
     if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        text[0] = UpperCaseChar(text[0]);
     return text;
 }
 

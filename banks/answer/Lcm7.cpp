@@ -1,7 +1,7 @@
 #include "banks/bank_fill.h"
 #include "banks/expand.h"
+#include "platform/base/cp1252.h"
 
-#include <cctype>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -51,7 +51,7 @@ std::string UpperFirst(std::string_view text)
 {
     std::string s(text);
     if (!s.empty())
-        s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+        s[0] = UpperCaseChar(s[0]);
     return s;
 }
 

@@ -74,4 +74,34 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
+char LowerCaseChar(char c)
+{
+    auto u = static_cast<unsigned char>(c);
+    // Accented capitals, except the multiplication sign.
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+        return static_cast<char>(u + 0x20);
+    switch (u) {
+    case 0x8A: return '\x9A';  // S caron
+    case 0x8C: return '\x9C';  // OE
+    case 0x8E: return '\x9E';  // Z caron
+    case 0x9F: return '\xFF';  // Y diaeresis
+    default: return c;
+    }
+}
+
+char UpperCaseChar(char c)
+{
+    auto u = static_cast<unsigned char>(c);
+    // Accented small letters, except the division sign.
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+        return static_cast<char>(u - 0x20);
+    switch (u) {
+    case 0x9A: return '\x8A';  // s caron
+    case 0x9C: return '\x8C';  // oe
+    case 0x9E: return '\x8E';  // z caron
+    case 0xFF: return '\x9F';  // y diaeresis
+    default: return c;
+    }
+}
+
 }  // namespace kvr

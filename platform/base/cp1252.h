@@ -12,4 +12,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Letter case of one Windows-1252 character, the same in every locale.
+char LowerCaseChar(char c);
+char UpperCaseChar(char c);
+
 }  // namespace kvr

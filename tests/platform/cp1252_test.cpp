@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace kvr {
 namespace {
 
@@ -24,6 +26,26 @@ TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark)
     EXPECT_EQ(Utf8ToCp1252("a\u4E2Db"), "a?b");
     EXPECT_EQ(Utf8ToCp1252("a\xE2\x80"), "a??");
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
+}
+
+// Case follows Windows-1252's letters whatever the user's locale: accented
+// letters pair up, the multiplication and division signs and non-letters
+// stay as they are.
+TEST(Cp1252, LetterCaseByTheCodePage)
+{
+    struct Case {
+        char Lower, Upper;
+    };
+    for (Case c : std::initializer_list<Case>{
+             {'a', 'A'}, {'i', 'I'}, {'z', 'Z'}, {'\xE9', '\xC9'}, {'\xFE', '\xDE'}, {'\x9A', '\x8A'},
+             {'\x9C', '\x8C'}, {'\x9E', '\x8E'}, {'\xFF', '\x9F'}}) {
+        EXPECT_EQ(UpperCaseChar(c.Lower), c.Upper) << int(static_cast<unsigned char>(c.Lower));
+        EXPECT_EQ(LowerCaseChar(c.Upper), c.Lower) << int(static_cast<unsigned char>(c.Upper));
+    }
+    for (char same : {'\xD7', '\xF7', '\xDF', '1', '-', '\x93', ' '}) {
+        EXPECT_EQ(UpperCaseChar(same), same) << int(static_cast<unsigned char>(same));
+        EXPECT_EQ(LowerCaseChar(same), same) << int(static_cast<unsigned char>(same));
+    }
 }
 
 }  // namespace
