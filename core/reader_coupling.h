@@ -52,6 +52,15 @@ constexpr std::int16_t Opening = -1;  // the Write window has asked for SetReade
 constexpr std::int16_t Open = 1;
 }  // namespace Reader
 
+// The four libraries, as both windows number them (ReaderLibrary, the Read
+// window's library shown, LibWindowMode's slots).
+namespace LibraryId {
+constexpr std::int16_t Dialogue = 1;
+constexpr std::int16_t Information = 2;
+constexpr std::int16_t Knowledge = 3;
+constexpr std::int16_t AdvancedKnowledge = 4;
+}  // namespace LibraryId
+
 // A library's open request in ReaderMarks.
 namespace OpenRequest {
 constexpr std::int16_t None = 0;

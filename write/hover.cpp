@@ -177,16 +177,16 @@ std::optional<std::string> WriteWindow::HoverTextOf(const Panel3D& panel) const
                                                              "paragraph without creating an Ismerel response.",
                                "Click 'Cancel' to exit Notation and reset to the Converse method of interaction.");
     if (&panel == &cmdHelp)
-        return ReaderCoupling.ReaderLibrary == ShownLibrary::Information
+        return ReaderCoupling.ReaderLibrary == LibraryId::Information
                    ? "The Information Library is already open. Check your Task Bar. You must close the Read window "
                      "to right-click for Utilities."
                    : "Open the Information Library for instructions and information on the program. Right-click to "
                      "open the Utilities window.";
     if (&panel == &cmdKnow) {
-        if (ReaderCoupling.ReaderLibrary == ShownLibrary::Knowledge)
+        if (ReaderCoupling.ReaderLibrary == LibraryId::Knowledge)
             return "The Knowledge Library is open. For the Advanced Knowledge Library, close the Read window and "
                    "right-click 'Know'.";
-        if (ReaderCoupling.ReaderLibrary == ShownLibrary::AdvancedKnowledge)
+        if (ReaderCoupling.ReaderLibrary == LibraryId::AdvancedKnowledge)
             return "The Advanced Knowledge Library is open. For the Knowledge Library, close the Read window and "
                    "left-click 'Know'.";
         return "Open the Knowledge Library for suggestions about self-empowerment. Right-click for Advanced "
@@ -194,7 +194,7 @@ std::optional<std::string> WriteWindow::HoverTextOf(const Panel3D& panel) const
     }
     if (&panel == &cmdRetrieve) {
         const int n = DialogueLibrary.DialogueCount;
-        if (ReaderCoupling.ReaderLibrary == ShownLibrary::Dialogue)
+        if (ReaderCoupling.ReaderLibrary == LibraryId::Dialogue)
             return "The Dialogue Library is already open. You must close the Read window to right-click for Library "
                    "Options.";
         if (n == 0)

@@ -33,14 +33,14 @@ void WriteWindow::ConnectLibraryPanels()
         if (cmdKnow.BevelOuter() == Bevel::Inset)
             return;
         if (button == Mouse::Left)
-            s.KnowTarget = ShownLibrary::Knowledge;
+            s.KnowTarget = LibraryId::Knowledge;
         else if (button == Mouse::Right)
-            s.KnowTarget = ShownLibrary::AdvancedKnowledge;
+            s.KnowTarget = LibraryId::AdvancedKnowledge;
         SetLibraryBevels(cmdKnow);
     };
-    cmdHelp.Click = [this] { LibraryClick(ShownLibrary::Information); };
+    cmdHelp.Click = [this] { LibraryClick(LibraryId::Information); };
     cmdKnow.Click = [this] { LibraryClick(s.KnowTarget); };
-    cmdRetrieve.Click = [this] { LibraryClick(ShownLibrary::Dialogue); };
+    cmdRetrieve.Click = [this] { LibraryClick(LibraryId::Dialogue); };
 }
 
 void WriteWindow::SetLibraryBevels(Panel3D& pressed)
@@ -75,8 +75,8 @@ void WriteWindow::OpenSettingsWindow(Panel3D& panel)
 void WriteWindow::LibraryClick(std::int16_t library)
 {
     const std::int16_t shown = ReaderCoupling.ReaderLibrary;
-    const bool know = library == ShownLibrary::Knowledge || library == ShownLibrary::AdvancedKnowledge;
-    if (know ? (shown == ShownLibrary::Knowledge || shown == ShownLibrary::AdvancedKnowledge) : shown == library)
+    const bool know = library == LibraryId::Knowledge || library == LibraryId::AdvancedKnowledge;
+    if (know ? (shown == LibraryId::Knowledge || shown == LibraryId::AdvancedKnowledge) : shown == library)
         return;
     // The click of a right button on Help or Retrieve belongs to the settings
     // window it opened, or refused to open while the Read window shows a
@@ -86,9 +86,9 @@ void WriteWindow::LibraryClick(std::int16_t library)
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;
     form.SetWindowState(WindowState::Minimized);
-    std::int16_t& request = library == ShownLibrary::Information ? ReaderMarks.HelpOpen
-                            : library == ShownLibrary::Knowledge ? ReaderMarks.KnowOpen
-                            : library == ShownLibrary::AdvancedKnowledge ? ReaderMarks.AknowOpen
+    std::int16_t& request = library == LibraryId::Information ? ReaderMarks.HelpOpen
+                            : library == LibraryId::Knowledge ? ReaderMarks.KnowOpen
+                            : library == LibraryId::AdvancedKnowledge ? ReaderMarks.AknowOpen
                                                                          : ReaderMarks.DialogueOpen;
     if (request == OpenRequest::None)
         request = OpenRequest::Requested;

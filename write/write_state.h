@@ -3,6 +3,7 @@
 // window (WriteWindow::s) for as long as the window; the window is loaded
 // once, so the values marked program-wide last the whole run. Owner: the
 // Write window; nothing outside write/ writes them.
+#include "core/reader_coupling.h"
 #include "platform/qt/forms.h"
 
 #include <array>
@@ -28,14 +29,6 @@ constexpr std::int16_t Entry = 1;  // a Converse entry or a Supposition question
 constexpr std::int16_t Comment = 3;
 constexpr std::int16_t Idea = 4;   // a supposition idea
 }  // namespace EntryKind
-
-// The libraries the Read window shows (ReaderLibrary).
-namespace ShownLibrary {
-constexpr std::int16_t Dialogue = 1;
-constexpr std::int16_t Information = 2;
-constexpr std::int16_t Knowledge = 3;
-constexpr std::int16_t AdvancedKnowledge = 4;
-}  // namespace ShownLibrary
 
 // PairState.
 namespace Pair {
@@ -112,7 +105,7 @@ struct WriteWindowState {
     std::string HoverText;
     std::string ResponseHoverText;
     // The library the next click on Know opens: 3 Knowledge, 4 Advanced Knowledge.
-    std::int16_t KnowTarget = ShownLibrary::Knowledge;
+    std::int16_t KnowTarget = LibraryId::Knowledge;
 
     // What the Display panel's full view puts back when it closes.
     std::string SavedInstructionText;
