@@ -268,8 +268,8 @@ void WriteWindow::SaveToLibrary()
     std::string name;
     MakeDialogueName(name);
     const std::string isp = "/isp/" + name, dlg = "/dlg/" + name;
-    WriteTextFile(isp, Exchange.CurInspiration);
     try {
+        WriteTextFile(isp, Exchange.CurInspiration);
         WriteTextFile(dlg, s.DialogueText);
     } catch (...) {
         // No half of a pair stays in the library.
