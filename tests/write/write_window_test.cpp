@@ -210,6 +210,18 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         {"cmdSuppose", "I am afraid of the dark tonight.", 0, -101,
          ">> Statements are not valid for Supposition. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
+        // A Comment is judged by its final character alone.
+        {"cmdNotate", "I am afraid of the dark.\"", 0, -1,
+         ">> Do not add a quotation mark at your sentence end. That is done for you automatically. Backspace out the "
+         "quote, then press 'Enter' to continue.",
+         "Backspace out the quote, then press 'Enter' to continue.", false},
+        {"cmdNotate", "I am afraid of the dark", 0, 0,
+         ">> Your entry is not punctuated. Add your period or question mark, then press 'Enter'.",
+         "Enter your punctuation, then press 'Enter' to continue.", false},
+        {"cmdNotate", "I am afraid of the dark.", 121, -99,
+         ">> ! Your Dialogue has reached the system limit, and no more text can be added. Click 'Finish' to end the "
+         "Dialogue. Then you may print it if you prefer.",
+         "Press 'Enter' to begin this entry again.", true},
         {"cmdConverse", "Why so dark?", 0, 1000,
          ">> Your entry is too short. Add more detail to clarify its meaning until the display status to the right "
          "no longer shows 'X'. Or click 'Rewrite' or the text to begin again.",
@@ -241,6 +253,19 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
     D().Type("\n");
     EXPECT_EQ(w.s.EntryVerdict, 1000);
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "Why am I afraid of the dark?" + Close);
+
+    // A Comment refused at the Dialogue's limit: the next Enter begins a new
+    // Comment rather than going back to Converse.
+    D().Click("cmdNotate");
+    w.s.CycleCount = 121;
+    Enter("I am afraid of the dark.");
+    ASSERT_EQ(w.s.EntryVerdict, -99);
+    D().Type("\n");
+    EXPECT_EQ(w.s.CurMethod, 4);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+    EXPECT_EQ(w.txtResponse.Text(), w.s.BeginningNotationDirection);
+    EXPECT_EQ(w.txtNote.Caption(),
+              "Type your comment. Click 'Rewrite' to erase the text. Press 'Enter' to begin the Conversation.");
 }
 
 TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
