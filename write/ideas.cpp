@@ -50,6 +50,8 @@ void WriteWindow::ConnectIdeaList()
         ReaderCoupling.HintTicks = HintTicksDone;
     };
     txtAnalyze.MouseUp = [this](int, int, float, float) { txtAnalyze.SetSelLength(0); };
+    // Ideas are typed, as entries are: no paste.
+    txtAnalyze.Paste = [](const std::string&) { return false; };
 }
 
 void WriteWindow::IdeaKeyDown(int& keyCode, int /*shift*/)

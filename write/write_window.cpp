@@ -246,6 +246,9 @@ void WriteWindow::ConnectHandlers()
     txtMirror.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
     txtMirror.Click = [this] { EntryClick(); };
     txtMirror.MouseUp = [this](int, int, float, float) { txtMirror.SetSelLength(0); };
+    // An entry is typed key by key, counted against its limits as it grows;
+    // a paste would bring in line breaks and length unseen.
+    txtMirror.Paste = [](const std::string&) { return false; };
     txtMirror.MouseMove = [this](int, int, float, float) { EndHintNow(); };
     txtMirror.LostFocus = [this] {
         if (Program.RunState != Run::Closing && txtMirror.Enabled() && !txtMirror.FocusLeftWindow())

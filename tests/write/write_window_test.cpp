@@ -8,6 +8,8 @@
 #include "tests/write/write_fixture.h"
 #include "write/captions.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 
 #include <sys/time.h>
@@ -320,6 +322,24 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     EXPECT_EQ(w.s.LengthState, -1);
     D().Type("f");
     EXPECT_EQ(w.s.LengthState, 0);
+}
+
+// Text reaches the Entry box and the idea list only key by key, where it is
+// counted against the limits: a paste would bring in line breaks and more
+// than the maximum unseen.
+TEST_F(WriteWindowCycle, PasteIsRefused)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    D().Type("why");
+    QApplication::clipboard()->setText(QString::fromStdString(" am I\nafraid" + std::string(200, 'a') + "?"));
+    D().PressKey('V', ShiftKey::Ctrl);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+
+    ASSERT_TRUE(OpenIdeaList("why am I afraid of the dark?"));
+    const std::string list = w.txtAnalyze.Text();
+    D().PressKey('V', ShiftKey::Ctrl);
+    EXPECT_EQ(w.txtAnalyze.Text(), list);
 }
 
 TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
