@@ -259,6 +259,7 @@ void WriteWindow::IdeaListClick()
     }
     SetPanelEnabled(cmdClear, false);
     lblRemS.SetCaption(std::string(caption::TooShortOrLong));
+    lblRemS.SetVisible(true);
     s.IdeaLengthState = 0;
     txtResponse.SetText(s.CurrentDirection);
     txtResponse.SetBackColor(color::Working);

@@ -118,8 +118,12 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
 
     // A click while an idea is typed erases it; Select answers the list.
     D().Type("xyz");
+    EXPECT_FALSE(w.lblRemS.Visible());
     D().Click("txtAnalyze");
     EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(5));
+    EXPECT_TRUE(w.lblRemS.Visible());
+    EXPECT_EQ(w.lblRemS.Caption(), "X");
+    EXPECT_EQ(w.txtNote.Caption(), "Type your entry again. Then press 'Enter' to continue.");
     const int chosen = ChosenIdea(w.s);
     const std::string chosenIdea = w.s.Ideas[static_cast<std::size_t>(chosen)];
     D().Click("cmdNew");
