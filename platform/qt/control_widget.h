@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -52,10 +53,12 @@ struct KeyOutcome {
     int KeyAscii = 0;  // 0: no character (none typed, or swallowed)
     bool HadChar = false;  // the key typed a character (before handlers)
     bool Refused = false;  // a character outside Windows-1252
+    bool Gone = false;     // a handler deleted the control or its window
 };
 
 // Runs KeyDown and KeyPress for a key reaching a control: the form's first
-// when it previews keys (and the control is not the form itself).
+// when it previews keys (and the control is not the form itself). Stops, with
+// Gone set, when a handler deleted the control or its window.
 KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e);
 
 // Enter (13) clicks the form's default button, Esc (27) its cancel button,
@@ -83,31 +86,45 @@ protected:
         }
         return Base::event(e);
     }
+    // A mouse handler may delete the control (or unload its window), and this
+    // widget with it: after each handler the widget checks it is still there.
     void mousePressEvent(QMouseEvent* e) override
     {
+        e->accept();
+        QPointer<QWidget> alive(this);
         if (control_->MouseDown)
             control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                                 Tw(e->position().y()));
+        if (!alive)
+            return;
         Base::mousePressEvent(e);  // the control's own handling: caret, selection
         e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
+        e->accept();
+        QPointer<QWidget> alive(this);
         if (control_->MouseMove)
             control_->MouseMove(ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                                 Tw(e->position().y()));
+        if (!alive)
+            return;
         Base::mouseMoveEvent(e);
         e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
+        e->accept();
+        QPointer<QWidget> alive(this);
         if (control_->MouseUp)
             control_->MouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                               Tw(e->position().y()));
+        if (!alive)
+            return;
         Base::mouseReleaseEvent(e);
-        if (ClicksWith(e->button()) && this->rect().contains(e->position().toPoint()) && control_->Click)
-            control_->Click();
         e->accept();
+        if (alive && ClicksWith(e->button()) && this->rect().contains(e->position().toPoint()) && control_->Click)
+            control_->Click();
     }
     void focusInEvent(QFocusEvent* e) override
     {

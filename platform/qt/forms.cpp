@@ -52,7 +52,7 @@ protected:
         // when a button passes them on.
         KeyOutcome k = RaiseKeyEvents(*form_, e);
         e->accept();
-        if (k.Refused || ClickDefaultOrCancel(form_, k.KeyAscii))
+        if (k.Gone || k.Refused || ClickDefaultOrCancel(form_, k.KeyAscii))
             return;
         if (k.KeyAscii == 9 && k.KeyCode != 0)
             focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
@@ -191,9 +191,11 @@ void Control::SetEnabled(bool enabled)
     widget_->setEnabled(enabled);
 }
 
+// The control's own Enabled property: a control inside a disabled panel or
+// window keeps the setting the program gave it.
 bool Control::Enabled() const
 {
-    return widget_->isEnabled();
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void Control::SetBackColor(Rgb c)
@@ -480,7 +482,13 @@ OptionButton::OptionButton(Control& parent, const std::string& name, const std::
 
 void OptionButton::SetValue(bool value)
 {
-    static_cast<QRadioButton*>(widget_.data())->setChecked(value);
+    auto* b = static_cast<QRadioButton*>(widget_.data());
+    // Qt keeps one button of a group checked; the program may clear them all.
+    bool exclusive = b->autoExclusive();
+    if (!value)
+        b->setAutoExclusive(false);
+    b->setChecked(value);
+    b->setAutoExclusive(exclusive);
 }
 
 bool OptionButton::Value() const

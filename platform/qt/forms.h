@@ -317,6 +317,8 @@ public:
     int ListCount() const;
     // The selected row, -1 for none.
     int ListIndex() const;
+    // -1 clears the choice (no Click); an index past the last row or below
+    // -1 raises error 380.
     void SetListIndex(int index);
     // The row shown at the top.
     int TopIndex() const;

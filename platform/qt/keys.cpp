@@ -3,6 +3,7 @@
 #include "platform/base/cp1252.h"
 #include "platform/qt/control_widget.h"
 
+#include <QPointer>
 #include <QVariant>
 
 namespace kvr::layer {
@@ -137,7 +138,7 @@ bool ClickDefaultOrCancel(Form* form, int keyAscii)
     if (!form)
         return false;
     CommandButton* target = keyAscii == 13 ? form->DefaultButton() : keyAscii == 27 ? form->CancelButton() : nullptr;
-    if (!target || !target->Enabled())
+    if (!target || !target->Widget()->isEnabled())  // a button in a disabled panel takes no key
         return false;
     if (target->Click)
         target->Click();
@@ -150,23 +151,40 @@ KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e)
     out.KeyCode = VirtualKey(e);
     int shift = ShiftOf(e->modifiers());
     int ascii = KeyAscii(e);
+    Form* form = FormOf(control.Widget());
+    bool preview = form && form != &control && form->KeyPreview();
+    // A handler may unload the window or delete the control: nothing is
+    // raised after that (closing the window deletes the control's widget).
+    QPointer<QWidget> alive(control.Widget());
+    auto gone = [&] {
+        out.Gone = !alive;
+        return out.Gone;
+    };
+    if (out.KeyCode != 0) {
+        if (preview && form->KeyDown)
+            form->KeyDown(out.KeyCode, shift);
+        if (gone())
+            return out;
+        if (out.KeyCode != 0 && control.KeyDown)
+            control.KeyDown(out.KeyCode, shift);
+        if (gone())
+            return out;
+    }
+    // A character outside Windows-1252 is refused after KeyDown: no
+    // KeyPress, nothing typed.
     if (ascii < 0) {
         out.Refused = true;
         return out;
     }
-    Form* form = FormOf(control.Widget());
-    bool preview = form && form != &control && form->KeyPreview();
-    if (out.KeyCode != 0) {
-        if (preview && form->KeyDown)
-            form->KeyDown(out.KeyCode, shift);
-        if (out.KeyCode != 0 && control.KeyDown)
-            control.KeyDown(out.KeyCode, shift);
-    }
     out.HadChar = ascii != 0;
     if (ascii != 0 && preview && form->KeyPress)
         form->KeyPress(ascii);
+    if (gone())
+        return out;
     if (ascii != 0 && control.KeyPress)
         control.KeyPress(ascii);
+    if (gone())
+        return out;
     out.KeyAscii = ascii & 0xFF;
     return out;
 }

@@ -1,4 +1,5 @@
 // The list box: rows with tab stops, ListIndex raising Click.
+#include "platform/base/errors.h"
 #include "platform/qt/app.h"
 #include "platform/qt/control_widget.h"
 
@@ -157,8 +158,10 @@ int ListBox::ListIndex() const
 void ListBox::SetListIndex(int index)
 {
     auto* l = ListWidget(widget_);
+    if (index < -1 || index >= l->count())
+        Raise(Err::InvalidPropertyValue);
     settingIndex_ = true;
-    if (index < 0 || index >= l->count()) {
+    if (index == -1) {
         l->clearSelection();
         l->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
         settingIndex_ = false;

@@ -18,6 +18,14 @@ namespace {
 
 using namespace layer;
 
+// The editor's text with every character as typed or set: the document's raw
+// text, whose paragraph separators are the line breaks. (Qt's plain text
+// would turn a no-break space into a space.)
+QString EditorText(QString raw)
+{
+    return raw.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
 class TextBoxWidget : public EventWidget<QPlainTextEdit> {
 public:
     TextBoxWidget(TextBox* box, QWidget* parent) : EventWidget<QPlainTextEdit>(box, parent), box_(box)
@@ -71,14 +79,20 @@ protected:
     // Click is the left button's; the right one has its own meaning.
     bool ClicksWith(Qt::MouseButton b) const override { return b == Qt::LeftButton; }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
+    // Copy and cut put the selection on the clipboard as plain text, every
+    // character kept.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        data->setText(EditorText(textCursor().selectedText()));
+        return data;
+    }
     bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override
     {
         if (isReadOnly() || !source->hasText())
             return;
-        QString text = source->text();
-        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        std::string utf8 = text.toStdString();
+        std::string utf8 = EditorText(source->text()).toStdString();
         std::string bytes = Utf8ToCp1252(utf8);
         if (Cp1252ToUtf8(bytes) != utf8)
             return;  // characters outside Windows-1252
@@ -167,7 +181,7 @@ void TextBox::SetText(const std::string& text)
 
 std::string TextBox::Text() const
 {
-    return ToCrLfLines(FromQt(Editor(widget_)->toPlainText()));
+    return ToCrLfLines(FromQt(EditorText(Editor(widget_)->document()->toRawText())));
 }
 
 int TextBox::SelStart() const

@@ -45,13 +45,31 @@ TEST(CaretMap, LineBreaksConvertBothWays)
     };
     for (Case c : {Case{"a\r\nb", "a\nb", "a\r\nb"}, Case{"\r\n\r\n", "\n\n", "\r\n\r\n"},
                    Case{"a\rb\nc", "a\nb\nc", "a\r\nb\r\nc"}, Case{"\x93q\x94\r", "\x93q\x94\n", "\x93q\x94\r\n"},
+                   Case{"\r", "\n", "\r\n"}, Case{"\r\r\n", "\n\n", "\r\n\r\n"},
                    Case{"", "", ""}}) {
         EXPECT_EQ(ToEditorLines(c.text), c.editor) << c.text;
         EXPECT_EQ(ToCrLfLines(c.editor), c.back) << c.text;
     }
-    // Positions in a text with a lone LF count it once.
-    EXPECT_EQ(EditorPos("a\nb", 2), 2);
-    EXPECT_EQ(TextPos("a\nb", 3), 3);
+}
+
+// A lone CR or LF is one character to both counts; in "\r\r\n" the first CR
+// stands alone and the pair after it counts two.
+TEST(CaretMap, PositionsAroundLoneBreaks)
+{
+    struct Case {
+        std::string_view text;
+        int pos, editor;
+        bool back;  // the editor position maps back to pos
+    };
+    for (Case c : {Case{"a\nb", 2, 2, true}, Case{"a\nb", 3, 3, true}, Case{"a\rb", 1, 1, true},
+                   Case{"a\rb", 2, 2, true}, Case{"a\rb", 3, 3, true}, Case{"\r\r\n", 1, 1, true},
+                   Case{"\r\r\n", 2, 1, false}, Case{"\r\r\n", 3, 2, true}, Case{"x\r\r\ny", 4, 3, true},
+                   Case{"x\r\r\ny", 5, 4, true}}) {
+        EXPECT_EQ(EditorPos(c.text, c.pos), c.editor) << c.text.size() << " at " << c.pos;
+        if (c.back) {
+            EXPECT_EQ(TextPos(c.text, c.editor), c.pos) << c.text.size() << " at " << c.editor;
+        }
+    }
 }
 
 }  // namespace

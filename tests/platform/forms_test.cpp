@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -202,8 +203,9 @@ TEST_F(Forms, DesignFaceCaptionFitsItsOneLinePanelAtEveryDisplaySize)
         form.Move(0, 0, 9495 * c.scale, 6375 * c.scale);
         form.Show();
         QFontMetrics m(note.Widget()->font());
-        if (c.fits)
+        if (c.fits) {
             EXPECT_LE(m.horizontalAdvance(QString::fromStdString(caption)), note.Widget()->width() - 4) << c.scale;
+        }
         EXPECT_LE(m.height(), note.Widget()->height() - 2) << c.scale;
 
         // Painted: ink on one line only, none on the panel's edges.
@@ -436,6 +438,114 @@ TEST_F(Forms, KeysWithNoControlFocusedReachTheWindow)
     window.PressKey(Key::F1);
     EXPECT_EQ(down, (std::vector<int>{Key::Space, Key::Tab, Key::F1}));
     EXPECT_EQ(press, (std::vector<int>{32, 9}));
+}
+
+// Enabled is the control's own property, as Visible is: a control in a
+// disabled panel or window keeps the setting the program gave it.
+TEST_F(Forms, EnabledIsTheControlsOwnPropertyInsideADisabledPanel)
+{
+    Form form("frmTest");
+    Panel3D panel(form, "cmdFrame");
+    CommandButton button(panel, "cmdOK", "OK");
+    form.Show();
+    panel.SetEnabled(false);
+    EXPECT_FALSE(panel.Enabled());
+    EXPECT_TRUE(button.Enabled());
+    EXPECT_FALSE(button.Widget()->isEnabled());  // though it takes no clicks
+    button.SetEnabled(false);
+    panel.SetEnabled(true);
+    EXPECT_FALSE(button.Enabled());
+    button.SetEnabled(true);
+    form.SetEnabled(false);
+    EXPECT_FALSE(form.Enabled());
+    EXPECT_TRUE(panel.Enabled());
+    EXPECT_TRUE(button.Enabled());
+
+    // A default button in a disabled panel does not take Enter.
+    form.SetEnabled(true);
+    form.SetDefaultButton(&button);
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    panel.SetEnabled(false);
+    test::WindowDriver(&form).PressKey(Key::Return);
+    EXPECT_EQ(clicks, 0);
+}
+
+// The program can clear every option of a group, the checked one included.
+TEST_F(Forms, OptionButtonsCanAllBeCleared)
+{
+    Form form("frmTest");
+    OptionButton first(form, "optFirst", "First");
+    OptionButton second(form, "optSecond", "Second");
+    form.Show();
+    first.SetValue(true);
+    second.SetValue(true);
+    EXPECT_FALSE(first.Value());
+    second.SetValue(false);
+    EXPECT_FALSE(first.Value());
+    EXPECT_FALSE(second.Value());
+    // The group stays exclusive.
+    first.SetValue(true);
+    second.SetValue(true);
+    EXPECT_FALSE(first.Value());
+    EXPECT_TRUE(second.Value());
+}
+
+// A handler may delete its own control: no later handler runs and nothing
+// touches the deleted widget (the sanitizer fails the test otherwise).
+TEST_F(Forms, HandlersMayDeleteTheirControl)
+{
+    enum class In { MouseDown, MouseUp, FormKeyDown, KeyDown, FormKeyPress, KeyPress };
+    struct Case {
+        const char* what;
+        In where;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"MouseDown", In::MouseDown, {"down"}},
+        {"MouseUp", In::MouseUp, {"down", "up"}},
+        {"the window's KeyDown", In::FormKeyDown, {"form key down"}},
+        {"KeyDown", In::KeyDown, {"form key down", "key down"}},
+        {"the window's KeyPress", In::FormKeyPress, {"form key down", "key down", "form key press"}},
+        {"KeyPress", In::KeyPress, {"form key down", "key down", "form key press", "key press"}},
+    };
+    for (const Case& c : cases) {
+        Form form("frmTest");
+        form.SetKeyPreview(true);
+        form.Move(0, 0, 4000, 3000);
+        auto box = std::make_unique<TextBox>(form, "txtBox");
+        box->Move(0, 0, 3000, 1200);
+        box->SetMultiLine(true);
+        form.Show();
+        box->SetFocus();
+        std::vector<std::string> events;
+        auto record = [&](const char* event, In in) {
+            events.push_back(event);
+            if (in == c.where)
+                box.reset();
+        };
+        box->MouseDown = [&](int, int, float, float) { record("down", In::MouseDown); };
+        box->MouseUp = [&](int, int, float, float) { record("up", In::MouseUp); };
+        box->Click = [&] { record("click", In::MouseUp); };
+        form.KeyDown = [&](int&, int) { record("form key down", In::FormKeyDown); };
+        box->KeyDown = [&](int&, int) { record("key down", In::KeyDown); };
+        form.KeyPress = [&](int&) { record("form key press", In::FormKeyPress); };
+        box->KeyPress = [&](int&) { record("key press", In::KeyPress); };
+        box->Change = [&] { events.push_back("change"); };
+        test::WindowDriver window(&form);
+        if (c.where == In::MouseDown || c.where == In::MouseUp) {
+            // Through the window, as the user clicks: the box may be gone
+            // before the button comes up.
+            QWidget* area = window.Find<QPlainTextEdit>("txtBox").viewport();
+            QPoint at = area->mapTo(form.Widget(), QPoint(4, 4));
+            QTest::mouseClick(form.Widget()->windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            window.Type("x");
+        }
+        EXPECT_EQ(box, nullptr) << c.what;
+        EXPECT_EQ(events, c.events) << c.what;
+        EXPECT_EQ(form.Widget()->findChild<QPlainTextEdit*>("txtBox"), nullptr) << c.what;
+    }
 }
 
 TEST_F(Forms, MessageBoxDefaultReplies)

@@ -1,3 +1,4 @@
+#include "platform/base/errors.h"
 #include "platform/qt/forms.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
@@ -53,12 +54,28 @@ TEST_F(ListBoxTest, ProgramSetListIndexClicksOnceAtOnce)
         int index;
         std::vector<int> clicks;
     };
-    for (Case c : {Case{2, 2, {2}}, Case{2, 2, {2}}, Case{0, 0, {0}}, Case{-1, -1, {}}, Case{7, -1, {}}}) {
+    for (Case c : {Case{2, 2, {2}}, Case{2, 2, {2}}, Case{0, 0, {0}}, Case{-1, -1, {}}, Case{3, 3, {3}}}) {
         clicks.clear();
         list.SetListIndex(c.set);
         EXPECT_EQ(list.ListIndex(), c.index) << c.set;
         EXPECT_EQ(clicks, c.clicks) << c.set;
     }
+    // Past the last row or below -1: "Invalid property value", the choice
+    // kept and no Click.
+    clicks.clear();
+    for (int bad : {4, 7, -2}) {
+        try {
+            list.SetListIndex(bad);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), Err::InvalidPropertyValue) << bad;
+        }
+        EXPECT_EQ(list.ListIndex(), 3) << bad;
+    }
+    EXPECT_TRUE(clicks.empty());
+    // The choice still raises Click after a refused one.
+    list.SetListIndex(1);
+    EXPECT_EQ(clicks, (std::vector<int>{1}));
     // A cleared list has no row chosen.
     list.SetListIndex(1);
     list.Clear();

@@ -1,3 +1,5 @@
+#include "platform/base/caret_map.h"
+#include "platform/base/cp1252.h"
 #include "platform/qt/forms.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
@@ -80,6 +82,11 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
     };
     auto type = [](const char* utf8) { return [=](const test::WindowDriver& w) { w.Type(utf8); }; };
     auto press = [](int code, int shift = 0) { return [=](const test::WindowDriver& w) { w.PressKey(code, shift); }; };
+    // The A key of a Cyrillic layout: Qt gives it the Latin key's code.
+    auto cyrillicA = [](const test::WindowDriver& w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QChar(0x0444)));
+        QApplication::sendEvent(w.Focused(), &key);
+    };
     const Case cases[] = {
         {"letter", type("c"), 0, -1,
          {"form down 67 0", "box down 67 0", "form press 99", "box press 99", "change"}, "\tABc", 4},
@@ -108,6 +115,9 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
         {"typographic quote", type("\u201D"), 0, -1, {"form press 148", "box press 148", "change"}, "\tAB\x94", 4},
         {"euro sign", type("\u20AC"), 0, -1, {"form press 128", "box press 128", "change"}, "\tAB\x80", 4},
         {"outside Windows-1252", type("\u0101"), 0, -1, {}, "\tAB", 3},
+        {"outside Windows-1252 on a key with a code: KeyDown only", cyrillicA, 0, -1,
+         {"form down 65 0", "box down 65 0"}, "\tAB", 3},
+        {"no-break space", type("\u00A0"), 0, -1, {"form press 160", "box press 160", "change"}, "\tAB\xA0", 4},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -162,6 +172,32 @@ TEST_F(TextBoxTest, CaretsCountCrLfAsTwo)
     window.Type("x");
     EXPECT_EQ(box.Text(), "\t\x93One\r\nxTwo\r\n\r\nEnd\x94");
     EXPECT_EQ(box.SelStart(), 8);
+}
+
+// Every character comes back as set, typed or copied: the no-break space is
+// not a space.
+TEST_F(TextBoxTest, NoBreakSpacesAreKept)
+{
+    const std::string text = "\xA0One\xA0\r\n\x93Two\xA0\x94";
+    box.SetText(text);
+    EXPECT_EQ(box.Text(), text);
+    box.SetSelStart(4);
+    box.SetSelLength(5);
+    EXPECT_EQ(box.SelText(), "\xA0\r\n\x93T");
+    EXPECT_EQ(box.SelStart(), 4);
+    box.SetSelText("\xA0\xA0");
+    EXPECT_EQ(box.Text(), "\xA0One\xA0\xA0wo\xA0\x94");
+    EXPECT_EQ(box.SelStart(), 6);
+
+    // Copied and pasted back, line breaks and all.
+    box.SetText(text);
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int>(text.size()));
+    window.PressKey('C', ShiftKey::Ctrl);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), Cp1252ToUtf8(ToEditorLines(text)));
+    box.SetSelStart(static_cast<int>(text.size()));
+    window.PressKey('V', ShiftKey::Ctrl);
+    EXPECT_EQ(box.Text(), text + text);
 }
 
 TEST_F(TextBoxTest, ProgramTextAndSelTextRaiseChange)
