@@ -83,6 +83,13 @@ void WriteWindow::LibraryClick(std::int16_t library)
     // library: it asks for no library.
     if (!know && (Program.RunState == Run::SettingsWindowOpen || settingsClick_))
         return;
+    // No Read window is loaded to show a library: the Write window stays as
+    // it is and its panel comes back up.
+    if (!ReaderCoupling.SetReader) {
+        for (Panel3D* p : {&cmdHelp, &cmdKnow, &cmdRetrieve})
+            p->SetBevelOuter(Bevel::Raised);
+        return;
+    }
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;
     form.SetWindowState(WindowState::Minimized);

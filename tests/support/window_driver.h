@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 
 #include <functional>
@@ -107,8 +108,13 @@ public:
     std::string Text(const std::string& name) const
     {
         QWidget& w = Find(name);
-        if (auto* e = qobject_cast<QPlainTextEdit*>(&w))
-            return e->toPlainText().toStdString();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(&w)) {
+            // The raw text keeps no-break spaces; its paragraph separators
+            // are the line breaks.
+            QString text = e->document()->toRawText();
+            text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+            return text.toStdString();
+        }
         if (auto* l = qobject_cast<QLabel*>(&w))
             return l->text().toStdString();
         if (auto* b = qobject_cast<QAbstractButton*>(&w))

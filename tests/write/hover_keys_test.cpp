@@ -275,6 +275,24 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(UtilityForm(), nullptr);
 }
 
+// Without a Read window to show it, a library click leaves the Write window
+// as it was, and the right button still opens the settings windows.
+TEST_F(HoverAndKeys, LibraryPanelsWithoutAReadWindow)
+{
+    WriteWindow& w = Load();
+    for (const char* panel : {"cmdHelp", "cmdKnow", "cmdRetrieve"}) {
+        SCOPED_TRACE(panel);
+        D().Click(panel);
+        EXPECT_EQ(w.form.State(), WindowState::Normal);
+        EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+        for (Panel3D* p : {&w.cmdHelp, &w.cmdKnow, &w.cmdRetrieve})
+            EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
+    }
+    EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::None);
+    EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::None);
+}
+
 QWidget* TopLevel(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
