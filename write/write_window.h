@@ -39,8 +39,9 @@ public:
     TextBox txtMirror{form, "txtMirror"};
     Panel3D lblRem{form, "lblRem"};
     TextBox txtResponse{form, "txtResponse"};
-    TextBox txtAnalyze{form, "txtAnalyze"};
     TextBox txtSaved{form, "txtSaved"};
+    // Made after the Dialogue box, so that it covers it while shown.
+    TextBox txtAnalyze{form, "txtAnalyze"};
     Panel3D lblRemS{form, "lblRemS"};
     Panel3D cmdClear{form, "cmdClear"};
     Panel3D cmdRemove{form, "cmdRemove"};

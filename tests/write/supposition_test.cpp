@@ -4,6 +4,10 @@
 #include "engine/exchange.h"
 #include "tests/write/write_fixture.h"
 
+#include <QWidget>
+
+#include <initializer_list>
+
 namespace kvr::test {
 namespace {
 
@@ -43,6 +47,13 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
     EXPECT_FALSE(w.txtMirror.Enabled());
     EXPECT_EQ(D().Focused(), w.txtAnalyze.Widget());
+    // The list is what the user sees and clicks where it covers the Dialogue
+    // box, and its Text Status box stays in front of it.
+    for (Control* shown : std::initializer_list<Control*>{&w.txtAnalyze, &w.lblRemS}) {
+        QWidget* box = shown->Widget();
+        QWidget* hit = w.form.Widget()->childAt(box->mapTo(w.form.Widget(), box->rect().center()));
+        EXPECT_TRUE(hit == box || box->isAncestorOf(hit)) << box->objectName().toStdString();
+    }
 
     // The first prompt, two empty lines below the heading; the caret after it
     // (a CR LF counts two).
