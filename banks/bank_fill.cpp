@@ -3,6 +3,7 @@
 #include "platform/base/cp1252.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace kvr {
@@ -44,6 +45,23 @@ BankFill::BankFill(std::vector<std::string>& bank, int block, int first) : bank_
 BankFill& BankFill::Add(std::string_view utf8)
 {
     return AddStored(Utf8ToCp1252(utf8));
+}
+
+BankFill& BankFill::AddText(std::string_view utf8)
+{
+    return Add(" " + std::string(utf8));
+}
+
+BankFill& BankFill::AddTexts(std::span<const std::string_view> utf8)
+{
+    for (auto s : utf8)
+        AddText(s);
+    return *this;
+}
+
+BankFill& BankFill::AddTexts(std::initializer_list<std::string_view> utf8)
+{
+    return AddTexts(std::span<const std::string_view>(utf8));
 }
 
 BankFill& BankFill::AddStored(std::string cp1252)

@@ -21,6 +21,10 @@ public:
     BankFill& Add(std::string_view utf8);
     BankFill& Add(std::initializer_list<std::string_view> utf8);
     BankFill& Add(std::span<const std::string_view> utf8);
+    // Stores a text after the one leading blank every entry carries.
+    BankFill& AddText(std::string_view utf8);
+    BankFill& AddTexts(std::span<const std::string_view> utf8);
+    BankFill& AddTexts(std::initializer_list<std::string_view> utf8);
     // Stores one phrase already in its stored (Windows-1252) form, as taken
     // from another bank.
     BankFill& AddStored(std::string cp1252);

@@ -824,12 +824,6 @@ std::string UpperFirst(std::string text)
     return text;
 }
 
-// Stores a phrase with its leading blank.
-void Put(BankFill& fill, std::string_view text)
-{
-    fill.Add(" " + std::string(text));
-}
-
 // The catalogue's texts, indexed by direction number.
 std::vector<std::string> DirectionTexts()
 {
@@ -867,7 +861,7 @@ void FocusRun(BankFill& fill, std::string_view verb, const FocusObjects& objects
         for (const auto& [pos, other] : swaps)
             if (pos == k + 1)
                 v = other;
-        Put(fill, std::string(v) + " your " + std::string(objects[k]));
+        fill.AddText(std::string(v) + " your " + std::string(objects[k]));
     }
 }
 
@@ -878,29 +872,29 @@ void LoadLcm3()
     BankFill fill(Banks.Lcm3, 3);
     const std::vector<std::string> directions = DirectionTexts();
 
-    Put(fill, "Direction-s");
+    fill.AddText("Direction-s");
     for (int d = FirstDirection; d <= LastDirection; ++d)
-        Put(fill, directions[d]);
+        fill.AddText(directions[d]);
 
-    Put(fill, "Direction-q");
+    fill.AddText("Direction-q");
     for (int d = FirstDirection; d <= LastDirection; ++d)
         if (d != DirectionWithoutBareForm)
-            Put(fill, BareForm(d, directions[d]));
+            fill.AddText(BareForm(d, directions[d]));
 
-    Put(fill, "But-given");
+    fill.AddText("But-given");
     for (auto connective : ConcessiveConnectives) {
         Expand(fill, " {connective} {ending}", {{"connective", {connective}}, {"ending", PresentedAs}}, 2);
         Expand(fill, " {connective} {ending}", {{"connective", {connective}}, {"ending", ConcessiveEndings}});
     }
 
-    Put(fill, "Suggesting-meaning");
+    fill.AddText("Suggesting-meaning");
     for (auto clause : Clauses)
-        Put(fill, clause);
-    Put(fill, "Considering");
+        fill.AddText(clause);
+    fill.AddText("Considering");
     Expand(fill, " {connective}", {{"connective", Connectives}}, 2);
     Expand(fill, " {connective}", {{"connective", ConnectivesAfter}});
 
-    Put(fill, "Change-focus-of");
+    fill.AddText("Change-focus-of");
     Expand(fill, " {verb}", {{"verb", FocusVerbs}}, 3);
     Expand(fill, " {shift}", {{"shift", FocusShifts}});
     Expand(fill, " {inquiry}", {{"inquiry", FocusInquiries}}, 2);
@@ -916,10 +910,10 @@ void LoadLcm3()
     FocusRun(fill, "Transform", ObjectsC);
     FocusRun(fill, "Evolve", ObjectsC);
 
-    Put(fill, "Lead-touch");
+    fill.AddText("Lead-touch");
     Expand(fill, " {verb}", {{"verb", LeadVerbs}});
     for (auto verb : LeadVerbs)
-        Put(fill, "Not " + LowerFirst(verb));
+        fill.AddText("Not " + LowerFirst(verb));
     Expand(fill, " Suggest that you {inquiry}", {{"inquiry", SuggestedInquiries}});
     Expand(fill, " Not suggest that you {inquiry}", {{"inquiry", SuggestedInquiries}});
 }

@@ -35,11 +35,6 @@ List Items(std::initializer_list<Item> items)
     return out;
 }
 
-void Put(BankFill& fill, std::string_view text)
-{
-    fill.Add(" " + std::string(text));
-}
-
 // Stores the texts in order, each with its leading blank, the whole run
 // `times` times in a row.
 void PutAll(BankFill& fill, const List& texts, int times = 1)
@@ -770,7 +765,7 @@ void PutSuggestions(BankFill& fill, std::map<int, std::string>& bySlot, std::spa
     for (const auto& s : list) {
         std::string text = s.again ? bySlot.at(s.again) : std::string(s.text);
         bySlot[fill.Next()] = text;
-        Put(fill, text);
+        fill.AddText(text);
     }
 }
 
@@ -780,19 +775,19 @@ void LoadLcm7()
 {
     BankFill fill(Banks.Lcm7, 7);
 
-    Put(fill, "Not-experience");
+    fill.AddText("Not-experience");
     Expand(fill, " {learner} the {misreading} that cause", {{"misreading", Misreadings}, {"learner", Learners}});
     Expand(fill, " {knower} the {influence} of", {{"influence", Influences}, {"knower", Knowers}});
     Expand(fill, " {recaller} the {experience} of", {{"experience", Experiences}, {"recaller", Recallers}}, 4);
     fill.Repeat(" Not-experience", 16);
 
-    Put(fill, "Is-selected-a");
+    fill.AddText("Is-selected-a");
     Expand(fill, " {selection} {reason}", {{"selection", Selections}, {"reason", Reasons}});
     Expand(fill, " {modal} help you", {{"modal", Modals}}, 3);
-    Put(fill, "Is-selected-b");
+    fill.AddText("Is-selected-b");
     PutAll(fill, SelectedAs);
 
-    Put(fill, "Is-valid");
+    fill.AddText("Is-valid");
     Expand(fill, " Is {validity}", {{"validity", Validities}}, 2);
     Expand(fill, " Is {use}", {{"use", Usefulness}}, 2);
     Expand(fill, " May {affect} you {manner}", {{"affect", Affects}, {"manner", Manners}});
@@ -804,10 +799,10 @@ void LoadLcm7()
     PutAll(fill, Shows);
     Expand(fill, " Helps you to {verb}", {{"verb", Knowing}});
 
-    Put(fill, "Your-list");
+    fill.AddText("Your-list");
     PutAll(fill, YourList);
 
-    Put(fill, "Your-belief-sup");
+    fill.AddText("Your-belief-sup");
     PutAll(fill, Beliefs, 2);
     PutAll(fill, InnerLife);
     PutAll(fill, BeliefAndChange);
@@ -817,7 +812,7 @@ void LoadLcm7()
     PutAll(fill, WhatYouKnow);
     PutAll(fill, WhatItMeans);
 
-    Put(fill, "Suggest-dir");
+    fill.AddText("Suggest-dir");
     std::map<int, std::string> suggestions;
     PutSuggestions(fill, suggestions, SuggestionsBefore);
     for (const auto& pair : BeliefInDesire)
@@ -826,27 +821,27 @@ void LoadLcm7()
         Expand(fill, " Affirm {object}", {{"object", objects}}, 2);
     PutSuggestions(fill, suggestions, SuggestionsAfter);
 
-    Put(fill, "The-answer");
+    fill.AddText("The-answer");
     PutAll(fill, {"The answer", "The answer to your question"}, 10);
     Expand(fill, " The {quality} answer", {{"quality", AnswerQualities}});
 
-    Put(fill, "But-yet-it");
+    fill.AddText("But-yet-it");
     PutAll(fill, {"But it", "Yet it"});
 
-    Put(fill, "Direction-sup");
+    fill.AddText("Direction-sup");
     for (auto direction : ListDirections)
-        Put(fill, direction);
+        fill.AddText(direction);
 
-    Put(fill, "Is-invalid");
+    fill.AddText("Is-invalid");
     PutAll(fill, AnswersTheQuestion);
 
-    Put(fill, "Is-not-best");
+    fill.AddText("Is-not-best");
     for (int k = 0; k < static_cast<int>(Tails.size()); ++k)
-        Put(fill, k == BareTail ? UpperFirst(Tails[k]) : "Is not " + std::string(Tails[k]));
+        fill.AddText(k == BareTail ? UpperFirst(Tails[k]) : "Is not " + std::string(Tails[k]));
     Expand(fill, " May not be {tail}", {{"tail", Tails}});
     Expand(fill, " May {seem} {letdown}", {{"seem", Seemings}, {"letdown", Letdowns}});
 
-    Put(fill, "You-do-not-know");
+    fill.AddText("You-do-not-know");
     for (const auto& run : NotFound)
         Expand(fill, " {lead} {completion}", {{"lead", {run.lead}}, {"completion", run.completions}});
     Expand(fill, " {list} does not {offer}", {{"list", ListNames}, {"offer", ListOffers}});
@@ -857,13 +852,13 @@ void LoadLcm7()
     PutAll(fill, LeadWords);
 
     for (const auto& group : FocusRequests) {
-        Put(fill, group.label);
+        fill.AddText(group.label);
         Expand(fill, " {lead} {state}", {{"lead", ProgressiveLeads}, {"state", group.progressive}});
         Expand(fill, " {lead} {state}", {{"lead", PerfectLeads}, {"state", group.perfect}});
         Expand(fill, " You did not {verb}", {{"verb", group.plain}});
     }
     for (const auto& group : FocusResponses) {
-        Put(fill, group.label);
+        fill.AddText(group.label);
         Expand(fill, " {lead} {verb} the response as", {{"lead", ResponseLeads}, {"verb", group.verbs}});
     }
 }

@@ -18,27 +18,15 @@ namespace {
 
 using List = std::vector<std::string_view>;
 
-// Stores each text after the leading blank every entry carries.
-void Put(BankFill& fill, std::span<const std::string_view> texts)
-{
-    for (auto t : texts)
-        fill.Add(" " + std::string(t));
-}
-
-void Put(BankFill& fill, std::initializer_list<std::string_view> texts)
-{
-    Put(fill, std::span<const std::string_view>(texts));
-}
-
 // Frames that name an aspect of something, then frames in runs by head noun.
 void AddSymbolOf(BankFill& fill)
 {
-    Put(fill, {"Symbol-of"});
-    Put(fill, {"Aspect of", "Aspect of", "Attribute of", "Feature of", "Characteristic of", "Condition of",
+    fill.AddTexts({"Symbol-of"});
+    fill.AddTexts({"Aspect of", "Aspect of", "Attribute of", "Feature of", "Characteristic of", "Condition of",
                "Condition of", "Detail of", "Quality of"});
-    Put(fill, {"Aspect of", "Aspect of", "Attribute of", "Feature of", "Characteristic of", "Condition of",
+    fill.AddTexts({"Aspect of", "Aspect of", "Attribute of", "Feature of", "Characteristic of", "Condition of",
                "Condition of", "Detail of", "Quality of"});
-    Put(fill, {
+    fill.AddTexts({
             "Symbol of", "Symbol of", "Symbol representing", "Symbol standing for",
             "Sign of", "Sign pointing to",
             "Emblem of",
@@ -271,19 +259,19 @@ void AddQualities(BankFill& fill, Holder kind, bool good)
 {
     for (const auto& q : Qualities)
         if (q.In == Both || q.In == kind)
-            Put(fill, {good ? q.Good : q.Bad});
+            fill.AddTexts({good ? q.Good : q.Bad});
 }
 
 void AddCommuniveAndCreative(BankFill& fill)
 {
     // A second "Uncreative" leads the unfavourable group.
-    Put(fill, {"N-communive", "Uncreative"});
+    fill.AddTexts({"N-communive", "Uncreative"});
     AddQualities(fill, Communive, false);
-    Put(fill, {"P-communive"});
+    fill.AddTexts({"P-communive"});
     AddQualities(fill, Communive, true);
-    Put(fill, {"N-creative"});
+    fill.AddTexts({"N-creative"});
     AddQualities(fill, Creative, false);
-    Put(fill, {"P-creative"});
+    fill.AddTexts({"P-creative"});
     AddQualities(fill, Creative, true);
 }
 
@@ -296,7 +284,7 @@ void AddBearing(BankFill& fill, std::string_view on, std::initializer_list<std::
 
 void AddSelf(BankFill& fill)
 {
-    Put(fill, {"Self"});
+    fill.AddTexts({"Self"});
     Expand(fill, " {quality} in life",
            {{"quality", {"Uniqueness", "Purpose", "Meaning", "Joy", "Worthiness", "Fulfillment", "Balance", "Growth",
                          "Freedom", "Peace", "Harmony", "Love", "Love", "Trust", "Confidence", "Courage", "Wisdom",
@@ -344,34 +332,34 @@ const List FocusLead = {"Imagine", "Imagine", "Imagine", "Remember", "Remember",
 
 void AddFocus(BankFill& fill)
 {
-    Put(fill, {"Focus-person"});
-    Put(fill, FocusLead);
+    fill.AddTexts({"Focus-person"});
+    fill.AddTexts(FocusLead);
     for (auto lead : FocusLead)
         if (lead != "Consider" && lead != "Reflect upon")
-            Put(fill, {lead});
-    Put(fill, {"Identify", "Identify with", "Relate to", "Connect with", "Associate with", "Associate with",
+            fill.AddTexts({lead});
+    fill.AddTexts({"Identify", "Identify with", "Relate to", "Connect with", "Associate with", "Associate with",
                "Picture", "Visualize", "Envision", "Mentally conceive", "Follow your thoughts about",
                "Compare yourself with", "Empathize with", "Put yourself in the place of", "See yourself in",
                "Form an image of", "Daydream about", "Feel your way into", "Sense your connection with",
                "Notice your reaction to", "Name what you feel about", "Describe", "Draw a mental picture of",
                "Recall", "Find yourself in"});
 
-    Put(fill, {"Focus-relation"});
+    fill.AddTexts({"Focus-relation"});
     List lead;
     for (auto l : FocusLead) {
         lead.push_back(l);
         if (l == "Think about")
             lead.push_back("Focus upon");
     }
-    Put(fill, lead);
-    Put(fill, lead);
-    Put(fill, {"Examine", "Investigate", "Explore", "Reveal", "Uncover", "Contemplate", "Discover", "Probe",
+    fill.AddTexts(lead);
+    fill.AddTexts(lead);
+    fill.AddTexts({"Examine", "Investigate", "Explore", "Reveal", "Uncover", "Contemplate", "Discover", "Probe",
                "Look into", "Bring to light", "Search out"});
 }
 
 void AddNActiveWith(BankFill& fill)
 {
-    Put(fill, {"N-active-with",
+    fill.AddTexts({"N-active-with",
                "Inactive with", "Close-minded to", "Cynical with", "Conventional with", "Distracted from",
                "Impatient with", "Inattentive to", "Resistant to", "Uninterested in", "Over-zealous with",
                "Uncommitted to", "Tight-fisted with", "Dishonest with", "Erratic with", "Rigid with",
@@ -383,7 +371,7 @@ void AddNActiveWith(BankFill& fill)
 
 void AddPCreating(BankFill& fill)
 {
-    Put(fill, {"P-creating",
+    fill.AddTexts({"P-creating",
                // valuing, thinking, feeling, creating and sharing
                "Placing value on", "Prizing", "Treasuring", "Revering", "Paying tribute to", "Admiring", "Extolling",
                "Rejoicing in", "Thinking about", "Pondering", "Considering", "Studying", "Gaining wisdom from",
@@ -416,7 +404,7 @@ void AddPCreating(BankFill& fill)
 
 void AddNCreating(BankFill& fill)
 {
-    Put(fill, {"N-creating",
+    fill.AddTexts({"N-creating",
                // denying, needing, avoiding and repressing
                "Denying", "Dismissing", "Disregarding", "Ignoring", "Rejecting", "Resisting", "Needing",
                "Needing to control", "Needing to justify", "Needing to prove", "Needing to hide from",
@@ -447,7 +435,7 @@ void AddNCreating(BankFill& fill)
 // nouns stand twice.
 void AddHbeingI(BankFill& fill)
 {
-    Put(fill, {"Hbeing-i",
+    fill.AddTexts({"Hbeing-i",
                "Belief", "Belief", "Conviction", "Presumption", "Assumption", "Expectation", "Opinion",
                "Desire", "Desire", "Need", "Need", "Longing", "Wish", "Hope", "Preference",
                "Choice", "Choice", "Priority", "Priority", "Decision", "Decision", "Commitment",
@@ -458,7 +446,7 @@ void AddHbeingI(BankFill& fill)
 
 void AddPCommuningWith(BankFill& fill)
 {
-    Put(fill, {"P-communing-with",
+    fill.AddTexts({"P-communing-with",
                "Approving of", "Taking pleasure in", "Savoring", "Appreciating the beauty of", "Being grateful for",
                "Thinking well of", "Reflecting on", "Musing about", "Contemplating", "Marveling at",
                "Wondering about", "Listening closely to", "Paying attention to", "Taking in", "Understanding", "Absorbing",
@@ -478,7 +466,7 @@ void AddPCommuningWith(BankFill& fill)
 
 void AddNCommuningWith(BankFill& fill)
 {
-    Put(fill, {"N-communing-with",
+    fill.AddTexts({"N-communing-with",
                "Disapproving of", "Distrusting", "Fearing", "Scorning", "Rejecting", "Disproving the value of",
                "Doubting the worth of", "Avoiding the question of", "Shutting out", "Turning away from",
                "Ignoring the message of", "Refusing to hear", "Tuning out", "Closing my mind to",
@@ -612,9 +600,9 @@ void AddClosing(BankFill& fill, bool mind)
 {
     for (const auto& f : Closing) {
         if (mind)
-            Put(fill, {f.Mind.empty() ? f.Body : f.Mind});
+            fill.AddTexts({f.Mind.empty() ? f.Body : f.Mind});
         else if (!f.Body.empty())
-            Put(fill, {f.Body});
+            fill.AddTexts({f.Body});
     }
 }
 
@@ -640,7 +628,7 @@ const std::string_view InnerListeningRun[] = {
 // The care, use and enjoyment of the body.
 void AddMyBody(BankFill& fill)
 {
-    Put(fill, {"My-body",
+    fill.AddTexts({"My-body",
                // nutrition, sleep and rest
                "Eating nutritious food", "Maintaining sufficient sleep", "Not-over-sleeping",
                "Going to bed at a regular hour", "Not-staying up too late", "Napping when tired",
@@ -692,14 +680,14 @@ void AddMyBody(BankFill& fill)
                "Enjoying the feel of fine fabric", "Soaking in warm water", "Delighting in my senses",
                "Giving myself small pleasures", "Enjoying my sensuality", "Exploring my sexuality"});
     // Pleasure and sexuality, free of dogma, noise and clutter (bank 14 keeps this run as it stands).
-    Put(fill, PleasureRun);
+    fill.AddTexts(PleasureRun);
     AddClosing(fill, false);
 }
 
 // The skills, exercise, rest and health of the mind.
 void AddMyMind(BankFill& fill)
 {
-    Put(fill, {"My-mind",
+    fill.AddTexts({"My-mind",
                // reading
                "Reading every day", "Reading books that challenge me", "Reading for pleasure",
                "Reading poetry aloud", "Visiting the library", "Learning from good books",
@@ -714,8 +702,8 @@ void AddMyMind(BankFill& fill)
                "Asking thoughtful questions", "Telling my own story", "Learning a new language",
                "Enriching my vocabulary", "Speaking with confidence", "Conversing with curious people"});
     // Feelings and thoughts, meditation, intellect and intuition (kept by bank 14 as it stands).
-    Put(fill, InnerListeningRun);
-    Put(fill, {// the intellect
+    fill.AddTexts(InnerListeningRun);
+    fill.AddTexts({// the intellect
                "My clarity of thought", "Solving puzzles", "Studying a subject in depth", "Reasoning with care",
                "Weighing ideas fairly", "Questioning my assumptions", "Learning something new each day",
                "Sharpening my memory", "Thinking for myself", "Playing strategy games", "Exercising my mind",
@@ -741,7 +729,7 @@ void AddMyMind(BankFill& fill)
 
 void AddPCommunicatingWith(BankFill& fill)
 {
-    Put(fill, {"P-communicating-with",
+    fill.AddTexts({"P-communicating-with",
                // dealing with another person
                "Forgiving", "Accepting", "Appreciating", "Respecting", "Heartening", "Supporting", "Helping",
                "Comforting", "Consoling", "Reassuring", "Praising", "Thanking", "Complimenting", "Welcoming",
@@ -757,7 +745,7 @@ void AddPCommunicatingWith(BankFill& fill)
                "Being patient with", "Being kind to", "Being generous with", "Accommodating", "Tending to",
                "Reaching out to", "Communicating with"});
     // By quality, from love to healing.
-    Put(fill, {
+    fill.AddTexts({
         "Offering my love to", "Sharing my love with", "Trusting the love of", "Accepting the love of",
         "Acting lovingly toward", "Behaving with love toward", "Showing my love to", "Offering my affection to",
         "Sharing my affection with", "Accepting the affection of", "Acting affectionate with",
@@ -854,7 +842,7 @@ void LoadLcm13()
     AddFocus(fill);
     AddNActiveWith(fill);
     AddPCreating(fill);
-    Put(fill, {"Does", "Does"});
+    fill.AddTexts({"Does", "Does"});
     AddNCreating(fill);
     AddHbeingI(fill);
     AddPCommuningWith(fill);

@@ -20,18 +20,6 @@ namespace {
 using List = std::vector<std::string_view>;
 using Bank = std::vector<std::string>;
 
-// Stores each text with its leading blank.
-void AddTexts(BankFill& fill, std::span<const std::string_view> texts)
-{
-    for (auto t : texts)
-        fill.Add(" " + std::string(t));
-}
-
-void AddTexts(BankFill& fill, std::initializer_list<std::string_view> texts)
-{
-    AddTexts(fill, std::span<const std::string_view>(texts));
-}
-
 void AddLabel(BankFill& fill, std::string_view label)
 {
     fill.Add(" " + std::string(label));
@@ -63,11 +51,11 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
     AddLabel(fill, "My-spirit");
     // The vividness, balance, rest and spirituality of daily life.
     TakeFromBank13(fill, lcm13, {1443, 1444, 1750, 1445, 1449});
-    AddTexts(fill, {"Bringing wonder into my daily routine", "My depth of relaxation",
+    fill.AddTexts({"Bringing wonder into my daily routine", "My depth of relaxation",
                     "The spirituality of everyday moments", "Finding the sacred in ordinary things"});
     // Meaning in culture, art, films, music, ideas and philosophy, and the
     // refusal of what degrades.
-    AddTexts(fill, {"Exploring the meaning of life",
+    fill.AddTexts({"Exploring the meaning of life",
                     "Exploring the wisdom of other cultures",
                     "Celebrating the traditions of my culture",
                     "Cultural events that nourish my spirit",
@@ -104,15 +92,15 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Not-following teachers who demand obedience",
                     "Not-accepting ideas that degrade life"});
     // Therapies and healing powers.
-    AddTexts(fill, {"Healing through massage", "The soothing power of warm water", "Soothing scents and aromas",
+    fill.AddTexts({"Healing through massage", "The soothing power of warm water", "Soothing scents and aromas",
                     "Healing through laughter", "The healing power of touch", "Healing through energy work",
                     "Restorative yoga", "The healing power of prayer", "Visualizing my own healing",
                     "Gentle remedies from nature", "Therapy that helps me understand myself",
                     "Trusting my body to heal itself"});
     // Breath, nature, peaceful surroundings and the goodness of life.
-    AddTexts(fill, {"The rhythm of my breathing"});
+    fill.AddTexts({"The rhythm of my breathing"});
     TakeFromBank13(fill, lcm13, {1391});
-    AddTexts(fill, {"Fresh mountain air", "Walking in the woods", "Sitting beside moving water",
+    fill.AddTexts({"Fresh mountain air", "Walking in the woods", "Sitting beside moving water",
                     "Watching the sun rise", "Gazing at the night sky", "Working with my hands in the garden",
                     "Caring for animals", "The changing of the seasons", "A peaceful place in my home",
                     "A quiet corner for reflection", "The calm of an early morning", "Time spent near the sea",
@@ -121,19 +109,19 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
     TakeRunFromBank13(fill, lcm13, MindInnerRun, 12);
     // Dreams.
     TakeFromBank13(fill, lcm13, {1721, 1722, 1723, 1724});
-    AddTexts(fill, {"Writing down my dreams", "Exploring the symbols in my dreams", "Learning from recurring dreams",
+    fill.AddTexts({"Writing down my dreams", "Exploring the symbols in my dreams", "Learning from recurring dreams",
                     "Lucid dreaming", "Daydreaming without guilt", "Imprinting my dreams before I awaken",
                     "Listening to the wisdom of my dreams", "Following the dreams of my heart"});
     // Pleasure and sexuality.
     TakeRunFromBank13(fill, lcm13, BodyPleasureRun, 25);
-    AddTexts(fill, {"Balancing work and play", "Balancing giving and receiving", "Balancing solitude and companionship",
+    fill.AddTexts({"Balancing work and play", "Balancing giving and receiving", "Balancing solitude and companionship",
                     "Balancing activity and rest", "Balancing thought and feeling",
                     "Balancing my needs with the needs of others", "Balancing discipline and spontaneity",
                     "Balancing planning with living in the moment", "Balancing my inner and outer life",
                     "Balancing seriousness with humor"});
     // Facing undesirable emotions, thoughts and experience, inner conflict,
     // challenges, difficulties and fears.
-    AddTexts(fill, {"Facing my undesirable emotions",
+    fill.AddTexts({"Facing my undesirable emotions",
                     "Feeling my anger without acting on it",
                     "Allowing myself to grieve",
                     "Accepting my sadness",
@@ -155,7 +143,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Courage in the face of the unknown",
                     "Taking small steps toward what scares me"});
     // The flow of life, expressing oneself and letting go.
-    AddTexts(fill, {"Going with the flow of life",
+    fill.AddTexts({"Going with the flow of life",
                     "Trusting the timing of my life",
                     "Not-forcing outcomes",
                     "Expressing myself",
@@ -175,10 +163,10 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Letting go of what no longer serves me",
                     "Allowing life to surprise me"});
     // Trust in life and the universe.
-    AddTexts(fill, {"Trust in the miracle of life", "Trust in the support of the universe",
+    fill.AddTexts({"Trust in the miracle of life", "Trust in the support of the universe",
                     "Feeling held by something greater than myself"});
     // Strength and self-affirmation.
-    AddTexts(fill, {"My inner strength",
+    fill.AddTexts({"My inner strength",
                     "Standing firm against outside pressure",
                     "Not-bowing to outside pressure",
                     "Affirming my own worth",
@@ -209,17 +197,17 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
                     "Not-judging the beliefs of others",
                     "Tolerance of the beliefs of others"});
     // The afterlife.
-    AddTexts(fill, {"Contemplating the afterlife", "Peace with the mystery of death"});
+    fill.AddTexts({"Contemplating the afterlife", "Peace with the mystery of death"});
     // Freedom, choice, nourishment, well-being, attitude and health.
-    AddTexts(fill, {"My freedom from inner conflict"});
+    fill.AddTexts({"My freedom from inner conflict"});
     TakeFromBank13(fill, lcm13, {1456});
-    AddTexts(fill, {"My freedom from the expectations of others", "My choice to nourish my spirit"});
+    fill.AddTexts({"My freedom from the expectations of others", "My choice to nourish my spirit"});
     TakeFromBank13(fill, lcm13, {1486});
-    AddTexts(fill, {"My choice to live in balance"});
+    fill.AddTexts({"My choice to live in balance"});
     TakeFromBank13(fill, lcm13, {1698, 1745, 1460, 1470, 1487, 1720, 1461, 1734});
-    AddTexts(fill, {"My contentment in every season of life"});
+    fill.AddTexts({"My contentment in every season of life"});
     TakeFromBank13(fill, lcm13, {1718});
-    AddTexts(fill, {"My commitment to my own health", "My choice to express myself"});
+    fill.AddTexts({"My commitment to my own health", "My choice to express myself"});
 }
 
 // Unfavourable ways of dealing with another: single gerunds first, then
@@ -227,7 +215,7 @@ void AddMySpirit(BankFill& fill, const Bank& lcm13)
 void AddNCommunicatingWith(BankFill& fill)
 {
     AddLabel(fill, "N-communicating-with");
-    AddTexts(fill, {"Denying",
+    fill.AddTexts({"Denying",
                     "Ignoring",
                     "Dismissing",
                     "Belittling",
@@ -246,7 +234,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Feeling threatened by",
                     "Worrying about",
                     "Being suspicious of"});
-    AddTexts(fill, {"Needing to deny",
+    fill.AddTexts({"Needing to deny",
                     "Needing to justify",
                     "Needing to defend myself against",
                     "Needing to please",
@@ -263,7 +251,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Needing the praise of",
                     "Needing the permission of",
                     "Needing the acceptance of"});
-    AddTexts(fill, {"Avoiding",
+    fill.AddTexts({"Avoiding",
                     "Evading",
                     "Hiding from",
                     "Withdrawing from",
@@ -330,7 +318,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Talking down to",
                     "Miscommunicating with"});
     // Love.
-    AddTexts(fill, {"Refusing my love of",
+    fill.AddTexts({"Refusing my love of",
                     "Withholding my affection from",
                     "Blaming the coldness of",
                     "Blaming the indifference of",
@@ -357,7 +345,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Doubting the devotion of",
                     "Taking for granted the love of"});
     // Creativity.
-    AddTexts(fill, {"Withholding my creativity from",
+    fill.AddTexts({"Withholding my creativity from",
                     "Blaming the lack of imagination of",
                     "Blaming the rigidity of",
                     "Blaming the narrow vision of",
@@ -384,7 +372,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Envying the talent of",
                     "Taking credit for the ideas of"});
     // Support.
-    AddTexts(fill, {"Withholding my help to",
+    fill.AddTexts({"Withholding my help to",
                     "Withholding my cooperation with",
                     "Refusing to support",
                     "Blaming the unhelpfulness of",
@@ -416,7 +404,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Turning my back on",
                     "Deserting"});
     // Conduct.
-    AddTexts(fill, {"Blaming the rudeness of",
+    fill.AddTexts({"Blaming the rudeness of",
                     "Blaming the arrogance of",
                     "Blaming the disrespect of",
                     "Blaming the thoughtlessness of",
@@ -447,7 +435,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Snubbing",
                     "Speaking harshly to"});
     // Discipline.
-    AddTexts(fill, {"Blaming the laziness of",
+    fill.AddTexts({"Blaming the laziness of",
                     "Blaming the disorganization of",
                     "Blaming the inconsistency of",
                     "Blaming the lack of discipline of",
@@ -473,7 +461,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Letting down",
                     "Making excuses to"});
     // Competence.
-    AddTexts(fill, {"Blaming the incompetence of",
+    fill.AddTexts({"Blaming the incompetence of",
                     "Blaming the ignorance of",
                     "Blaming the inexperience of",
                     "Blaming the mistakes of",
@@ -503,7 +491,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Hiding my knowledge from",
                     "Refusing to learn from"});
     // Feeling.
-    AddTexts(fill, {"Blaming the moodiness of",
+    fill.AddTexts({"Blaming the moodiness of",
                     "Blaming the anger of",
                     "Blaming the sadness of",
                     "Blaming the insensitivity of",
@@ -533,7 +521,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Losing my temper with",
                     "Venting my frustration on"});
     // Honesty.
-    AddTexts(fill, {"Blaming the dishonesty of",
+    fill.AddTexts({"Blaming the dishonesty of",
                     "Blaming the deceitfulness of",
                     "Blaming the lies of",
                     "Blaming the hypocrisy of",
@@ -561,7 +549,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Misleading",
                     "Pretending to be someone else with"});
     // Trust.
-    AddTexts(fill, {"Blaming the disloyalty of",
+    fill.AddTexts({"Blaming the disloyalty of",
                     "Blaming the betrayal of",
                     "Blaming the unfaithfulness of",
                     "Blaming the suspicion of",
@@ -588,7 +576,7 @@ void AddNCommunicatingWith(BankFill& fill)
                     "Doubting the loyalty of",
                     "Testing the loyalty of"});
     // Healing.
-    AddTexts(fill, {"Blaming the illness of",
+    fill.AddTexts({"Blaming the illness of",
                     "Blaming the weakness of",
                     "Blaming the frailty of",
                     "Blaming the suffering of",
@@ -668,9 +656,9 @@ void AddThePowerOf(BankFill& fill)
     const List aspects = {"The dual masculine-feminine aspects of", "The masculine aspect of",
                           "The feminine aspect of",                 "The masculine energy of",
                           "The masculine dual of",                  "The feminine dual of"};
-    AddTexts(fill, abilities);
-    AddTexts(fill, abilities);
-    AddTexts(fill, {"The always-available support from",
+    fill.AddTexts(abilities);
+    fill.AddTexts(abilities);
+    fill.AddTexts({"The always-available support from",
                     "The ever-present guidance offered by",
                     "The help given by",
                     "The reassurance provided by",
@@ -697,16 +685,16 @@ void AddThePowerOf(BankFill& fill)
                     "The lessons of",
                     "The teachings of",
                     "The motivation impelled by"});
-    AddTexts(fill, aspects);
-    AddTexts(fill, aspects);
+    fill.AddTexts(aspects);
+    fill.AddTexts(aspects);
 }
 
 void AddInnerSelf(BankFill& fill)
 {
     AddLabel(fill, "Inner-self");
-    AddTexts(fill, {"Loving self", "Wise self", "Gentle self", "Joyful self", "Peaceful self", "Creative self",
+    fill.AddTexts({"Loving self", "Wise self", "Gentle self", "Joyful self", "Peaceful self", "Creative self",
                     "Authentic self", "Timeless self", "Radiant self", "Immortal self"});
-    AddTexts(fill, {"Inner self", "Inner self", "Inner self", "Innermost self", "Innermost self", "Higher self",
+    fill.AddTexts({"Inner self", "Inner self", "Inner self", "Innermost self", "Innermost self", "Higher self",
                     "Dreaming-self", "Spirit-self", "Deeper self", "Source-self", "Inner identity"});
 }
 
@@ -715,7 +703,7 @@ void AddInnerSelf(BankFill& fill)
 void AddHbeingE(BankFill& fill)
 {
     AddLabel(fill, "Hbeing-e");
-    AddTexts(fill, {"State of being", "State of being", "State of growth", "State of mind", "Feeling", "Feeling",
+    fill.AddTexts({"State of being", "State of being", "State of growth", "State of mind", "Feeling", "Feeling",
                     "Emotion",        "Disposition",    "Sensation",       "Thought",       "Thought", "Awareness",
                     "Awareness",      "Perception",     "Insight",         "Intuition",     "Fantasy", "Dream",
                     "Foresight",      "Hindsight",      "Memory",          "Recollection",  "Expectation",
@@ -998,8 +986,8 @@ void AddCreativityGroup(BankFill& fill, std::string_view label, const std::vecto
     AddLabel(fill, label);
     for (const auto& q : qualities)
         if (q.Creativity)
-            AddTexts(fill, {Joined(q.Noun, "with")});
-    AddTexts(fill, {last});
+            fill.AddTexts({Joined(q.Noun, "with")});
+    fill.AddTexts({last});
 }
 
 void AddCommunionGroup(BankFill& fill, std::string_view label, const std::vector<Quality>& qualities)
@@ -1007,7 +995,7 @@ void AddCommunionGroup(BankFill& fill, std::string_view label, const std::vector
     AddLabel(fill, label);
     for (const auto& q : qualities)
         if (q.Communion)
-            AddTexts(fill, {Joined(q.Noun, "in")});
+            fill.AddTexts({Joined(q.Noun, "in")});
 }
 
 void AddCommunicationGroup(BankFill& fill, std::string_view label, const std::vector<Quality>& qualities)
@@ -1015,7 +1003,7 @@ void AddCommunicationGroup(BankFill& fill, std::string_view label, const std::ve
     AddLabel(fill, label);
     for (const auto& q : qualities)
         if (!q.Communication.empty())
-            AddTexts(fill, {Joined(q.Noun, q.Communication)});
+            fill.AddTexts({Joined(q.Noun, q.Communication)});
 }
 
 // Runs of verbs that alter something. Each alter group stands its own pair of
@@ -1037,26 +1025,26 @@ const List Neutralizing = {"Overshadow", "Neutralize", "Counteract", "Overshadow
 void AddAlterGroups(BankFill& fill)
 {
     AddLabel(fill, "P-alter");
-    AddTexts(fill, Strengthening);
-    AddTexts(fill, Strengthening);
-    AddTexts(fill, Weakening);
-    AddTexts(fill, Revealing);
-    AddTexts(fill, Revealing);
-    AddTexts(fill, Hiding);
+    fill.AddTexts(Strengthening);
+    fill.AddTexts(Strengthening);
+    fill.AddTexts(Weakening);
+    fill.AddTexts(Revealing);
+    fill.AddTexts(Revealing);
+    fill.AddTexts(Hiding);
 
     AddLabel(fill, "N-alter");
-    AddTexts(fill, Overcoming);
-    AddTexts(fill, Overcoming);
-    AddTexts(fill, std::span(Strengthening).first(Strengthening.size() - 1));
-    AddTexts(fill, Neutralizing);
-    AddTexts(fill, Neutralizing);
-    AddTexts(fill, Revealing);
+    fill.AddTexts(Overcoming);
+    fill.AddTexts(Overcoming);
+    fill.AddTexts(std::span(Strengthening).first(Strengthening.size() - 1));
+    fill.AddTexts(Neutralizing);
+    fill.AddTexts(Neutralizing);
+    fill.AddTexts(Revealing);
 }
 
 void AddPActiveWith(BankFill& fill)
 {
     AddLabel(fill, "P-active-with");
-    AddTexts(fill, {"Active with",      "Open-minded to",   "Earnest with",       "Experimental with",
+    fill.AddTexts({"Active with",      "Open-minded to",   "Earnest with",       "Experimental with",
                     "Focused upon",     "Patient with",     "Attentive to",       "Receptive to",
                     "Curious about",    "Enthusiastic about", "Committed to",     "Generous with",
                     "Honest with",      "Steady with",      "Flexible with",      "Persistent with",
@@ -1072,9 +1060,9 @@ void AddPActiveWith(BankFill& fill)
 void AddAcceptingGroup(BankFill& fill, std::string_view label, const List& beliefs, const List& acts)
 {
     AddLabel(fill, label);
-    AddTexts(fill, {beliefs[1], beliefs[1]});
-    AddTexts(fill, acts);
-    AddTexts(fill, ClosingAttitudes(beliefs));
+    fill.AddTexts({beliefs[1], beliefs[1]});
+    fill.AddTexts(acts);
+    fill.AddTexts(ClosingAttitudes(beliefs));
 }
 
 void AddAcceptingGroups(BankFill& fill)
@@ -1090,8 +1078,8 @@ void AddAcceptingGroups(BankFill& fill)
                              "Furthering",   "Reinforcing", "Maintaining", "Perpetuating"};
     AddLabel(fill, "P-accepting-pn");
     for (int i = 0; i < 3; ++i)
-        AddTexts(fill, furthering);
-    AddTexts(fill, {"Not denying", "Not rejecting", "Not resisting", "Not turning away from", "Not avoiding",
+        fill.AddTexts(furthering);
+    fill.AddTexts({"Not denying", "Not rejecting", "Not resisting", "Not turning away from", "Not avoiding",
                     "Not ignoring", "Not dismissing", "Not neglecting", "Not opposing", "Not obstructing",
                     "Not undermining", "Not blocking", "Not preventing"});
 
@@ -1100,9 +1088,9 @@ void AddAcceptingGroups(BankFill& fill)
                              "Not disputing", "Not refusing",  "Not stopping",  "Not limiting",
                              "Not preventing"};
     AddLabel(fill, "N-accepting-pn");
-    AddTexts(fill, countering);
-    AddTexts(fill, countering);
-    AddTexts(fill, {"Prioritizing", "Prioritizing", "Tolerating", "Succumbing to", "Acquiescing to",
+    fill.AddTexts(countering);
+    fill.AddTexts(countering);
+    fill.AddTexts({"Prioritizing", "Prioritizing", "Tolerating", "Succumbing to", "Acquiescing to",
                     "Submitting to", "Obsessed with", "Obsessed with", "Reinforcing", "Reinforcing", "Indulging",
                     "Enabling", "Perpetuating"});
 
@@ -1125,13 +1113,13 @@ void LoadLcm14()
     AddMySpirit(fill, lcm13);
     AddNCommunicatingWith(fill);
     AddLabel(fill, "P-belief-in");
-    AddTexts(fill, PBeliefIn);
+    fill.AddTexts(PBeliefIn);
     AddLabel(fill, "N-belief-in");
-    AddTexts(fill, NBeliefIn);
+    fill.AddTexts(NBeliefIn);
     AddLabel(fill, "P-believing-in");
-    AddTexts(fill, PBelievingIn);
+    fill.AddTexts(PBelievingIn);
     AddLabel(fill, "N-believing-in");
-    AddTexts(fill, NBelievingIn);
+    fill.AddTexts(NBelievingIn);
     AddThePowerOf(fill);
     AddInnerSelf(fill);
     AddCreativityGroup(fill, "P-creativity-with", FavourableQualities, "Self-appreciation with");
