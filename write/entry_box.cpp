@@ -12,10 +12,6 @@
 namespace kvr {
 namespace {
 
-
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
 // Carets: 2 is just after the opening mark.
 constexpr int kEntryStart = 2;
 
@@ -112,23 +108,23 @@ void WriteWindow::EntryKeyPress(int& c)
         return;
     }
     const int caret = txtMirror.SelStart();
-    if (caret <= 1 && c != kEnter) {
+    if (caret <= 1 && c != Typed::Enter) {
         c = 0;
         txtMirror.SetSelStart(static_cast<int>(txtMirror.Text().size()));
         return;
     }
-    if (caret < 3 && c == kBackspace) {
+    if (caret < 3 && c == Typed::Backspace) {
         c = 0;
         txtMirror.SetSelStart(kEntryStart);
         return;
     }
-    if (c == kTab)
+    if (c == Typed::Tab)
         c = 0;
 
-    const bool counted = c != 0 && c != kEnter;
+    const bool counted = c != 0 && c != Typed::Enter;
     if (counted) {
         const int length = static_cast<int>(txtMirror.Text().size());
-        s.TypedCount = static_cast<std::int16_t>(length - (c == kBackspace ? 5 : 3));
+        s.TypedCount = static_cast<std::int16_t>(length - (c == Typed::Backspace ? 5 : 3));
         if (s.TypedCount < s.EntryMin) {
             s.InstructionText = ShortInstruction(s.CurMethod);
             s.InstructionColor = color::Purple;
@@ -155,7 +151,7 @@ void WriteWindow::EntryKeyPress(int& c)
             lblRem.SetCaption(std::string(caption::TooShortOrLong));
             lblRem.SetVisible(true);
             s.LengthState = 1;
-            if (c != kBackspace)
+            if (c != Typed::Backspace)
                 c = 0;
         }
     }
@@ -170,14 +166,14 @@ void WriteWindow::EntryKeyPress(int& c)
     if (counted)
         ShowInstruction();
 
-    if (c == kEnter) {
+    if (c == Typed::Enter) {
         SetPanelEnabled(cmdClear, false);
         lblRem.SetVisible(false);
     } else if (!s.EnterAdvances && !cmdClear.Enabled()) {
         SetPanelEnabled(cmdClear, true);
     }
 
-    if (c != kEnter)
+    if (c != Typed::Enter)
         return;
     c = 0;
     if (!s.EnterAdvances) {

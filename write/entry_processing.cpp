@@ -20,9 +20,6 @@
 namespace kvr {
 namespace {
 
-
-const char* const kProcessing = "Processing . . .";
-
 // The Dialogue holds at most this many kept cycles.
 constexpr int kMaxCycles = 120;
 
@@ -211,7 +208,7 @@ void WriteWindow::ProcessEntry()
 
 void WriteWindow::ProcessEntryBody()
 {
-    txtResponse.SetText(kProcessing);
+    txtResponse.SetText(ProcessingText);
     txtResponse.SetBackColor(color::Working);
     DoEvents();
 
@@ -386,7 +383,7 @@ void WriteWindow::PrepareEntry(std::int16_t method)
         if (Exchange.ChanceFlag == 1)
             return;
         s.InterjectionPending = true;
-        txtResponse.SetText(kProcessing);
+        txtResponse.SetText(ProcessingText);
         DoEvents();
         try {
             GenInterjection();
@@ -397,7 +394,7 @@ void WriteWindow::PrepareEntry(std::int16_t method)
                                "Your Dialogue is kept. Type your entry.");
             return;
         }
-        int enter = 13;
+        int enter = Typed::Enter;
         EntryKeyPress(enter);
         txtMirror.SetSelStart(0);
     }

@@ -18,15 +18,9 @@
 namespace kvr {
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-
 // The ideas' list phases.
 constexpr std::int16_t kPromptNext = 2;  // the next Enter prompts for an idea
 constexpr std::int16_t kTyping = 3;      // the prompt is shown, an idea is typed
-
-const char* const kProcessing = "Processing . . .";
 
 }  // namespace
 
@@ -95,22 +89,22 @@ void WriteWindow::IdeaKeyPress(int& c)
 {
     const int start = s.IdeaEditStart;
     const int caret = txtAnalyze.SelStart();
-    if (caret < start && c != kEnter) {
+    if (caret < start && c != Typed::Enter) {
         c = 0;
         txtAnalyze.SetSelStart(static_cast<int>(txtAnalyze.Text().size()));
         return;
     }
-    if (caret <= start && c == kBackspace) {
+    if (caret <= start && c == Typed::Backspace) {
         c = 0;
         txtAnalyze.SetSelStart(start);
         return;
     }
-    if (c == kTab)
+    if (c == Typed::Tab)
         c = 0;
 
-    if (c != 0 && c != kEnter) {
+    if (c != 0 && c != Typed::Enter) {
         const int length = static_cast<int>(txtAnalyze.Text().size());
-        s.TypedCount = static_cast<std::int16_t>(c == kBackspace ? length - start - 1 : length - start + 1);
+        s.TypedCount = static_cast<std::int16_t>(c == Typed::Backspace ? length - start - 1 : length - start + 1);
         if (s.TypedCount < s.EntryMin) {
             s.InstructionText = "Type to reach the minimum number of letters. Then press 'Enter' when your entry is "
                                 "ready.";
@@ -138,7 +132,7 @@ void WriteWindow::IdeaKeyPress(int& c)
             lblRemS.SetCaption(std::string(caption::TooShortOrLong));
             lblRemS.SetVisible(true);
             s.LengthState = 1;
-            if (c != kBackspace)
+            if (c != Typed::Backspace)
                 c = 0;
         }
         if (txtResponse.Text() != s.CurrentDirection && s.LengthState != 1) {
@@ -152,25 +146,25 @@ void WriteWindow::IdeaKeyPress(int& c)
         c = 0;
         return;
     }
-    if (c != kEnter && s.IdeaLengthState == 2) {
-        if (c == kBackspace)
+    if (c != Typed::Enter && s.IdeaLengthState == 2) {
+        if (c == Typed::Backspace)
             s.IdeaLengthState = 0;
         else
             c = 0;
-    } else if (c != kEnter && s.IdeaLengthState == 1) {
-        if (c == kBackspace)
+    } else if (c != Typed::Enter && s.IdeaLengthState == 1) {
+        if (c == Typed::Backspace)
             c = 0;
         s.IdeaLengthState = 0;
     }
 
-    if (c == kEnter) {
+    if (c == Typed::Enter) {
         SetPanelEnabled(cmdClear, false);
         lblRemS.SetVisible(false);
     } else if (!cmdClear.Enabled()) {
         SetPanelEnabled(cmdClear, true);
     }
 
-    if (c != kEnter || s.CurMethod != Method::Supposition)
+    if (c != Typed::Enter || s.CurMethod != Method::Supposition)
         return;
     c = 0;
     if (s.IdeaLengthState != 0) {
@@ -312,7 +306,7 @@ void WriteWindow::OpenIdeaList()
         "after each supposition. When your list is complete with two or more ideas, click 'Select'. To cancel, "
         "click another Method.\r\n";
     txtAnalyze.SetText(s.IdeaListText);
-    int enter = kEnter;
+    int enter = Typed::Enter;
     IdeaKeyPress(enter);
 }
 
@@ -337,7 +331,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
         lblRemS.SetVisible(false);
         txtMirror.SetEnabled(true);
         txtMirror.SetSelStart(0);
-        txtResponse.SetText(kProcessing);
+        txtResponse.SetText(ProcessingText);
         DoEvents();
         try {
             RollChance(25);
