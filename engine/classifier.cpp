@@ -52,16 +52,6 @@ void Blank(std::string& text, int at, std::size_t length)
         text[at - 1 + i] = ' ';
 }
 
-void Trim(std::string& text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return;
-    }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 struct Occurrence {
     bool Used = false;
     int Position = 0;
@@ -125,7 +115,7 @@ void ClassifyQuestion(std::string& text)
     result = 1000;
     Occurrence words[MaxQuestionWords + 1];
     Occurrence auxiliaries[MaxAuxiliaries + 1];
-    Trim(text);
+    text = TrimBlanks(text);
 
     // First-person phrases ("I will", "I can't,") take no part.
     for (const std::string& a : w.Auxiliaries) {
@@ -143,7 +133,7 @@ void ClassifyQuestion(std::string& text)
             Blank(text, p, 4 + bare.size());
         }
     }
-    Trim(text);
+    text = TrimBlanks(text);
     text.insert(0, " ");
 
     bool tooMany = false;

@@ -6,14 +6,6 @@ const std::string DialogueFullCorrection =
     ">> ! Your Dialogue has reached the system limit, and no more text can be added. Click 'Finish' to end the "
     "Dialogue. Then you may print it if you prefer.";
 
-std::string TrimBlanks(const std::string& text)
-{
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsLetterOrDigit(char c)
 {
     auto u = static_cast<unsigned char>(c);

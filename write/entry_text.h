@@ -1,6 +1,6 @@
 #pragma once
 // Small text steps of the dialogue cycle, on Windows-1252 text.
-// UpperCaseChar and LowerCaseChar come with the Windows-1252 helpers.
+// TrimBlanks and the letter case come with the Windows-1252 helpers.
 #include "platform/base/cp1252.h"
 
 #include <string>
@@ -26,8 +26,6 @@ inline constexpr const char* ProcessingText = "Processing . . .";
 // The Correction of an entry or Comment once the Dialogue is full.
 extern const std::string DialogueFullCorrection;
 
-// Blanks (spaces only) removed at both ends.
-std::string TrimBlanks(const std::string& text);
 // A letter or digit of Windows-1252 (accented letters included).
 bool IsLetterOrDigit(char c);
 // The third character (the first after the Tab and the opening mark) in

@@ -104,4 +104,12 @@ char UpperCaseChar(char c)
     }
 }
 
+std::string TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 }  // namespace kvr

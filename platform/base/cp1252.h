@@ -1,5 +1,6 @@
 #pragma once
-// Windows-1252 <-> UTF-8. Text inside the program is one byte a character in
+// Windows-1252 text: its conversion to and from UTF-8, letter case and
+// blanks. Text inside the program is one byte a character in
 // Windows-1252; sources and Qt speak UTF-8. The five bytes Windows-1252 leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 code points of the
 // same value, so every byte round-trips.
@@ -15,5 +16,8 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // Letter case of one Windows-1252 character, the same in every locale.
 char LowerCaseChar(char c);
 char UpperCaseChar(char c);
+
+// Blanks (spaces only) removed at both ends.
+std::string TrimBlanks(std::string_view text);
 
 }  // namespace kvr

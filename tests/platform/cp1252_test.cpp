@@ -48,5 +48,13 @@ TEST(Cp1252, LetterCaseByTheCodePage)
     }
 }
 
+TEST(Cp1252, TrimBlanksTakesOnlyBlanksAtTheEnds)
+{
+    EXPECT_EQ(TrimBlanks("  two  words \t "), "two  words \t");
+    EXPECT_EQ(TrimBlanks("\tTab led"), "\tTab led");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+}
+
 }  // namespace
 }  // namespace kvr
