@@ -1,9 +1,9 @@
 #include "data/compiler/engine_source.h"
 
 #include "banks/banks.h"
+#include "platform/base/cp1252.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -133,7 +133,7 @@ bool InWordsGroup(const std::vector<Group>& groups, int bank, int phrase)
 std::string Lower(std::string s)
 {
     for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = LowerCaseChar(c);
     return s;
 }
 

@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             kvr::ComposeMsg();
             std::string text = kvr::Cp1252ToUtf8(kvr::Engine.ComposedText.substr(2));
             if (type == 9 && !text.empty())
-                text = "Your idea “…” " + std::string(1, static_cast<char>(std::tolower(text[0]))) + text.substr(1);
+                text = "Your idea “…” " + std::string(1, kvr::LowerCaseChar(text[0])) + text.substr(1);
             out << i << ". " << text << "\n";
         }
         out << "\n";
