@@ -68,6 +68,10 @@ constexpr std::int16_t AtMark = 1;     // open at the marked position
 constexpr std::int16_t Requested = 2;  // asked for by the Write window
 }  // namespace OpenRequest
 
+// HintTicks at this value: the next tick of a hover timer gives the window's
+// instruction back and stops the timer.
+constexpr std::int16_t HintTicksDone = 7;
+
 struct ReaderCouplingState {
     std::int16_t ReaderState = Reader::Closed;
     // The LibraryId the Write window asked the Read window to open; 0 while
@@ -79,6 +83,10 @@ struct ReaderCouplingState {
     // Read window's Index box, latest first.
     std::array<std::int16_t, 100> DialogueListMap{};
 
+    // Installed by the program's main function: loads the Read window,
+    // hidden (the Write window runs it while it loads). None installed: the
+    // program has no Read window, and the library panels open nothing.
+    WindowHook LoadReader;
     // Installed by the Read window: opens the library asked for and shows the
     // window.
     WindowHook SetReader;
@@ -91,6 +99,10 @@ struct ReaderCouplingState {
     // Installed by the Write window: rebuilds its Dialogue box from the
     // current Dialogue Library listing.
     WindowHook GenLibStatus;
+    // Installed by the Write window, run by CloseReader once the Read window
+    // is hidden and ReaderState is Closed: raises the library panels Help,
+    // Know and Retrieve and restores the Write window when it is minimised.
+    WindowHook ReturnFromReader;
 };
 extern ReaderCouplingState ReaderCoupling;
 

@@ -30,8 +30,7 @@ std::string PageEstimate(std::int16_t pages)
 
 void WriteWindow::RewriteClick()
 {
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     if (txtAnalyze.Visible())
         IdeaListClick();
     else
@@ -40,8 +39,7 @@ void WriteWindow::RewriteClick()
 
 void WriteWindow::RemoveClick()
 {
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     if (cmdRemove.Caption() == caption::Continue) {
         s.FullView = false;
         for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate})
@@ -88,7 +86,7 @@ void WriteWindow::SaveClick()
     } catch (const std::exception& e) {
         SetHourglass(false);
         SetPanelEnabled(cmdSave, true);
-        ReportWriteFailure("Dialogue Not Saved", "The Dialogue could not be saved into the Dialogue Library", e,
+        ReportFailure("Dialogue Not Saved", "The Dialogue could not be saved into the Dialogue Library", e,
                            "It is kept as it was: you may print or file it, or try 'Save' again.");
         return;
     }
@@ -99,8 +97,7 @@ void WriteWindow::SaveClick()
 
 void WriteWindow::NewClick()
 {
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     const std::string panel = cmdNew.Caption();
     if (panel == caption::Finish) {
         FinishDialogue();
@@ -136,8 +133,7 @@ void WriteWindow::NewClick()
 
 void WriteWindow::DisplayClick()
 {
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     const std::string panel = cmdDisplay.Caption();
     if (panel == caption::File)
         FileDialogue();
@@ -208,8 +204,7 @@ void WriteWindow::CloseFullView()
 
 void WriteWindow::PrintClick()
 {
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     SetHourglass(true);
     SetPanelEnabled(cmdPrint, false);
     DoEvents();

@@ -129,14 +129,11 @@ void WriteWindow::NewDialogue()
     try {
         NewInspiration();
     } catch (const std::exception& e) {
-        ReportWriteFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
+        ReportFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
                            "You may begin your Dialogue all the same.");
     }
-    const double S = Display.DisplayScale;
-    txtMirror.Move(txtMirror.Left(), 2480 * S);
+    PlaceBoxes(BoxLayout::NewDialogue);
     txtSaved.SetBackColor(color::DialogueGround);
-    txtResponse.Move(txtResponse.Left(), 960 * S, txtResponse.Width(), 1820 * S);
-    txtSaved.Move(txtSaved.Left(), 2760 * S, txtSaved.Width(), 2745 * S);
     txtResponse.SetBackColor(color::Added);
 
     for (Control* c : std::initializer_list<Control*>{&cmdClear, &cmdRemove, &cmdDisplay, &cmdNew, &cmdPrint,
@@ -170,7 +167,7 @@ void WriteWindow::NewDialogue()
 
     txtMirror.SetEnabled(true);
     s.InstructionColor = color::Black;
-    ShowInstruction();
+    hover.ShowInstruction();
 }
 
 void WriteWindow::NewInspiration()
@@ -310,7 +307,7 @@ void WriteWindow::FinishDialogue()
     try {
         WriteTempDialogue();
     } catch (const std::exception& e) {
-        ReportWriteFailure("Dialogue Not Kept", "The finished Dialogue could not be kept for your next session", e,
+        ReportFailure("Dialogue Not Kept", "The finished Dialogue could not be kept for your next session", e,
                            "It stays in the Write window, where you may still print or file it. The Dialogue kept "
                            "before, if any, is left as it was.");
     }
@@ -335,8 +332,7 @@ void WriteWindow::UpdateCaption()
 
 void WriteWindow::ShowFullView()
 {
-    const double S = Display.DisplayScale;
-    txtSaved.Move(txtSaved.Left(), 960 * S, txtSaved.Width(), 4215 * S);
+    PlaceBoxes(BoxLayout::FullView);
     cmdDisplay.SetCaption(std::string(caption::Write));
     s.FullViewInspiration = Exchange.CurInspiration;
     txtSaved.SetText("Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
@@ -347,8 +343,7 @@ void WriteWindow::ShowFullView()
 
 void WriteWindow::EndFullView()
 {
-    const double S = Display.DisplayScale;
-    txtSaved.Move(txtSaved.Left(), 3000 * S, txtSaved.Width(), 2175 * S);
+    PlaceBoxes(BoxLayout::DialogueBox);
     cmdDisplay.SetCaption(std::string(caption::Display));
     txtSaved.SetText(s.DialogueBoxText);
     txtSaved.SetSelStart(0);

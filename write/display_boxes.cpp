@@ -28,7 +28,7 @@ void WriteWindow::ConnectDisplayBoxes()
     txtResponse.Click = [this] { ResponseClick(); };
     txtResponse.MouseMove = [this](int, int, float, float) { ResponseMouseMove(); };
     txtSaved.Click = [this] { DialogueBoxClick(); };
-    txtSaved.MouseMove = [this](int, int, float, float) { EndHintNow(); };
+    txtSaved.MouseMove = [this](int, int, float, float) { hover.EndHintNow(); };
 }
 
 // Any button but the left one on a text box: the other text size.
@@ -47,7 +47,7 @@ void WriteWindow::ResponseClick()
         try {
             GenInspiration();
         } catch (const std::exception& e) {
-            ReportWriteFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
+            ReportFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
                                "The Inspiration shown is kept.");
             return;
         }

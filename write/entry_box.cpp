@@ -164,7 +164,7 @@ void WriteWindow::EntryKeyPress(int& c)
         txtResponse.SetBackColor(color::Working);
     }
     if (counted)
-        ShowInstruction();
+        hover.ShowInstruction();
 
     if (c == Typed::Enter) {
         SetPanelEnabled(cmdClear, false);
@@ -208,12 +208,12 @@ void WriteWindow::EntryKeyPress(int& c)
         break;
     }
     s.InstructionColor = color::Black;
-    ShowInstruction();
+    hover.ShowInstruction();
 }
 
 void WriteWindow::EntryClick()
 {
-    ShowInstruction();
+    hover.ShowInstruction();
     Tn.SetEnabled(false);
     ReaderCoupling.HintTicks = 0;
     if (s.EnterAdvances) {

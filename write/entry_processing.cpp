@@ -201,7 +201,7 @@ void WriteWindow::ProcessEntry()
         txtMirror.SetSelStart(static_cast<int>(typed.size()));
         txtResponse.SetText(s.CurrentDirection);
         txtResponse.SetBackColor(color::Working);
-        ReportWriteFailure("Response Error", "The Ismerel could not compose a response", e,
+        ReportFailure("Response Error", "The Ismerel could not compose a response", e,
                            "Your entry and your Dialogue are kept. Press 'Enter' to try again, or click 'Finish'.");
     }
 }
@@ -254,7 +254,7 @@ void WriteWindow::ProcessEntryBody()
             s.InstructionText = "Press 'Enter' to start again.";
         }
         s.InstructionColor = color::Black;
-        ShowInstruction();
+        hover.ShowInstruction();
         s.EntryRejected = true;
         return;
     }
@@ -312,7 +312,7 @@ void WriteWindow::ProcessEntryBody()
     SetPanelEnabled(cmdNotate, true);
     UpdateCaption();
     ShowDialogueBox();
-    ShowInstruction();
+    hover.ShowInstruction();
 }
 
 // The answered entry: added to the Dialogue (Remove offered) or not (Keep
@@ -390,7 +390,7 @@ void WriteWindow::PrepareEntry(std::int16_t method)
         } catch (const std::exception& e) {
             s.InterjectionPending = false;
             txtResponse.SetText(s.CurrentDirection);
-            ReportWriteFailure("Response Error", "The Ismerel could not compose its remark", e,
+            ReportFailure("Response Error", "The Ismerel could not compose its remark", e,
                                "Your Dialogue is kept. Type your entry.");
             return;
         }

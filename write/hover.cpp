@@ -1,13 +1,9 @@
-// Hover help: a command panel under the mouse is highlighted at once and,
-// at the next tick of the hover timer, the Instruction box describes what
-// the panel does now; seven ticks later the instruction comes back. Also
-// the hints of the Instruction box, the Response box and the window border.
+// The Write window's hover help: the hints of its command panels, its
+// Instruction box, its Response box and its border, over the hover help both
+// windows share.
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/reader_coupling.h"
-#include "core/ui/back_window.h"
-#include "platform/base/screen.h"
 #include "write/captions.h"
-#include "write/write_colors.h"
 #include "write/write_window.h"
 
 #include <optional>
@@ -15,12 +11,7 @@
 namespace kvr {
 namespace {
 
-constexpr Rgb kHighlight{0, 0, 192};
-constexpr Rgb kHintColor{0, 0, 128};
 const char* const kFunctionKeyLead = "Function key alternates for mouse clicks . . .";
-const char* const kBackgroundHint = "Click to restore the background that surrounds the window.";
-// Screens at least this wide (800 pixels) get the Background window.
-constexpr double kMinWideScreen = 12000;
 
 const char* const kFinishHint = "Click 'Finish' to close your Dialogue for saving, printing, or filing. You may reopen "
                                 "it by clicking 'Continue'.";
@@ -31,61 +22,13 @@ void WriteWindow::ConnectHoverHelp()
 {
     for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp, &cmdClear,
                        &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew})
-        p->MouseMove = [this, p](int, int, float, float) { HoverOn(*p); };
-    Tn.Tick = [this] { HoverTick(); };
-    txtNote.MouseMove = [this](int, int, float, float) { NoteMouseMove(); };
+        p->MouseMove = [this, p](int, int, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
+    Tn.Tick = [this] { hover.Tick(); };
+    txtNote.MouseMove = [this](int, int, float, float) { hover.NoteHover(kFunctionKeyLead, s.FunctionKeyHint); };
     for (Control* border : std::initializer_list<Control*>{&form, &Panel1}) {
-        border->MouseMove = [this](int, int, float, float) { BorderMouseMove(); };
-        border->MouseDown = [this](int, int, float, float) { BorderMouseDown(); };
+        border->MouseMove = [this](int, int, float, float) { hover.BorderMove(); };
+        border->MouseDown = [this](int, int, float, float) { hover.BorderDown(form); };
     }
-}
-
-void WriteWindow::HoverOn(Panel3D& panel)
-{
-    if (s.HoverPanel && panel.Caption() == s.HoverPanel->Caption() && panel.ForeColor() != color::Black)
-        return;
-    EndHoverHighlight();
-    s.HoverPanel = &panel;
-    panel.SetForeColor(kHighlight);
-    panel.SetFontUnderline(true);
-    if (std::optional<std::string> text = HoverTextOf(panel))
-        s.HoverText = *text;
-    ReaderCoupling.HintTicks = 0;
-    Tn.SetEnabled(true);
-}
-
-void WriteWindow::HoverTick()
-{
-    if (ReaderCoupling.HintTicks < HintTicksDone) {
-        txtNote.SetCaption(s.HoverText);
-        txtNote.SetForeColor(kHintColor);
-        ++ReaderCoupling.HintTicks;
-        return;
-    }
-    ShowInstruction();
-    Tn.SetEnabled(false);
-    ReaderCoupling.HintTicks = 0;
-}
-
-void WriteWindow::NoteMouseMove()
-{
-    if (txtNote.Caption() == s.FunctionKeyHint)
-        return;
-    txtNote.SetCaption(kFunctionKeyLead);
-    EndHoverHighlight();
-    s.HoverText = s.FunctionKeyHint;
-    ReaderCoupling.HintTicks = 0;
-    Tn.SetEnabled(true);
-}
-
-// Moves over the Dialogue box (and the Entry box) give the instruction back
-// at once.
-void WriteWindow::EndHintNow()
-{
-    if (txtNote.Caption() != s.InstructionText)
-        ShowInstruction();
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
 }
 
 // The Response box hints at its clicks while a method waits for typing.
@@ -93,10 +36,8 @@ void WriteWindow::EndHintNow()
 // chosen there is none, and nothing is queued.
 void WriteWindow::ResponseMouseMove()
 {
-    if (s.CurMethod == Method::Idle) {
-        EndHoverHighlight();
-        ReaderCoupling.HintTicks = HintTicksDone;
-    }
+    if (s.CurMethod == Method::Idle)
+        hover.EndHint();
     if (s.EntryRejected || s.CurMethod <= 0 || (s.CurMethod == Method::Converse && s.EnterAdvances))
         return;
     if (s.CurMethod == Method::Converse || !s.EnterAdvances)
@@ -105,37 +46,8 @@ void WriteWindow::ResponseMouseMove()
         s.ResponseHoverText = s.QuestionToggleHint;
     if (s.ResponseHoverText.empty())
         return;
-    EndHoverHighlight();
-    s.HoverText = s.ResponseHoverText;
-    ReaderCoupling.HintTicks = 0;
-    Tn.SetEnabled(true);
-}
-
-void WriteWindow::BorderMouseMove()
-{
-    EndHoverHighlight();
-    if (!BackVisible()) {
-        if (txtNote.Caption() != kBackgroundHint) {
-            s.HoverText = kBackgroundHint;
-            ReaderCoupling.HintTicks = 0;
-            Tn.SetEnabled(true);
-        }
-        return;
-    }
-    if (txtNote.Caption() != s.InstructionText)
-        ShowInstruction();
-    ReaderCoupling.HintTicks = HintTicksDone;
-    BackFlags.BackHintPhase = 1;
-    HideBackHint();
-}
-
-void WriteWindow::BorderMouseDown()
-{
-    if (Screen().Width < kMinWideScreen || BackVisible())
-        return;
-    ShowBack();
-    SetBackShown();
-    form.BringToFront();
+    hover.EndHighlight();
+    hover.Queue(s.ResponseHoverText);
 }
 
 // A method panel's hint: by its bevel, then the New caption. An inset

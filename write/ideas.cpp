@@ -39,10 +39,7 @@ void WriteWindow::ConnectIdeaList()
             txtAnalyze.SetFocus();
     };
     txtAnalyze.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
-    txtAnalyze.MouseMove = [this](int, int, float, float) {
-        EndHoverHighlight();
-        ReaderCoupling.HintTicks = HintTicksDone;
-    };
+    txtAnalyze.MouseMove = [this](int, int, float, float) { hover.EndHint(); };
     txtAnalyze.MouseUp = [this](int, int, float, float) { txtAnalyze.SetSelLength(0); };
     // Ideas are typed, as entries are: no paste.
     txtAnalyze.Paste = [](const std::string&) { return false; };
@@ -139,7 +136,7 @@ void WriteWindow::IdeaKeyPress(int& c)
             txtResponse.SetText(s.CurrentDirection);
             txtResponse.SetBackColor(color::Working);
         }
-        ShowInstruction();
+        hover.ShowInstruction();
     }
 
     if (s.IdeaPhase == 0 || s.IdeaPhase > kTyping) {
@@ -340,7 +337,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
             GenIdeaResponse(Exchange.ChanceFlag);
         } catch (const std::exception& e) {
             ReopenIdeaList();
-            ReportWriteFailure("Response Error", "The Ismerel could not compose a response", e,
+            ReportFailure("Response Error", "The Ismerel could not compose a response", e,
                                "Your question and your ideas are kept. Click 'Select' to try again.");
             return;
         }
@@ -372,7 +369,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
     PlaceAnswerBoxes();
     txtResponse.SetText(s.SuppositionResponse);
     ShowDialogueBox();
-    ShowInstruction();
+    hover.ShowInstruction();
     cmdNew.SetCaption(std::string(caption::Finish));
     s.CurMethod = Method::Converse;
     s.CaptionPhase = "Conversation";

@@ -102,8 +102,7 @@ void WriteWindow::LibraryClick(std::int16_t library)
     ReaderCoupling.ReaderLibrary = library;
     ReaderCoupling.SetReader();
     SetHourglass(false);
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
 }
 
 }  // namespace kvr

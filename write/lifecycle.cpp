@@ -20,12 +20,6 @@
 #include <cmath>
 
 namespace kvr {
-namespace {
-
-// Screens at least this wide (800 pixels) get the Background window.
-constexpr double kMinWideScreen = 12000;
-
-}  // namespace
 
 int StartTimerInterval(float t0, float now)
 {
@@ -44,15 +38,20 @@ void WriteWindow::Load()
               form.Height());
     txtAnalyze.SetBackColor({255, 255, 224});
     SetWriteColors();
-    s.HoverPanel = &cmdDisplay;
+    hover.HoverPanel = &cmdDisplay;
     s.CurMethod = Method::Loading;
     BuildTexts();
-    Tn.SetInterval(1250);
     // The Read window's changes to the Dialogue Library show at once in the
     // New Dialogue view only: elsewhere the Dialogue box shows the Dialogue.
     ReaderCoupling.GenLibStatus = [this] {
         if (s.CurMethod == Method::Idle && !s.FullView)
             GenLibStatus();
+    };
+    ReaderCoupling.ReturnFromReader = [this] {
+        for (Panel3D* p : {&cmdHelp, &cmdKnow, &cmdRetrieve})
+            p->SetBevelOuter(Bevel::Raised);
+        if (form.State() == WindowState::Minimized)
+            form.SetWindowState(WindowState::Normal);
     };
 
     InitKeyHistory();
@@ -62,7 +61,7 @@ void WriteWindow::Load()
     DoEvents();
     LoadLibraries();
     DoEvents();
-    LoadReadWindow();
+    ReaderCoupling.LoadReader();
     ListDialogueLibrary();
     DoEvents();
 
@@ -99,7 +98,7 @@ void WriteWindow::StartTimerTick()
     UnloadBanner();
     DoEvents();
     form.SetWindowState(WindowState::Normal);
-    if (Screen().Width >= kMinWideScreen)
+    if (IsWideScreen())
         ShowBack();
     form.Show();
 }
@@ -129,7 +128,7 @@ void WriteWindow::KeepUnfinishedDialogue()
     try {
         WriteTempDialogue();
     } catch (const std::exception& e) {
-        ReportWriteFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session", e,
+        ReportFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session", e,
                            "The Dialogue kept before, if any, is left as it was.");
     }
 }

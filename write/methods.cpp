@@ -21,8 +21,7 @@ void WriteWindow::MethodClick(std::int16_t method)
                Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");
         return;
     }
-    EndHoverHighlight();
-    ReaderCoupling.HintTicks = HintTicksDone;
+    hover.EndHint();
     StartMethod(method);
     if (method == Method::Converse)
         SetMethodBevels(Bevel::Inset, Bevel::Raised, Bevel::Raised);
@@ -57,8 +56,7 @@ void WriteWindow::StartMethod(std::int16_t method)
     SetPanelEnabled(cmdNew, true);
 
     s.FullView = false;
-    const double S = Display.DisplayScale;
-    txtSaved.Move(txtSaved.Left(), 3000 * S, txtSaved.Width(), 2175 * S);
+    PlaceBoxes(BoxLayout::DialogueBox);
 
     txtAnalyze.SetEnabled(false);
     txtAnalyze.SetVisible(false);
@@ -106,7 +104,7 @@ void WriteWindow::StartMethod(std::int16_t method)
         break;
     }
     s.InstructionColor = color::Black;
-    ShowInstruction();
+    hover.ShowInstruction();
 }
 
 void WriteWindow::CommitComment()
@@ -138,7 +136,7 @@ void WriteWindow::CommitComment()
             txtMirror.SetSelStart(0);
         }
         s.InstructionColor = color::Black;
-        ShowInstruction();
+        hover.ShowInstruction();
         s.EntryRejected = true;
         return;
     }

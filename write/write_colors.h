@@ -22,8 +22,3 @@ inline constexpr Rgb DialogueGround{224, 224, 224};
 inline constexpr Rgb FullViewGround{255, 255, 224};
 
 }  // namespace kvr::color
-
-namespace kvr {
-// HintTicks at 7: the next tick of the hover timer gives the instruction back.
-inline constexpr std::int16_t HintTicksDone = 7;
-}  // namespace kvr

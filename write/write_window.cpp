@@ -7,9 +7,9 @@
 #include "core/program.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
+#include "core/ui/design_table.h"
 #include "engine/seeds.h"
 #include "platform/base/errors.h"
-#include "platform/base/msgbox.h"
 #include "write/captions.h"
 
 #include <memory>
@@ -18,7 +18,6 @@ namespace kvr {
 namespace {
 
 std::unique_ptr<WriteWindow> window;
-std::function<void()> readWindowLoader;
 std::function<LocalDateTime()> clockSource;
 
 // Design size of the window (outer, twips).
@@ -29,11 +28,6 @@ constexpr double kStatusBoxGap = 240;
 const FontSpec kTextFont{"Times New Roman", 13.5f};
 const FontSpec kDialogueFont{"Times New Roman", 8.25f};
 
-struct DesignPlace {
-    Control* control;
-    double left, top, width, height;
-};
-
 }  // namespace
 
 WriteWindow::WriteWindow()
@@ -41,31 +35,8 @@ WriteWindow::WriteWindow()
     form.SetBorderStyle(BorderStyle::FixedSingle);
     form.SetKeyPreview(true);
 
-    const DesignPlace places[] = {
-        {&Panel1, 150, 150, 9195, 6075},
-        {&cmdConverse, 480, 450, 1335, 375},
-        {&cmdSuppose, 1920, 450, 1335, 375},
-        {&cmdNotate, 3360, 450, 1335, 375},
-        {&cmdRetrieve, 4800, 450, 1335, 375},
-        {&cmdKnow, 6240, 450, 1335, 375},
-        {&cmdHelp, 7680, 450, 1335, 375},
-        {&txtMirror, 480, 960, 8535, 740},
-        {&lblRem, 8760, 1440, 255, 255},
-        {&txtResponse, 480, 1680, 8535, 1335},
-        {&txtAnalyze, 480, 2280, 8535, 2895},
-        {&txtSaved, 480, 3000, 8535, 2175},
-        {&lblRemS, 8520, 4925, 255, 255},
-        {&cmdClear, 480, 5280, 1335, 255},
-        {&cmdRemove, 1920, 5280, 1335, 255},
-        {&cmdSave, 3360, 5280, 1335, 255},
-        {&cmdDisplay, 4800, 5280, 1335, 255},
-        {&cmdPrint, 6240, 5280, 1335, 255},
-        {&cmdNew, 7680, 5280, 1335, 255},
-        {&txtNote, 480, 5640, 8535, 285},
-    };
     form.Move(0, 0, kDesignWidth, kDesignHeight);
-    for (const DesignPlace& p : places)
-        p.control->Move(p.left, p.top, p.width, p.height);
+    PlaceDesign(1.0);
 
     const FontSpec upper{"MS Sans Serif", 9.75f};
     const FontSpec lower{"MS Sans Serif", 8.25f};
@@ -123,24 +94,68 @@ WriteWindow::WriteWindow()
     for (Control* c : std::initializer_list<Control*>{&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
         c->SetMouseIcon(WritePointerXpm);
 
-    Tn.SetInterval(1250);
     Timer1.SetInterval(0);
     ConnectHandlers();
 }
 
 WriteWindow::~WriteWindow() = default;
 
+// The design table: every control's place at display size 1.
+void WriteWindow::PlaceDesign(double scale)
+{
+    PlaceControls({{&Panel1, 150, 150, 9195, 6075},
+                   {&cmdConverse, 480, 450, 1335, 375},
+                   {&cmdSuppose, 1920, 450, 1335, 375},
+                   {&cmdNotate, 3360, 450, 1335, 375},
+                   {&cmdRetrieve, 4800, 450, 1335, 375},
+                   {&cmdKnow, 6240, 450, 1335, 375},
+                   {&cmdHelp, 7680, 450, 1335, 375},
+                   {&txtMirror, 480, 960, 8535, 740},
+                   {&lblRem, 8760, 1440, 255, 255},
+                   {&txtResponse, 480, 1680, 8535, 1335},
+                   {&txtAnalyze, 480, 2280, 8535, 2895},
+                   {&txtSaved, 480, 3000, 8535, 2175},
+                   {&lblRemS, 8520, 4925, 255, 255},
+                   {&cmdClear, 480, 5280, 1335, 255},
+                   {&cmdRemove, 1920, 5280, 1335, 255},
+                   {&cmdSave, 3360, 5280, 1335, 255},
+                   {&cmdDisplay, 4800, 5280, 1335, 255},
+                   {&cmdPrint, 6240, 5280, 1335, 255},
+                   {&cmdNew, 7680, 5280, 1335, 255},
+                   {&txtNote, 480, 5640, 8535, 285}},
+                  scale);
+}
+
+// The boxes move up and down between the views; their width and left edge
+// stay those of the design.
+void WriteWindow::PlaceBoxes(BoxLayout layout)
+{
+    constexpr double K = KeepPlace;
+    const double S = Display.DisplayScale;
+    switch (layout) {
+    case BoxLayout::NewDialogue:
+        PlaceControls({{&txtMirror, K, 2480, K, K}, {&txtResponse, K, 960, K, 1820}, {&txtSaved, K, 2760, K, 2745}},
+                      S);
+        break;
+    case BoxLayout::Typing:
+        PlaceControls({{&txtResponse, K, 960, K, 1335}, {&txtMirror, K, 2280, K, K}, {&lblRem, K, 2760, K, K}}, S);
+        break;
+    case BoxLayout::Answer:
+        PlaceControls({{&txtMirror, K, 960, K, K}, {&lblRem, K, 1440, K, K}, {&txtResponse, K, 1680, K, 1335}}, S);
+        break;
+    case BoxLayout::FullView: PlaceControls({{&txtSaved, K, 960, K, 4215}}, S); break;
+    case BoxLayout::DialogueBox: PlaceControls({{&txtSaved, K, 3000, K, 2175}}, S); break;
+    }
+}
+
+
 void WriteWindow::ScaleWriteWindow()
 {
     const double S = Display.DisplayScale;
     SizeTwips outer = ScaledOuterSize(kDesignWidth, kDesignHeight, S);
     form.Move(form.Left(), form.Top(), outer.Width, outer.Height);
-    for (Control* c : std::initializer_list<Control*>{&Panel1, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve,
-                                                      &cmdKnow, &cmdHelp, &cmdClear, &cmdRemove, &cmdSave,
-                                                      &cmdDisplay, &cmdPrint, &cmdNew, &lblRem, &txtNote,
-                                                      &txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
-        c->Move(c->Left() * S, c->Top() * S, c->Width() * S, c->Height() * S);
-    lblRemS.Move(lblRem.Left() - kStatusBoxGap, lblRemS.Top() * S, lblRemS.Width() * S, lblRemS.Height() * S);
+    PlaceDesign(S);
+    lblRemS.Move(lblRem.Left() - kStatusBoxGap, lblRemS.Top(), lblRemS.Width(), lblRemS.Height());
 
     for (Panel3D* p : {&cmdClear, &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
         p->SetFont({"MS Sans Serif", Display.PanelFontSize1});
@@ -249,7 +264,7 @@ void WriteWindow::ConnectHandlers()
     // An entry is typed key by key, counted against its limits as it grows;
     // a paste would bring in line breaks and length unseen.
     txtMirror.Paste = [](const std::string&) { return false; };
-    txtMirror.MouseMove = [this](int, int, float, float) { EndHintNow(); };
+    txtMirror.MouseMove = [this](int, int, float, float) { hover.EndHintNow(); };
     txtMirror.LostFocus = [this] {
         if (Program.RunState != Run::Closing && txtMirror.Enabled() && !txtMirror.FocusLeftWindow())
             txtMirror.SetFocus();
@@ -268,27 +283,13 @@ void WriteWindow::ConnectHandlers()
     }
 }
 
-// Helpers the Parts' procedures share.
-
-void WriteWindow::ShowInstruction()
-{
-    txtNote.SetCaption(s.InstructionText);
-    txtNote.SetForeColor(s.InstructionColor);
-}
+// Helpers the window's procedures share.
 
 void WriteWindow::SetInstruction(const std::string& text, Rgb color)
 {
     s.InstructionText = text;
     s.InstructionColor = color;
-    ShowInstruction();
-}
-
-// Enabled and disabled always mean both the Enabled property and the
-// caption's plain or inset look.
-void WriteWindow::SetPanelEnabled(Panel3D& panel, bool enabled)
-{
-    panel.SetEnabled(enabled);
-    panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
+    hover.ShowInstruction();
 }
 
 void WriteWindow::SetMethodBevels(Bevel converse, Bevel suppose, Bevel comment)
@@ -308,30 +309,14 @@ void WriteWindow::ShowDialogueBox()
 // The typing places: the Direction stands above the entry.
 void WriteWindow::PlaceTypingBoxes()
 {
-    const double S = Display.DisplayScale;
-    txtResponse.Move(txtResponse.Left(), 960 * S, txtResponse.Width(), 1335 * S);
-    txtMirror.Move(txtMirror.Left(), 2280 * S);
-    lblRem.Move(lblRem.Left(), 2760 * S);
+    PlaceBoxes(BoxLayout::Typing);
     lblRem.SetFont({"MS Sans Serif", Display.PanelFontSize1, true});
 }
 
 // The answer places: the entry stands above its response.
 void WriteWindow::PlaceAnswerBoxes()
 {
-    const double S = Display.DisplayScale;
-    txtMirror.Move(txtMirror.Left(), 960 * S);
-    lblRem.Move(lblRem.Left(), 1440 * S);
-    txtResponse.Move(txtResponse.Left(), 1680 * S, txtResponse.Width(), 1335 * S);
-}
-
-// The hover highlight ends: the last highlighted panel's caption is black
-// again, and the next tick of the hover timer gives the instruction back.
-void WriteWindow::EndHoverHighlight()
-{
-    if (s.HoverPanel) {
-        s.HoverPanel->SetForeColor({0, 0, 0});
-        s.HoverPanel->SetFontUnderline(false);
-    }
+    PlaceBoxes(BoxLayout::Answer);
 }
 
 // The window's one instance.
@@ -352,17 +337,6 @@ void DestroyWriteWindow()
     window.reset();
 }
 
-void SetReadWindowLoader(std::function<void()> loader)
-{
-    readWindowLoader = std::move(loader);
-}
-
-void LoadReadWindow()
-{
-    if (readWindowLoader)
-        readWindowLoader();
-}
-
 void SetWriteWindowClock(std::function<LocalDateTime()> now)
 {
     clockSource = std::move(now);
@@ -371,14 +345,6 @@ void SetWriteWindowClock(std::function<LocalDateTime()> now)
 LocalDateTime WriteWindowNow()
 {
     return clockSource ? clockSource() : Now();
-}
-
-void ReportWriteFailure(const std::string& title, const std::string& what, const std::exception& e,
-                        const std::string& consequence)
-{
-    int n = ErrorNumber(e);
-    MsgBox(what + " (error " + std::to_string(n) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
-           Mb::OkOnly | Mb::Exclamation, title);
 }
 
 }  // namespace kvr

@@ -10,16 +10,27 @@
 // ideas.cpp (a Supposition's idea list), commands.cpp (the lower command
 // panels), hover.cpp (hover help), function_keys.cpp, library_panels.cpp
 // and display_boxes.cpp (the Response and Dialogue boxes).
+#include "core/ui/hover_help.h"
+#include "core/ui/window_parts.h"
 #include "platform/base/files.h"
 #include "platform/qt/forms.h"
 #include "write/write_state.h"
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace kvr {
+
+// Where the Write window's boxes stand in its views, beside the design
+// places (which are those of an entry above its response).
+enum class BoxLayout {
+    NewDialogue,  // the Inspiration above the Suggestion and the library status
+    Typing,       // the Direction above the entry being typed
+    Answer,       // the entry above its response
+    FullView,     // the Dialogue box over the middle of the window
+    DialogueBox,  // the Dialogue box below the response
+};
 
 class WriteWindow {
 public:
@@ -54,9 +65,11 @@ public:
     FormTimer Timer1{form, "Timer1"};
 
     WriteWindowState s;
+    HoverHelp hover{txtNote, Tn, s.InstructionText, s.InstructionColor};
 
     // Layout, colours, text size and limits.
     void ScaleWriteWindow();
+    void PlaceBoxes(BoxLayout layout);
     void SetWriteColors();
     void ToggleFontSize();
     void SetEntryLimits(std::int16_t kind);
@@ -118,29 +131,22 @@ public:
 
     // Hover help, the window's keys, the library panels and the two
     // display boxes.
-    void HoverOn(Panel3D& panel);
-    void HoverTick();
-    void NoteMouseMove();
     void ResponseMouseMove();
-    void BorderMouseMove();
-    void BorderMouseDown();
     void FormKeyDown(int& keyCode, int shift);
     void LibraryClick(std::int16_t library);
     void ResponseClick();
     void DialogueBoxClick();
 
 private:
+    void PlaceDesign(double scale);
     void BuildTexts();
     void ConnectHandlers();
-    void ShowInstruction();
     void SetInstruction(const std::string& text, Rgb color);
-    void SetPanelEnabled(Panel3D& panel, bool enabled);
     void SetMethodBevels(Bevel converse, Bevel suppose, Bevel comment);
     void ShowDialogueBox();
     void PlaceTypingBoxes();
     void PlaceAnswerBoxes();
     void OfferPair(bool added);
-    void EndHoverHighlight();
     void RefuseForLength();
     void ShowCorrection(const std::string& correction);
     void ShowLengthCorrection(bool tooShort);
@@ -153,7 +159,6 @@ private:
     void ConnectLibraryPanels();
     void ConnectDisplayBoxes();
     void OfferFontSize(int button);
-    void EndHintNow();
     std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
     std::optional<std::string> MethodHoverText(const Panel3D& panel, const std::string& raised,
                                                const std::string& cancel) const;
@@ -184,12 +189,6 @@ WriteWindow* WriteWindowInstance();
 // Destroys the window without its close handling (tests).
 void DestroyWriteWindow();
 
-// The load of the Read window, installed by the program's main function (the
-// Write window does not know the Read window); none: nothing is loaded.
-void SetReadWindowLoader(std::function<void()> loader);
-// Runs the installed load of the Read window (the Write window's load).
-void LoadReadWindow();
-
 // The present date and time of the Title Bar and of the prior Dialogue's
 // age; a test replaces it (nullptr restores the real clock).
 void SetWriteWindowClock(std::function<LocalDateTime()> now);
@@ -198,10 +197,5 @@ LocalDateTime WriteWindowNow();
 // Interval of the start timer: about three seconds after the load began
 // (t0 and now are the clock's seconds since midnight).
 int StartTimerInterval(float t0, float now);
-
-// Shows a box for a failure the window caught: what failed, the error's
-// number and description, and what the user can do now.
-void ReportWriteFailure(const std::string& title, const std::string& what, const std::exception& e,
-                        const std::string& consequence);
 
 }  // namespace kvr

@@ -1,6 +1,7 @@
 #include "core/display/display.h"
 
 #include "core/settings/settings.h"
+#include "platform/base/screen.h"
 
 namespace kvr {
 
@@ -37,6 +38,11 @@ void SetDisplayParameters()
     }
     Display.SplitListHeight = {0, 2595, 2430, 2340};
     Display.FullListHeight = {0, 5445, 5430, 5310};
+}
+
+bool IsWideScreen()
+{
+    return Screen().Width >= WideScreenTwips;
 }
 
 }  // namespace kvr

@@ -19,4 +19,10 @@ extern DisplayState Display;
 // Sets every parameter from Settings.DisplaySize (0..3).
 void SetDisplayParameters();
 
+// A screen at least this wide (800 pixels at 96 dpi) is a wide screen: the
+// Background window surrounds the windows there and a click on a window's
+// border brings it back; a narrower screen takes display size 0 only.
+constexpr double WideScreenTwips = 12000;
+bool IsWideScreen();
+
 }  // namespace kvr

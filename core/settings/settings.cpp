@@ -1,5 +1,6 @@
 #include "core/settings/settings.h"
 
+#include "core/display/display.h"
 #include "core/folders/folders.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
@@ -18,10 +19,9 @@ const char* kReaderFile = "/exe/Read.ini";
 // 1280 pixels, else 2; never 3.
 std::int16_t DefaultDisplaySize()
 {
-    double width = Screen().Width;
-    if (width < 12000)
+    if (!IsWideScreen())
         return 0;
-    return width < 19200 ? 1 : 2;
+    return Screen().Width < 19200 ? 1 : 2;
 }
 
 // Values that read fine but that no window can use are treated like a read

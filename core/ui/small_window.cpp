@@ -11,14 +11,13 @@ FontSpec SmallWindowFont(bool bold)
     return {"MS Sans Serif", 8.25f, bold, false};
 }
 
-void LayOutSmallWindow(Form& form, double width, double height, std::initializer_list<Placement> controls)
+void LayOutSmallWindow(Form& form, double width, double height, std::initializer_list<DesignPlace> controls)
 {
     double scale = Settings.DisplaySize > 0 ? Display.DisplayScale : 1.0;
     form.SetBorderStyle(BorderStyle::FixedSingle);
     SizeTwips outer = ScaledOuterSize(width, height, scale);
     double w = outer.Width, h = outer.Height;
-    for (const Placement& p : controls)
-        p.control->Move(p.Left * scale, p.Top * scale, p.Width * scale, p.Height * scale);
+    PlaceControls(controls, scale);
     ScreenSize screen = Screen();
     form.Move((screen.Width - w) / 2, (screen.Height - h) / 1.8, w, h);
     // The design sizes leave the lowest buttons no room under a title bar of

@@ -21,9 +21,6 @@ const char* const SupportContact = "support@corvane.example";
 
 namespace {
 
-// Screens narrower than this (800 pixels) run only at display size 0.
-constexpr double kMinWideScreen = 12000;
-
 void BuildVersionString()
 {
     LocalDateTime d = FileDateTime(MainProgramPath());
@@ -88,7 +85,7 @@ void Main(const std::function<void()>& loadWriteWindow)
         ShowBanner();
         DoEvents();
         ReadSettings();
-        if (Screen().Width < kMinWideScreen && Settings.DisplaySize > 0) {
+        if (!IsWideScreen() && Settings.DisplaySize > 0) {
             WarnSmallDisplay();
             return;
         }

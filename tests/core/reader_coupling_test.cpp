@@ -23,10 +23,12 @@ struct HookCase {
     WindowHook ReaderCouplingState::*Hook;
 };
 const HookCase kHooks[] = {
+    {"LoadReader", &ReaderCouplingState::LoadReader},
     {"SetReader", &ReaderCouplingState::SetReader},
     {"CloseReader", &ReaderCouplingState::CloseReader},
     {"RequestReaderUnload", &ReaderCouplingState::RequestReaderUnload},
     {"GenLibStatus", &ReaderCouplingState::GenLibStatus},
+    {"ReturnFromReader", &ReaderCouplingState::ReturnFromReader},
 };
 
 TEST_F(ReaderCouplingTest, AHookNotYetInstalledDoesNothing)
@@ -47,14 +49,15 @@ TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsRese
         EXPECT_TRUE(ReaderCoupling.*c.Hook) << c.Name;
         (ReaderCoupling.*c.Hook)();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetReader", "CloseReader", "RequestReaderUnload", "GenLibStatus"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"LoadReader", "SetReader", "CloseReader", "RequestReaderUnload", "GenLibStatus",
+                                                "ReturnFromReader"}));
 
     // A window loaded again installs its operation anew; the new one runs.
     int second = 0;
     ReaderCoupling.CloseReader = [&second] { ++second; };
     ReaderCoupling.CloseReader();
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls.size(), std::size(kHooks));
 
     ReaderCoupling.GenLibStatus = nullptr;
     ReaderCoupling.GenLibStatus();

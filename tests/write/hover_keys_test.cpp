@@ -40,13 +40,12 @@ protected:
             ReaderCoupling.ReaderState = Reader::Open;
         };
     }
-    // What CloseReader does to the Write window's side.
+    // The Read window's CloseReader, as far as the Write window sees it.
     void CloseReader()
     {
         ReaderCoupling.ReaderLibrary = 0;
         ReaderCoupling.ReaderState = Reader::Closed;
-        for (Panel3D* p : {&W().cmdHelp, &W().cmdKnow, &W().cmdRetrieve})
-            p->SetBevelOuter(Bevel::Raised);
+        ReaderCoupling.ReturnFromReader();
     }
     std::vector<int> asked;
 };
@@ -93,7 +92,7 @@ TEST_F(HoverAndKeys, HoverTimerTicks)
     D().MoveMouse("txtSaved");
     EXPECT_EQ(w.txtNote.Caption(), instruction);
     EXPECT_EQ(w.cmdRetrieve.ForeColor(), Rgb{});
-    EXPECT_EQ(ReaderCoupling.HintTicks, 7);
+    EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
     w.Tn.Tick();
     EXPECT_FALSE(w.Tn.Enabled());
 
@@ -164,7 +163,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
     const Case cases[] = {
         {"F1 Help", F(1), nullptr,
          [&](WriteWindow& w) {
-             EXPECT_EQ(asked, std::vector<int>{2});
+             EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
              EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
          }},
         {"F2 Know", F(2), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{3}); }},
@@ -242,20 +241,26 @@ TEST_F(HoverAndKeys, FunctionKeys)
 // contract's hook, once, and keep the pressed bevel while it shows.
 TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
 {
+    int loads = 0;
+    ReaderCoupling.LoadReader = [&loads] { ++loads; };
     WriteWindow& w = Load();
+    EXPECT_EQ(loads, 1);  // the Read window is loaded, hidden, with the Write window
     RecordReader();
     D().Click("cmdHelp");
-    EXPECT_EQ(asked, std::vector<int>{2});
+    EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
     EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::Requested);
-    EXPECT_EQ(ReaderCoupling.ReaderLibrary, 2);
+    EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::Information);
     EXPECT_EQ(w.form.State(), WindowState::Minimized);
     EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
     D().Click("cmdHelp");  // already shown
     EXPECT_EQ(asked.size(), 1u);
 
+    // Closing the Read window gives the Write window back with its panels up.
     CloseReader();
+    EXPECT_EQ(w.form.State(), WindowState::Normal);
+    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
     D().RightClick("cmdKnow");
-    EXPECT_EQ(asked, (std::vector<int>{2, 4}));
+    EXPECT_EQ(asked, (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
     EXPECT_EQ(ReaderMarks.AknowOpen, OpenRequest::Requested);
     EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
     EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
@@ -263,7 +268,8 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     CloseReader();
     ReaderMarks.DialogueOpen = OpenRequest::AtMark;  // a request already pending stays
     D().Click("cmdRetrieve");
-    EXPECT_EQ(asked, (std::vector<int>{2, 4, 1}));
+    EXPECT_EQ(asked,
+              (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::AtMark);
     EXPECT_EQ(w.cmdRetrieve.BevelOuter(), Bevel::Inset);
 
@@ -376,7 +382,7 @@ TEST_F(HoverAndKeys, BorderBringsBackTheBackground)
     EXPECT_EQ(BackFlags.BackShown, 1);
     D().MoveMouse("Panel1");
     EXPECT_EQ(w.txtNote.Caption(), w.s.InstructionText);
-    EXPECT_EQ(ReaderCoupling.HintTicks, 7);
+    EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
 }
 
 }  // namespace

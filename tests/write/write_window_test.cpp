@@ -38,7 +38,14 @@ TEST(WriteWindowSize, OuterSizeAtTheFourDisplaySizes)
         EXPECT_NEAR(w.form.Height(), c.height, 0.01) << c.size;
         // The idea list's status box keeps 240 unscaled twips to lblRem's left.
         EXPECT_NEAR(w.lblRemS.Left(), w.lblRem.Left() - 240, 0.01) << c.size;
-        EXPECT_NEAR(w.lblRem.Left(), 8760 * Display.DisplayScale, 0.01) << c.size;
+        const double S = Display.DisplayScale;
+        EXPECT_NEAR(w.lblRem.Left(), 8760 * S, 0.01) << c.size;
+        // A view's layout moves a box up and down and keeps its design width.
+        w.PlaceBoxes(BoxLayout::FullView);
+        EXPECT_NEAR(w.txtSaved.Top(), 960 * S, 0.01) << c.size;
+        EXPECT_NEAR(w.txtSaved.Height(), 4215 * S, 0.01) << c.size;
+        EXPECT_NEAR(w.txtSaved.Left(), 480 * S, 0.01) << c.size;
+        EXPECT_NEAR(w.txtSaved.Width(), 8535 * S, 0.01) << c.size;
     }
 }
 

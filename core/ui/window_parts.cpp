@@ -1,0 +1,22 @@
+#include "core/ui/window_parts.h"
+
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
+
+namespace kvr {
+
+void SetPanelEnabled(Panel3D& panel, bool enabled)
+{
+    panel.SetEnabled(enabled);
+    panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
+}
+
+void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
+                   const std::string& consequence)
+{
+    int n = ErrorNumber(e);
+    MsgBox(what + " (error " + std::to_string(n) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
+           Mb::OkOnly | Mb::Exclamation, title);
+}
+
+}  // namespace kvr

@@ -1,0 +1,20 @@
+#pragma once
+// What the program's windows do alike with their command panels and their
+// failures.
+#include "platform/qt/forms.h"
+
+#include <exception>
+#include <string>
+
+namespace kvr {
+
+// Enabled and disabled always mean both the Enabled property and the
+// caption's plain or inset look.
+void SetPanelEnabled(Panel3D& panel, bool enabled);
+
+// Shows a box for a failure a window caught: what failed, the error's
+// number and description, and what the user can do now.
+void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
+                   const std::string& consequence);
+
+}  // namespace kvr
