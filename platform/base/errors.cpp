@@ -15,6 +15,7 @@ std::string ErrorDescription(int number)
     case Err::FileNotFound: return "File not found";
     case Err::DeviceIO: return "Device I/O error";
     case Err::FileAlreadyExists: return "File already exists";
+    case Err::DiskFull: return "Disk full";
     case Err::InvalidPropertyValue: return "Invalid property value";
     case Err::PrinterError: return "Printer error";
     case Err::InputPastEnd: return "Input past end of file";

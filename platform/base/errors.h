@@ -17,6 +17,7 @@ constexpr int PathNotFound = 76;
 constexpr int PermissionDenied = 70;
 constexpr int DeviceIO = 57;
 constexpr int FileAlreadyExists = 58;
+constexpr int DiskFull = 61;
 constexpr int InvalidPropertyValue = 380;
 constexpr int PrinterError = 482;
 // The program's own numbers for data that does not conform.

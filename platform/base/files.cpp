@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,8 @@ namespace {
     case EISDIR:
     case EROFS: Raise(Err::PermissionDenied);
     case ENOMEM: Raise(Err::OutOfMemory);
+    case ENOSPC:
+    case EDQUOT: Raise(Err::DiskFull);
     default: Raise(Err::DeviceIO);
     }
 }
@@ -39,6 +43,87 @@ namespace {
             Raise(Err::PathNotFound);
     }
     RaiseErrno(e);
+}
+
+std::function<void(FileStep, const std::string&)> stepHook;
+
+void Step(FileStep step, const std::string& path)
+{
+    if (stepHook)
+        stepHook(step, path);
+}
+
+// Writes every byte to the open file; false with errno set on a failure.
+bool WriteFully(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates the file anew (a file or link already there is removed first, and
+// a link is never followed), writes the bytes and flushes them to the disk.
+// On a failure the file is removed and the error raised.
+void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess access)
+{
+    Step(FileStep::Create, path);
+    ::unlink(path.c_str());
+    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        RaiseOpenError(path, errno);
+    int error = 0;
+    try {
+        Step(FileStep::Write, path);
+        if (!WriteFully(fd, bytes))
+            error = errno;
+        Step(FileStep::Flush, path);
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+    } catch (...) {
+        ::close(fd);
+        ::unlink(path.c_str());
+        throw;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(path.c_str());
+        RaiseErrno(error);
+    }
+}
+
+// A rename reaches the disk with its folder.
+void SyncFolder(const std::string& path)
+{
+    std::string folder = fs::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);  // a folder that cannot be flushed still holds the rename
+    ::close(fd);
+}
+
+void RenameOver(const std::string& from, const std::string& to)
+{
+    Step(FileStep::Rename, to);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        RaiseErrno(errno);
+}
+
+void RemoveIfThere(const std::string& path)
+{
+    Step(FileStep::Remove, path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        RaiseErrno(errno);
 }
 
 LocalDateTime FromTimeT(std::time_t t)
@@ -72,10 +157,67 @@ void WriteAllBytes(const std::string& path, const std::string& bytes)
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         RaiseOpenError(path, errno);
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        Raise(Err::DeviceIO);
+    int error = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() ? 0 : errno;
+    if (std::fclose(f) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        RaiseErrno(error);
+}
+
+void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess access)
+{
+    const std::string fresh = path + ".new";
+    WriteNewFile(fresh, bytes, access);
+    try {
+        RenameOver(fresh, path);
+    } catch (...) {
+        ::unlink(fresh.c_str());
+        throw;
+    }
+    SyncFolder(path);
+}
+
+void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access)
+{
+    try {
+        for (const auto& [path, bytes] : files)
+            WriteNewFile(path + ".new", bytes, access);
+        WriteNewFile(journal, {}, access);
+        SyncFolder(journal);
+    } catch (...) {
+        for (const auto& file : files)
+            ::unlink((file.first + ".new").c_str());
+        throw;
+    }
+    // From here on the new set is the kept one: a failure or a kill leaves
+    // the journal, and the next recovery finishes the renames.
+    for (const auto& file : files)
+        RenameOver(file.first + ".new", file.first);
+    SyncFolder(journal);
+    RemoveIfThere(journal);
+}
+
+void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal)
+{
+    struct stat st{};
+    const bool committed = ::lstat(journal.c_str(), &st) == 0;
+    for (const std::string& path : paths) {
+        const std::string fresh = path + ".new";
+        if (::lstat(fresh.c_str(), &st) != 0)
+            continue;
+        if (committed && S_ISREG(st.st_mode))
+            RenameOver(fresh, path);
+        else
+            RemoveIfThere(fresh);
+    }
+    SyncFolder(journal);
+    if (committed)
+        RemoveIfThere(journal);
+}
+
+void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook)
+{
+    stepHook = std::move(hook);
 }
 
 bool FileExists(const std::string& path)

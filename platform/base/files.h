@@ -1,8 +1,10 @@
 #pragma once
 // Whole files, dates, deletion and listing. Failures raise the numbered
 // errors the program reports: 53 file not found, 76 path not found,
-// 70 permission denied, 57 device I/O error.
+// 70 permission denied, 61 disk full, 57 device I/O error.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -12,8 +14,38 @@ struct LocalDateTime {
 };
 
 std::string ReadAllBytes(const std::string& path);
-// Creates or replaces the file with exactly these bytes.
+// Creates or overwrites the file with exactly these bytes, in place: for
+// scratch files only. A file that must survive a failure or a kill is
+// written with ReplaceFile.
 void WriteAllBytes(const std::string& path, const std::string& bytes);
+
+// Who may read a file the program writes: the user only (the user's
+// writing), or whoever the user's file-creation mask allows.
+enum class FileAccess { Shared, Private };
+
+// Replaces the file with exactly these bytes so that a failure or a kill at
+// any moment leaves either the old file or the new one, never a part: the
+// bytes go to a new file in the same folder, are flushed to the disk, and
+// the new file is renamed over the old one. A symbolic link at path is
+// replaced, never written through. On a failure the old file stays and the
+// new one is removed.
+void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess access);
+
+// Files replaced together: a kill at any moment leaves the whole set old or
+// the whole set new. Each file's bytes go to path + ".new"; once all are on
+// the disk the journal file is created, the new files are renamed over the
+// old ones, and the journal is removed. RecoverFileSet, run before the set
+// is read, finishes a replacement whose journal stands and removes the new
+// files of one that never reached it.
+using FileSet = std::vector<std::pair<std::string, std::string>>;  // path, bytes
+void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access);
+void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal);
+
+// Test seam: runs before each step of writing a file (its path given); a
+// test raises an error there (a full disk) or ends a child process (a
+// kill). nullptr removes it.
+enum class FileStep { Create, Write, Flush, Rename, Remove };
+void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook);
 bool FileExists(const std::string& path);
 // Last-modified date and time in local time.
 LocalDateTime FileDateTime(const std::string& path);
