@@ -64,10 +64,27 @@ ValueLineWriter& ValueLineWriter::Quoted(const std::string& text)
     return *this;
 }
 
+namespace {
+
+// A text that would not read back bare as the same one text field (it is
+// empty, holds a delimiter, or reads as a number) is written in quotes. A
+// text read from a file never holds both a quote and a delimiter.
+bool NeedsQuotes(const std::string& text)
+{
+    if (text.find('"') != std::string::npos)
+        return false;
+    double n = 0;
+    std::size_t used = 0;
+    return text.empty() || text.find_first_of(", \t") != std::string::npos ||
+           (ParseNumber(text, n, used) && used == text.size());
+}
+
+}  // namespace
+
 ValueLineWriter& ValueLineWriter::General(const GeneralValue& value)
 {
     if (value.IsText)
-        return Text(value.Text);
+        return NeedsQuotes(value.Text) ? Quoted(value.Text) : Text(value.Text);
     double n = value.Number;
     if (n == std::trunc(n) && std::fabs(n) < 2e9)
         return Number(static_cast<long>(n));

@@ -76,6 +76,33 @@ TEST_F(SettingsFile, ReservedTextFieldIsWrittenBackAsText)
                                 "keep           4 \r\n 0 \r\n 21            30 \r\n 0 \r\n");
 }
 
+// What the program writes it reads back as the same values: a reserved text
+// that holds a delimiter, is empty or reads as a number stays one text field,
+// and the values after it keep their fields.
+TEST_F(SettingsFile, RoundTripKeepsEveryValueInItsField)
+{
+    for (const char* reserved : {"\"5,5\"", "\"a b\"", "\"12\"", "\"\"", "ab\"c", "-0.25", "keep", " 7 "}) {
+        SCOPED_TRACE(reserved);
+        WriteFile(Path(), std::string("2\r\n3\r\n0,1,0,1\r\n") + reserved + ",4\r\n1\r\n14,40\r\n0\r\n");
+        ReadSettings();
+        const SettingsState first = Settings;
+        ASSERT_EQ(first.MaxDialogueFiles, 40);
+        for (int run = 0; run < 2; ++run) {
+            WriteSettings();
+            ReadSettings();
+            EXPECT_EQ(Settings.Reserved1.IsText, first.Reserved1.IsText);
+            EXPECT_EQ(Settings.Reserved1.Text, first.Reserved1.Text);
+            EXPECT_EQ(Settings.Reserved1.Number, first.Reserved1.Number);
+            EXPECT_EQ(Settings.Reserved2, 4);
+            EXPECT_EQ(Settings.WriteWindowFontSize, 2);
+            EXPECT_EQ(Settings.LibWindowMode[4], 1);
+            EXPECT_EQ(Settings.DisplaySize, 1);
+            EXPECT_EQ(Settings.MaxDialogueDays, 14);
+            EXPECT_EQ(Settings.MaxDialogueFiles, 40);
+        }
+    }
+}
+
 TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
 {
     const char* cases[] = {
