@@ -15,6 +15,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/screen.h"
 #include "platform/qt/app.h"
+#include "platform/qt/end_request.h"
 #include "write/write_window.h"
 
 #include <cmath>
@@ -47,6 +48,13 @@ void WriteWindow::Load()
         if (s.CurMethod == Method::Idle && !s.FullView)
             GenLibStatus();
     };
+    // The end of the desktop session and the signals that ask the program to
+    // end close the window as the user's close does: an unfinished Dialogue
+    // is kept for the next start.
+    SetEndRequestHandler([this] {
+        if (Program.RunState != Run::Closing)
+            form.Unload();
+    });
     ReaderCoupling.ReturnFromReader = [this] {
         for (Panel3D* p : {&cmdHelp, &cmdKnow, &cmdRetrieve})
             p->SetBevelOuter(Bevel::Raised);

@@ -9,6 +9,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/design_table.h"
 #include "engine/seeds.h"
+#include "platform/qt/end_request.h"
 #include "platform/base/errors.h"
 #include "write/captions.h"
 
@@ -98,7 +99,10 @@ WriteWindow::WriteWindow()
     ConnectHandlers();
 }
 
-WriteWindow::~WriteWindow() = default;
+WriteWindow::~WriteWindow()
+{
+    SetEndRequestHandler(nullptr);
+}
 
 // The design table: every control's place at display size 1.
 void WriteWindow::PlaceDesign(double scale)

@@ -1,4 +1,5 @@
 #include "platform/qt/app.h"
+#include "platform/qt/end_request.h"
 
 #include "platform/base/cp1252.h"
 #include "platform/base/msgbox.h"
@@ -83,6 +84,7 @@ void PlatformInit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     SetMsgBoxHandler(ShowBox);
     SetScreenProvider(MeasureScreen);
+    WatchEndRequests();
 }
 
 int RunMessageLoop()

@@ -6,7 +6,10 @@
 #include "core/ui/banner.h"
 #include "core/ui/startup.h"
 #include "engine/exchange.h"
+#include "platform/qt/end_request.h"
 #include "tests/write/write_fixture.h"
+
+#include <csignal>
 
 namespace kvr::test {
 namespace {
@@ -89,6 +92,34 @@ TEST_F(WholeProgram, ClosingIdleKeepsTheSettingsItRead)
     EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")), settings);
     EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+// The signals that ask a program to end close the Write window as the
+// user's close does: the Dialogue in progress is kept, and the next start
+// offers it again.
+TEST_F(WholeProgram, EndSignalsKeepTheDialogueInProgress)
+{
+    WatchEndRequests();
+    for (int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        Start();
+        const int endsBefore = ends.Count();
+        D().Click("cmdConverse");
+        const std::string pair = ConversePair("why do I keep my plans to myself?");
+        ASSERT_EQ(std::raise(sig), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ends.Count() == endsBefore + 1; }, 5000));
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+        EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 1 \r\n");
+
+        UnloadBanner();
+        UnloadBack();
+        Start();
+        EXPECT_EQ(W().form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
+        EXPECT_EQ(W().s.DialogueText, pair);
+        fs::remove(Install("/exe/savem.tmp"));
+        UnloadBanner();
+        UnloadBack();
+    }
 }
 
 }  // namespace

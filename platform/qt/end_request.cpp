@@ -1,0 +1,65 @@
+#include "platform/qt/end_request.h"
+
+#include "platform/base/terminate.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kvr {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+std::function<void()> endHandler;
+
+// A signal handler may only write: the message loop reads the byte and
+// runs the program's handler.
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(signalPipe[0], &byte, 1);
+}
+
+void RunEndRequest()
+{
+    if (endHandler)
+        endHandler();
+    else
+        EndProgram();
+}
+
+}  // namespace
+
+void WatchEndRequests()
+{
+    if (signalPipe[0] >= 0 || !QCoreApplication::instance())
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (::read(signalPipe[1], bytes, sizeof bytes) > 0) {
+        }
+        RunEndRequest();
+    });
+    struct sigaction action{};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunEndRequest(); });
+}
+
+void SetEndRequestHandler(std::function<void()> handler)
+{
+    endHandler = std::move(handler);
+}
+
+}  // namespace kvr

@@ -1,0 +1,16 @@
+#pragma once
+// Requests from outside to end the program: the end of the desktop session
+// and the signals that ask a program to end (SIGTERM, SIGHUP). Each runs,
+// from the message loop, the handler the program installed, exactly as the
+// user's close of the main window would; while none is installed the program
+// ends at once.
+#include <functional>
+
+namespace kvr {
+
+// Starts watching for the requests (once; PlatformInit calls it).
+void WatchEndRequests();
+// nullptr: a request ends the program at once.
+void SetEndRequestHandler(std::function<void()> handler);
+
+}  // namespace kvr
