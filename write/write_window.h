@@ -140,6 +140,7 @@ private:
     void PlaceTypingBoxes();
     void PlaceAnswerBoxes();
     void OfferPair(bool added);
+    void ClearEntryType();
     void EndHoverHighlight();
     void RefuseForLength();
     void ShowCorrection(const std::string& correction);
