@@ -15,6 +15,8 @@ constexpr int MaxAuxiliaries = 4;
 // Question words 9 to 14: where, wherever, when, whenever, how, however.
 constexpr int FamilyFirst = 9;
 constexpr int FamilyLast = 14;
+// EntryType while the question is being classified.
+constexpr std::int16_t Undecided = 1000;
 
 // Letters compare without case, by the Windows-1252 rules whatever the
 // user's locale.
@@ -97,7 +99,15 @@ const QuestionWordTables& InitQuestionWords()
             "how", "however",
             "why",
         };
-        const int codes[15] = {10, 10, 10, 10, 10, 20, 20, 20, 40, 40, 30, 30, 60, 60, 50};
+        using namespace EntryCategory;
+        const int codes[15] = {
+            Who, Who, Who, Who, Who,
+            What, What, What,
+            Where, Where,
+            When, When,
+            How, How,
+            Why,
+        };
         for (int i = 0; i < 15; ++i) {
             t.QuestionWords[i] = std::string(words[i]) + " ";
             t.QuestionCodes[i] = codes[i];
@@ -112,7 +122,7 @@ void ClassifyQuestion(std::string& text)
 {
     const QuestionWordTables& w = InitQuestionWords();
     std::int16_t& result = Exchange.EntryType;
-    result = 1000;
+    result = Undecided;
     Occurrence words[MaxQuestionWords + 1];
     Occurrence auxiliaries[MaxAuxiliaries + 1];
     text = TrimBlanks(text);
@@ -179,11 +189,11 @@ void ClassifyQuestion(std::string& text)
     }
 
     if (!words[1].Used && !auxiliaries[1].Used) {
-        result = 0;
+        result = EntryCategory::NothingUsable;
         return;
     }
     if (tooMany) {
-        result = -1;
+        result = EntryCategory::TooManyWords;
         return;
     }
     const Occurrence* leader = nullptr;
@@ -209,17 +219,18 @@ void ClassifyQuestion(std::string& text)
         }
     }
     if (clauses > 1) {
-        result = -2;
+        result = EntryCategory::SeveralLeaders;
         return;
     }
     if (clauses == 0) {
         if (wordRecords > 1 || leadingFamilyWord || auxRecords != 1) {
-            result = -3;
+            result = EntryCategory::NoLeader;
             return;
         }
         leader = wordRecord;
     }
-    result = static_cast<std::int16_t>(leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1] : 1);
+    result = static_cast<std::int16_t>(leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1]
+                                                                  : EntryCategory::YesNo);
 }
 
 }  // namespace kvr

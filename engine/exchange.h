@@ -9,14 +9,41 @@
 
 namespace kvr {
 
-// One instance, Exchange. Owner: the engine's procedures (classifier, seeds,
-// chance roll, response procedures) write it; the Write window reads the
-// composed texts.
+// The values of EntryType: the category of the current entry.
+namespace EntryCategory {
+// No entry is being judged, or the answered entry's pair was not added
+// (an Indirect Response).
+constexpr std::int16_t None = 0;
+// The question codes of ClassifyQuestion.
+constexpr std::int16_t YesNo = 1;
+constexpr std::int16_t Who = 10;
+constexpr std::int16_t What = 20;  // what or which
+constexpr std::int16_t When = 30;
+constexpr std::int16_t Where = 40;
+constexpr std::int16_t Why = 50;
+constexpr std::int16_t How = 60;
+// Set by the entry processing.
+constexpr std::int16_t Statement = 2;
+constexpr std::int16_t Supposition = 9;  // an accepted Supposition question
+// The classifier's refusals, 0 and below: nothing usable; too many question
+// words or auxiliaries; more than one word begins a clause; no single word
+// leads the question.
+constexpr std::int16_t NothingUsable = 0;
+constexpr std::int16_t TooManyWords = -1;
+constexpr std::int16_t SeveralLeaders = -2;
+constexpr std::int16_t NoLeader = -3;
+}  // namespace EntryCategory
+
+// One instance, Exchange. Owners: the engine's procedures (seeds, chance
+// roll, response procedures) write it, all but EntryType; the Write window
+// reads the composed texts.
 struct ExchangeState {
-    // The category of the current entry: a question code of ClassifyQuestion
-    // (1 yes/no, 10 who, 20 what, 30 when, 40 where, 50 why, 60 how, 0 and
-    // below refused), 2 a statement, 9 a Supposition question.
-    std::int16_t EntryType = 0;
+    // The category of the current entry, an EntryCategory. Owner: the Write
+    // window's entry processing: ValidateEntry clears it and sets Statement,
+    // ClassifyQuestion leaves a question code or a refusal, ProcessEntry sets
+    // Supposition and clears it after an Indirect Response, and for a method
+    // start. A new Dialogue and the answer to a Supposition clear it too.
+    std::int16_t EntryType = EntryCategory::None;
     // The last RollChance: 1 or 0.
     std::int16_t ChanceFlag = 0;
 

@@ -32,27 +32,28 @@ void Respond(int Mtype)
 int DirectType(int category)
 {
     switch (category) {
-    case 1: return 1;
-    case 2: return 8;
-    case 10: return 2;
-    case 20: return 3;
-    case 30: return 4;
-    case 40: return 5;
-    case 50: return 6;
-    case 60: return 7;
+    case EntryCategory::YesNo: return 1;
+    case EntryCategory::Statement: return 8;
+    case EntryCategory::Who: return 2;
+    case EntryCategory::What: return 3;
+    case EntryCategory::When: return 4;
+    case EntryCategory::Where: return 5;
+    case EntryCategory::Why: return 6;
+    case EntryCategory::How: return 7;
     default: return 0;
     }
 }
 
 int IndirectType(int category)
 {
-    if (category == 1)
+    if (category == EntryCategory::YesNo)
         return 11;
-    if (category == 2)
+    if (category == EntryCategory::Statement)
         return 13;
-    if (category == 9)
+    if (category == EntryCategory::Supposition)
         return 14;
-    if (category >= 10)
+    // Any question word.
+    if (category >= EntryCategory::Who)
         return 12;
     return 0;
 }

@@ -10,8 +10,8 @@ namespace kvr {
 // how, statement), 9 and 10 supposition answers, 11..14 Indirect Responses
 // (yes/no, question word, statement, Supposition question), 15 the
 // Inspiration, 16 the interjection.
-// A category without a type generates nothing: the last generated message is
-// composed again.
+// The categories are EntryCategory's; a category without a type generates
+// nothing: the last generated message is composed again.
 
 // Direct Response to an entry of the category, into ResponseText, with the
 // hourglass pointer up while it runs.

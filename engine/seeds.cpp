@@ -10,6 +10,8 @@ namespace kvr {
 namespace {
 constexpr int KeySlots = 16;
 constexpr int SeedRun = 15;
+// The outcome a test fixed for RollChance; none: the draw decides.
+std::optional<bool> fixedChance;
 }  // namespace
 
 void InitKeyHistory()
@@ -82,7 +84,13 @@ void RollChance(int p)
     RandomizeTimer();
     float r = Rnd();
     int x = static_cast<int>(std::floor(r * 100.0f)) + 1;
-    Exchange.ChanceFlag = x > p ? 1 : 0;
+    const bool chance = fixedChance.value_or(x > p);
+    Exchange.ChanceFlag = chance ? 1 : 0;
+}
+
+void SetChanceOutcome(std::optional<bool> outcome)
+{
+    fixedChance = outcome;
 }
 
 }  // namespace kvr

@@ -3,6 +3,8 @@
 // the key history becomes a seed list, which each message splits into one
 // seed for the message, one per section position and one per element
 // position.
+#include <optional>
+
 namespace kvr {
 
 // Seeds the generator from the clock and fills the key history with random
@@ -23,5 +25,11 @@ void SetSeeds();
 // Reseeds from the clock and sets ChanceFlag to 1 with a chance of
 // (100 - p) percent, else to 0.
 void RollChance(int p);
+
+// Test seam: fixes the outcome of every RollChance from now on (true:
+// ChanceFlag 1, false: 0), whatever p; std::nullopt gives the roll back to
+// the draw. The roll still reseeds and draws, so the draws after it are the
+// same either way.
+void SetChanceOutcome(std::optional<bool> outcome);
 
 }  // namespace kvr

@@ -105,7 +105,7 @@ void WriteWindow::NewDialogue()
     s.IdeaCount = 0;
     s.IdeaLengthState = 0;
     s.FullView = false;
-    Exchange.EntryType = 0;
+    Exchange.EntryType = EntryCategory::None;
     s.MaxIdeas = 98;
     s.CurEntry.clear();
     s.SavedEntryText.clear();

@@ -38,20 +38,20 @@ std::string Correction(std::int16_t verdict, std::int16_t method)
     case Verdict::TooFewMeaningfulWords:
         return ">> Insufficient number of meaningful words. Add complexity to your entry. Press 'Enter' to start "
                "again.";
-    case -10:
+    case Verdict::UnclearSyntax:
         return suppose ? ">> The syntax of your entry is not clear. Use simple, properly-spelled language that asks "
                          "a Supposition-type question. Press 'Enter' to start again."
                        : ">> The syntax of your entry is not clear. Use simple, properly-spelled language that asks "
                          "a question or makes a statement. Press 'Enter' to start again.";
-    case -11:
+    case Verdict::UnclearSubject:
         return ">> The subject of your entry is not clear. Keep it simple. Avoid unnecessary language. Break up "
                "complex sentences with a comma. Press 'Enter' to start again.";
-    case -12:
+    case Verdict::UnclearPoint:
         return suppose ? ">> The point of your entry is not clear. Ask a direct Supposition-type question. Use "
                          "commas to separate phrases. Press 'Enter' to start again."
                        : ">> The point of your entry is not clear. Ask a direct question or make a simple "
                          "statement. Use commas to separate phrases. Press 'Enter' to start again.";
-    case -13:
+    case Verdict::UnclearMeaning:
         return suppose ? ">> The meaning of your entry is not clear. Ask a direct Supposition-type question. Break "
                          "up complex sentences with a comma. Press 'Enter' to start again."
                        : ">> The meaning of your entry is not clear. Ask a direct question or make a simple "
@@ -73,7 +73,7 @@ std::string Correction(std::int16_t verdict, std::int16_t method)
 void WriteWindow::ValidateEntry()
 {
     s.EntryVerdict = Verdict::Valid;
-    Exchange.EntryType = 0;
+    ClearEntryType();
     const std::string text = TrimBlanks(s.CurEntry);
     const auto length = static_cast<double>(text.size());
     const auto words = static_cast<double>(std::count(text.begin(), text.end(), ' ') + 1);
@@ -103,7 +103,7 @@ void WriteWindow::ValidateEntry()
         return;
     }
     if (last == '.' || last == '!') {
-        Exchange.EntryType = 2;
+        Exchange.EntryType = EntryCategory::Statement;
         return;
     }
     std::string question = TrimBlanks(s.CurEntry.size() > 2 ? s.CurEntry.substr(2) : std::string());
@@ -113,8 +113,15 @@ void WriteWindow::ValidateEntry()
             c = ',';
     }
     ClassifyQuestion(question);
-    if (Exchange.EntryType <= 0)
-        s.EntryVerdict = static_cast<std::int16_t>(Exchange.EntryType - 10);
+    if (Exchange.EntryType <= EntryCategory::NothingUsable)
+        s.EntryVerdict = Verdict::OfRefusal(Exchange.EntryType);
+}
+
+// No entry is judged now: EntryType describes none, and an answered entry's
+// pair is not added.
+void WriteWindow::ClearEntryType()
+{
+    Exchange.EntryType = EntryCategory::None;
 }
 
 void WriteWindow::CheckDialogueLength()
@@ -237,7 +244,7 @@ void WriteWindow::ProcessEntryBody()
     if (s.CurMethod == Method::Supposition) {
         if (s.EntryVerdict == Verdict::SuppositionNoQuestionMark)
             s.EntryVerdict = Verdict::SuppositionStatement;
-        if (Exchange.EntryType == 1)
+        if (Exchange.EntryType == EntryCategory::YesNo)
             s.EntryVerdict = Verdict::SuppositionYesNo;
     }
     if (s.EntryVerdict < 1) {
@@ -268,7 +275,7 @@ void WriteWindow::ProcessEntryBody()
     RollChance(25);
 
     if (s.CurMethod == Method::Supposition) {
-        Exchange.EntryType = 9;
+        Exchange.EntryType = EntryCategory::Supposition;
         if (Exchange.ChanceFlag == 1) {
             OpenIdeaList();
             return;
@@ -280,7 +287,7 @@ void WriteWindow::ProcessEntryBody()
         GenDirectResponse(Exchange.EntryType);
     } else {
         GenIndirectResponse(Exchange.EntryType);
-        Exchange.EntryType = 0;
+        ClearEntryType();
     }
     Exchange.ResponseText = ResponseBody(Exchange.ResponseText);
 
@@ -293,7 +300,7 @@ void WriteWindow::ProcessEntryBody()
 
     PlaceAnswerBoxes();
     lblRem.SetFont({"MS Sans Serif", Display.PanelFontSize1, true});
-    OfferPair(Exchange.EntryType != 0);
+    OfferPair(Exchange.EntryType != EntryCategory::None);
 
     if (s.PairState == Pair::Added) {
         s.DialogueText += s.PairBlock;

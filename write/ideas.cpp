@@ -344,7 +344,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
     } else {
         GenIndirectResponse(Exchange.EntryType);
         Exchange.IdeaResponseText = Exchange.ResponseText;
-        Exchange.EntryType = 0;
+        Exchange.EntryType = EntryCategory::None;
         Exchange.ChanceFlag = 0;
     }
     if (Exchange.ChanceFlag == 1) {
@@ -353,7 +353,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
                                 Exchange.IdeaResponseText;
     } else {
         s.SuppositionResponse = "\t" + ResponseBody(Exchange.IdeaResponseText);
-        Exchange.EntryType = 0;
+        Exchange.EntryType = EntryCategory::None;
     }
     s.IdeaCount = 0;
     s.LastIdea = 0;
@@ -361,7 +361,7 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
     s.PairBlock = "\r\n\r\n" + s.SuppositionQuestion + "\r\n" + s.SuppositionResponse;
     for (Panel3D* p : {&cmdDisplay, &cmdNotate, &cmdRemove})
         SetPanelEnabled(*p, true);
-    OfferPair(Exchange.EntryType != 0);
+    OfferPair(Exchange.EntryType != EntryCategory::None);
     if (s.PairState == Pair::Added) {
         s.DialogueText += s.PairBlock;
         ++s.CycleCount;

@@ -3,7 +3,6 @@
 // Comment into the Dialogue.
 #include "core/display/display.h"
 #include "core/reader_coupling.h"
-#include "engine/exchange.h"
 #include "platform/base/msgbox.h"
 #include "write/captions.h"
 #include "write/entry_text.h"
@@ -45,7 +44,7 @@ void WriteWindow::StartMethod(std::int16_t method)
     s.IdeaCount = 0;
     // A refused idea of a Supposition left behind does not reach the next.
     s.IdeaLengthState = 0;
-    Exchange.EntryType = 0;
+    ClearEntryType();
     s.EntryRejected = false;
     s.MaxIdeas = 98;
 

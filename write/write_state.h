@@ -4,6 +4,7 @@
 // once, so the values marked program-wide last the whole run. Owner: the
 // Write window; nothing outside write/ writes them.
 #include "core/reader_coupling.h"
+#include "engine/exchange.h"
 #include "platform/qt/forms.h"
 
 #include <array>
@@ -45,6 +46,15 @@ constexpr std::int16_t NotPunctuated = 0;
 constexpr std::int16_t EndsInQuote = -1;
 constexpr std::int16_t TooFewWords = -2;
 constexpr std::int16_t TooFewMeaningfulWords = -3;
+// A question the classifier refused: its refusal code minus 10.
+constexpr std::int16_t OfRefusal(std::int16_t refusal)
+{
+    return static_cast<std::int16_t>(refusal - 10);
+}
+constexpr std::int16_t UnclearSyntax = OfRefusal(EntryCategory::NothingUsable);
+constexpr std::int16_t UnclearSubject = OfRefusal(EntryCategory::TooManyWords);
+constexpr std::int16_t UnclearPoint = OfRefusal(EntryCategory::SeveralLeaders);
+constexpr std::int16_t UnclearMeaning = OfRefusal(EntryCategory::NoLeader);
 constexpr std::int16_t DialogueFull = -99;
 constexpr std::int16_t SuppositionYesNo = -100;
 constexpr std::int16_t SuppositionStatement = -101;

@@ -147,6 +147,7 @@ private:
     void PlaceTypingBoxes();
     void PlaceAnswerBoxes();
     void OfferPair(bool added);
+    void ClearEntryType();
     void RefuseForLength();
     void ShowCorrection(const std::string& correction);
     void ShowLengthCorrection(bool tooShort);

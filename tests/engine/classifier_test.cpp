@@ -8,59 +8,59 @@ namespace {
 
 struct Case {
     const char* Text;  // as the entry check hands it over
-    int Code;
+    std::int16_t Code;
 };
 
 // Each case is the question as the classifier receives it: trimmed, with
 // every punctuation mark but the final "?" turned into a comma.
 const Case kCases[] = {
     // Every question word leading its question.
-    {"Who is there?", 10},
-    {"Whoever said that?", 10},
-    {"Whose coat is this?", 10},
-    {"Whom should I trust?", 10},
-    {"Whomever will you choose?", 10},
-    {"Who else will come?", 10},
-    {"What is the meaning of my dream?", 20},
-    {"Whatever could it mean?", 20},
-    {"Which road should we take?", 20},
-    {"When will it end?", 30},
-    {"Whenever does it rest?", 30},
-    {"When else could it be?", 30},
-    {"Where should I go, and when will I know?", 40},
-    {"Wherever can we meet?", 40},
-    {"Where else can we go?", 40},
-    {"Why do I feel so tired?", 50},
-    {"Why me?", 50},
-    {"How can I be happy?", 60},
-    {"However did it happen?", 60},
+    {"Who is there?", EntryCategory::Who},
+    {"Whoever said that?", EntryCategory::Who},
+    {"Whose coat is this?", EntryCategory::Who},
+    {"Whom should I trust?", EntryCategory::Who},
+    {"Whomever will you choose?", EntryCategory::Who},
+    {"Who else will come?", EntryCategory::Who},
+    {"What is the meaning of my dream?", EntryCategory::What},
+    {"Whatever could it mean?", EntryCategory::What},
+    {"Which road should we take?", EntryCategory::What},
+    {"When will it end?", EntryCategory::When},
+    {"Whenever does it rest?", EntryCategory::When},
+    {"When else could it be?", EntryCategory::When},
+    {"Where should I go, and when will I know?", EntryCategory::Where},
+    {"Wherever can we meet?", EntryCategory::Where},
+    {"Where else can we go?", EntryCategory::Where},
+    {"Why do I feel so tired?", EntryCategory::Why},
+    {"Why me?", EntryCategory::Why},
+    {"How can I be happy?", EntryCategory::How},
+    {"However did it happen?", EntryCategory::How},
     // Yes/no questions.
-    {"Will it rain tomorrow?", 1},
-    {"Can't you see it?", 1},
-    {"Wasnt it enough?", 1},
-    {"Please say if you can go?", 1},
-    {"IS IT TRUE?", 1},
+    {"Will it rain tomorrow?", EntryCategory::YesNo},
+    {"Can't you see it?", EntryCategory::YesNo},
+    {"Wasnt it enough?", EntryCategory::YesNo},
+    {"Please say if you can go?", EntryCategory::YesNo},
+    {"IS IT TRUE?", EntryCategory::YesNo},
     // A question word in the middle with its auxiliary after it.
-    {"Tell me what will happen?", 20},
-    {"So, how should we begin?", 60},
+    {"Tell me what will happen?", EntryCategory::What},
+    {"So, how should we begin?", EntryCategory::How},
     // First-person phrases do not count.
-    {"What will I do if I can't go?", 20},
-    {"Tell me what I can do?", -3},
+    {"What will I do if I can't go?", EntryCategory::What},
+    {"Tell me what I can do?", EntryCategory::NoLeader},
     // Nothing usable.
-    {"I like cats?", 0},
-    {"When it rains, why not?", 0},
-    {"", 0},
+    {"I like cats?", EntryCategory::NothingUsable},
+    {"When it rains, why not?", EntryCategory::NothingUsable},
+    {"", EntryCategory::NothingUsable},
     // Too many question words or auxiliaries.
-    {"Who and what and where and why do we live?", -1},
-    {"Will you, can you, would you, should you, must you?", -1},
+    {"Who and what and where and why do we live?", EntryCategory::TooManyWords},
+    {"Will you, can you, would you, should you, must you?", EntryCategory::TooManyWords},
     // More than one clause beginning.
-    {"Is it true, why would it be?", -2},
-    {"What is it, who is it?", -2},
+    {"Is it true, why would it be?", EntryCategory::SeveralLeaders},
+    {"What is it, who is it?", EntryCategory::SeveralLeaders},
     // No single leader.
-    {"How nice is that?", -3},
-    {"Tell me what you think of it?", -3},
-    {"Tell me who and what then?", -3},
-    {"It is and it was so?", -3},
+    {"How nice is that?", EntryCategory::NoLeader},
+    {"Tell me what you think of it?", EntryCategory::NoLeader},
+    {"Tell me who and what then?", EntryCategory::NoLeader},
+    {"It is and it was so?", EntryCategory::NoLeader},
 };
 
 TEST(ClassifyQuestion, CodeOfEachQuestion)
@@ -103,7 +103,7 @@ TEST(ClassifyQuestion, WordTables)
     EXPECT_EQ(w.Auxiliaries[52], "werent ");
     EXPECT_EQ(w.QuestionWords[8], "where ");
     EXPECT_EQ(w.QuestionWords[14], "why ");
-    EXPECT_EQ(w.QuestionCodes[10], 30);
+    EXPECT_EQ(w.QuestionCodes[10], EntryCategory::When);
     EXPECT_EQ(w.LinkWord, "else ");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/seeds.h"
+#include "platform/base/clock.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -206,24 +207,35 @@ TEST(EngineDataFiles, MatchTheirSource)
 
 constexpr int kMessagesPerType = 250;
 
+// The engine is loaded once for all types: generation only reads its tables
+// and its files.
 class RealEngineData : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() { source_ = new Source(ReadSource(SourceFiles())); }
-    static void TearDownTestSuite()
+    static void SetUpTestSuite()
     {
-        delete source_;
-        source_ = nullptr;
-    }
-
-    void SetUp() override
-    {
+        source_ = new Source(ReadSource(SourceFiles()));
+        home_ = new test::TempHome;
         test::ResetProgramState();
         for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
             fs::copy_file(kData / name, InstallPath(std::string("/exe/") + name));
         test::MsgBoxRecorder boxes;
         test::EndRecorder end;
         LoadSystem();
-        ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
+        loadFailure_ = boxes.Boxes().empty() ? "" : boxes.Boxes()[0].Text;
+    }
+    static void TearDownTestSuite()
+    {
+        delete home_;
+        home_ = nullptr;
+        delete source_;
+        source_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(loadFailure_, "");
+        // Each type draws from the generator as the program starts it.
+        SetRandomState(StartingRandomState);
     }
 
     // A bank whose loader stores nothing yet.
@@ -264,10 +276,13 @@ protected:
     }
 
     static Source* source_;
-    test::TempHome home_;
+    static test::TempHome* home_;
+    static std::string loadFailure_;
 };
 
 Source* RealEngineData::source_ = nullptr;
+test::TempHome* RealEngineData::home_ = nullptr;
+std::string RealEngineData::loadFailure_;
 
 bool Upper(char c)
 {

@@ -227,13 +227,17 @@ TEST_F(ResponseTest, CategoriesChooseTheMessageType)
         int Category;
         int Type;
     };
+    using namespace EntryCategory;
     const Case cases[] = {
-        {GenDirectResponse, 1, 1},    {GenDirectResponse, 10, 2},   {GenDirectResponse, 20, 3},
-        {GenDirectResponse, 30, 4},   {GenDirectResponse, 40, 5},   {GenDirectResponse, 50, 6},
-        {GenDirectResponse, 60, 7},   {GenDirectResponse, 2, 8},    {GenIndirectResponse, 1, 11},
-        {GenIndirectResponse, 10, 12}, {GenIndirectResponse, 20, 12}, {GenIndirectResponse, 30, 12},
-        {GenIndirectResponse, 40, 12}, {GenIndirectResponse, 50, 12}, {GenIndirectResponse, 60, 12},
-        {GenIndirectResponse, 2, 13}, {GenIndirectResponse, 9, 14},
+        {GenDirectResponse, YesNo, 1},         {GenDirectResponse, Who, 2},
+        {GenDirectResponse, What, 3},          {GenDirectResponse, When, 4},
+        {GenDirectResponse, Where, 5},         {GenDirectResponse, Why, 6},
+        {GenDirectResponse, How, 7},           {GenDirectResponse, Statement, 8},
+        {GenIndirectResponse, YesNo, 11},      {GenIndirectResponse, Who, 12},
+        {GenIndirectResponse, What, 12},       {GenIndirectResponse, When, 12},
+        {GenIndirectResponse, Where, 12},      {GenIndirectResponse, Why, 12},
+        {GenIndirectResponse, How, 12},        {GenIndirectResponse, Statement, 13},
+        {GenIndirectResponse, Supposition, 14},
     };
     for (const Case& c : cases) {
         c.Procedure(c.Category);
@@ -247,13 +251,15 @@ TEST_F(ResponseTest, CategoryWithoutTypeComposesTheLastMessageAgain)
         void (*Procedure)(int);
         int Category;
     };
+    using namespace EntryCategory;
+    // Categories without a type, and codes that are no category.
     const Case cases[] = {
-        {GenDirectResponse, 9},   {GenDirectResponse, 0},   {GenDirectResponse, 3},  {GenDirectResponse, 11},
-        {GenDirectResponse, -10}, {GenIndirectResponse, 0}, {GenIndirectResponse, 3}, {GenIndirectResponse, 8},
-        {GenIndirectResponse, -3},
+        {GenDirectResponse, Supposition}, {GenDirectResponse, None},  {GenDirectResponse, 3},
+        {GenDirectResponse, 11},          {GenDirectResponse, -10},   {GenIndirectResponse, None},
+        {GenIndirectResponse, 3},         {GenIndirectResponse, 8},   {GenIndirectResponse, NoLeader},
     };
     for (const Case& c : cases) {
-        GenIndirectResponse(9);
+        GenIndirectResponse(Supposition);
         Exchange.ResponseText.clear();
         c.Procedure(c.Category);
         EXPECT_EQ(Exchange.ResponseText, Response(14)) << c.Category;
@@ -279,12 +285,12 @@ TEST_F(ResponseTest, DirectResponseShowsTheHourglass)
 {
     std::vector<bool> pointer;
     SetBusyPointerHandler([&pointer](bool busy) { pointer.push_back(busy); });
-    GenDirectResponse(20);
+    GenDirectResponse(EntryCategory::What);
     EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
     // A failed generation leaves it up.
     std::remove(InstallPath("/exe/Kvr41.mtx").c_str());
     pointer.clear();
-    EXPECT_THROW(GenDirectResponse(20), KvrError);
+    EXPECT_THROW(GenDirectResponse(EntryCategory::What), KvrError);
     EXPECT_EQ(pointer, (std::vector<bool>{true}));
 }
 

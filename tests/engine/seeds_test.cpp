@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace kvr {
 namespace {
@@ -184,6 +185,32 @@ TEST_F(SeedsTest, RollChanceAtItsBounds)
         EXPECT_EQ(Exchange.ChanceFlag, 0) << clock;
         RollChance(0);
         EXPECT_EQ(Exchange.ChanceFlag, 1) << clock;
+    }
+}
+
+// A fixed outcome holds whatever p, until the draw is given back; the roll
+// leaves the generator as a real roll does.
+TEST_F(SeedsTest, RollChanceWithAFixedOutcome)
+{
+    SetClock(4321.25f);
+    SetRandomState(99);
+    RollChance(50);
+    const float next = Rnd();
+    struct Case {
+        std::optional<bool> Outcome;
+        int P;
+        int Flag;
+    };
+    const Case cases[] = {
+        {true, 100, 1}, {true, 0, 1}, {false, 0, 0}, {false, 100, 0}, {std::nullopt, 100, 0}, {std::nullopt, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Outcome ? (*c.Outcome ? "fixed 1" : "fixed 0") : "drawn");
+        SetChanceOutcome(c.Outcome);
+        SetRandomState(99);
+        RollChance(c.P);
+        EXPECT_EQ(Exchange.ChanceFlag, c.Flag) << c.P;
+        EXPECT_EQ(Rnd(), next) << c.P;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/ui/fonts_check.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
+#include "engine/seeds.h"
 #include "libraries/libraries.h"
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
@@ -34,6 +35,7 @@ void ResetProgramState()
     Libraries = {};
     Suggestions = {};
     SetRandomState(StartingRandomState);
+    SetChanceOutcome(std::nullopt);
     SetBusyPointerHandler(nullptr);
     SetHourglass(false);
 }

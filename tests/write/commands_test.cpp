@@ -44,7 +44,11 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
          {"(Rewrite)", "(Edit)", "(Save)", "(Display)", "(Print)", "Cancel"}},
         {"typing", [&] { D().Type("why am I afraid"); },
          {"Rewrite", "(Edit)", "(Save)", "(Display)", "(Print)", "Cancel"}},
-        {"answered and kept", [&] { D().Type(" of the dark?\n"); if (w.s.PairState == Pair::NotAdded) D().Click("cmdRemove"); },
+        {"answered directly",
+         [&] {
+             SetChanceOutcome(true);
+             D().Type(" of the dark?\n");
+         },
          {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
         {"removed", [&] { D().Click("cmdRemove"); },
          {"(Rewrite)", "Keep", "(Save)", "(Display)", "(Print)", "Cancel"}},
@@ -65,7 +69,8 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
              Idea("shame");
          },
          {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Select"}},
-        {"Select", [&] { D().Click("cmdNew"); }, {"(Rewrite)", "-", "(Save)", "Display", "(Print)", "Finish"}},
+        {"Select, the chosen idea", [&] { D().Click("cmdNew"); },
+         {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
         {"Finish", [&] { D().Click("cmdNew"); }, {"(Rewrite)", "Continue", "Save", "File", "Print", "New"}},
         {"Continue", [&] { D().Click("cmdRemove"); },
          {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Finish"}},
@@ -80,12 +85,7 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
-        Row seen = Lower(w);
-        Row expected = step.panels;
-        // Select answers with the chosen idea (Remove) or generally (Keep).
-        if (expected[1] == "-")
-            expected[1] = w.s.PairState == Pair::Added ? "Remove" : "Keep";
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(Lower(w), step.panels);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(Commands, FullViewGivesWayToCancelAndSelect)
     D().Click("cmdDisplay");
     D().PressKey(Key::Escape);
     EXPECT_FALSE(w.s.FullView);
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.cmdDisplay.Caption(), "Display");
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);  // the Esc typed nothing
 
@@ -155,7 +155,7 @@ TEST_F(Commands, FullViewGivesWayToCancelAndSelect)
     w.NewClick();  // Select, as F12 would run it were the panel enabled
     EXPECT_FALSE(w.s.FullView);
     EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
 }
 

@@ -45,33 +45,45 @@ TEST_F(WriteWindowNotices, LengthAdviceOnceThenWarningsEveryFifthEnter)
     EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
 
+// Once the threshold is reached, each new entry draws whether the Ismerel
+// remarks on the conversation instead of waiting for the user.
 TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
 {
-    WriteWindow& w = Load();
-    D().Click("cmdConverse");
-    w.s.InterjectionThreshold = 1;
-    ConversePair("why am I afraid of the dark?");
-    ASSERT_EQ(w.s.EntryCount, 1);
-    // Each new entry draws again; with the fixed generator a remark comes
-    // within a few entries.
-    bool remark = false;
-    for (int i = 0; i < 40 && !remark; ++i) {
+    struct Case {
+        const char* what;
+        bool chance;  // 1: no remark
+        Rgb ground;
+        int caret;
+    };
+    const Case cases[] = {{"no remark", true, {192, 192, 255}, 2}, {"a remark", false, {0, 255, 255}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWindow& w = Load();
+        D().Click("cmdConverse");
+        w.s.InterjectionThreshold = 1;
+        ConversePair("why am I afraid of the dark?");
+        ASSERT_EQ(w.s.EntryCount, 1);
+        SetChanceOutcome(c.chance);
         D().Type("\n");
-        remark = w.txtResponse.BackColor() == Rgb{0, 255, 255};
-        if (!remark)
-            Enter("Whatisthemeaning ofeverything?");
+        EXPECT_EQ(w.txtResponse.BackColor(), c.ground);
+        EXPECT_EQ(w.txtMirror.SelStart(), c.caret);
+        EXPECT_EQ(w.s.EntryCount, 1);
+        if (c.chance) {
+            // The next entry, headed by the Inspiration.
+            EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+            EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+            continue;
+        }
+        EXPECT_EQ(w.txtResponse.Text().rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0),
+                  0u);
+        EXPECT_EQ(w.txtNote.Caption(), "Review the message regarding the conversation. Press 'Enter', then continue "
+                                       "typing. Or click 'Finish'.");
+        // The remark is not part of the Dialogue; Enter begins a fresh entry.
+        const std::string dialogue = w.s.DialogueText;
+        D().Type("\n");
+        EXPECT_EQ(w.s.DialogueText, dialogue);
+        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
     }
-    ASSERT_TRUE(remark);
-    EXPECT_EQ(w.txtResponse.Text().rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0), 0u);
-    EXPECT_EQ(w.txtNote.Caption(), "Review the message regarding the conversation. Press 'Enter', then continue "
-                                   "typing. Or click 'Finish'.");
-    EXPECT_EQ(w.s.EntryCount, 1);
-    EXPECT_EQ(w.txtMirror.SelStart(), 0);
-    // The remark is not part of the Dialogue; Enter begins a fresh entry.
-    const std::string dialogue = w.s.DialogueText;
-    D().Type("\n");
-    EXPECT_EQ(w.s.DialogueText, dialogue);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
 }
 
 using WriteWindowFailures = WriteWindowTest;
@@ -93,7 +105,7 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     // With the file back, Enter answers the same entry.
     fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
     D().Type("\n");
-    EXPECT_EQ(w.s.EntryVerdict, 1000);
+    EXPECT_EQ(w.s.EntryVerdict, Verdict::Valid);
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "What is it that I fear at night?" + Close);
 }
 
@@ -117,7 +129,7 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
     D().Click("cmdNew");
     EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
 }
 

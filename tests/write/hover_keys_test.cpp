@@ -175,13 +175,13 @@ TEST_F(HoverAndKeys, FunctionKeys)
          }},
         {"F2 while Know is inset", F(2), [](WriteWindow& w) { w.cmdKnow.SetBevelOuter(Bevel::Inset); },
          [&](WriteWindow&) { EXPECT_TRUE(asked.empty()); }},
-        {"F5 Converse", F(5), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, 1); }},
+        {"F5 Converse", F(5), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, Method::Converse); }},
         {"F6 Suppose", F(6), nullptr,
          [](WriteWindow& w) {
-             EXPECT_EQ(w.s.CurMethod, 2);
+             EXPECT_EQ(w.s.CurMethod, Method::Supposition);
              EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
          }},
-        {"F7 Comment", F(7), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, 4); }},
+        {"F7 Comment", F(7), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, Method::Notation); }},
         {"F8 nothing", F(8), converse,
          [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open); }},
         {"F9 Rewrite", F(9),
@@ -207,7 +207,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
          [](WriteWindow& w) { EXPECT_EQ(w.cmdNew.Caption(), "New"); }},
         {"Esc in an empty Converse cancels", Key::Escape, converse,
          [](WriteWindow& w) {
-             EXPECT_EQ(w.s.CurMethod, 0);
+             EXPECT_EQ(w.s.CurMethod, Method::Idle);
              EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
          }},
         {"Page Up in the full view", Key::PageUp,

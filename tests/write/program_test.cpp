@@ -73,7 +73,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     EXPECT_EQ(W().form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
     EXPECT_EQ(W().txtSaved.Text(), "Inspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
     D().Click("cmdRemove");  // Continue
-    EXPECT_EQ(W().s.CurMethod, 1);
+    EXPECT_EQ(W().s.CurMethod, Method::Converse);
     EXPECT_EQ(W().s.DialogueText, dialogue);
     EXPECT_EQ(W().s.CycleCount, 2);
 }

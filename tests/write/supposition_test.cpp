@@ -135,34 +135,63 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     EXPECT_TRUE(w.lblRemS.Visible());
     EXPECT_EQ(w.lblRemS.Caption(), "X");
     EXPECT_EQ(w.txtNote.Caption(), "Type your entry again. Then press 'Enter' to continue.");
-    const int chosen = ChosenIdea(w.s);
-    const std::string chosenIdea = w.s.Ideas[static_cast<std::size_t>(chosen)];
     D().Click("cmdNew");
     EXPECT_FALSE(w.txtAnalyze.Visible());
     EXPECT_FALSE(w.lblRemS.Visible());
     EXPECT_TRUE(w.txtMirror.Enabled());
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.s.IdeaCount, 0);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
     EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
     EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
-    const std::string response = w.txtResponse.Text();
-    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + response);
-    if (Exchange.ChanceFlag == 1) {
-        // The ranked list's first idea, quoted in the answer, which is added.
-        EXPECT_EQ(w.s.IdeaRank[1], chosen);
-        const std::string frame = "\tYour idea " + Open + chosenIdea + "." + Close + " ";
-        ASSERT_EQ(response.rfind(frame, 0), 0u) << response;
-        EXPECT_EQ(response.substr(frame.size()), Exchange.IdeaResponseText);
-        EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
-        EXPECT_EQ(w.s.CycleCount, 1);
-        EXPECT_EQ(w.cmdRemove.Caption(), "Remove");
-    } else {
-        // A general answer, offered for Keep.
-        EXPECT_EQ(w.s.DialogueText, "");
-        EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
-    }
+    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
     EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + w.s.DialogueText);
+}
+
+// Select draws again: the answer follows the chosen idea, quoted in it, and
+// is added to the Dialogue; or it answers generally and is offered for Keep.
+TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
+{
+    struct Case {
+        const char* what;
+        bool chance;  // 1: the answer follows the chosen idea
+        std::int16_t entryType;
+        const char* offered;  // the Remove panel's caption
+    };
+    const Case cases[] = {
+        {"the chosen idea", true, EntryCategory::Supposition, "Remove"},
+        {"a general answer", false, EntryCategory::None, "Keep"},
+    };
+    const std::string question = "\t" + Open + "Why do I avoid my old friends?" + Close;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWindow& w = Load();
+        ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+        for (const char* idea : {"fear", "shame", "an old hurt"})
+            Idea(idea);
+        const int chosen = ChosenIdea(w.s);
+        const std::string chosenIdea = w.s.Ideas[static_cast<std::size_t>(chosen)];
+        SetChanceOutcome(c.chance);
+        D().Click("cmdNew");  // Select
+        EXPECT_EQ(Exchange.EntryType, c.entryType);
+        const std::string response = w.txtResponse.Text();
+        EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + response);
+        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
+        const std::string frame = "\tYour idea " + Open + chosenIdea + "." + Close + " ";
+        if (c.chance) {
+            // The ranked list's first idea, quoted in the answer.
+            EXPECT_EQ(w.s.IdeaRank[1], chosen);
+            ASSERT_EQ(response.rfind(frame, 0), 0u) << response;
+            EXPECT_EQ(response.substr(frame.size()), Exchange.IdeaResponseText);
+        } else {
+            EXPECT_EQ(response.rfind("\tYour idea ", 0), std::string::npos) << response;
+            EXPECT_EQ(response, "\t" + Exchange.IdeaResponseText.substr(2));
+        }
+        const std::string dialogue = c.chance ? w.s.PairBlock : "";
+        EXPECT_EQ(w.s.DialogueText, dialogue);
+        EXPECT_EQ(w.s.CycleCount, c.chance ? 1 : 0);
+        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + dialogue);
+    }
 }
 
 TEST_F(Supposition, RankTakesTheLargestWeightAndTheLaterOfEquals)
@@ -196,7 +225,7 @@ TEST_F(Supposition, TheNinetyEighthIdeaAnswersTheList)
     EXPECT_EQ(list.substr(list.size() - Prompt(98).size()), Prompt(98));
     Idea("idea 98");
     EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.s.IdeaCount, 0);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
     EXPECT_EQ(w.s.IdeaListText.find(Prompt(99)), std::string::npos);

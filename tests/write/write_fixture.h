@@ -6,6 +6,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
+#include "engine/seeds.h"
 #include "platform/base/clock.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
@@ -61,6 +62,7 @@ protected:
         UnloadBack();
         FormTimer::SetSpeedUp(1);
         SetClockSource(nullptr);
+        SetChanceOutcome(std::nullopt);
         SetWriteWindowClock(nullptr);
     }
 
@@ -83,30 +85,27 @@ protected:
         D().Type(text);
         D().Type("\n");
     }
-    // Holds one Converse exchange: the pair ends in the Dialogue (kept when
-    // the Ismerel's response was an Indirect one). Returns the pair's block.
+    // Holds one Converse exchange, answered with a Direct Response: every
+    // chance comes out 1 from here on, and the pair is added to the
+    // Dialogue. Returns the pair's block.
     std::string ConversePair(const std::string& entry)
     {
+        SetChanceOutcome(true);
         Enter(entry);
-        EXPECT_EQ(W().s.EntryVerdict, 1000) << entry;
-        if (W().s.PairState == 2)
-            D().Click("cmdRemove");  // Keep
-        EXPECT_EQ(W().s.PairState, 1);
+        EXPECT_EQ(W().s.EntryVerdict, Verdict::Valid) << entry;
+        EXPECT_EQ(W().s.PairState, Pair::Added);
         return W().s.PairBlock;
     }
 
-    // Starts Supposition with the question until the Ismerel takes it for a
-    // list of ideas (it declines a quarter of the questions); false when it
-    // never did.
+    // Starts Supposition with the question, which the Ismerel takes for a
+    // list of ideas: every chance comes out 1 from here on. False when the
+    // list did not open.
     bool OpenIdeaList(const std::string& question)
     {
-        for (int i = 0; i < 40; ++i) {
-            D().Click("cmdSuppose");
-            Enter(question);
-            if (W().txtAnalyze.Visible())
-                return true;
-        }
-        return false;
+        SetChanceOutcome(true);
+        D().Click("cmdSuppose");
+        Enter(question);
+        return W().txtAnalyze.Visible();
     }
     // Types an idea key by key into the idea list and presses Enter.
     void Idea(const std::string& utf8)

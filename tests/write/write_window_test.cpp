@@ -15,6 +15,7 @@
 #include <sys/time.h>
 
 #include <ctime>
+#include <functional>
 
 namespace kvr::test {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
 {
     WriteWindow& w = Load();
     EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
-    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_EQ(w.s.CurMethod, Method::Idle);
     EXPECT_EQ(w.txtResponse.Text().rfind("Inspiration\r\n\t", 0), 0u);
     EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
     EXPECT_NE(w.txtSaved.Text().find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
@@ -110,61 +111,88 @@ TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
     EXPECT_FALSE(Hourglass());
     // Keys are swallowed while no method runs.
     D().Type("abc\n");
-    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_EQ(w.s.CurMethod, Method::Idle);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Both answers the Ismerel gives an entry: a Direct Response, added to the
+// Dialogue at once, and an Indirect one, offered for Keep.
 TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
 {
-    WriteWindow& w = Load();
-    D().Click("cmdConverse");
-    EXPECT_EQ(w.s.CurMethod, 1);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-    EXPECT_EQ(w.txtResponse.Text(), "Direction for Conversation\r\n\tAsk any question or make any statement for an "
-                                    "Ismerel response. Click this text to review the Inspiration or Suggestion. "
-                                    "After you have typed your entry, press 'Enter'. You may click 'Suppose' or "
-                                    "'Comment' anytime.");
-    EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
-    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
-
-    Enter("why am I afraid of the dark?");
-    ASSERT_EQ(w.s.EntryVerdict, 1000);
+    struct Case {
+        const char* what;
+        bool chance;
+        std::int16_t entryType;  // once answered
+        std::int16_t pairState;
+        const char* offered;  // the Remove panel's caption
+        Rgb ground;
+        const char* instruction;
+        Rgb instructionColor;
+    };
+    const Case cases[] = {
+        {"Direct Response", true, EntryCategory::Why, Pair::Added, "Remove", {192, 255, 255},
+         "Text was added into the Dialogue. Click 'Remove' to erase it, before continuing. Press 'Enter' to "
+         "continue.",
+         {0, 0, 0}},
+        {"Indirect Response", false, EntryCategory::None, Pair::NotAdded, "Keep", {255, 192, 255},
+         "Text was not added into the Dialogue. Click 'Keep' to retain it, before continuing. Press 'Enter' to "
+         "continue.",
+         {128, 0, 128}},
+    };
     const std::string entry = "\t" + Open + "Why am I afraid of the dark?" + Close;
-    EXPECT_EQ(w.txtMirror.Text(), entry);
-    const std::string response = w.txtResponse.Text();
-    ASSERT_GT(response.size(), 10u);
-    EXPECT_EQ(response[0], '\t');
-    EXPECT_NE(response[1], ' ');
-    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + entry + "\r\n" + response);
-    if (w.s.PairState == 1) {
-        EXPECT_EQ(w.cmdRemove.Caption(), "Remove");
-        EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
-        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + w.s.PairBlock);
-        EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWindow& w = Load();
+        D().Click("cmdConverse");
+        EXPECT_EQ(w.s.CurMethod, Method::Converse);
+        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+        EXPECT_EQ(w.txtResponse.Text(), "Direction for Conversation\r\n\tAsk any question or make any statement for "
+                                        "an Ismerel response. Click this text to review the Inspiration or "
+                                        "Suggestion. After you have typed your entry, press 'Enter'. You may click "
+                                        "'Suppose' or 'Comment' anytime.");
+        EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
+        EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+
+        SetChanceOutcome(c.chance);
+        Enter("why am I afraid of the dark?");
+        ASSERT_EQ(w.s.EntryVerdict, Verdict::Valid);
+        EXPECT_EQ(Exchange.EntryType, c.entryType);
+        EXPECT_EQ(w.txtMirror.Text(), entry);
+        const std::string response = w.txtResponse.Text();
+        ASSERT_GT(response.size(), 10u);
+        EXPECT_EQ(response[0], '\t');
+        EXPECT_NE(response[1], ' ');
+        EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + entry + "\r\n" + response);
+        EXPECT_EQ(w.s.PairState, c.pairState);
+        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
+        EXPECT_EQ(w.txtResponse.BackColor(), c.ground);
+        EXPECT_EQ(w.txtNote.Caption(), c.instruction);
+        EXPECT_EQ(w.txtNote.ForeColor(), c.instructionColor);
+        const bool added = c.pairState == Pair::Added;
+        const std::string dialogue = added ? w.s.PairBlock : "";
+        EXPECT_EQ(w.s.DialogueText, dialogue);
+        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + dialogue);
+        EXPECT_EQ(w.cmdNew.Caption(), added ? "Finish" : "Cancel");
+        EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+
         // Remove and Keep give back exactly what was there.
         D().Click("cmdRemove");
-        EXPECT_EQ(w.s.DialogueText, "");
-        EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
+        EXPECT_EQ(w.s.DialogueText, added ? "" : w.s.PairBlock);
+        EXPECT_EQ(w.cmdNew.Caption(), added ? "Cancel" : "Finish");
         D().Click("cmdRemove");
-        EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
-    } else {
-        EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
-        EXPECT_EQ(w.s.DialogueText, "");
-        EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 128}));
-    }
-    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+        EXPECT_EQ(w.s.DialogueText, dialogue);
+        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
 
-    // While the cycle waits for Enter, a character only reminds the user.
-    std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
-                                     [&] { D().Type("x"); });
-    EXPECT_EQ(text.rfind("Press 'Enter' to continue.", 0), 0u);
-    // Enter opens the next entry, headed by the Inspiration once the
-    // Dialogue has text.
-    if (w.s.PairState == 2)
-        D().Click("cmdRemove");
-    D().Type("\n");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+        // While the cycle waits for Enter, a character only reminds the user.
+        std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                         [&] { D().Type("x"); });
+        EXPECT_EQ(text.rfind("Press 'Enter' to continue.", 0), 0u);
+        // Enter opens the next entry, headed by the Inspiration once the
+        // Dialogue has text.
+        D().Type("\n");
+        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+        EXPECT_EQ(w.txtResponse.Text(), added ? w.s.InspirationText : w.s.ConversationDirection);
+    }
 }
 
 // Each verdict's Correction and instruction, as the user sees them.
@@ -174,64 +202,64 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         const char* panel;
         const char* entry;
         int cycles;
-        int verdict;
+        std::int16_t verdict;
         const char* correction;
         const char* instruction;
         bool enterAdvances;
     };
     const Case cases[] = {
-        {"cmdConverse", "Why am I afraid of the dark?\"", 0, -1,
+        {"cmdConverse", "Why am I afraid of the dark?\"", 0, Verdict::EndsInQuote,
          ">> Do not add a quotation mark at the end of your entry. That is done for you automatically. Backspace out "
          "the quote, then press 'Enter' to continue.",
          "Backspace out the quote, then press 'Enter' to continue.", false},
-        {"cmdConverse", "Why am I afraid of the dark", 0, 0,
+        {"cmdConverse", "Why am I afraid of the dark", 0, Verdict::NotPunctuated,
          ">> Your entry is not punctuated. Add your period or question mark, then press 'Enter'.",
          "Enter your punctuation, then press 'Enter' to continue.", false},
-        {"cmdConverse", "Whatisthemeaning ofeverything?", 0, -2,
+        {"cmdConverse", "Whatisthemeaning ofeverything?", 0, Verdict::TooFewWords,
          ">> Insufficient number of words. Add more content to your entry. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdConverse", "Why do I feel so tired?", 0, -3,
+        {"cmdConverse", "Why do I feel so tired?", 0, Verdict::TooFewMeaningfulWords,
          ">> Insufficient number of meaningful words. Add complexity to your entry. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdConverse", "Think about the color blue?", 0, -10,
+        {"cmdConverse", "Think about the color blue?", 0, Verdict::UnclearSyntax,
          ">> The syntax of your entry is not clear. Use simple, properly-spelled language that asks a question or "
          "makes a statement. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdConverse", "Who knows what and why and when it all ends?", 0, -11,
+        {"cmdConverse", "Who knows what and why and when it all ends?", 0, Verdict::UnclearSubject,
          ">> The subject of your entry is not clear. Keep it simple. Avoid unnecessary language. Break up complex "
          "sentences with a comma. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdSuppose", "Why am I afraid, why is it dark?", 0, -12,
+        {"cmdSuppose", "Why am I afraid, why is it dark?", 0, Verdict::UnclearPoint,
          ">> The point of your entry is not clear. Ask a direct Supposition-type question. Use commas to separate "
          "phrases. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdConverse", "My friend is sad and was alone?", 0, -13,
+        {"cmdConverse", "My friend is sad and was alone?", 0, Verdict::UnclearMeaning,
          ">> The meaning of your entry is not clear. Ask a direct question or make a simple statement. Break up "
          "complex sentences with a comma. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdConverse", "Why am I afraid of the dark?", 121, -99,
+        {"cmdConverse", "Why am I afraid of the dark?", 121, Verdict::DialogueFull,
          ">> ! Your Dialogue has reached the system limit, and no more text can be added. Click 'Finish' to end the "
          "Dialogue. Then you may print it if you prefer.",
          "Press 'Enter' to start again.", true},
-        {"cmdSuppose", "Is it going to rain tomorrow?", 0, -100,
+        {"cmdSuppose", "Is it going to rain tomorrow?", 0, Verdict::SuppositionYesNo,
          ">> Questions asking for a yes-no-type answer are not valid for Supposition. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
-        {"cmdSuppose", "I am afraid of the dark tonight.", 0, -101,
+        {"cmdSuppose", "I am afraid of the dark tonight.", 0, Verdict::SuppositionStatement,
          ">> Statements are not valid for Supposition. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
         // A Comment is judged by its final character alone.
-        {"cmdNotate", "I am afraid of the dark.\"", 0, -1,
+        {"cmdNotate", "I am afraid of the dark.\"", 0, Verdict::EndsInQuote,
          ">> Do not add a quotation mark at your sentence end. That is done for you automatically. Backspace out the "
          "quote, then press 'Enter' to continue.",
          "Backspace out the quote, then press 'Enter' to continue.", false},
-        {"cmdNotate", "I am afraid of the dark", 0, 0,
+        {"cmdNotate", "I am afraid of the dark", 0, Verdict::NotPunctuated,
          ">> Your entry is not punctuated. Add your period or question mark, then press 'Enter'.",
          "Enter your punctuation, then press 'Enter' to continue.", false},
-        {"cmdNotate", "I am afraid of the dark.", 121, -99,
+        {"cmdNotate", "I am afraid of the dark.", 121, Verdict::DialogueFull,
          ">> ! Your Dialogue has reached the system limit, and no more text can be added. Click 'Finish' to end the "
          "Dialogue. Then you may print it if you prefer.",
          "Press 'Enter' to begin this entry again.", true},
-        {"cmdConverse", "Why so dark?", 0, 1000,
+        {"cmdConverse", "Why so dark?", 0, Verdict::Valid,
          ">> Your entry is too short. Add more detail to clarify its meaning until the display status to the right "
          "no longer shows 'X'. Or click 'Rewrite' or the text to begin again.",
          "Lengthen your entry, or click 'Rewrite' to begin again. Press 'Enter' when 'X' no longer shows.", false},
@@ -241,7 +269,7 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         SCOPED_TRACE(c.entry);
         D().Click(c.panel);
         w.s.CycleCount = static_cast<std::int16_t>(c.cycles);
-        w.s.EntryVerdict = 1000;
+        w.s.EntryVerdict = Verdict::Valid;
         Enter(c.entry);
         EXPECT_EQ(w.s.EntryVerdict, c.verdict);
         EXPECT_EQ(w.txtResponse.Text(), c.correction);
@@ -256,11 +284,11 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
     // same entry again.
     D().Click("cmdConverse");
     Enter("Why am I afraid of the dark");
-    EXPECT_EQ(w.s.EntryVerdict, 0);
+    EXPECT_EQ(w.s.EntryVerdict, Verdict::NotPunctuated);
     D().Type("?");
     EXPECT_EQ(w.txtResponse.Text(), w.s.ConversationDirection);  // the Direction is back
     D().Type("\n");
-    EXPECT_EQ(w.s.EntryVerdict, 1000);
+    EXPECT_EQ(w.s.EntryVerdict, Verdict::Valid);
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "Why am I afraid of the dark?" + Close);
 
     // A Comment refused at the Dialogue's limit: the next Enter begins a new
@@ -268,9 +296,9 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
     D().Click("cmdNotate");
     w.s.CycleCount = 121;
     Enter("I am afraid of the dark.");
-    ASSERT_EQ(w.s.EntryVerdict, -99);
+    ASSERT_EQ(w.s.EntryVerdict, Verdict::DialogueFull);
     D().Type("\n");
-    EXPECT_EQ(w.s.CurMethod, 4);
+    EXPECT_EQ(w.s.CurMethod, Method::Notation);
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
     EXPECT_EQ(w.txtResponse.Text(), w.s.BeginningNotationDirection);
     EXPECT_EQ(w.txtNote.Caption(),
@@ -397,7 +425,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     const std::string comment = "\r\n\r\n\t" + Open + "This is where I begin." + Close;
     EXPECT_EQ(w.s.DialogueText, comment);
     EXPECT_EQ(w.txtResponse.Text(), "Comment\r\n\t" + Open + "This is where I begin." + Close);
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
     EXPECT_EQ(w.cmdNotate.BevelOuter(), Bevel::Raised);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
@@ -408,7 +436,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(w.s.CycleCount, 2);
 
     D().Click("cmdNew");  // Finish
-    EXPECT_EQ(w.s.CurMethod, 0);
+    EXPECT_EQ(w.s.CurMethod, Method::Idle);
     EXPECT_EQ(w.cmdNew.Caption(), "New");
     EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
     EXPECT_EQ(w.cmdDisplay.Caption(), "File");
@@ -508,7 +536,7 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
                                    "the Dialogue and begin another.");
 
     D().Click("cmdRemove");  // Continue
-    EXPECT_EQ(w.s.CurMethod, 1);
+    EXPECT_EQ(w.s.CurMethod, Method::Converse);
     EXPECT_EQ(w.s.CycleCount, 1);
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
     EXPECT_EQ(w.txtResponse.Text(), "Inspiration\r\n\tA saying kept.");
@@ -663,39 +691,56 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
     }
 }
 
-// A Supposition question the Ismerel declines is answered indirectly and
-// offered for Keep; the method is Converse again.
-TEST_F(WriteWindowCycle, DeclinedSuppositionQuestion)
+// A Supposition question opens the list of ideas, or the Ismerel declines
+// it: answered indirectly and offered for Keep, and the method is Converse
+// again.
+TEST_F(WriteWindowCycle, SuppositionQuestionOpensTheIdeasOrIsDeclined)
 {
-    WriteWindow& w = Load();
     const std::string question = "\t" + Open + "Why am I afraid of the dark?" + Close;
-    bool declined = false;
-    for (int i = 0; i < 40 && !declined; ++i) {
+    struct Case {
+        const char* what;
+        bool chance;
+        std::function<void(WriteWindow&)> check;
+    };
+    const Case cases[] = {
+        {"ideas", true,
+         [&](WriteWindow& w) {
+             // No response yet, the Dialogue unchanged.
+             EXPECT_TRUE(w.txtAnalyze.Visible());
+             EXPECT_EQ(w.s.CurMethod, Method::Supposition);
+             EXPECT_EQ(Exchange.EntryType, EntryCategory::Supposition);
+             EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
+             EXPECT_EQ(w.s.DialogueText, "");
+         }},
+        {"declined", false,
+         [&](WriteWindow& w) {
+             EXPECT_FALSE(w.txtAnalyze.Visible());
+             EXPECT_EQ(w.s.CurMethod, Method::Converse);
+             EXPECT_EQ(Exchange.EntryType, EntryCategory::None);
+             EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
+             EXPECT_EQ(w.s.PairState, Pair::NotAdded);
+             EXPECT_EQ(w.s.DialogueText, "");
+             EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
+             EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 255}));
+             EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+             EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
+             EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+             D().Click("cmdRemove");  // Keep
+             EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
+             EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWindow& w = Load();
         D().Click("cmdSuppose");
-        EXPECT_EQ(w.s.CurMethod, 2);
+        EXPECT_EQ(w.s.CurMethod, Method::Supposition);
         EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
+        SetChanceOutcome(c.chance);
         Enter("why am I afraid of the dark?");
-        ASSERT_EQ(w.s.EntryVerdict, 1000);
-        declined = !w.txtAnalyze.Visible();
-        if (!declined) {
-            // The idea list opened: no response yet, the Dialogue unchanged.
-            EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
-            EXPECT_EQ(w.s.DialogueText, "");
-        }
+        ASSERT_EQ(w.s.EntryVerdict, Verdict::Valid);
+        c.check(w);
     }
-    ASSERT_TRUE(declined);
-    EXPECT_EQ(w.s.CurMethod, 1);
-    EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
-    EXPECT_EQ(w.s.PairState, 2);
-    EXPECT_EQ(w.s.DialogueText, "");
-    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
-    EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 255}));
-    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
-    EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
-    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
-    D().Click("cmdRemove");  // Keep
-    EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
 }
 
 TEST_F(WriteWindowCycle, BackgroundWindowFollowsMinimiseAndRestore)
