@@ -221,7 +221,7 @@ void WriteWindow::ReadTempDialogue()
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
     Exchange.CurSuggestion = ReadAllBytes(InstallPath(kTempSuggestion));
     s.CycleCount = CycleCountField(ReadAllBytes(InstallPath(kTempCycles)));
-    long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), WriteWindowNow());
+    long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
 }
 
@@ -265,18 +265,7 @@ void WriteWindow::DeleteTempDialogue()
 void WriteWindow::SaveToLibrary()
 {
     DialogueLibrary.DialogueDate = FileDateTime(InstallPath(kTempInspiration));
-    std::string name;
-    MakeDialogueName(name);
-    const std::string isp = "/isp/" + name, dlg = "/dlg/" + name;
-    try {
-        WriteTextFile(isp, Exchange.CurInspiration);
-        WriteTextFile(dlg, s.DialogueText);
-    } catch (...) {
-        // No half of a pair stays in the library.
-        RemoveQuietly(InstallPath(isp));
-        RemoveQuietly(InstallPath(dlg));
-        throw;
-    }
+    SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText);
     s.DialogueSaved = true;
     ListDialogueLibrary();
 }
@@ -329,7 +318,7 @@ void WriteWindow::FinishDialogue()
 
 void WriteWindow::UpdateCaption()
 {
-    DialogueLibrary.DialogueDate = WriteWindowNow();
+    DialogueLibrary.DialogueDate = Now();
     form.SetCaption(TitleBar(s.CaptionPhase));
 }
 

@@ -19,7 +19,6 @@ namespace {
 
 std::unique_ptr<WriteWindow> window;
 std::function<void()> readWindowLoader;
-std::function<LocalDateTime()> clockSource;
 
 // Design size of the window (outer, twips).
 constexpr double kDesignWidth = 9495, kDesignHeight = 6375;
@@ -361,16 +360,6 @@ void LoadReadWindow()
 {
     if (readWindowLoader)
         readWindowLoader();
-}
-
-void SetWriteWindowClock(std::function<LocalDateTime()> now)
-{
-    clockSource = std::move(now);
-}
-
-LocalDateTime WriteWindowNow()
-{
-    return clockSource ? clockSource() : Now();
 }
 
 void ReportWriteFailure(const std::string& title, const std::string& what, const std::exception& e,

@@ -10,7 +10,6 @@
 // ideas.cpp (a Supposition's idea list), commands.cpp (the lower command
 // panels), hover.cpp (hover help), function_keys.cpp, library_panels.cpp
 // and display_boxes.cpp (the Response and Dialogue boxes).
-#include "platform/base/files.h"
 #include "platform/qt/forms.h"
 #include "write/write_state.h"
 
@@ -189,11 +188,6 @@ void DestroyWriteWindow();
 void SetReadWindowLoader(std::function<void()> loader);
 // Runs the installed load of the Read window (the Write window's load).
 void LoadReadWindow();
-
-// The present date and time of the Title Bar and of the prior Dialogue's
-// age; a test replaces it (nullptr restores the real clock).
-void SetWriteWindowClock(std::function<LocalDateTime()> now);
-LocalDateTime WriteWindowNow();
 
 // Interval of the start timer: about three seconds after the load began
 // (t0 and now are the clock's seconds since midnight).

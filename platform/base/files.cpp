@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -39,13 +38,6 @@ namespace {
             Raise(Err::PathNotFound);
     }
     RaiseErrno(e);
-}
-
-LocalDateTime FromTimeT(std::time_t t)
-{
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 }  // namespace
@@ -89,7 +81,7 @@ LocalDateTime FileDateTime(const std::string& path)
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         RaiseOpenError(path, errno);
-    return FromTimeT(st.st_mtime);
+    return LocalDateTimeOf(st.st_mtime);
 }
 
 void Kill(const std::string& path)
@@ -140,11 +132,6 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
             names.push_back(name);
     }
     return names;
-}
-
-LocalDateTime Now()
-{
-    return FromTimeT(std::time(nullptr));
 }
 
 long DaySerial(int year, int month, int day)

@@ -169,7 +169,7 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin + ":" + path).c_str(), 1);
-    SetWriteWindowClock([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
+    SetNowSource([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
 
     WriteWindow& w = Load();
     D().Click("cmdNotate");

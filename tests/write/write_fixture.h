@@ -61,7 +61,7 @@ protected:
         UnloadBack();
         FormTimer::SetSpeedUp(1);
         SetClockSource(nullptr);
-        SetWriteWindowClock(nullptr);
+        SetNowSource(nullptr);
     }
 
     // Loads the window and lets its start timer show it.
