@@ -327,11 +327,29 @@ void WriteWindow::ShowFullView()
     const double S = Display.DisplayScale;
     txtSaved.Move(txtSaved.Left(), 960 * S, txtSaved.Width(), 4215 * S);
     cmdDisplay.SetCaption(std::string(caption::Write));
-    s.FullViewInspiration = Exchange.CurInspiration;
-    txtSaved.SetText("Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
+    txtSaved.SetText(FullViewText());
     txtSaved.SetSelStart(s.CurMethod == Method::Converse ? 0 : static_cast<int>(txtSaved.Text().size()));
     txtSaved.SetBackColor(color::FullViewGround);
     s.FullView = true;
+}
+
+// The full view's text: the Inspiration the Dialogue is printed and saved
+// with, and the Dialogue box text.
+std::string WriteWindow::FullViewText() const
+{
+    return "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\n" + s.DialogueBoxText;
+}
+
+// After the Inspiration is replaced the full view shows the new one, the one
+// Print and Save take. The caret keeps its place in the Dialogue, or stays at
+// the start.
+void WriteWindow::RenewFullViewText()
+{
+    const int fromEnd = static_cast<int>(txtSaved.Text().size()) - txtSaved.SelStart();
+    const bool atStart = txtSaved.SelStart() == 0;
+    txtSaved.SetText(FullViewText());
+    const int size = static_cast<int>(txtSaved.Text().size());
+    txtSaved.SetSelStart(atStart ? 0 : std::max(size - fromEnd, 0));
 }
 
 void WriteWindow::EndFullView()

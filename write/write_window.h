@@ -159,6 +159,8 @@ private:
     void FileDialogue();
     void OpenFullView();
     void CloseFullView();
+    std::string FullViewText() const;
+    void RenewFullViewText();
     void PressPanel(Panel3D& panel, int button);
     void SetLibraryBevels(Panel3D& pressed);
     void OpenSettingsWindow(Panel3D& panel);
