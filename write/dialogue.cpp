@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -31,9 +32,11 @@ const char* const kTempDialogue = "/exe/savem.tmp";
 const char* const kTempSuggestion = "/exe/saves.tmp";
 const char* const kTempCycles = "/exe/savep.tmp";
 
+// The page estimate Int((cycles + 2) / 8) + 1: Int rounds down, also for the
+// negative count of a damaged cycle file.
 std::int16_t PagesOf(std::int16_t cycles)
 {
-    return static_cast<std::int16_t>((cycles + 2) / 8 + 1);
+    return static_cast<std::int16_t>(std::floor((cycles + 2) / 8.0) + 1);
 }
 
 // "Dialogue, 1 Page", "Dialogue, 2 Pages".

@@ -561,8 +561,10 @@ TEST_F(WriteWindowResume, TitleBarPageCounts)
         const char* cycles;
         const char* pages;
     };
+    // A damaged cycle file's negative count rounds down too: Int((-3 + 2) / 8) is -1.
     for (Case c : {Case{" 0 \r\n", "1 Page"}, {" 5 \r\n", "1 Page"}, {" 6 \r\n", "2 Pages"},
-                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}}) {
+                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}, {"-2 \r\n", "1 Page"},
+                   {"-3 \r\n", "0 Pages"}, {"-10 \r\n", "0 Pages"}, {"-11 \r\n", "-1 Pages"}}) {
         KeepDialogue(c.cycles);
         EXPECT_EQ(Load().form.Caption(), std::string("Corvane Ismerel -- Dialogue, ") + c.pages +
                                              ", 0 Days -- Monday, 3:05 pm, January 5, 2004");
