@@ -7,8 +7,9 @@
 // sets 1, CloseReader 0); the Write window sets -1 just before it asks for
 // SetReader. ReaderLibrary belongs to the Write window (its library clicks);
 // CloseReader sets it back to 0. HintTicks is used by whichever of the two
-// windows is active (they never are together). DialogueListMap belongs to the
-// Read window; the Library Options window's Clean writes the same slots.
+// windows is active (they never are together). DialogueListMap is written
+// only by FillDialogueListMap (core/dialogue_library), which the Read window's
+// index and the Library Options window's Clean call.
 // ReaderMarks belongs to the Read window; the settings procedures read and
 // write it to the state file "exe/Read.ini".
 #include <array>

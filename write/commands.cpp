@@ -148,8 +148,7 @@ void WriteWindow::DisplayClick()
 // another window put into the box since goes out in its place.
 void WriteWindow::FileDialogue()
 {
-    ExportToNotepad(DialogueLibrary.DialogueDate,
-                    "Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
+    ExportToNotepad(DialogueLibrary.DialogueDate, FullViewText());
 }
 
 void WriteWindow::OpenFullView()
@@ -208,10 +207,8 @@ void WriteWindow::PrintClick()
     SetHourglass(true);
     SetPanelEnabled(cmdPrint, false);
     DoEvents();
-    // The Inspiration printed is the one shown with the Dialogue, even when a
-    // click on the Response box has drawn another since.
-    PrintDialogue(s.FullView ? s.FullViewInspiration : Exchange.CurInspiration,
-                  s.DialogueText.size() > 4 ? s.DialogueText.substr(4) : std::string(), "Corvane Dialogue");
+    PrintDialogue(Exchange.CurInspiration, s.DialogueText.size() > 4 ? s.DialogueText.substr(4) : std::string(),
+                  "Corvane Dialogue");
     SetHourglass(false);
     SetPanelEnabled(cmdPrint, true);
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -31,9 +32,11 @@ const char* const kTempDialogue = "/exe/savem.tmp";
 const char* const kTempSuggestion = "/exe/saves.tmp";
 const char* const kTempCycles = "/exe/savep.tmp";
 
+// The page estimate Int((cycles + 2) / 8) + 1: Int rounds down, also for the
+// negative count of a damaged cycle file.
 std::int16_t PagesOf(std::int16_t cycles)
 {
-    return static_cast<std::int16_t>((cycles + 2) / 8 + 1);
+    return static_cast<std::int16_t>(std::floor((cycles + 2) / 8.0) + 1);
 }
 
 // "Dialogue, 1 Page", "Dialogue, 2 Pages".
@@ -218,7 +221,7 @@ void WriteWindow::ReadTempDialogue()
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
     Exchange.CurSuggestion = ReadAllBytes(InstallPath(kTempSuggestion));
     s.CycleCount = CycleCountField(ReadAllBytes(InstallPath(kTempCycles)));
-    long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), WriteWindowNow());
+    long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
 }
 
@@ -262,18 +265,7 @@ void WriteWindow::DeleteTempDialogue()
 void WriteWindow::SaveToLibrary()
 {
     DialogueLibrary.DialogueDate = FileDateTime(InstallPath(kTempInspiration));
-    std::string name;
-    MakeDialogueName(name);
-    const std::string isp = "/isp/" + name, dlg = "/dlg/" + name;
-    try {
-        WriteTextFile(isp, Exchange.CurInspiration);
-        WriteTextFile(dlg, s.DialogueText);
-    } catch (...) {
-        // No half of a pair stays in the library.
-        RemoveQuietly(InstallPath(isp));
-        RemoveQuietly(InstallPath(dlg));
-        throw;
-    }
+    SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText);
     s.DialogueSaved = true;
     ListDialogueLibrary();
 }
@@ -326,7 +318,7 @@ void WriteWindow::FinishDialogue()
 
 void WriteWindow::UpdateCaption()
 {
-    DialogueLibrary.DialogueDate = WriteWindowNow();
+    DialogueLibrary.DialogueDate = Now();
     form.SetCaption(TitleBar(s.CaptionPhase));
 }
 
@@ -334,11 +326,29 @@ void WriteWindow::ShowFullView()
 {
     PlaceBoxes(BoxLayout::FullView);
     cmdDisplay.SetCaption(std::string(caption::Write));
-    s.FullViewInspiration = Exchange.CurInspiration;
-    txtSaved.SetText("Inspiration\r\n\r\n" + s.FullViewInspiration + "\r\n\r\n" + s.DialogueBoxText);
+    txtSaved.SetText(FullViewText());
     txtSaved.SetSelStart(s.CurMethod == Method::Converse ? 0 : static_cast<int>(txtSaved.Text().size()));
     txtSaved.SetBackColor(color::FullViewGround);
     s.FullView = true;
+}
+
+// The full view's text: the Inspiration the Dialogue is printed and saved
+// with, and the Dialogue box text.
+std::string WriteWindow::FullViewText() const
+{
+    return "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\n" + s.DialogueBoxText;
+}
+
+// After the Inspiration is replaced the full view shows the new one, the one
+// Print and Save take. The caret keeps its place in the Dialogue, or stays at
+// the start.
+void WriteWindow::RenewFullViewText()
+{
+    const int fromEnd = static_cast<int>(txtSaved.Text().size()) - txtSaved.SelStart();
+    const bool atStart = txtSaved.SelStart() == 0;
+    txtSaved.SetText(FullViewText());
+    const int size = static_cast<int>(txtSaved.Text().size());
+    txtSaved.SetSelStart(atStart ? 0 : std::max(size - fromEnd, 0));
 }
 
 void WriteWindow::EndFullView()

@@ -53,6 +53,8 @@ void WriteWindow::ResponseClick()
         }
         s.InspirationText = "Inspiration\r\n" + Exchange.CurInspiration;
         txtResponse.SetText(s.InspirationText);
+        if (s.FullView)
+            RenewFullViewText();
         return;
     }
     if (s.EntryRejected || (s.CurMethod == Method::Converse && s.EnterAdvances))

@@ -125,8 +125,6 @@ struct WriteWindowState {
         bool RemoveEnabled = false, NewEnabled = false;
         TextStyle3D RemoveStyle = TextStyle3D::Normal, NewStyle = TextStyle3D::Normal;
     } FullViewMemo;
-    // The Inspiration the full view was built with.
-    std::string FullViewInspiration;
 
     // Texts built by the load.
     std::string ConversationDirection, SuppositionDirection, BeginningNotationDirection, NotationDirection;

@@ -19,7 +19,6 @@ namespace kvr {
 namespace {
 
 std::unique_ptr<WriteWindow> window;
-std::function<LocalDateTime()> clockSource;
 
 // Design size of the window (outer, twips).
 constexpr double kDesignWidth = 9495, kDesignHeight = 6375;
@@ -339,16 +338,6 @@ void LoadWriteWindow()
 void DestroyWriteWindow()
 {
     window.reset();
-}
-
-void SetWriteWindowClock(std::function<LocalDateTime()> now)
-{
-    clockSource = std::move(now);
-}
-
-LocalDateTime WriteWindowNow()
-{
-    return clockSource ? clockSource() : Now();
 }
 
 }  // namespace kvr

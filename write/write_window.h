@@ -12,7 +12,6 @@
 // and display_boxes.cpp (the Response and Dialogue boxes).
 #include "core/ui/hover_help.h"
 #include "core/ui/window_parts.h"
-#include "platform/base/files.h"
 #include "platform/qt/forms.h"
 #include "write/write_state.h"
 
@@ -166,6 +165,8 @@ private:
     void FileDialogue();
     void OpenFullView();
     void CloseFullView();
+    std::string FullViewText() const;
+    void RenewFullViewText();
     void PressPanel(Panel3D& panel, int button);
     void SetLibraryBevels(Panel3D& pressed);
     void OpenSettingsWindow(Panel3D& panel);
@@ -190,10 +191,6 @@ WriteWindow* WriteWindowInstance();
 // Destroys the window without its close handling (tests).
 void DestroyWriteWindow();
 
-// The present date and time of the Title Bar and of the prior Dialogue's
-// age; a test replaces it (nullptr restores the real clock).
-void SetWriteWindowClock(std::function<LocalDateTime()> now);
-LocalDateTime WriteWindowNow();
 
 // Interval of the start timer: about three seconds after the load began
 // (t0 and now are the clock's seconds since midnight).

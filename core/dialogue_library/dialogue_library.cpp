@@ -1,6 +1,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 
 #include "core/folders/folders.h"
+#include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -25,13 +27,6 @@ constexpr int LastYear = 9999;
 const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
-
-std::function<LocalDateTime()> clockSource;
-
-LocalDateTime Present()
-{
-    return clockSource ? clockSource() : Now();
-}
 
 bool IsDigit(char c)
 {
@@ -166,7 +161,7 @@ bool ListOnce()
 
     // The listing reads each name's date into its own values: DialogueDate
     // belongs to the Dialogue being shown, which a listing must not change.
-    LocalDateTime now = Present();
+    LocalDateTime now = Now();
     long age = AgeInDays(*DateOfName(oldest), now);
     age = std::clamp<long>(age, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
 
@@ -174,8 +169,7 @@ bool ListOnce()
         // A limit above the room of the published values is held at that room.
         int maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
         if (n > maxFiles || age > Settings.MaxDialogueDays) {
-            Kill(InstallPath("/isp/" + oldest));
-            Kill(InstallPath("/dlg/" + oldest));
+            DeleteDialoguePair(oldest);
             return true;
         }
     }
@@ -212,19 +206,53 @@ void ReportListingFailure(int number)
            Mb::OkOnly | Mb::Exclamation, "Error " + std::to_string(number) + " Dialogue Library File Names");
 }
 
+// Removes what a failed save wrote of a pair; a half not written is no error.
+void RemoveHalves(const std::string& name)
+{
+    for (const char* folder : {"/isp/", "/dlg/"}) {
+        std::error_code ec;
+        std::filesystem::remove(InstallPath(folder + name), ec);
+    }
+}
+
 }  // namespace
 
-void MakeDialogueName(std::string& name)
+std::string MakeDialogueName(const LocalDateTime& date)
 {
-    std::string base = NameBase(DialogueLibrary.DialogueDate);
+    std::string base = NameBase(date);
     for (char last = '0'; last <= '9'; ++last) {
         std::string candidate = base + last;
-        if (!FileExists(InstallPath("/isp/" + candidate)) && !FileExists(InstallPath("/dlg/" + candidate))) {
-            name = candidate;
-            return;
-        }
+        if (!FileExists(InstallPath("/isp/" + candidate)) && !FileExists(InstallPath("/dlg/" + candidate)))
+            return candidate;
     }
     Raise(Err::FileAlreadyExists);
+}
+
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration,
+                             const std::string& dialogue)
+{
+    std::string name = MakeDialogueName(date);
+    try {
+        WriteTextFile("/isp/" + name, inspiration);
+        WriteTextFile("/dlg/" + name, dialogue);
+    } catch (...) {
+        RemoveHalves(name);
+        throw;
+    }
+    return name;
+}
+
+void DeleteDialoguePair(const std::string& name)
+{
+    Kill(InstallPath("/isp/" + name));
+    Kill(InstallPath("/dlg/" + name));
+}
+
+void FillDialogueListMap()
+{
+    const int count = DialogueLibrary.DialogueCount;
+    for (int k = 1; k <= count; ++k)
+        ReaderCoupling.DialogueListMap[k] = static_cast<std::int16_t>(count + 1 - k);
 }
 
 void ParseDialogueName(const std::string& name)
@@ -290,11 +318,6 @@ long AgeInDays(const LocalDateTime& date, const LocalDateTime& now)
     if (2 * rest > SecondsPerDay || (2 * rest == SecondsPerDay && days % 2 != 0))
         ++days;
     return static_cast<long>(days);
-}
-
-void SetDialogueLibraryClock(std::function<LocalDateTime()> now)
-{
-    clockSource = std::move(now);
 }
 
 }  // namespace kvr

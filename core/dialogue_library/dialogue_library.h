@@ -2,12 +2,12 @@
 // The Dialogue Library: saved Dialogues as pairs of files of the same name in
 // "isp/" (the Inspiration) and "dlg/" (the Dialogue text), their names, the
 // listing in date order with its captions, the two limits that keep the
-// library small, and whole-file reading and writing.
+// library small, saving and deleting a pair, the Read window's order of the
+// listing, and whole-file reading and writing.
 #include "platform/base/files.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace kvr {
@@ -32,12 +32,12 @@ struct DialogueLibraryState {
 };
 extern DialogueLibraryState DialogueLibrary;
 
-// The name of a Dialogue dated DialogueDate: year minus 1950, month, day,
-// hour, ".", minute and a final digit ("54010515.050"). The final digit is 0
-// unless a pair of that name is already saved; then it is the first of 1 to 9
-// still free, so a second Dialogue of the same minute does not replace the
-// first. Raises 58 when all ten names of the minute are taken.
-void MakeDialogueName(std::string& name);
+// The name of a Dialogue dated date: year minus 1950, month, day, hour, ".",
+// minute and a final digit ("54010515.050"). The final digit is 0 unless a
+// pair of that name is already saved; then it is the first of 1 to 9 still
+// free, so a second Dialogue of the same minute does not replace the first.
+// Raises 58 when all ten names of the minute are taken.
+std::string MakeDialogueName(const LocalDateTime& date);
 
 // Sets DialogueDate to the date and time a Dialogue name encodes (seconds 0).
 // Raises 13 when the name is not of that form or its numbers make no valid
@@ -51,6 +51,22 @@ void ParseDialogueName(const std::string& name);
 // in a message box and returns; a failed listing publishes nothing.
 // DialogueDate, the shown Dialogue's date, is left as it was.
 void ListDialogueLibrary();
+
+// Saves a Dialogue dated date as a new pair: the Inspiration into "isp/",
+// then the Dialogue text into "dlg/", under MakeDialogueName's name, which it
+// returns. A failure is raised after both halves are removed again, so no
+// half of a pair stays in the library. The listing is not renewed.
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration,
+                             const std::string& dialogue);
+
+// Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
+// raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.
+void DeleteDialoguePair(const std::string& name);
+
+// Fills ReaderCoupling.DialogueListMap from the published listing: slot k,
+// 1 to DialogueCount, holds the rank shown at position k of the Read
+// window's Index box, the latest Dialogue first.
+void FillDialogueListMap();
 
 // Reads the whole file at the install-folder path ("/isp/" + name) byte for
 // byte and sets DialogueDate to its last-modified date and time. A failure is
@@ -70,9 +86,5 @@ std::string DialogueDateText(const LocalDateTime& date);
 // Whole days from date to now, counted in local calendar days and clock time
 // (no daylight-saving hour), rounded to the nearest day, halves to even.
 long AgeInDays(const LocalDateTime& date, const LocalDateTime& now);
-
-// Test seam: the present date and time the listing ages Dialogues against
-// (nullptr restores the real clock).
-void SetDialogueLibraryClock(std::function<LocalDateTime()> now);
 
 }  // namespace kvr

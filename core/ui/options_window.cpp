@@ -1,6 +1,5 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
-#include "core/folders/folders.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "core/ui/settings_windows.h"
@@ -8,7 +7,6 @@
 #include "core/ui/startup.h"
 #include "core/values/values_file.h"
 #include "platform/base/errors.h"
-#include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 
 #include <algorithm>
@@ -186,15 +184,10 @@ void OptionsWindow::Clean()
         return;
     }
     ReaderCoupling.RequestReaderUnload();
-    auto& map = ReaderCoupling.DialogueListMap;
-    for (int k = 1; k <= count; ++k)
-        map[k] = static_cast<std::int16_t>(count + 1 - k);
+    FillDialogueListMap();
     try {
-        for (int k = 1; k <= count; ++k) {
-            const std::string& name = DialogueLibrary.DialogueName[map[k]];
-            Kill(InstallPath("/isp/" + name));
-            Kill(InstallPath("/dlg/" + name));
-        }
+        for (int k = 1; k <= count; ++k)
+            DeleteDialoguePair(DialogueLibrary.DialogueName[ReaderCoupling.DialogueListMap[k]]);
     } catch (const KvrError& e) {
         MsgBox("Error " + std::to_string(e.Number()) +
                    " attempting to delete a file from the Dialogue Library. Because the Library has become "

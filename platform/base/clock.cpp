@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
 std::uint32_t state = StartingRandomState;
 std::function<float()> clockSource;
+std::function<LocalDateTime()> nowSource;
 
 float RealSecondsSinceMidnight()
 {
@@ -26,6 +27,18 @@ float RealSecondsSinceMidnight()
 }
 
 }  // namespace
+
+LocalDateTime Now()
+{
+    return nowSource ? nowSource() : LocalDateTimeOf(std::time(nullptr));
+}
+
+LocalDateTime LocalDateTimeOf(std::time_t t)
+{
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 float SecondsSinceMidnight()
 {
@@ -54,6 +67,11 @@ float Rnd()
 void SetClockSource(std::function<float()> source)
 {
     clockSource = std::move(source);
+}
+
+void SetNowSource(std::function<LocalDateTime()> source)
+{
+    nowSource = std::move(source);
 }
 
 void SetRandomState(unsigned s)

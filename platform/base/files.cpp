@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -126,13 +125,6 @@ void RemoveIfThere(const std::string& path)
         RaiseErrno(errno);
 }
 
-LocalDateTime FromTimeT(std::time_t t)
-{
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
 }  // namespace
 
 std::string ReadAllBytes(const std::string& path)
@@ -231,7 +223,7 @@ LocalDateTime FileDateTime(const std::string& path)
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         RaiseOpenError(path, errno);
-    return FromTimeT(st.st_mtime);
+    return LocalDateTimeOf(st.st_mtime);
 }
 
 void Kill(const std::string& path)
@@ -282,11 +274,6 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
             names.push_back(name);
     }
     return names;
-}
-
-LocalDateTime Now()
-{
-    return FromTimeT(std::time(nullptr));
 }
 
 long DaySerial(int year, int month, int day)

@@ -2,16 +2,14 @@
 // Whole files, dates, deletion and listing. Failures raise the numbered
 // errors the program reports: 53 file not found, 76 path not found,
 // 70 permission denied, 61 disk full, 57 device I/O error.
+#include "platform/base/clock.h"
+
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kvr {
-
-struct LocalDateTime {
-    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-};
 
 std::string ReadAllBytes(const std::string& path);
 // Creates or overwrites the file with exactly these bytes, in place: for
@@ -57,8 +55,6 @@ void Kill(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool MatchPattern(const std::string& name, const std::string& pattern);
 
-// The present local date and time.
-LocalDateTime Now();
 // Days since 30 December 1899 of a calendar date (local calendar days, no
 // daylight-saving hour).
 long DaySerial(int year, int month, int day);

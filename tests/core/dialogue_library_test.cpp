@@ -1,7 +1,9 @@
 #include "core/dialogue_library/dialogue_library.h"
 
 #include "core/folders/folders.h"
+#include "core/reader_coupling.h"
 #include "core/settings/settings.h"
+#include "platform/base/clock.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/msgbox_recorder.h"
@@ -45,22 +47,14 @@ LocalDateTime HoursBefore(LocalDateTime t, long hours)
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, 0};
 }
 
-std::string NameOf(const LocalDateTime& d)
-{
-    DialogueLibrary.DialogueDate = d;
-    std::string name;
-    MakeDialogueName(name);
-    return name;
-}
-
 class DialogueLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         test::ResetProgramState();
-        SetDialogueLibraryClock([this] { return now_; });
+        SetNowSource([this] { return now_; });
     }
-    void TearDown() override { SetDialogueLibraryClock(nullptr); }
+    void TearDown() override { SetNowSource(nullptr); }
 
     void SavePair(const std::string& name)
     {
@@ -105,8 +99,9 @@ TEST(DialogueName, MadeFromTheDateAndReadBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NameOf(c.date), c.name);
         DialogueLibrary.DialogueDate = {};
+        EXPECT_EQ(MakeDialogueName(c.date), c.name);
+        EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, {}));  // the shown Dialogue's date stays
         ParseDialogueName(c.name);
         LocalDateTime back = c.date;
         back.Second = 0;
@@ -143,18 +138,18 @@ TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
 TEST_F(DialogueLibraryTest, SecondSaveInTheSameMinuteKeepsTheFirstPair)
 {
     const LocalDateTime minute = At(2004, 1, 5, 15, 5, 10);
-    EXPECT_EQ(NameOf(minute), "54010515.050");
+    EXPECT_EQ(MakeDialogueName(minute), "54010515.050");
     SavePair("54010515.050");
-    EXPECT_EQ(NameOf(At(2004, 1, 5, 15, 5, 50)), "54010515.051");
+    EXPECT_EQ(MakeDialogueName(At(2004, 1, 5, 15, 5, 50)), "54010515.051");
     // A lone twin in either folder also holds its name.
     test::WriteFile(home_.Install("/dlg/54010515.051"), "x");
     test::WriteFile(home_.Install("/isp/54010515.052"), "x");
-    EXPECT_EQ(NameOf(minute), "54010515.053");
+    EXPECT_EQ(MakeDialogueName(minute), "54010515.053");
 
     for (char d = '3'; d <= '9'; ++d)
         SavePair(std::string("54010515.05") + d);
     try {
-        NameOf(minute);
+        MakeDialogueName(minute);
         ADD_FAILURE() << "no error";
     } catch (const KvrError& e) {
         EXPECT_EQ(e.Number(), 58);
@@ -243,7 +238,7 @@ TEST_F(DialogueLibraryTest, AgeLimitDeletesOldestPairsButNeverTheLast)
         Settings.MaxDialogueFiles = static_cast<std::int16_t>(c.maxFiles);
         std::vector<std::string> names;
         for (long h : c.ageHours) {
-            names.push_back(NameOf(HoursBefore(now_, h)));
+            names.push_back(MakeDialogueName(HoursBefore(now_, h)));
             SavePair(names.back());
         }
         ListDialogueLibrary();
@@ -266,7 +261,7 @@ TEST_F(DialogueLibraryTest, FileLimitDeletesTheOldestPairOnly)
     Settings.MaxDialogueFiles = 30;
     std::vector<std::string> names;
     for (int k = 0; k < 31; ++k)
-        names.push_back(NameOf(At(2004, 1, 20, 8, k)));
+        names.push_back(MakeDialogueName(At(2004, 1, 20, 8, k)));
     for (auto it = names.rbegin(); it != names.rend(); ++it)
         SavePair(*it);
     ListDialogueLibrary();
@@ -283,7 +278,7 @@ TEST_F(DialogueLibraryTest, FileLimitAboveTheRoomOfTheListingIsHeldAt99)
     Settings.MaxDialogueDays = 500;
     std::vector<std::string> names;
     for (int k = 0; k < 101; ++k)
-        names.push_back(NameOf(At(2004, 1, 20 + k / 60, 8, k % 60)));
+        names.push_back(MakeDialogueName(At(2004, 1, 20 + k / 60, 8, k % 60)));
     for (const auto& n : names)
         SavePair(n);
     ListDialogueLibrary();
@@ -390,6 +385,94 @@ TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
         EXPECT_EQ(text, "kept");
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
     }
+}
+
+// A saved pair holds exactly the two texts, under the next free name of its
+// minute.
+TEST_F(DialogueLibraryTest, SavedPairHoldsBothTextsUnderTheNextFreeName)
+{
+    const LocalDateTime date = At(2004, 1, 5, 15, 5, 40);
+    EXPECT_EQ(SaveDialoguePair(date, "\tFirst", "\r\n\r\n\tOne"), "54010515.050");
+    EXPECT_EQ(SaveDialoguePair(date, "\t\x93Second\x94", "\r\n\r\n\tTwo"), "54010515.051");
+    EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.050")), "\tFirst");
+    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.050")), "\r\n\r\n\tOne");
+    EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.051")), "\t\x93Second\x94");
+    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.051")), "\r\n\r\n\tTwo");
+}
+
+// A save whose first or second write fails raises the failure and leaves no
+// half of the pair in the library.
+TEST_F(DialogueLibraryTest, FailedSaveLeavesNoHalfOfThePair)
+{
+    struct Case {
+        const char *blocked, *other;
+    } cases[] = {{"/dlg", "/isp"}, {"/isp", "/dlg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        for (const char* sub : {"/isp", "/dlg"}) {
+            fs::remove_all(home_.Install(sub));
+            fs::create_directories(home_.Install(sub));
+        }
+        fs::remove(home_.Install(c.blocked));
+        test::WriteFile(home_.Install(c.blocked), "not a folder");
+        try {
+            SaveDialoguePair(At(2004, 1, 5, 15, 5), "\tAn Inspiration", "\r\n\r\n\tA Dialogue");
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), Err::PathNotFound);
+        }
+        EXPECT_TRUE(fs::is_empty(home_.Install(c.other)));
+        EXPECT_EQ(test::ReadFile(home_.Install(c.blocked)), "not a folder");
+    }
+}
+
+TEST_F(DialogueLibraryTest, DeletingAPairRemovesBothFilesAndNoOther)
+{
+    SavePair("54010309.300");
+    SavePair("54010515.050");
+    DeleteDialoguePair("54010309.300");
+    EXPECT_FALSE(fs::exists(home_.Install("/isp/54010309.300")));
+    EXPECT_FALSE(fs::exists(home_.Install("/dlg/54010309.300")));
+    EXPECT_TRUE(PairExists("54010515.050"));
+
+    // A missing half fails as a missing file; a missing "isp/" file leaves
+    // its twin untried.
+    struct Case {
+        const char *missing, *twin;
+        bool twinStays;
+    } cases[] = {{"/isp/", "/dlg/", true}, {"/dlg/", "/isp/", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        SavePair("54011107.000");
+        fs::remove(home_.Install(std::string(c.missing) + "54011107.000"));
+        try {
+            DeleteDialoguePair("54011107.000");
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), Err::FileNotFound);
+        }
+        EXPECT_EQ(fs::exists(home_.Install(std::string(c.twin) + "54011107.000")), c.twinStays);
+    }
+    EXPECT_TRUE(PairExists("54010515.050"));
+}
+
+// The Read window's Index box lists the latest Dialogue first: position k
+// shows rank DialogueCount + 1 - k.
+TEST_F(DialogueLibraryTest, ListMapShowsTheLatestFirst)
+{
+    Settings.MaxDialogueDays = 100;
+    for (const char* name : {"54010515.050", "54011107.000", "54010309.300"})
+        SavePair(name);
+    ListDialogueLibrary();
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 3);
+    auto& map = ReaderCoupling.DialogueListMap;
+    map[4] = 77;
+    FillDialogueListMap();
+    std::vector<std::string> shown;
+    for (int k = 1; k <= 3; ++k)
+        shown.push_back(DialogueLibrary.DialogueName[map[k]]);
+    EXPECT_EQ(shown, (std::vector<std::string>{"54011107.000", "54010515.050", "54010309.300"}));
+    EXPECT_EQ(map[4], 77);  // slots past the listing are left alone
 }
 
 TEST(DialogueDates, CaptionsUseEnglishNamesAndTwelveHourClock)

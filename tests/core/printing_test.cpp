@@ -1,5 +1,6 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/ui/printing.h"
+#include "platform/base/clock.h"
 #include "platform/qt/printer.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -51,7 +52,7 @@ protected:
     void TearDown() override
     {
         Printer::SetPdfOutput("");
-        SetDialogueLibraryClock(nullptr);
+        SetNowSource(nullptr);
     }
     std::vector<std::string> Print(const std::string& inspiration, const std::string& body)
     {
@@ -121,7 +122,7 @@ TEST_F(Printing, OneShortDialogueFillsOnePage)
 // carries the shown Dialogue's date, not one the listing went through.
 TEST_F(Printing, AListingBetweenLoadAndPrintKeepsTheShownDialoguesDate)
 {
-    SetDialogueLibraryClock([] { return LocalDateTime{2004, 1, 20, 12, 0, 0}; });
+    SetNowSource([] { return LocalDateTime{2004, 1, 20, 12, 0, 0}; });
     const std::string shown = "54010515.050";
     for (const std::string& name : {std::string("54010309.300"), shown, std::string("54011708.150")}) {
         test::WriteFile(home.Install("/isp/" + name), "\tInspiration of " + name);
@@ -132,7 +133,7 @@ TEST_F(Printing, AListingBetweenLoadAndPrintKeepsTheShownDialoguesDate)
     ReadTextFile("/dlg/" + shown, dialogue);
     ParseDialogueName(shown);
     ListDialogueLibrary();
-    SetDialogueLibraryClock(nullptr);
+    SetNowSource(nullptr);
     ASSERT_EQ(DialogueLibrary.DialogueCount, 3);
 
     auto pages = Print(inspiration, dialogue);

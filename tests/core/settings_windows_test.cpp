@@ -6,6 +6,7 @@
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
 #include "core/ui/settings_windows.h"
+#include "platform/base/clock.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -47,14 +48,14 @@ protected:
         test::ResetProgramState();
         Settings.DisplaySize = 1;
         SetDisplayParameters();
-        SetDialogueLibraryClock([] { return LocalDateTime{2024, 12, 10, 12, 0, 0}; });
+        SetNowSource([] { return LocalDateTime{2024, 12, 10, 12, 0, 0}; });
     }
     void TearDown() override
     {
         UnloadSettingsWindows();
         UnloadBanner();
         UnloadBack();
-        SetDialogueLibraryClock(nullptr);
+        SetNowSource(nullptr);
     }
     test::WindowDriver Window(Form* form) { return test::WindowDriver(form, &boxes); }
     std::string SettingsFile() { return ReadFile(home.Install("/exe/Corvex.ini")); }

@@ -48,5 +48,18 @@ TEST(Clock, SecondsSinceMidnightAndTheTestSeam)
     SetClockSource(nullptr);
 }
 
+TEST(Clock, PresentDateAndTimeHaveTheirOwnTestSeam)
+{
+    SetClockSource([] { return 3600.5f; });
+    SetNowSource([] { return LocalDateTime{2004, 1, 5, 15, 5, 9}; });
+    const LocalDateTime now = Now();
+    EXPECT_EQ((std::vector<int>{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second}),
+              (std::vector<int>{2004, 1, 5, 15, 5, 9}));
+    EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 3600.5f);
+    SetClockSource(nullptr);
+    SetNowSource(nullptr);
+    EXPECT_GT(Now().Year, 2004);
+}
+
 }  // namespace
 }  // namespace kvr

@@ -169,16 +169,16 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin + ":" + path).c_str(), 1);
-    SetWriteWindowClock([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
+    SetNowSource([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
 
     WriteWindow& w = Load();
     D().Click("cmdNotate");
     Enter("I am tired of \u201Cwaiting\u201D \u2013 truly.");
     D().Click("cmdNew");  // Finish
     ASSERT_EQ(w.cmdDisplay.Caption(), "File");
+    w.ResponseClick();  // another Inspiration, shown with the Dialogue from now on
     const std::string shown = w.txtSaved.Text();
     const std::string inspiration = Exchange.CurInspiration;
-    w.ResponseClick();  // another Inspiration, not shown with the Dialogue
     // The Read window's change of the library does not replace the Dialogue
     // shown, nor what File hands over.
     ReaderCoupling.GenLibStatus();
@@ -196,8 +196,10 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
 }
 
 // Print sends the Inspiration shown and the Dialogue, without its leading empty
-// lines, to the printer, here a PDF file.
-TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
+// lines, to the printer, here a PDF file. A click on the Response box of the
+// finished Dialogue draws another Inspiration: the full view shows it, and
+// Print and Save take it.
+TEST_F(Commands, PrintAndSaveTakeTheInspirationTheFullViewShows)
 {
     const std::string pdf = home.Root() + "/print.pdf";
     Printer::SetPdfOutput(pdf);
@@ -208,10 +210,13 @@ TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
     Enter("The house is quiet tonight.");
     D().Click("cmdNew");  // Finish
     ASSERT_TRUE(w.cmdPrint.Enabled());
-    // A new Inspiration drawn now is not the one shown with the Dialogue.
+    D().PressKey(Key::PageDown);  // the end of the Dialogue in view
+    const std::string before = Exchange.CurInspiration;
+    D().Click("txtResponse");
     const std::string shown = Exchange.CurInspiration;
-    w.ResponseClick();
-    ASSERT_NE(Exchange.CurInspiration, shown);
+    ASSERT_NE(shown, before);
+    EXPECT_EQ(w.txtSaved.Text(), "Inspiration\r\n\r\n" + shown + "\r\n\r\nDialogue" + w.s.DialogueText);
+    EXPECT_EQ(w.txtSaved.SelStart(), static_cast<int>(w.txtSaved.Text().size()));  // and stays in view
     D().Click("cmdPrint");
     Printer::SetPdfOutput("");
     EXPECT_TRUE(w.cmdPrint.Enabled());
@@ -220,12 +225,16 @@ TEST_F(Commands, PrintPrintsTheInspirationAndTheDialogue)
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Corvane Dialogue"), std::string::npos) << text;
     EXPECT_NE(text.find(Cp1252ToUtf8(shown.substr(1, 20))), std::string::npos) << text;
-    EXPECT_EQ(text.find(Cp1252ToUtf8(Exchange.CurInspiration.substr(1, 20))), std::string::npos) << text;
+    EXPECT_EQ(text.find(Cp1252ToUtf8(before.substr(1, 20))), std::string::npos) << text;
     const std::size_t first = text.find("\u201CI am tired of waiting for the spring.\u201D");
     const std::size_t second = text.find("\u201CThe house is quiet tonight.\u201D");
     ASSERT_NE(first, std::string::npos) << text;
     ASSERT_NE(second, std::string::npos) << text;
     EXPECT_LT(first, second);
+
+    D().Click("cmdSave");
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 1);
+    EXPECT_EQ(ReadFile(Install("/isp/" + DialogueLibrary.DialogueName[1])), shown);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
         FormTimer::SetSpeedUp(1);
         SetClockSource(nullptr);
         SetChanceOutcome(std::nullopt);
-        SetWriteWindowClock(nullptr);
+        SetNowSource(nullptr);
     }
 
     // Loads the window and lets its start timer show it.

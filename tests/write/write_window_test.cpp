@@ -524,7 +524,7 @@ protected:
 TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
 {
     KeepDialogue(" 1 \r\n");
-    SetWriteWindowClock([] { return LocalDateTime{2004, 1, 8, 15, 0, 0}; });
+    SetNowSource([] { return LocalDateTime{2004, 1, 8, 15, 0, 0}; });
     WriteWindow& w = Load();
     EXPECT_EQ(w.form.Caption(),
               "Corvane Ismerel -- Dialogue, 1 Page, 3 Days Old -- Monday, 3:05 pm, January 5, 2004");
@@ -579,7 +579,7 @@ TEST_F(WriteWindowResume, TitleBarDayTexts)
     for (Case c : {Case{{2004, 1, 5, 15, 30, 0}, ", 0 Days -- "}, {{2004, 1, 6, 3, 5, 0}, ", 0 Days -- "},
                    {{2004, 1, 6, 4, 5, 0}, ", 1 Day -- "}, {{2004, 1, 7, 15, 5, 0}, ", 2 Days Old -- "}}) {
         KeepDialogue(" 1 \r\n");
-        SetWriteWindowClock([c] { return c.now; });
+        SetNowSource([c] { return c.now; });
         WriteWindow& w = Load();
         EXPECT_EQ(w.form.Caption(), std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending +
                                         "Monday, 3:05 pm, January 5, 2004");
@@ -591,13 +591,15 @@ TEST_F(WriteWindowResume, TitleBarDayTexts)
 
 TEST_F(WriteWindowResume, TitleBarPageCounts)
 {
-    SetWriteWindowClock([] { return LocalDateTime{2004, 1, 5, 16, 0, 0}; });
+    SetNowSource([] { return LocalDateTime{2004, 1, 5, 16, 0, 0}; });
     struct Case {
         const char* cycles;
         const char* pages;
     };
+    // A damaged cycle file's negative count rounds down too: Int((-3 + 2) / 8) is -1.
     for (Case c : {Case{" 0 \r\n", "1 Page"}, {" 5 \r\n", "1 Page"}, {" 6 \r\n", "2 Pages"},
-                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}}) {
+                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}, {"-2 \r\n", "1 Page"},
+                   {"-3 \r\n", "0 Pages"}, {"-10 \r\n", "0 Pages"}, {"-11 \r\n", "-1 Pages"}}) {
         KeepDialogue(c.cycles);
         EXPECT_EQ(Load().form.Caption(), std::string("Corvane Ismerel -- Dialogue, ") + c.pages +
                                              ", 0 Days -- Monday, 3:05 pm, January 5, 2004");
