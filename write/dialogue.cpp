@@ -12,12 +12,13 @@
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/msgbox.h"
 #include "write/captions.h"
 #include "write/write_colors.h"
 #include "write/write_window.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -26,11 +27,22 @@ namespace kvr {
 namespace {
 
 
-// The temporary files, in the order they are written and read.
+// The temporary files, in the order they are written and read. They are
+// replaced as one set: the journal stands while a new set takes the old
+// one's place.
 const char* const kTempInspiration = "/exe/savei.tmp";
 const char* const kTempDialogue = "/exe/savem.tmp";
 const char* const kTempSuggestion = "/exe/saves.tmp";
 const char* const kTempCycles = "/exe/savep.tmp";
+const char* const kTempJournal = "/exe/savej.tmp";
+
+std::vector<std::string> TempSetPaths()
+{
+    std::vector<std::string> paths;
+    for (const char* name : {kTempInspiration, kTempDialogue, kTempSuggestion, kTempCycles})
+        paths.push_back(InstallPath(name));
+    return paths;
+}
 
 // The page estimate Int((cycles + 2) / 8) + 1: Int rounds down, also for the
 // negative count of a damaged cycle file.
@@ -54,37 +66,31 @@ std::string AgeText(std::int16_t days)
     return ", " + std::to_string(days) + " Days Old";
 }
 
-// The number the cycle file holds: one integer between blanks and the line
-// end; anything else fails as a type mismatch.
-std::int16_t CycleCountField(const std::string& bytes)
+// The temporary files of a kept Dialogue that could not be read again go to
+// a folder of their own in "exe/", named by the time they were set aside, a
+// name the program never writes to: the next temporary save cannot reach
+// them. Returns the folder, or nothing when no file was there to set aside.
+std::string SetAsideTempFiles()
 {
-    auto first = bytes.find_first_not_of(" \r\n");
-    auto last = bytes.find_last_not_of(" \r\n");
-    if (first == std::string::npos)
-        Raise(Err::InputPastEnd);
-    int value = 0;
-    const char* begin = bytes.data() + first;
-    const char* end = bytes.data() + last + 1;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && (value < -32768 || value > 32767)))
-        Raise(Err::Overflow);
-    if (ec != std::errc() || ptr != end)
-        Raise(Err::TypeMismatch);
-    return static_cast<std::int16_t>(value);
-}
-
-void RenameOrRaise(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    std::filesystem::rename(from, to, ec);
-    if (ec)
-        Raise(Err::DeviceIO, "Cannot replace " + to);
-}
-
-void RemoveQuietly(const std::string& path)
-{
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
+    namespace fs = std::filesystem;
+    const LocalDateTime t = Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
+                  t.Second);
+    const std::string folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp);
+    bool moved = false;
+    for (const std::string& path : TempSetPaths()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(path, ec)))
+            continue;
+        if (!moved)
+            fs::create_directory(folder, ec);
+        fs::rename(path, folder + "/" + fs::path(path).filename().string(), ec);
+        if (ec)
+            Raise(Err::PermissionDenied, "Cannot set aside " + path);
+        moved = true;
+    }
+    return moved ? folder : std::string();
 }
 
 }  // namespace
@@ -127,7 +133,9 @@ void WriteWindow::NewDialogue()
         // failed read kept.
         s.DialogueText.clear();
         s.CycleCount = 0;
+        s.TempKept = false;
     }
+    SetAsideUnreadableDialogue();
 
     try {
         NewInspiration();
@@ -213,47 +221,63 @@ void WriteWindow::ShowPriorDialogue()
                    color::Black);
 }
 
+// A temporary save that a kill interrupted is finished (or, when it never
+// reached its journal, undone) before the set is read.
 void WriteWindow::ReadTempDialogue()
 {
     if (Settings.GuestMode == 1)
         Raise(Err::LibraryIncomplete);
+    RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
     Exchange.CurInspiration = ReadAllBytes(InstallPath(kTempInspiration));
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
     Exchange.CurSuggestion = ReadAllBytes(InstallPath(kTempSuggestion));
-    s.CycleCount = CycleCountField(ReadAllBytes(InstallPath(kTempCycles)));
+    s.CycleCount = ValueReader(ReadAllBytes(InstallPath(kTempCycles))).Int16();
     long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
+    s.TempKept = true;
 }
 
-// Each file is written beside its old one and then takes its place, in the
-// order savei, savem, saves, savep: a failure leaves the Dialogue kept
-// before whole.
+// The four files are replaced as one set, readable by the user only: a
+// failure or a kill leaves the Dialogue kept before whole, or the new one.
 void WriteWindow::WriteTempDialogue()
 {
     if (Settings.GuestMode == 1)
         return;
-    const std::pair<const char*, std::string> files[] = {
-        {kTempInspiration, Exchange.CurInspiration},
-        {kTempDialogue, s.DialogueText},
-        {kTempSuggestion, Exchange.CurSuggestion},
-        {kTempCycles, ValueLineWriter().Number(s.CycleCount).EndLine().Bytes()},
-    };
+    s.TempKept = false;
+    const std::vector<std::string> paths = TempSetPaths();
+    ReplaceFileSet({{paths[0], Exchange.CurInspiration},
+                    {paths[1], s.DialogueText},
+                    {paths[2], Exchange.CurSuggestion},
+                    {paths[3], ValueLineWriter().Number(s.CycleCount).EndLine().Bytes()}},
+                   InstallPath(kTempJournal), FileAccess::Private);
+    s.TempKept = true;
+}
+
+// A kept Dialogue that cannot be resumed is never written over: before the
+// fresh start its files are set aside, and a box says where.
+void WriteWindow::SetAsideUnreadableDialogue()
+{
+    if (Settings.GuestMode == 1 || !FileExists(InstallPath(kTempDialogue)))
+        return;
     try {
-        for (const auto& [name, bytes] : files)
-            WriteAllBytes(InstallPath(name) + ".new", bytes);
-    } catch (...) {
-        for (const auto& file : files)
-            RemoveQuietly(InstallPath(file.first) + ".new");
-        throw;
+        const std::string folder = SetAsideTempFiles();
+        MsgBox("The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
+               "files have been set aside, unchanged, in the folder:" +
+                   CrLf2 + folder + CrLf2 + "A new Dialogue begins now.",
+               Mb::OkOnly | Mb::Exclamation, "Kept Dialogue Set Aside");
+    } catch (const std::exception& e) {
+        ReportFailure("Kept Dialogue Not Set Aside",
+                      "The Dialogue kept from your last session could not be read again, nor set aside", e,
+                      "Its files stay in the program's folder. A new Dialogue begins now; close the program before "
+                      "you finish it if you want to keep the old files as they are.");
     }
-    for (const auto& file : files)
-        RenameOrRaise(InstallPath(file.first) + ".new", InstallPath(file.first));
 }
 
 void WriteWindow::DeleteTempDialogue()
 {
     if (Settings.GuestMode == 1)
         return;
+    s.TempKept = false;
     try {
         for (const char* name : {kTempInspiration, kTempDialogue, kTempCycles})
             Kill(InstallPath(name));
@@ -262,12 +286,15 @@ void WriteWindow::DeleteTempDialogue()
     }
 }
 
+// A Dialogue is dated by its last temporary save; one whose temporary save
+// failed is dated now, so that Save never depends on the temporary files.
+// The listing that follows never deletes the pair just written.
 void WriteWindow::SaveToLibrary()
 {
-    DialogueLibrary.DialogueDate = FileDateTime(InstallPath(kTempInspiration));
-    SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText);
+    DialogueLibrary.DialogueDate = s.TempKept ? FileDateTime(InstallPath(kTempInspiration)) : Now();
+    const std::string name = SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText);
     s.DialogueSaved = true;
-    ListDialogueLibrary();
+    ListDialogueLibrary(name);
 }
 
 void WriteWindow::FinishDialogue()
@@ -300,8 +327,8 @@ void WriteWindow::FinishDialogue()
         WriteTempDialogue();
     } catch (const std::exception& e) {
         ReportFailure("Dialogue Not Kept", "The finished Dialogue could not be kept for your next session", e,
-                           "It stays in the Write window, where you may still print or file it. The Dialogue kept "
-                           "before, if any, is left as it was.");
+                      "It stays in the Write window, where you may still save, print or file it. The Dialogue kept "
+                      "before, if any, is left as it was.");
     }
     lblRem.SetVisible(false);
     lblRemS.SetVisible(false);

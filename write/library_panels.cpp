@@ -63,8 +63,14 @@ void WriteWindow::OpenSettingsWindow(Panel3D& panel)
         return;
     }
     Program.RunState = Run::SettingsWindowOpen;
+    const bool typing = txtMirror.Enabled();
     txtMirror.SetEnabled(false);
-    KeepUnfinishedDialogue();
+    if (!KeepUnfinishedDialogue()) {
+        // Back to the Dialogue that could not be kept.
+        Program.RunState = Run::Running;
+        txtMirror.SetEnabled(typing);
+        return;
+    }
     form.Hide();
     if (help)
         OpenUtilityWindow();

@@ -13,6 +13,8 @@
 #include "engine/seeds.h"
 #include "libraries/libraries.h"
 #include "platform/base/clock.h"
+#include "platform/base/errors.h"
+#include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
 #include "platform/qt/app.h"
 #include "platform/qt/end_request.h"
@@ -127,25 +129,36 @@ void WriteWindow::FormResize()
     }
 }
 
-// A Dialogue in progress is written to the temporary files, for the next
-// start to resume it.
-void WriteWindow::KeepUnfinishedDialogue()
+// A Dialogue in progress, or a finished one whose temporary save failed, is
+// written to the temporary files for the next start to resume it. When that
+// fails the user chooses: go back to the window (to save, print or file the
+// Dialogue, or free some space and close again), or go on and lose it.
+// Returns false when the user goes back.
+bool WriteWindow::KeepUnfinishedDialogue()
 {
-    if (s.CurMethod == Method::Idle || s.DialogueText.empty())
-        return;
+    const bool finished = s.CurMethod == Method::Idle && !s.TempKept && !s.DialogueSaved;
+    if ((s.CurMethod == Method::Idle && !finished) || s.DialogueText.empty() || Settings.GuestMode == 1)
+        return true;
     try {
         WriteTempDialogue();
+        return true;
     } catch (const std::exception& e) {
-        ReportFailure("Dialogue Not Kept", "The unfinished Dialogue could not be kept for your next session", e,
-                           "The Dialogue kept before, if any, is left as it was.");
+        const int n = ErrorNumber(e);
+        return MsgBox("Your Dialogue could not be kept for your next session (error " + std::to_string(n) + ": " +
+                          ErrorDescription(n) + ")." + CrLf2 +
+                          "Click 'No' to go back to your Dialogue: you may save, print or file it, or free some "
+                          "space, and close again. Click 'Yes' to go on without it: the Dialogue will be lost.",
+                      Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, "Dialogue Not Kept") == Mb::Yes;
     }
 }
 
 // The user closes the window: an unfinished Dialogue is kept for the next
-// start, and the program ends.
+// start, and the program ends. A Dialogue that cannot be kept may stop the
+// close.
 bool WriteWindow::FormQueryUnload()
 {
-    KeepUnfinishedDialogue();
+    if (!KeepUnfinishedDialogue())
+        return true;
     Tn.SetEnabled(false);
     txtMirror.SetEnabled(false);
     form.Hide();

@@ -109,6 +109,10 @@ struct WriteWindowState {
     std::string DialogueBoxText;
     std::int16_t PageCount = 0;
     bool DialogueSaved = false;
+    // The temporary files hold the Dialogue the window shows: it was read
+    // from them or written to them last. False after a temporary save that
+    // failed, until one succeeds.
+    bool TempKept = false;
     std::string InstructionText;
     Rgb InstructionColor;
     Panel3D* HoverPanel = nullptr;

@@ -84,6 +84,7 @@ public:
     void ShowPriorDialogue();
     void ReadTempDialogue();
     void WriteTempDialogue();
+    void SetAsideUnreadableDialogue();
     void DeleteTempDialogue();
     void SaveToLibrary();
     void FinishDialogue();
@@ -150,7 +151,7 @@ private:
     void RefuseForLength();
     void ShowCorrection(const std::string& correction);
     void ShowLengthCorrection(bool tooShort);
-    void KeepUnfinishedDialogue();
+    bool KeepUnfinishedDialogue();
     void ProcessEntryBody();
     void OpenIdeaList();
     void ReopenIdeaList();

@@ -134,7 +134,7 @@ struct ListedName {
 
 // One pass of the listing: deletes at most one pair and returns true when it
 // did, so the caller lists again; otherwise publishes.
-bool ListOnce()
+bool ListOnce(const std::string& spare)
 {
     std::vector<std::string> first = ListDialogueNames();
     if (first.empty()) {
@@ -157,19 +157,26 @@ bool ListOnce()
                 pick = &f;
         pick->Rank = r;
     }
-    const std::string& oldest = std::find_if(files.begin(), files.end(), [](auto& f) { return f.Rank == 1; })->Name;
+    auto ranked = [&files](int rank) -> const ListedName& {
+        return *std::find_if(files.begin(), files.end(), [rank](auto& f) { return f.Rank == rank; });
+    };
 
     // The listing reads each name's date into its own values: DialogueDate
     // belongs to the Dialogue being shown, which a listing must not change.
-    LocalDateTime now = Now();
-    long age = AgeInDays(*DateOfName(oldest), now);
-    age = std::clamp<long>(age, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    const LocalDateTime now = Now();
+    auto ageOf = [&now](const std::string& name) {
+        return std::clamp<long>(AgeInDays(*DateOfName(name), now), std::numeric_limits<std::int16_t>::min(),
+                                std::numeric_limits<std::int16_t>::max());
+    };
+    const long age = ageOf(ranked(1).Name);
 
+    // The pair a limit deletes: the oldest, unless it is the one just saved.
     if (n > 1) {
+        const std::string& candidate = ranked(1).Name != spare ? ranked(1).Name : ranked(2).Name;
         // A limit above the room of the published values is held at that room.
         int maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
-        if (n > maxFiles || age > Settings.MaxDialogueDays) {
-            DeleteDialoguePair(oldest);
+        if (n > maxFiles || ageOf(candidate) > Settings.MaxDialogueDays) {
+            DeleteDialoguePair(candidate);
             return true;
         }
     }
@@ -232,9 +239,11 @@ std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspi
                              const std::string& dialogue)
 {
     std::string name = MakeDialogueName(date);
+    // The listing goes by the names in "isp/": the text is written first, so
+    // that a kill between the two leaves no listed pair without its text.
     try {
-        WriteTextFile("/isp/" + name, inspiration);
         WriteTextFile("/dlg/" + name, dialogue);
+        WriteTextFile("/isp/" + name, inspiration);
     } catch (...) {
         RemoveHalves(name);
         throw;
@@ -263,10 +272,10 @@ void ParseDialogueName(const std::string& name)
     DialogueLibrary.DialogueDate = *date;
 }
 
-void ListDialogueLibrary()
+void ListDialogueLibrary(const std::string& spare)
 {
     try {
-        while (ListOnce()) {
+        while (ListOnce(spare)) {
         }
     } catch (const std::exception& e) {
         ReportListingFailure(ErrorNumber(e));
@@ -284,7 +293,7 @@ void ReadTextFile(const std::string& path, std::string& text)
 
 void WriteTextFile(const std::string& path, const std::string& text)
 {
-    WriteAllBytes(InstallPath(path), text);
+    ReplaceFile(InstallPath(path), text, FileAccess::Private);
 }
 
 std::string WeekdayTimeText(const LocalDateTime& d, bool upperCaseAmPm)

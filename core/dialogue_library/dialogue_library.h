@@ -46,14 +46,15 @@ void ParseDialogueName(const std::string& name);
 
 // Lists the library, deletes the oldest pair while there are more Dialogues
 // than MaxDialogueFiles or the oldest is older than MaxDialogueDays (never
-// the last one), and publishes the listing. Files in "isp/" whose names are
-// not Dialogue names are left alone and not listed. Reports its own failure
-// in a message box and returns; a failed listing publishes nothing.
-// DialogueDate, the shown Dialogue's date, is left as it was.
-void ListDialogueLibrary();
+// the last one, and never the pair named spare: the one a Save has just
+// written, whatever its date), and publishes the listing. Files in "isp/"
+// whose names are not Dialogue names are left alone and not listed. Reports
+// its own failure in a message box and returns; a failed listing publishes
+// nothing. DialogueDate, the shown Dialogue's date, is left as it was.
+void ListDialogueLibrary(const std::string& spare = {});
 
-// Saves a Dialogue dated date as a new pair: the Inspiration into "isp/",
-// then the Dialogue text into "dlg/", under MakeDialogueName's name, which it
+// Saves a Dialogue dated date as a new pair: the Dialogue text into "dlg/",
+// then the Inspiration into "isp/", under MakeDialogueName's name, which it
 // returns. A failure is raised after both halves are removed again, so no
 // half of a pair stays in the library. The listing is not renewed.
 std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration,
@@ -72,7 +73,9 @@ void FillDialogueListMap();
 // byte and sets DialogueDate to its last-modified date and time. A failure is
 // raised; text and DialogueDate are then unchanged.
 void ReadTextFile(const std::string& path, std::string& text);
-// Creates or replaces the file at the install-folder path with exactly text.
+// Creates or replaces the file at the install-folder path with exactly text,
+// readable by the user only; a failure or a kill leaves the old file or the
+// new one whole.
 void WriteTextFile(const std::string& path, const std::string& text);
 
 // Date texts with English day and month names, whatever the locale.

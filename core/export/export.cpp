@@ -30,7 +30,7 @@ void ExportToNotepad(const LocalDateTime& DateValue, const std::string& Text)
         // keeps reading its own copy.
         DeleteExportFile();
         // The desktop's editor reads the system's character set, UTF-8.
-        WriteAllBytes(path, Cp1252ToUtf8(ExportText(DateValue, Text)));
+        ReplaceFile(path, Cp1252ToUtf8(ExportText(DateValue, Text)), FileAccess::Private);
         StartTextEditor(path);
     } catch (const std::exception& e) {
         MsgBox("Error " + std::to_string(ErrorNumber(e)) + " encountered attempting to open Notepad.",

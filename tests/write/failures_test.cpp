@@ -133,23 +133,5 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     EXPECT_EQ(w.cmdNew.Caption(), "Finish");
 }
 
-TEST_F(WriteWindowFailures, TemporarySaveThatFailsLeavesTheKeptDialogueWhole)
-{
-    WriteFile(Install("/exe/savem.tmp"), "kept before");
-    WriteFile(Install("/exe/savep.tmp"), "not a number");  // so the start is fresh
-    WriteWindow& w = Load();
-    D().Click("cmdConverse");
-    ConversePair("why am I afraid of the dark?");
-    fs::create_directory(Install("/exe/savep.tmp.new"));  // the last file cannot be written
-    D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), "kept before");
-    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), "not a number");
-    EXPECT_FALSE(fs::exists(Install("/exe/savei.tmp")));
-    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp.new")));
-    // The finished Dialogue stays in the window.
-    EXPECT_EQ(w.cmdNew.Caption(), "New");
-    EXPECT_NE(w.s.DialogueText, "");
-}
-
 }  // namespace
 }  // namespace kvr::test

@@ -19,6 +19,9 @@
 
 #include <QTest>
 
+#include <ctime>
+#include <sys/time.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +41,20 @@ inline std::string Seen(const Panel3D& panel)
     if (!panel.Visible())
         return "";
     return panel.Enabled() ? panel.Caption() : "(" + panel.Caption() + ")";
+}
+
+// Sets a file's last-modified date and time (local time).
+inline void SetFileTime(const std::string& path, const LocalDateTime& d)
+{
+    std::tm tm{};
+    tm.tm_year = d.Year - 1900;
+    tm.tm_mon = d.Month - 1;
+    tm.tm_mday = d.Day;
+    tm.tm_hour = d.Hour;
+    tm.tm_min = d.Minute;
+    tm.tm_isdst = -1;
+    timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
+    ASSERT_EQ(::utimes(path.c_str(), times), 0);
 }
 
 class WriteWindowTest : public ::testing::Test {

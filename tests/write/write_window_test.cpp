@@ -495,19 +495,6 @@ TEST_F(WriteWindowCycle, FailedSaveKeepsTheDialogue)
     EXPECT_TRUE(fs::is_empty(Install("/isp")));  // no half of a pair
 }
 
-void SetFileTime(const std::string& path, const LocalDateTime& d)
-{
-    std::tm tm{};
-    tm.tm_year = d.Year - 1900;
-    tm.tm_mon = d.Month - 1;
-    tm.tm_mday = d.Day;
-    tm.tm_hour = d.Hour;
-    tm.tm_min = d.Minute;
-    tm.tm_isdst = -1;
-    timeval times[2] = {{std::mktime(&tm), 0}, {std::mktime(&tm), 0}};
-    ASSERT_EQ(::utimes(path.c_str(), times), 0);
-}
-
 class WriteWindowResume : public WriteWindowTest {
 protected:
     const std::string dialogue = "\r\n\r\n\t" + Open + "A comment of mine." + Close;
@@ -551,22 +538,16 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     EXPECT_TRUE(fs::exists(Install("/exe/Corvex.ini")));
 }
 
-TEST_F(WriteWindowResume, DamagedTemporaryFilesGiveAFreshStart)
+// The cycle file is read as a field of numbers is: a word reads as 0 cycles
+// and the Dialogue is offered as usual.
+TEST_F(WriteWindowResume, ACycleFileWithoutANumberReadsAsNoCycles)
 {
-    for (const char* cycles : {"two\r\n", ""}) {
-        KeepDialogue(cycles);
-        WriteWindow& w = Load();
-        EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue") << cycles;
-        EXPECT_EQ(w.s.DialogueText, "");
-        EXPECT_EQ(w.s.CycleCount, 0);
-        EXPECT_NE(Exchange.CurInspiration, "\tA saying kept.");
-        EXPECT_TRUE(boxes.Boxes().empty());
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // left as it was
-    }
-    fs::remove(Install("/exe/saves.tmp"));
-    KeepDialogue(" 1 \r\n");
-    fs::remove(Install("/exe/saves.tmp"));
-    EXPECT_EQ(Load().form.Caption(), "Corvane Ismerel -- New Dialogue");
+    KeepDialogue("two\r\n");
+    WriteWindow& w = Load();
+    EXPECT_EQ(w.s.DialogueText, dialogue);
+    EXPECT_EQ(w.s.CycleCount, 0);
+    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(WriteWindowResume, TitleBarDayTexts)

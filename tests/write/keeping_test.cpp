@@ -1,0 +1,224 @@
+// Nothing the user wrote is lost: a full disk at any file of Finish, Save or
+// the close, a kill in the middle of a temporary save, a kept Dialogue that
+// cannot be read again, and a resumed Dialogue older than the Library's day
+// limit.
+#include "core/dialogue_library/dialogue_library.h"
+#include "engine/exchange.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "tests/write/write_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeepingDialogues : public WriteWindowTest {
+protected:
+    void TearDown() override
+    {
+        SetFileStepHook(nullptr);
+        WriteWindowTest::TearDown();
+    }
+    // From now on writing a file whose path ends with suffix fails as on a
+    // full disk.
+    static void FullDiskAt(const std::string& suffix)
+    {
+        SetFileStepHook([suffix](FileStep step, const std::string& path) {
+            if (step == FileStep::Write && path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+                Raise(Err::DiskFull);
+        });
+    }
+    // Holds one pair and finishes the Dialogue; returns the kept text.
+    std::string FinishedDialogue()
+    {
+        Load();
+        D().Click("cmdConverse");
+        ConversePair("why do I keep my plans to myself?");
+        D().Click("cmdNew");  // Finish
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), W().s.DialogueText);
+        return W().s.DialogueText;
+    }
+    // Writes a kept Dialogue's four temporary files (suffix ".new": the new
+    // set of a temporary save).
+    void KeepFiles(const std::string& saying, const std::string& text, const std::string& suggestion,
+                   const std::string& cycles, const std::string& suffix = "")
+    {
+        WriteFile(Install("/exe/savei.tmp" + suffix), saying);
+        WriteFile(Install("/exe/savem.tmp" + suffix), text);
+        WriteFile(Install("/exe/saves.tmp" + suffix), suggestion);
+        WriteFile(Install("/exe/savep.tmp" + suffix), cycles);
+    }
+    // No kept Dialogue and an empty Library.
+    void ClearDialogues()
+    {
+        ResetProgramState();
+        SetFileStepHook(nullptr);
+        for (const char* folder : {"/exe", "/isp", "/dlg"})
+            for (const auto& e : fs::directory_iterator(Install(folder)))
+                if (folder != std::string("/exe") || e.path().filename().string().rfind("save", 0) == 0)
+                    fs::remove(e.path());
+    }
+    std::vector<std::string> TempFileNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(Install("/exe")))
+            if (e.path().filename().string().rfind("save", 0) == 0)
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// A full disk at each file of the temporary save at Finish: the set kept
+// before stays whole, nothing half-written is left, and the Dialogue can
+// still be saved into the Library.
+TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
+{
+    for (const char* failing : {"savei.tmp.new", "savem.tmp.new", "saves.tmp.new", "savep.tmp.new", "savej.tmp"}) {
+        SCOPED_TRACE(failing);
+        ClearDialogues();
+        const std::string kept = FinishedDialogue();
+        const std::string keptInspiration = ReadFile(Install("/exe/savei.tmp"));
+
+        D().Click("cmdRemove");  // Continue
+        ConversePair("what would change if I said them aloud?");
+        const std::string whole = W().s.DialogueText;
+        FullDiskAt(failing);
+        std::string text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                         [&] { D().Click("cmdNew"); });  // Finish
+        EXPECT_NE(text.find("(error 61: Disk full)"), std::string::npos) << text;
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
+        EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), keptInspiration);
+        EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 1 \r\n");
+        EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
+
+        // Save does not depend on the temporary save.
+        const std::string inspiration = Exchange.CurInspiration;
+        D().Click("cmdSave");
+        ASSERT_EQ(DialogueLibrary.DialogueCount, 1);
+        const std::string name = DialogueLibrary.DialogueName[1];
+        EXPECT_EQ(ReadFile(Install("/dlg/" + name)), whole);
+        EXPECT_EQ(ReadFile(Install("/isp/" + name)), inspiration);
+        EXPECT_EQ(W().cmdNew.Caption(), "Cancel");  // New after the Save
+    }
+}
+
+// A full disk at either file of a Save: no half of a pair stays, and the
+// Dialogue stays in the window and in the temporary files.
+TEST_F(KeepingDialogues, AFullDiskAtSaveLeavesNoHalfPair)
+{
+    for (const char* failing : {"/dlg/", "/isp/"}) {
+        SCOPED_TRACE(failing);
+        ClearDialogues();
+        const std::string kept = FinishedDialogue();
+        SetFileStepHook([failing](FileStep step, const std::string& path) {
+            if (step == FileStep::Write && path.find(failing) != std::string::npos)
+                Raise(Err::DiskFull);
+        });
+        D().AnswerBox("Dialogue Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdSave"); });
+        SetFileStepHook(nullptr);
+        EXPECT_TRUE(fs::is_empty(Install("/isp")));
+        EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+        EXPECT_EQ(W().s.DialogueText, kept);
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
+        EXPECT_TRUE(W().cmdSave.Enabled());
+    }
+}
+
+// A close that cannot keep the Dialogue asks; the user goes back to the
+// window with the Dialogue whole, and a later close keeps it, a finished
+// Dialogue whose temporary save had failed too.
+TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
+{
+    Load();
+    D().Click("cmdConverse");
+    const std::string pair = ConversePair("why do I keep my plans to myself?");
+    FullDiskAt("savem.tmp.new");
+    D().AnswerBox("Dialogue Not Kept", Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, Mb::No,
+                  [&] { W().form.Widget()->close(); });
+    EXPECT_TRUE(W().form.Widget()->isVisible());
+    EXPECT_EQ(W().s.DialogueText, pair);
+    EXPECT_EQ(ends.Count(), 0);
+    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+
+    D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });  // Finish
+    SetFileStepHook(nullptr);
+    W().form.Widget()->close();
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+// Saving a resumed Dialogue older than the day limit keeps it in the
+// Library: the listing after a Save never deletes the pair just written.
+TEST_F(KeepingDialogues, AResumedDialogueOlderThanTheDayLimitIsSavedAndKept)
+{
+    WriteFile(Install("/isp/54020110.300"), "\tA later saying.");
+    WriteFile(Install("/dlg/54020110.300"), "\r\n\r\n\tA later Dialogue.");
+    KeepFiles("\tA saying kept.", "\r\n\r\n\tA comment kept for weeks.", "A Title\r\n\tA suggestion kept.", " 1 \r\n");
+    SetFileTime(Install("/exe/savei.tmp"), {2004, 1, 5, 15, 5, 0});
+    SetNowSource([] { return LocalDateTime{2004, 2, 20, 9, 0, 0}; });  // 46 days later; the limit is 21
+    Load();
+    ASSERT_EQ(W().cmdRemove.Caption(), "Continue");
+    D().Click("cmdSave");
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 2);
+    EXPECT_EQ(ReadFile(Install("/dlg/54010515.050")), "\r\n\r\n\tA comment kept for weeks.");
+    EXPECT_EQ(ReadFile(Install("/isp/54010515.050")), "\tA saying kept.");
+    EXPECT_TRUE(fs::exists(Install("/dlg/54020110.300")));
+
+    // At a later listing the age limit applies to it as to any other pair.
+    ListDialogueLibrary();
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 1);
+    EXPECT_FALSE(fs::exists(Install("/dlg/54010515.050")));
+}
+
+// A kept Dialogue that cannot be read again is set aside before the fresh
+// start, byte for byte, and a box says where; nothing writes over it.
+TEST_F(KeepingDialogues, ADamagedKeptDialogueIsSetAsideNotOverwritten)
+{
+    const std::string text = "\r\n\r\n\tA comment I do not want to lose.";
+    KeepFiles("\tA saying kept.", text, "A Title\r\n\tA suggestion kept.", "");  // a cycle file with no field
+    SetNowSource([] { return LocalDateTime{2026, 12, 14, 20, 15, 7}; });
+    Load();
+    const std::string folder = Install("/exe/Dialogue set aside 2026-12-14 20.15.07");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Kept Dialogue Set Aside");
+    EXPECT_NE(boxes.Boxes()[0].Text.find(folder), std::string::npos) << boxes.Boxes()[0].Text;
+    EXPECT_EQ(ReadFile(folder + "/savem.tmp"), text);
+    EXPECT_EQ(ReadFile(folder + "/savei.tmp"), "\tA saying kept.");
+    EXPECT_EQ(ReadFile(folder + "/savep.tmp"), "");
+    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+    EXPECT_EQ(W().form.Caption(), "Corvane Ismerel -- New Dialogue");
+
+    // The next Dialogue's temporary save leaves the set-aside files alone.
+    D().Click("cmdConverse");
+    ConversePair("why do I keep my plans to myself?");
+    D().Click("cmdNew");  // Finish
+    EXPECT_EQ(ReadFile(folder + "/savem.tmp"), text);
+}
+
+// A temporary save killed after its journal was written is finished at the
+// next start; one killed before it is undone. Either way the set is whole.
+TEST_F(KeepingDialogues, AnInterruptedTemporarySaveLeavesAWholeSet)
+{
+    for (bool journal : {true, false}) {
+        SCOPED_TRACE(journal);
+        KeepFiles("\tThe old saying.", "\r\n\r\n\tThe old text.", "A Title\r\n\tThe old suggestion.", " 1 \r\n");
+        KeepFiles("\tThe new saying.", "\r\n\r\n\tThe new text.", "A Title\r\n\tThe new suggestion.", " 2 \r\n",
+                  ".new");
+        if (journal) {
+            WriteFile(Install("/exe/savej.tmp"), "");
+            fs::rename(Install("/exe/savei.tmp.new"), Install("/exe/savei.tmp"));  // one rename was done
+        }
+        WriteWindow& w = Load();
+        EXPECT_EQ(w.s.DialogueText, journal ? "\r\n\r\n\tThe new text." : "\r\n\r\n\tThe old text.");
+        EXPECT_EQ(Exchange.CurInspiration, journal ? "\tThe new saying." : "\tThe old saying.");
+        EXPECT_EQ(w.s.CycleCount, journal ? 2 : 1);
+        EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
+    }
+}
+
+}  // namespace
+}  // namespace kvr::test
