@@ -1,5 +1,6 @@
 // Runs the real main program as a child process in a temporary HOME under
 // the offscreen platform and checks how it ends and what it wrote.
+#include "tests/support/screen_config.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +68,7 @@ void Stop(pid_t pid)
 std::string ScreenConfig(const test::TempHome& home, int width, int height)
 {
     std::string path = home.Root() + "/screen.json";
-    WriteFile(path, "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":" + std::to_string(width) +
-                        ",\"height\":" + std::to_string(height) +
-                        ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
+    WriteFile(path, test::ScreenConfigJson(width, height));
     return path;
 }
 
