@@ -12,7 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace kvr {
-namespace {
 
 [[noreturn]] void RaiseErrno(int e)
 {
@@ -40,6 +39,8 @@ namespace {
     }
     RaiseErrno(e);
 }
+
+namespace {
 
 LocalDateTime FromTimeT(std::time_t t)
 {
