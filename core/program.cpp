@@ -20,4 +20,9 @@ std::string MainProgramPath()
     return InstallPath("/exe/Kvrmain");
 }
 
+std::string MainProgramLockPath()
+{
+    return InstallPath("/exe/Kvrmain.lock");
+}
+
 }  // namespace kvr

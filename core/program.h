@@ -26,5 +26,8 @@ std::string MakeVersionString(int year, int month, int day);
 
 // The main program file, whose date gives the version.
 std::string MainProgramPath();
+// The file whose lock the running main program holds: one Kvrmain per
+// install folder.
+std::string MainProgramLockPath();
 
 }  // namespace kvr

@@ -8,11 +8,13 @@
 #include "core/ui/fonts_check.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/errors.h"
+#include "platform/base/file_lock.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
 #include "platform/base/terminate.h"
 #include "platform/qt/app.h"
+#include "platform/qt/front_requests.h"
 
 
 namespace kvr {
@@ -25,6 +27,22 @@ void BuildVersionString()
 {
     LocalDateTime d = FileDateTime(MainProgramPath());
     Program.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
+}
+
+// One Kvrmain per install folder, for two would write the same settings and
+// temporary files. A second start brings the running one to the front, or
+// says that it runs, and ends the program without writing anything: true
+// then. The first answers later starts from here on.
+bool AlreadyRunning()
+{
+    if (HoldExclusiveLock(MainProgramLockPath())) {
+        ListenForFrontRequests(Folders.InstallDir, BringProgramToFront);
+        return false;
+    }
+    if (!AskToComeToFront(Folders.InstallDir))
+        MsgBox("Corvane Ismerel is already running.", Mb::OkOnly | Mb::Information, "Corvane Ismerel");
+    EndProgram();
+    return true;
 }
 
 }  // namespace
@@ -82,6 +100,8 @@ void Main(const std::function<void()>& loadWriteWindow)
     try {
         InitFolders();
         BuildVersionString();
+        if (AlreadyRunning())
+            return;
         ShowBanner();
         DoEvents();
         ReadSettings();

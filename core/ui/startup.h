@@ -4,10 +4,11 @@
 
 namespace kvr {
 
-// Runs start-up in order: folders, version, splash, settings, width test,
-// display parameters, fonts check, then loadWriteWindow. Any run-time error
-// not handled on the way ends in the start-up error report. Returns once
-// the Write window is loaded (or the program was ended).
+// Runs start-up in order: folders, version, the one-program-per-install
+// check, splash, settings, width test, display parameters, fonts check,
+// then loadWriteWindow. Any run-time error not handled on the way ends in
+// the start-up error report. Returns once the Write window is loaded (or
+// the program was ended).
 void Main(const std::function<void()>& loadWriteWindow);
 
 // Shows the hourglass the engine and the core ask for (ShowBusyPointer) as

@@ -13,7 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace kvr {
-namespace {
 
 [[noreturn]] void RaiseErrno(int e)
 {
@@ -43,6 +42,8 @@ namespace {
     }
     RaiseErrno(e);
 }
+
+namespace {
 
 std::function<void(FileStep, const std::string&)> stepHook;
 

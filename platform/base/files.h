@@ -55,6 +55,10 @@ void Kill(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool MatchPattern(const std::string& name, const std::string& pattern);
 
+// The numbered error of a failed system call (errno e), and of a failed
+// open of the file: a missing file in a missing folder is "path not found".
+[[noreturn]] void RaiseErrno(int e);
+[[noreturn]] void RaiseOpenError(const std::string& path, int e);
 // Days since 30 December 1899 of a calendar date (local calendar days, no
 // daylight-saving hour).
 long DaySerial(int year, int month, int day);

@@ -9,10 +9,12 @@
 #include <QCursor>
 #include <QLabel>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace kvr {
@@ -355,10 +357,14 @@ void Form::SetShowInTaskbar(bool show)
 
 void Form::SetWindowState(WindowState state)
 {
+    maximized_ = state == WindowState::Maximized;
     switch (state) {
     case WindowState::Normal: widget_->setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: widget_->setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: widget_->setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Maximized:
+        widget_->setWindowState(Qt::WindowNoState);
+        CoverScreenWhenMaximized();
+        break;
     }
 }
 
@@ -367,9 +373,30 @@ WindowState Form::State() const
     Qt::WindowStates s = widget_->windowState();
     if (s & Qt::WindowMinimized)
         return WindowState::Minimized;
-    if (s & Qt::WindowMaximized)
+    if (maximized_ || (s & Qt::WindowMaximized))
         return WindowState::Maximized;
     return WindowState::Normal;
+}
+
+// The window's corner goes to the screen's corner and its inside takes the
+// screen's size: without a window manager there is no frame and the inside
+// is the screen; with one, the title bar stays in view and the rest of the
+// frame lies beyond the screen's edge.
+void Form::CoverScreenWhenMaximized()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!maximized_ || !screen)
+        return;
+    QRect r = screen->geometry();
+    widget_->move(r.topLeft());
+    if (fixedSize_)
+        widget_->setFixedSize(r.size());
+    else
+        widget_->resize(r.size());
+    left_ = Tw(r.x());
+    top_ = Tw(r.y());
+    width_ = Tw(r.width());
+    height_ = Tw(r.height());
 }
 
 void Form::SetClientSize(double width, double height)
@@ -387,6 +414,7 @@ double Form::ScaleHeight() const { return widget_->height() * TwipsPerPixelF; }
 
 void Form::Show()
 {
+    CoverScreenWhenMaximized();
     widget_->show();
     widget_->raise();
 }
@@ -398,6 +426,7 @@ void Form::Hide()
 
 void Form::BringToFront()
 {
+    CoverScreenWhenMaximized();
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

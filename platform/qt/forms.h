@@ -173,6 +173,9 @@ public:
     std::string Caption() const;
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
     void SetShowInTaskbar(bool show);
+    // A maximised window covers the primary screen, placed there by the
+    // window itself each time it is shown: a window manager's "maximised"
+    // would leave it where it was when none runs.
     void SetWindowState(WindowState state);
     WindowState State() const;
     // Sets the inner size outright, in twips (the outer size stays as moved).
@@ -207,8 +210,11 @@ public:
     CommandButton* CancelButton() const { return cancelButton_; }
 
 private:
+    void CoverScreenWhenMaximized();
+
     double frameWidth_ = 0, frameHeight_ = 0;
     bool fixedSize_ = false;  // a fixed border: the user cannot resize the window
+    bool maximized_ = false;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     bool keyPreview_ = false;

@@ -1,5 +1,6 @@
 // Runs the real main program as a child process in a temporary HOME under
 // the offscreen platform and checks how it ends and what it wrote.
+#include "tests/support/screen_config.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -22,10 +25,11 @@ using test::WriteFile;
 
 // Starts the program with the environment of a temporary HOME; 0 when it
 // could not be started.
-pid_t StartProgram(const std::string& exe, const std::string& home, const std::string& screenConfig)
+pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std::string& screenConfig)
 {
+    const std::string home = temp.Home();
     std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
-                                    "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + home,
+                                    "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + temp.RuntimeDir(),
                                     "QT_QPA_PLATFORM=offscreen:configfile=" + screenConfig,
                                     "ASAN_OPTIONS=detect_leaks=0"};
     if (const char* path = std::getenv("PATH"))
@@ -42,20 +46,30 @@ pid_t StartProgram(const std::string& exe, const std::string& home, const std::s
     return pid;
 }
 
+// Polls while the program runs, until done() holds: the program's exit
+// status when it ended first, kStillRunning otherwise. The guard against a
+// hung program is not a measure of speed: it counts as still running.
+constexpr int kStillRunning = -2;
+int WaitForEndOr(pid_t pid, const std::function<bool()>& done)
+{
+    if (pid <= 0)
+        return -1;
+    for (int i = 0; i < 600; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (done())
+            return kStillRunning;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return kStillRunning;
+}
+
 // Waits until the file exists while the program keeps running: true when
 // it appeared, false when the program ended first or the guard ran out.
 bool RunsUntilFileExists(pid_t pid, const std::string& path)
 {
-    // A guard against a hung child, not a measure of speed.
-    for (int i = 0; i < 600; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return false;
-        if (fs::exists(path))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return WaitForEndOr(pid, [&] { return fs::exists(path); }) == kStillRunning && fs::exists(path);
 }
 
 void Stop(pid_t pid)
@@ -64,12 +78,44 @@ void Stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Waits for the program to end by itself: its exit status, or kStillRunning
+// when the guard ran out (it is stopped then).
+int EndStatus(pid_t pid)
+{
+    int status = WaitForEndOr(pid, [] { return false; });
+    if (status == kStillRunning)
+        Stop(pid);
+    return status;
+}
+
+bool StillRuns(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+// Every file and folder under the folder (itself included): its time of
+// last change and, for a file, its size and a digest of its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    auto record = [&](const fs::path& p) {
+        std::string entry = std::to_string(fs::last_write_time(p).time_since_epoch().count());
+        if (fs::is_regular_file(p)) {
+            std::string bytes = ReadFile(p.string());
+            entry += " " + std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
+        }
+        entries[p.string()] = entry;
+    };
+    record(folder);
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        record(e.path());
+    return entries;
+}
+
 std::string ScreenConfig(const test::TempHome& home, int width, int height)
 {
     std::string path = home.Root() + "/screen.json";
-    WriteFile(path, "{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":" + std::to_string(width) +
-                        ",\"height\":" + std::to_string(height) +
-                        ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
+    WriteFile(path, test::ScreenConfigJson(width, height));
     return path;
 }
 
@@ -84,7 +130,7 @@ protected:
     }
     pid_t Start(int width, int height)
     {
-        return StartProgram(home.Install("/exe/Kvrmain"), home.Home(), ScreenConfig(home, width, height));
+        return StartProgram(home.Install("/exe/Kvrmain"), home, ScreenConfig(home, width, height));
     }
     test::TempHome home;
 };
@@ -115,6 +161,44 @@ TEST_F(MainProgram, StartsAndBeginsTheFirstDialogue)
     for (const char* folder : {"/isp", "/dlg"})
         EXPECT_TRUE(fs::is_empty(home.Install(folder))) << folder;
     EXPECT_FALSE(fs::exists(home.Install("/exe/savem.tmp")));
+}
+
+// One program per install folder. A second start ends by itself, having
+// brought the running one to the front (a box would keep it waiting for
+// its OK), and writes nothing: no settings, no temporary file, no log.
+TEST_F(MainProgram, ASecondStartBringsTheRunningOneToTheFrontAndWritesNothing)
+{
+    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    pid_t first = Start(1024, 768);
+    ASSERT_NE(first, 0);
+    ASSERT_TRUE(RunsUntilFileExists(first, scratch));
+    // The running one answers only once it has composed its first
+    // Inspiration; from then on its files rest.
+    EXPECT_EQ(EndStatus(Start(1024, 768)), 0);
+    const auto before = Snapshot(home.Home());
+
+    EXPECT_EQ(EndStatus(Start(1024, 768)), 0);
+    EXPECT_EQ(Snapshot(home.Home()), before);
+    EXPECT_TRUE(StillRuns(first));
+    Stop(first);
+}
+
+// A program killed where it stood leaves its lock file and its socket
+// behind: the next start runs all the same, and answers the starts after it.
+TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
+{
+    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    pid_t killed = Start(1024, 768);
+    ASSERT_TRUE(RunsUntilFileExists(killed, scratch));
+    Stop(killed);
+    ASSERT_TRUE(fs::exists(home.Install("/exe/Kvrmain.lock")));
+
+    fs::remove(scratch);
+    pid_t next = Start(1024, 768);
+    ASSERT_TRUE(RunsUntilFileExists(next, scratch));
+    EXPECT_EQ(EndStatus(Start(1024, 768)), 0);
+    EXPECT_TRUE(StillRuns(next));
+    Stop(next);
 }
 
 }  // namespace

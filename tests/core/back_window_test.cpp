@@ -4,7 +4,9 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ class BackWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::QtApp();
+        test::QtAppOnScreen(1024, 768);
         test::ResetProgramState();
         FormTimer::SetSpeedUp(100);  // 500 ms -> 5 ms, 6000 ms -> 60 ms
         ShowBack();
@@ -28,6 +30,20 @@ protected:
     }
     test::WindowDriver Window() { return test::WindowDriver(BackForm()); }
     QLabel* Hint() { return &Window().Find<QLabel>("Label1"); }
+    static std::string Geometry(const QRect& r)
+    {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    }
+    // The corner of the window's frame and the size of its inside, once
+    // pending events have run: the screen's geometry when the window covers
+    // the screen (no window manager means no frame).
+    std::string BackGeometry()
+    {
+        QApplication::processEvents();
+        QWidget* w = BackForm()->Widget();
+        return Geometry(QRect(w->frameGeometry().topLeft(), w->size()));
+    }
     void MoveMouse() { Window().MoveMouse("frmBack"); }
     // Rests the mouse over the background until the hint cycle ends; true
     // when the hint was shown on the way.
@@ -54,6 +70,25 @@ TEST_F(BackWindow, LoadsGreyWithItsCaptionAndAHiddenHint)
     EXPECT_FALSE(Hint()->isVisible());
     EXPECT_EQ(Hint()->text(), "Remove the background by clicking this window. To restore the background, click the "
                               "Write or Read window border.");
+}
+
+// No window manager maximises windows under a bare X server: the window
+// itself must take the whole screen, each time it is shown.
+TEST_F(BackWindow, CoversTheScreenEachTimeItIsShown)
+{
+    const std::string screen = Geometry(QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(BackGeometry(), screen) << "after start-up";
+
+    HideBack();
+    ShowBack();
+    EXPECT_EQ(BackGeometry(), screen) << "shown again";
+
+    Window().Click("frmBack");
+    ASSERT_FALSE(BackVisible());
+    SetBackShown();
+    ShowBack();
+    EXPECT_EQ(BackGeometry(), screen) << "brought back after a click";
+    EXPECT_EQ(BackForm()->State(), WindowState::Maximized);
 }
 
 TEST_F(BackWindow, HintShowsThreeTimesUntilTheBackgroundIsClickedAway)

@@ -10,6 +10,7 @@
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_lock_holder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
@@ -84,6 +85,24 @@ TEST_F(Startup, MissingMainProgramReportsError53BeforeAnyWindow)
               "you are using and any other details you may remember leading up to the error.\r\n\r\nIf this is a "
               "program bug, we will have it repaired quickly. Just download and install the next program version. "
               "Thank you for your cooperation.");
+    EXPECT_EQ(ends.Count(), 1);
+    EXPECT_EQ(BannerForm(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+}
+
+// Another Kvrmain holds the install folder's lock but answers no request
+// (it is busy, say): the box says the program runs, and start-up ends before
+// the splash, having written nothing.
+TEST_F(Startup, ASecondStartThatCannotReachTheRunningOneSaysItRuns)
+{
+    test::ScreenPixels screen(1024, 768);
+    test::OtherLockHolder running(MainProgramLockPath());
+    ASSERT_TRUE(running.Held());
+    EXPECT_FALSE(RunMain());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Corvane Ismerel");
+    EXPECT_EQ(boxes.Boxes()[0].Text, "Corvane Ismerel is already running.");
+    EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Information);
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(BannerForm(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));

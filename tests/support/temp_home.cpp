@@ -24,6 +24,11 @@ TempHome::TempHome(bool layOutInstallFolder)
     setenv("HOME", Home().c_str(), 1);
     setenv("XDG_DATA_HOME", (Home() + "/.local/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Home() + "/.config").c_str(), 1);
+    fs::create_directory(RuntimeDir());
+    fs::permissions(RuntimeDir(), fs::perms::owner_all);
+    if (const char* r = std::getenv("XDG_RUNTIME_DIR"))
+        savedRuntimeDir_ = r;
+    setenv("XDG_RUNTIME_DIR", RuntimeDir().c_str(), 1);
     Folders = {};
     InitFolders();
     if (layOutInstallFolder)
@@ -39,6 +44,10 @@ TempHome::~TempHome()
         setenv("HOME", savedHome_.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
+    if (savedRuntimeDir_.empty())
+        unsetenv("XDG_RUNTIME_DIR");
+    else
+        setenv("XDG_RUNTIME_DIR", savedRuntimeDir_.c_str(), 1);
 }
 
 std::string TempHome::Install(const std::string& relative) const

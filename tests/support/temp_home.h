@@ -1,7 +1,7 @@
 #pragma once
 // A fresh temporary HOME for one test: HOME and the XDG variables point into
-// it, the folders are initialised from it, and the install folder's
-// subfolders exist.
+// it (the runtime folder beside HOME, private), the folders are initialised
+// from it, and the install folder's subfolders exist.
 #include <string>
 
 namespace kvr::test {
@@ -15,11 +15,13 @@ public:
 
     const std::string& Root() const { return root_; }
     std::string Home() const { return root_ + "/home"; }
+    std::string RuntimeDir() const { return root_ + "/runtime"; }
     std::string Install(const std::string& relative = "") const;
 
 private:
     std::string root_;
     std::string savedHome_;
+    std::string savedRuntimeDir_;
 };
 
 // Writes the bytes to a file, creating its folders.
