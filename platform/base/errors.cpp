@@ -20,6 +20,7 @@ std::string ErrorDescription(int number)
     case Err::PrinterError: return "Printer error";
     case Err::InputPastEnd: return "Input past end of file";
     case Err::PermissionDenied: return "Permission denied";
+    case Err::PathFileAccess: return "Path/File access error";
     case Err::PathNotFound: return "Path not found";
     default: return "Application-defined or object-defined error";
     }

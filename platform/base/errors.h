@@ -13,6 +13,7 @@ constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEnd = 62;
+constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int PermissionDenied = 70;
 constexpr int DeviceIO = 57;

@@ -19,9 +19,9 @@ namespace kvr {
     switch (e) {
     case ENOENT: Raise(Err::FileNotFound);
     case ENOTDIR: Raise(Err::PathNotFound);
+    case EISDIR: Raise(Err::PathFileAccess);  // a folder where a file should be
     case EACCES:
     case EPERM:
-    case EISDIR:
     case EROFS: Raise(Err::PermissionDenied);
     case ENOMEM: Raise(Err::OutOfMemory);
     case ENOSPC:

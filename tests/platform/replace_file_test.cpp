@@ -98,6 +98,19 @@ TEST_F(ReplaceFileTest, ALinkIsReplacedNotWrittenThroughAndTheWritingIsPrivate)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsAPathFileAccessError)
+{
+    fs::create_directory(Path("Corvex.ini"));
+    try {
+        ReplaceFile(Path("Corvex.ini"), "new", FileAccess::Shared);
+        ADD_FAILURE() << "no error raised";
+    } catch (const KvrError& e) {
+        EXPECT_EQ(e.Number(), Err::PathFileAccess);
+    }
+    EXPECT_TRUE(fs::is_directory(Path("Corvex.ini")));
+    EXPECT_FALSE(fs::exists(Path("Corvex.ini.new")));
+}
+
 TEST_F(ReplaceFileTest, AFullDiskIsErrorSixtyOne)
 {
     try {
