@@ -66,18 +66,16 @@ protected:
                 box_->Change();
         }
     }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)  // no middle-click paste
-            EventWidget<QPlainTextEdit>::mousePressEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)
-            EventWidget<QPlainTextEdit>::mouseReleaseEvent(e);
-    }
-    // Click is the left button's; the right one has its own meaning.
+    // Click is the left button's; the others have their own meaning.
     bool ClicksWith(Qt::MouseButton b) const override { return b == Qt::LeftButton; }
+    // The middle button raises MouseDown and MouseUp only: the editor never
+    // sees it, so it never pastes (the X11 primary selection included).
+    bool OwnHandlingOf(Qt::MouseButton b) const override { return b != Qt::MiddleButton; }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (OwnHandlingOf(e->button()))
+            EventWidget<QPlainTextEdit>::mouseDoubleClickEvent(e);
+    }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
     // Copy and cut put the selection on the clipboard as plain text, every
     // character kept.

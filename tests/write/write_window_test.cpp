@@ -670,6 +670,32 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
     EXPECT_EQ(w.s.EntryMax, 280);
 }
 
+// The middle button is a button other than the left: on each of the four
+// text boxes it offers the other text size, as the right button does, and
+// it never pastes.
+TEST_F(WriteWindowCycle, MiddleButtonOffersTheFontSizeAndNeverPastes)
+{
+    WriteWindow& w = Load();
+    QApplication::clipboard()->setText("pasted");
+    auto middleClick = [&](const char* name) {
+        auto& box = D().Find<QPlainTextEdit>(name);
+        const QString text = box.toPlainText();
+        const std::int16_t size = Settings.WriteWindowFontSize;
+        D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().MiddleClick(name); });
+        EXPECT_NE(Settings.WriteWindowFontSize, size) << name;
+        EXPECT_EQ(box.toPlainText(), text) << name;
+    };
+    D().Click("cmdConverse");
+    D().Type("why");
+    for (const char* name : {"txtMirror", "txtResponse", "txtSaved"})
+        middleClick(name);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    D().Type("fear");
+    middleClick("txtAnalyze");
+    EXPECT_EQ(w.txtAnalyze.Text().substr(static_cast<std::size_t>(w.s.IdeaEditStart)), "fear");
+}
+
 }  // namespace
 }  // namespace kvr::test
 
