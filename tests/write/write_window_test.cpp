@@ -328,20 +328,29 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
 
 // Text reaches the Entry box and the idea list only key by key, where it is
 // counted against the limits: a paste would bring in line breaks and more
-// than the maximum unseen.
+// than the maximum unseen. Both paste keys are refused alike, without a box.
 TEST_F(WriteWindowCycle, PasteIsRefused)
 {
     WriteWindow& w = Load();
+    struct PasteKey {
+        int key, shift;
+    };
+    const PasteKey pasteKeys[] = {{'V', ShiftKey::Ctrl}, {Key::Insert, ShiftKey::Shift}};
     D().Click("cmdConverse");
     D().Type("why");
     QApplication::clipboard()->setText(QString::fromStdString(" am I\nafraid" + std::string(200, 'a') + "?"));
-    D().PressKey('V', ShiftKey::Ctrl);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    for (PasteKey k : pasteKeys) {
+        D().PressKey(k.key, k.shift);
+        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why") << k.key;
+    }
 
     ASSERT_TRUE(OpenIdeaList("why am I afraid of the dark?"));
     const std::string list = w.txtAnalyze.Text();
-    D().PressKey('V', ShiftKey::Ctrl);
-    EXPECT_EQ(w.txtAnalyze.Text(), list);
+    for (PasteKey k : pasteKeys) {
+        D().PressKey(k.key, k.shift);
+        EXPECT_EQ(w.txtAnalyze.Text(), list) << k.key;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
