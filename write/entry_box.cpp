@@ -15,6 +15,17 @@ namespace {
 // Carets: 2 is just after the opening mark.
 constexpr int kEntryStart = 2;
 
+// Whether a word begins after from and before to: a character other than a
+// blank that follows a blank.
+bool WordStartsBetween(const std::string& text, int from, int to)
+{
+    auto blank = [&](int i) { return text[static_cast<std::size_t>(i)] == ' '; };
+    for (int i = from + 1; i < to; ++i)
+        if (blank(i - 1) && !blank(i))
+            return true;
+    return false;
+}
+
 // The instruction while the text is below the minimum, or ready, by method.
 std::string ShortInstruction(std::int16_t method)
 {
@@ -45,51 +56,68 @@ std::string ReadyInstruction(std::int16_t method)
 
 }  // namespace
 
-void WriteWindow::EntryKeyDown(int& keyCode, int /*shift*/)
+void WriteWindow::EntryKeyDown(int& keyCode, int shift)
 {
     if (s.CurMethod == Method::Idle) {
         keyCode = 0;
         return;
     }
-    if (keyCode == Key::Control) {
-        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
-        return;
-    }
-    if (keyCode == Key::Return || !s.EnterAdvances) {
-        const int caret = txtMirror.SelStart();
-        const int length = static_cast<int>(txtMirror.Text().size());
-        switch (keyCode) {
-        case Key::Home:
-            keyCode = 0;
-            txtMirror.SetSelStart(kEntryStart);
-            break;
-        case Key::Left:
-        case Key::Back:
-            if (caret <= kEntryStart) {
-                keyCode = 0;
-                txtMirror.SetSelStart(kEntryStart);
-            }
-            break;
-        case Key::End:
-            keyCode = 0;
-            txtMirror.SetSelStart(length);
-            break;
-        case Key::Down:
-            keyCode = 0;
-            txtMirror.SetSelStart(caret + (length - caret) / 2);
-            break;
-        case Key::Up:
-            keyCode = 0;
-            txtMirror.SetSelStart(kEntryStart + (caret - kEntryStart) / 2);
-            break;
-        default:
-            break;
-        }
+    if (keyCode == Key::Control || keyCode == Key::Return || !s.EnterAdvances) {
+        TypingKeyDown(txtMirror, kEntryStart, keyCode, shift);
         return;
     }
     keyCode = 0;
     s.EnterOnlyKey = true;
     txtMirror.SetSelStart(0);
+}
+
+// The keys the Entry box and the idea list share: the Ctrl key's reminder,
+// and the caret keys, which keep the caret and every edit from start on,
+// behind the frame or the prompt. Page Up goes to the start as Home does;
+// Ctrl+Left, which Qt would take past the start from the first word, goes
+// to the start there too.
+void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift)
+{
+    if (keyCode == Key::Control) {
+        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        return;
+    }
+    const std::string text = box.Text();
+    const int caret = box.SelStart();
+    const int length = static_cast<int>(text.size());
+    auto moveCaret = [&](int position) {
+        keyCode = 0;
+        box.SetSelStart(position);
+    };
+    switch (keyCode) {
+    case Key::Home:
+    case Key::PageUp:
+        moveCaret(start);
+        break;
+    case Key::Left:
+        if (caret <= start || ((shift & ShiftKey::Ctrl) && !WordStartsBetween(text, start, caret)))
+            moveCaret(start);
+        break;
+    case Key::Back:
+        if (caret <= start)
+            moveCaret(start);
+        break;
+    case Key::Delete:
+        if (caret < start)
+            moveCaret(start);
+        break;
+    case Key::End:
+        moveCaret(length);
+        break;
+    case Key::Down:
+        moveCaret(caret + (length - caret) / 2);
+        break;
+    case Key::Up:
+        moveCaret(start + (caret - start) / 2);
+        break;
+    default:
+        break;
+    }
 }
 
 void WriteWindow::EntryKeyPress(int& c)

@@ -8,7 +8,6 @@
 #include "engine/responses.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
-#include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
 #include "write/captions.h"
 #include "write/entry_text.h"
@@ -45,41 +44,9 @@ void WriteWindow::ConnectIdeaList()
     txtAnalyze.Paste = [](const std::string&) { return false; };
 }
 
-void WriteWindow::IdeaKeyDown(int& keyCode, int /*shift*/)
+void WriteWindow::IdeaKeyDown(int& keyCode, int shift)
 {
-    const int start = s.IdeaEditStart;
-    const int caret = txtAnalyze.SelStart();
-    const int length = static_cast<int>(txtAnalyze.Text().size());
-    switch (keyCode) {
-    case Key::Control:
-        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
-        break;
-    case Key::Home:
-        keyCode = 0;
-        txtAnalyze.SetSelStart(start);
-        break;
-    case Key::Left:
-    case Key::Back:
-        if (caret <= start) {
-            keyCode = 0;
-            txtAnalyze.SetSelStart(start);
-        }
-        break;
-    case Key::End:
-        keyCode = 0;
-        txtAnalyze.SetSelStart(length);
-        break;
-    case Key::Down:
-        keyCode = 0;
-        txtAnalyze.SetSelStart(caret + (length - caret) / 2);
-        break;
-    case Key::Up:
-        keyCode = 0;
-        txtAnalyze.SetSelStart(start + (caret - start) / 2);
-        break;
-    default:
-        break;
-    }
+    TypingKeyDown(txtAnalyze, s.IdeaEditStart, keyCode, shift);
 }
 
 void WriteWindow::IdeaKeyPress(int& c)

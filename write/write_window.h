@@ -156,6 +156,7 @@ private:
     void OpenIdeaList();
     void ReopenIdeaList();
     void ConnectIdeaList();
+    void TypingKeyDown(TextBox& box, int start, int& keyCode, int shift);
     void ConnectHoverHelp();
     void ConnectLibraryPanels();
     void ConnectDisplayBoxes();

@@ -95,7 +95,7 @@ protected:
         if (control_->MouseDown)
             control_->MouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers()), Tw(e->position().x()),
                                 Tw(e->position().y()));
-        if (!alive)
+        if (!alive || !OwnHandlingOf(e->button()))
             return;
         Base::mousePressEvent(e);  // the control's own handling: caret, selection
         e->accept();
@@ -121,8 +121,10 @@ protected:
                               Tw(e->position().y()));
         if (!alive)
             return;
-        Base::mouseReleaseEvent(e);
-        e->accept();
+        if (OwnHandlingOf(e->button())) {
+            Base::mouseReleaseEvent(e);
+            e->accept();
+        }
         if (alive && ClicksWith(e->button()) && this->rect().contains(e->position().toPoint()) && control_->Click)
             control_->Click();
     }
@@ -139,6 +141,9 @@ protected:
     }
     // Whether releasing this button over the control raises Click.
     virtual bool ClicksWith(Qt::MouseButton) const { return true; }
+    // Whether the widget's own handling sees this button too, after the
+    // control's MouseDown and MouseUp.
+    virtual bool OwnHandlingOf(Qt::MouseButton) const { return true; }
     virtual bool TakesAllKeys() const { return false; }
 
     Control* control_;

@@ -263,7 +263,7 @@ public:
 // Enter clicks the window's default button and Esc its cancel button when
 // it has them, else Enter breaks the line of a multi-line box; Tab moves
 // the focus unless a handler cancels or swallows it. Click comes with the
-// left button only.
+// left button only; every button raises MouseDown and MouseUp.
 class TextBox : public Control {
 public:
     TextBox(Control& parent, const std::string& name);

@@ -40,6 +40,7 @@ public:
         // Windows-1252): characters come as keys only.
         setAttribute(Qt::WA_InputMethodEnabled, false);
         document()->setDocumentMargin(2);
+        connect(document(), &QTextDocument::contentsChanged, this, [this] { LayOutEveryBlock(); });
     }
 
 protected:
@@ -66,18 +67,16 @@ protected:
                 box_->Change();
         }
     }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)  // no middle-click paste
-            EventWidget<QPlainTextEdit>::mousePressEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::MiddleButton)
-            EventWidget<QPlainTextEdit>::mouseReleaseEvent(e);
-    }
-    // Click is the left button's; the right one has its own meaning.
+    // Click is the left button's; the others have their own meaning.
     bool ClicksWith(Qt::MouseButton b) const override { return b == Qt::LeftButton; }
+    // The middle button raises MouseDown and MouseUp only: the editor never
+    // sees it, so it never pastes (the X11 primary selection included).
+    bool OwnHandlingOf(Qt::MouseButton b) const override { return b != Qt::MiddleButton; }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (OwnHandlingOf(e->button()))
+            EventWidget<QPlainTextEdit>::mouseDoubleClickEvent(e);
+    }
     void inputMethodEvent(QInputMethodEvent* e) override { e->ignore(); }
     // Copy and cut put the selection on the clipboard as plain text, every
     // character kept.
@@ -86,6 +85,27 @@ protected:
         auto* data = new QMimeData;
         data->setText(EditorText(textCursor().selectedText()));
         return data;
+    }
+    // The scroll bar counts lines. Qt lays out only the blocks it shows and
+    // counts any other block as one line, so the bar would stand where the
+    // text is not: every block is laid out whenever the text, the width or
+    // the font changes, and the bar counts the lines there are.
+    void LayOutEveryBlock()
+    {
+        auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+        for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+            layout->ensureBlockLayout(b);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        EventWidget<QPlainTextEdit>::resizeEvent(e);
+        LayOutEveryBlock();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        EventWidget<QPlainTextEdit>::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            LayOutEveryBlock();
     }
     bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override

@@ -133,8 +133,9 @@ TEST_F(Forms, TextBoxTakesClicksButNoMiddleClickPaste)
     EXPECT_EQ(box.Text(), "1234");
 }
 
-// Click is the left button's: the right button gives MouseDown and MouseUp
-// only, so that a window can give it a meaning of its own.
+// Click is the left button's: the right and the middle button give
+// MouseDown and MouseUp only, so that a window can give them a meaning of
+// its own.
 TEST_F(Forms, TextBoxClickComesWithTheLeftButtonOnly)
 {
     Form form("frmTest");
@@ -147,8 +148,9 @@ TEST_F(Forms, TextBoxClickComesWithTheLeftButtonOnly)
     box.Click = [&] { events.push_back("click"); };
     QWidget* area = form.Widget()->findChild<QPlainTextEdit*>("txtTest")->viewport();
     QTest::mouseClick(area, Qt::RightButton);
+    QTest::mouseClick(area, Qt::MiddleButton);
     QTest::mouseClick(area, Qt::LeftButton);
-    EXPECT_EQ(events, (std::vector<std::string>{"down2", "up2", "down1", "up1", "click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down2", "up2", "down4", "up4", "down1", "up1", "click"}));
 }
 
 // A control's Visible is its own property: it stays as the program set it

@@ -9,10 +9,16 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +204,94 @@ TEST_F(TextBoxTest, NoBreakSpacesAreKept)
     box.SetSelStart(static_cast<int>(text.size()));
     window.PressKey('V', ShiftKey::Ctrl);
     EXPECT_EQ(box.Text(), text + text);
+}
+
+// A block's text wrapped as the box wraps it, laid out afresh from the
+// text, the font and the width.
+std::unique_ptr<QTextLayout> Wrapped(const QPlainTextEdit& edit, const QTextBlock& block)
+{
+    const QTextDocument* doc = edit.document();
+    const qreal width = edit.viewport()->width();  // the editor's text width
+    auto wrapped = std::make_unique<QTextLayout>(block.text(), doc->defaultFont(), edit.viewport());
+    wrapped->setTextOption(doc->defaultTextOption());
+    wrapped->beginLayout();
+    for (QTextLine line = wrapped->createLine(); line.isValid(); line = wrapped->createLine())
+        line.setLineWidth(width - 2 * doc->documentMargin());
+    wrapped->endLayout();
+    return wrapped;
+}
+
+// The wrapped lines of the blocks before end (all of them for none).
+int LinesBefore(const QPlainTextEdit& edit, const QTextBlock& end = {})
+{
+    int lines = 0;
+    for (QTextBlock b = edit.document()->firstBlock(); b.isValid() && b != end; b = b.next())
+        lines += Wrapped(edit, b)->lineCount();
+    return lines;
+}
+
+// The wrapped lines above the first line the box shows (a few pixels into
+// it, below the margin).
+int LinesAbove(const QPlainTextEdit& edit)
+{
+    const QTextCursor top = edit.cursorForPosition(QPoint(0, 4));
+    return LinesBefore(edit, top.block()) +
+           Wrapped(edit, top.block())->lineForTextPosition(top.positionInBlock()).lineNumber();
+}
+
+// The scroll bar shows where the text is: its value is the number of lines
+// above the first one shown and its range covers every line of the text,
+// at the start, the end and every turn of the mouse wheel between, and after
+// a change of the text size or of the box's width.
+TEST_F(TextBoxTest, ScrollBarShowsWhereTheTextIs)
+{
+    std::string text = "Dialogue";
+    for (int i = 0; i < 12; ++i)
+        text += "\r\n\r\n\tA paragraph long enough to wrap over several lines of the box, as a pair of the "
+                "Dialogue does, so that the box holds many more lines than paragraphs.";
+    box.SetVerticalScrollBar(true);
+    box.SetReadOnly(true);
+    box.SetText(text);
+    auto& edit = window.Find<QPlainTextEdit>("txtBox");
+    QScrollBar& bar = *edit.verticalScrollBar();
+    auto expectBarFollows = [&](const char* where) {
+        EXPECT_EQ(bar.value(), LinesAbove(edit)) << where;
+        EXPECT_EQ(bar.maximum() + bar.pageStep(), LinesBefore(edit)) << where;
+    };
+    auto turnWheel = [&](int notches) {
+        QPointF at(10, 10);
+        QWheelEvent wheel(at, edit.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit.viewport(), &wheel);
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { box.SetFont({"Liberation Serif", 13.5f}); },
+        [&] { box.Move(0, 0, 2400, 1200); },
+    };
+    for (const auto& change : changes) {
+        change();
+        box.SetSelStart(0);
+        expectBarFollows("start");
+        EXPECT_EQ(bar.value(), 0);
+        while (bar.value() < bar.maximum()) {
+            const int before = bar.value();
+            turnWheel(-1);
+            ASSERT_GT(bar.value(), before);
+            expectBarFollows("wheel down");
+        }
+        // At the bottom of the bar the text's last line is shown.
+        const QTextCursor bottom = edit.cursorForPosition(QPoint(0, edit.viewport()->height() - 4));
+        EXPECT_EQ(bottom.blockNumber(), edit.document()->blockCount() - 1);
+        box.SetSelStart(static_cast<int>(text.size()));
+        expectBarFollows("end");
+        while (bar.value() > 0) {
+            const int before = bar.value();
+            turnWheel(1);
+            ASSERT_LT(bar.value(), before);
+            expectBarFollows("wheel up");
+        }
+    }
 }
 
 TEST_F(TextBoxTest, ProgramTextAndSelTextRaiseChange)

@@ -47,6 +47,7 @@ public:
 
     void Click(const std::string& name) const { Press(name, Qt::LeftButton); }
     void RightClick(const std::string& name) const { Press(name, Qt::RightButton); }
+    void MiddleClick(const std::string& name) const { Press(name, Qt::MiddleButton); }
 
     // Moves the mouse over the control's centre, no button held. Sent to the
     // control itself, so each call is a move even at the same place.

@@ -252,3 +252,47 @@ TEST_F(Supposition, RefusedIdeaDoesNotReachTheNextSupposition)
 
 }  // namespace
 }  // namespace kvr::test
+
+namespace kvr::test {
+namespace {
+
+// The keys that move the caret backwards stop it at the idea's start: the
+// Delete that follows never reaches the heading or the prompt, and the
+// idea typed next is stored whole.
+TEST_F(Supposition, CaretKeysAndDeleteStayBehindThePrompt)
+{
+    WriteWindow& w = Load();
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    Idea("shame");
+    std::string list = Heading + Stored(1, "Shame");
+    struct Case {
+        const char* what;
+        const char* typed;  // before the key
+        int key;
+        int shift;
+    };
+    const Case cases[] = {
+        {"Page Up", "", Key::PageUp, 0},
+        {"Shift+Page Up", "", Key::PageUp, ShiftKey::Shift},
+        {"Ctrl+Home", "", Key::Home, ShiftKey::Ctrl},
+        {"Ctrl+Left over a leading blank", " ", Key::Left, ShiftKey::Ctrl},
+    };
+    int n = 2;
+    for (const Case& c : cases) {
+        D().Type(c.typed);
+        D().PressKey(c.key, c.shift);
+        EXPECT_EQ(w.txtAnalyze.SelStart(), w.s.IdeaEditStart) << c.what;
+        D().PressKey(Key::Delete);
+        Idea("guilt");
+        list += Stored(n++, "Guilt");
+        EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(n)) << c.what;
+    }
+    // A Delete with the caret in the prompt deletes nothing.
+    w.txtAnalyze.SetSelStart(w.s.IdeaEditStart - 1);
+    D().PressKey(Key::Delete);
+    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(n));
+    EXPECT_EQ(w.txtAnalyze.SelStart(), w.s.IdeaEditStart);
+}
+
+}  // namespace
+}  // namespace kvr::test

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <sys/time.h>
 
@@ -361,20 +363,29 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
 
 // Text reaches the Entry box and the idea list only key by key, where it is
 // counted against the limits: a paste would bring in line breaks and more
-// than the maximum unseen.
+// than the maximum unseen. Both paste keys are refused alike, without a box.
 TEST_F(WriteWindowCycle, PasteIsRefused)
 {
     WriteWindow& w = Load();
+    struct PasteKey {
+        int key, shift;
+    };
+    const PasteKey pasteKeys[] = {{'V', ShiftKey::Ctrl}, {Key::Insert, ShiftKey::Shift}};
     D().Click("cmdConverse");
     D().Type("why");
     QApplication::clipboard()->setText(QString::fromStdString(" am I\nafraid" + std::string(200, 'a') + "?"));
-    D().PressKey('V', ShiftKey::Ctrl);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    for (PasteKey k : pasteKeys) {
+        D().PressKey(k.key, k.shift);
+        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why") << k.key;
+    }
 
     ASSERT_TRUE(OpenIdeaList("why am I afraid of the dark?"));
     const std::string list = w.txtAnalyze.Text();
-    D().PressKey('V', ShiftKey::Ctrl);
-    EXPECT_EQ(w.txtAnalyze.Text(), list);
+    for (PasteKey k : pasteKeys) {
+        D().PressKey(k.key, k.shift);
+        EXPECT_EQ(w.txtAnalyze.Text(), list) << k.key;
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
@@ -412,6 +423,65 @@ TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
     EXPECT_EQ(w.txtMirror.Text(), entry);
     D().Type("\n");
     EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+}
+
+// Every key that moves the caret backwards stops it at the entry's start,
+// so the Delete that follows takes the entry's first letter, never the Tab
+// or the opening mark; a Delete with the caret in the frame deletes nothing.
+TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
+{
+    WriteWindow& w = Load();
+    D().Click("cmdConverse");
+    // Long enough to wrap: the caret keys then have a second line to leave.
+    const std::string entry = "why do I lie awake at night when the house is quiet and everyone else sleeps?";
+    D().Type(entry);
+    auto& edit = D().Find<QPlainTextEdit>("txtMirror");
+    ASSERT_GE(edit.document()->firstBlock().layout()->lineCount(), 2);
+    const int secondLine = edit.document()->firstBlock().layout()->lineAt(1).textStart();
+    const std::string frame = "\t" + Open;
+    struct Case {
+        const char* what;
+        int caret;
+        int key;
+        int shift;
+    };
+    const Case cases[] = {
+        {"Page Up", secondLine, Key::PageUp, 0},
+        {"Shift+Page Up", secondLine, Key::PageUp, ShiftKey::Shift},
+        {"Ctrl+Home", secondLine, Key::Home, ShiftKey::Ctrl},
+        {"Ctrl+Left in the first word", 4, Key::Left, ShiftKey::Ctrl},
+        {"Ctrl+Shift+Left in the first word", 4, Key::Left, ShiftKey::Ctrl | ShiftKey::Shift},
+    };
+    for (const Case& c : cases) {
+        w.txtMirror.SetText(frame + entry);
+        w.txtMirror.SetSelStart(c.caret);
+        D().PressKey(c.key, c.shift);
+        D().PressKey(Key::Delete);
+        EXPECT_EQ(w.txtMirror.Text(), frame + entry.substr(1)) << c.what;
+        EXPECT_EQ(w.txtMirror.SelStart(), 2) << c.what;
+    }
+    // Page Down and a word to the left past the first word keep their own
+    // effect, behind the frame.
+    w.txtMirror.SetText(frame + entry);
+    w.txtMirror.SetSelStart(2);
+    D().PressKey(Key::PageDown);
+    EXPECT_GT(w.txtMirror.SelStart(), 2);
+    w.txtMirror.SetSelStart(9);  // in "do"
+    D().PressKey(Key::Left, ShiftKey::Ctrl);
+    EXPECT_EQ(w.txtMirror.SelStart(), 6);
+    w.txtMirror.SetSelStart(1);
+    D().PressKey(Key::Delete);
+    EXPECT_EQ(w.txtMirror.Text(), frame + entry);
+    EXPECT_EQ(w.txtMirror.SelStart(), 2);
+
+    // The pair reaches the Dialogue with its frame.
+    w.txtMirror.SetSelStart(secondLine);
+    D().PressKey(Key::PageUp);
+    D().PressKey(Key::Delete);
+    D().Type("W");
+    D().PressKey(Key::End);
+    ConversePair("");
+    EXPECT_EQ(w.s.PairBlock.rfind("\r\n\r\n" + frame + "Why do I lie awake", 0), 0u) << w.s.PairBlock;
 }
 
 // A Converse pair and a Comment, Finish (the temporary files), Save (the
@@ -625,6 +695,32 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
     EXPECT_EQ(w.s.EntryMin, 4);
     EXPECT_EQ(w.s.EntryWarn, 200);
     EXPECT_EQ(w.s.EntryMax, 280);
+}
+
+// The middle button is a button other than the left: on each of the four
+// text boxes it offers the other text size, as the right button does, and
+// it never pastes.
+TEST_F(WriteWindowCycle, MiddleButtonOffersTheFontSizeAndNeverPastes)
+{
+    WriteWindow& w = Load();
+    QApplication::clipboard()->setText("pasted");
+    auto middleClick = [&](const char* name) {
+        auto& box = D().Find<QPlainTextEdit>(name);
+        const QString text = box.toPlainText();
+        const std::int16_t size = Settings.WriteWindowFontSize;
+        D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().MiddleClick(name); });
+        EXPECT_NE(Settings.WriteWindowFontSize, size) << name;
+        EXPECT_EQ(box.toPlainText(), text) << name;
+    };
+    D().Click("cmdConverse");
+    D().Type("why");
+    for (const char* name : {"txtMirror", "txtResponse", "txtSaved"})
+        middleClick(name);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+    D().Type("fear");
+    middleClick("txtAnalyze");
+    EXPECT_EQ(w.txtAnalyze.Text().substr(static_cast<std::size_t>(w.s.IdeaEditStart)), "fear");
 }
 
 }  // namespace
