@@ -82,6 +82,13 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift
         MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return;
     }
+    // Shift+Insert pastes as Ctrl+V does: refused with the same reminder
+    // (the Ctrl key's own press gives it for Ctrl+V).
+    if (keyCode == Key::Insert && (shift & ShiftKey::Shift)) {
+        keyCode = 0;
+        MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        return;
+    }
     const std::string text = box.Text();
     const int caret = box.SelStart();
     const int length = static_cast<int>(text.size());

@@ -367,25 +367,23 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
 TEST_F(WriteWindowCycle, PasteIsRefused)
 {
     WriteWindow& w = Load();
-    struct PasteKey {
-        int key, shift;
-    };
-    const PasteKey pasteKeys[] = {{'V', ShiftKey::Ctrl}, {Key::Insert, ShiftKey::Shift}};
     D().Click("cmdConverse");
     D().Type("why");
     QApplication::clipboard()->setText(QString::fromStdString(" am I\nafraid" + std::string(200, 'a') + "?"));
-    for (PasteKey k : pasteKeys) {
-        D().PressKey(k.key, k.shift);
-        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why") << k.key;
-    }
-
+    // Ctrl+V pastes nothing (the Ctrl key's own press brings the reminder);
+    // Shift+Insert pastes nothing and brings the reminder itself.
+    auto refused = [&](TextBox& box) {
+        const std::string before = box.Text();
+        D().PressKey('V', ShiftKey::Ctrl);
+        EXPECT_EQ(box.Text(), before);
+        D().AnswerBox("Invalid Key", Mb::OkOnly | Mb::Information, Mb::Ok,
+                      [&] { D().PressKey(Key::Insert, ShiftKey::Shift); });
+        EXPECT_EQ(box.Text(), before);
+    };
+    refused(w.txtMirror);
+    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
     ASSERT_TRUE(OpenIdeaList("why am I afraid of the dark?"));
-    const std::string list = w.txtAnalyze.Text();
-    for (PasteKey k : pasteKeys) {
-        D().PressKey(k.key, k.shift);
-        EXPECT_EQ(w.txtAnalyze.Text(), list) << k.key;
-    }
-    EXPECT_TRUE(boxes.Boxes().empty());
+    refused(w.txtAnalyze);
 }
 
 TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
