@@ -77,7 +77,9 @@ std::string SetAsideTempFiles()
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
                   t.Second);
-    const std::string folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp);
+    std::string folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp);
+    for (int n = 2; fs::exists(fs::symlink_status(folder)); ++n)
+        folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp + " (" + std::to_string(n) + ")");
     bool moved = false;
     for (const std::string& path : TempSetPaths()) {
         std::error_code ec;
@@ -85,9 +87,10 @@ std::string SetAsideTempFiles()
             continue;
         if (!moved)
             fs::create_directory(folder, ec);
-        fs::rename(path, folder + "/" + fs::path(path).filename().string(), ec);
+        if (!ec)
+            fs::rename(path, folder + "/" + fs::path(path).filename().string(), ec);
         if (ec)
-            Raise(Err::PermissionDenied, "Cannot set aside " + path);
+            RaiseErrno(ec.value());
         moved = true;
     }
     return moved ? folder : std::string();
