@@ -74,7 +74,7 @@ constexpr LibraryEntry kEntries[] = {
                "conversation little room to move.\n"
                "\t\t‘Suppose’ — use it to clarify the relative importance of ideas that you already know or are "
                "considering, when you cannot tell which of them weighs most.\n"
-               "\t\t‘Comment’ — use it when you want no response: to document your thoughts and feelings before, "
+               "\t\t‘Comment’ — use it when you want no Response: to document your thoughts and feelings before, "
                "during and after the conversation, in words meant only for you.\n"
                "\tIn short, ‘Converse’ reflects your Entries into new ideas, ‘Suppose’ clarifies them, and "
                "‘Comment’ notes them. A good Dialogue often calls upon all three.\n"},
