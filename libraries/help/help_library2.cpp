@@ -206,8 +206,8 @@ constexpr LibraryEntry kEntries[] = {
     /* 92 */ {"\tDialogue Commands",
               "\tThe Dialogue commands act on the Dialogue as a whole. In the Write window you enter text and "
               "click commands to create and finish a Dialogue, and then to save or delete it. Their buttons, "
-              "along the bottom, change names with the state of your Dialogue. The F-keys can replace some of "
-              "the mouse clicks; place the mouse pointer over the Instruction box to see them.\n"},
+              "along the bottom, change names with the state of your Dialogue. The F-keys can replace some "
+              "mouse clicks; the Instruction box lists them when the mouse pointer rests upon it.\n"},
     /* 93 */ {"\t\tActions for Dialogue Preparation",
               "\tBefore and during the conversation you can prepare with three actions:\n"
               "\t\tChange the Inspiration — Before the Dialogue begins, click the Inspiration text for another, but "
@@ -264,10 +264,10 @@ constexpr LibraryEntry kEntries[] = {
               "a Dialogue and save it for the moment, to continue it later, or save it into the Dialogue "
               "Library, where you can read, print or file it again whenever you like.\n"},
     /* 99 */ {"\t\tPrior Dialogue",
-              "\tClosing the program without saving the Dialogue or starting another keeps it for the moment. At "
-              "the next start the program shows it in the Prior Dialogue mode, as if just finished, with its "
-              "length in pages and its age in days in the Title Bar. ‘Continue’ restores the conversation so "
-              "that you can add to it, and ‘Save’ puts it into the Library.\n"},
+              "\tClosing the program without saving the Dialogue or starting another keeps it for the moment, "
+              "outside Guest Mode. At the next start, the program shows it in the Prior Dialogue mode, as if "
+              "just finished, with its pages and its age in the Title Bar. ‘Continue’ restores the conversation "
+              "so you can add to it, and ‘Save’ enters it into the Library.\n"},
     /* 100 */ {"\t\tNew Dialogue",
                "\tThe program enters the New Dialogue mode when it opens without a temporarily saved Dialogue, "
                "after you click ‘New’ on a finished Dialogue, and after a save to the Library. An Inspiration "
