@@ -73,14 +73,69 @@ constexpr LibraryEntry kEntries[] = {
     /* 58 */ {"\t\tPrinter Requirements", ""},
     /* 59 */ {"\t\tDifficulties with Printing", ""},
     /* 60 */ {"\t\tRemoving the Program from your Computer", ""},
-    /* 61 */ {"< Program Instructions and Techniques >", ""},
-    /* 62 */ {"\tDefinitions", ""},
-    /* 63 */ {"\t\tCorvane Definitions", ""},
-    /* 64 */ {"\t\tIsmerel Message Definitions", ""},
-    /* 65 */ {"\t\tConversation Definitions", ""},
-    /* 66 */ {"\t\tMethod Definitions", ""},
-    /* 67 */ {"\tWrite Window", ""},
-    /* 68 */ {"\t\tWrite Window Command Components", ""},
+    /* 61 */ {"< Program Instructions and Techniques >",
+              "\tThis section gives you the definitions of the content, describes both windows and their command "
+              "buttons, tells you how to operate the interface and explains the techniques of creating content. "
+              "It is programmatic instruction; for directions on creating effective content, turn to "
+              "“Suggestions for Quality Dialogues”.\n"},
+    /* 62 */ {"\tDefinitions",
+              "\tKnowing the terms of the interface and of the content helps you understand what the program is "
+              "and what it does. Every term belongs to one psychological system, so that, as you come to know "
+              "the terms, the program becomes an extension of your own intuition.\n"},
+    /* 63 */ {"\t\tCorvane Definitions",
+              "\tCorvane — The name of the maker, Corvane Technology: a word the author coined, which had no "
+              "meaning until he gave it one.\n"
+              "\tCorvane Ismerel — The program for “psychological self-reflection” that helps you create personal "
+              "ideas for self-empowerment.\n"
+              "\tCorvane Ismerel Tessivar — The software technology that creates personal messages from the "
+              "Veyrolith, the author’s system of thought.\n"
+              "\tCorvane Dialogue — A set of entries and responses that you create in a written conversation with "
+              "the Ismerel.\n"
+              "\tCorvane Knowledge — The philosophy of self-empowerment translated from the Veyrolith for use in "
+              "daily life.\n"
+              "\tVeyrolith — The author’s system of transcendent thought, drawn from his exploration of other "
+              "realities of consciousness.\n"},
+    /* 64 */ {"\t\tIsmerel Message Definitions",
+              "\tInspiration — A philosophic message that offers an inspirational theme for your Dialogue: an "
+              "idea around which you can explore your behavior and circumstances.\n"
+              "\tSuggestion — A philosophic message that suggests a particular self-empowering way of interacting "
+              "with the program.\n"
+              "\tDirection — An instruction, shown in the Response box, to enter your text in a particular manner "
+              "or to correct an error in the way you typed it.\n"
+              "\tResponse — The direct or indirect Ismerel response to a valid entry: an idea that evokes "
+              "thoughts and feelings about a personal subject.\n"},
+    /* 65 */ {"\t\tConversation Definitions",
+              "\tConversation — The continuous cycle of text entry and response that you carry on with the "
+              "Corvane Ismerel in the Write window.\n"
+              "\tEntry-Response Pair — An entry and its Ismerel response: the result of one cycle of "
+              "conversation.\n"
+              "\tComment — A short entry of one paragraph without an Ismerel response: a note of your own that "
+              "you add to the conversation.\n"
+              "\tDialogue — The collection of entry-response pairs and comments: a document of your conversation "
+              "that you can print and save.\n"},
+    /* 66 */ {"\t\tMethod Definitions",
+              "\tConverse — Ask questions and make statements to receive varied Ismerel responses that focus, "
+              "stimulate and change your thoughts and feelings.\n"
+              "\tSuppose — Ask a question, then enter the answers you suppose might fit it; the Ismerel usually "
+              "selects one of them and shows why it matters.\n"
+              "\tComment — Enter text that comments on your thoughts and feelings during the conversation, "
+              "without an Ismerel response.\n"},
+    /* 67 */ {"\tWrite Window",
+              "\tThe Write window is the main interactive window, where you create your Dialogues; closing it "
+              "ends the program. A Dialogue left unfinished when you close the program is kept by itself, "
+              "except in Guest Mode, to be continued when you next open it.\n"
+              "\tRest the mouse pointer over the Instruction box to see the F-keys that can stand in for some "
+              "mouse clicks.\n"},
+    /* 68 */ {"\t\tWrite Window Command Components",
+              "\tThe command components of the Write window, from top to bottom:\n"
+              "\t\tTitle Bar — The top of the window, whose caption names the current method or mode, such as "
+              "“Conversation”.\n"
+              "\t\tUpper command menu — Large buttons: ‘Converse’, ‘Suppose’ and ‘Comment’ activate those methods; "
+              "‘Retrieve’, ‘Know’ and ‘Help’ reach your saved Dialogues, the Knowledge and the help.\n"
+              "\t\tLower command menu — Small buttons that control the interaction of the method you selected.\n"
+              "\t\tInstruction box — The narrow box at the bottom. It shows the current instruction in black, or in "
+              "a warning color while your entry needs attention; with the mouse pointer over a button, it shows "
+              "that command’s definition in blue.\n"},
 };
 static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
