@@ -97,16 +97,15 @@ constexpr int kLongestEntry = 113;
 
 // Panel captions of the Read window, as its command panels show them.
 constexpr std::string_view kReadCaptions[] = {
-    "Print",    "Merge",     "File",          "Search",        "Enter >>",    "< Go >",     "< Next >",
-    "New",      "Mark Exit", "Window",        "<< Prior",      "<< Later",    "< Index >",  "< Index 1 >",
-    "< Index 2 >", "Cancel", "Next >>",       "Earlier >>",    "Latest",      "First",      "Delete",
+    "Print", "Merge", "File", "Search", "Enter >>", "< Go >", "< Next >", "New", "Mark Exit",
+    "Window", "<< Prior", "<< Later", "< Index >", "< Index 1 >", "< Index 2 >", "Cancel",
+    "Next >>", "Earlier >>", "Latest", "First", "Delete",
 };
 
 // Keys as the texts name them.
 constexpr std::string_view kKeyNames[] = {
-    "F1",   "F2",       "F3",        "F4",   "F5",  "F6",  "F7",    "F8",       "F9",  "F10",
-    "F11",  "F12",      "Enter",     "Esc",  "Tab", "Up",  "Down",  "Page Up",  "Page Down",
-    "Home", "End",      "Backspace", "Ctrl", "Alt", "SpaceBar",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Enter", "Esc",
+    "Tab", "Up", "Down", "Page Up", "Page Down", "Home", "End", "Backspace", "Ctrl", "Alt", "SpaceBar",
 };
 
 // Quoted names that are neither a panel of the two windows nor a key: the
@@ -219,9 +218,9 @@ std::set<std::string> KnownQuotedNames()
 {
     namespace c = caption;
     const std::string_view writeCaptions[] = {
-        c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know,    c::Help,   c::Rewrite,
-        c::Edit,     c::Remove,  c::Keep,    c::Continue, c::Save,    c::Show,   c::Display,
-        c::Write,    c::File,    c::Print,   c::Finish,   c::Cancel,  c::New,    c::Select,
+        c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know, c::Help, c::Rewrite,
+        c::Edit, c::Remove, c::Keep, c::Continue, c::Save, c::Show, c::Display,
+        c::Write, c::File, c::Print, c::Finish, c::Cancel, c::New, c::Select,
     };
     std::set<std::string> known;
     for (std::string_view name : writeCaptions)
