@@ -7,7 +7,6 @@ namespace kvr {
 namespace {
 
 // Information Library entries 69 to 145: each entry's heading and text, in entry order.
-// The texts are not written yet; an empty text is stored as a slot of blanks.
 constexpr int kFirst = 69;
 constexpr int kLast = 145;
 

@@ -7,7 +7,6 @@ namespace kvr {
 namespace {
 
 // Information Library entries 146 to 174: each entry's heading and text, in entry order.
-// The texts are not written yet; an empty text is stored as a slot of blanks.
 constexpr int kFirst = 146;
 constexpr int kLast = 174;
 
