@@ -5,13 +5,15 @@
 //   kvr_engine_bench <folder with Kvr41.sys and Kvr41.mtx> <qt start program> [responses per type]
 //
 // Run it by hand on a Release build; it prints median and 99th percentile
-// times and their ratio to the Qt start-up median. A response must stay under
-// half a frame (8 ms) at the 99th percentile.
+// times and their ratio to the Qt start-up median, and for each message type
+// the baseline path beside the engine's own. A response must stay under half
+// a frame (8 ms) at the 99th percentile, with the same texts on both paths.
 #include "banks/banks.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/seeds.h"
+#include "platform/base/clock.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -113,19 +115,35 @@ int main(int argc, char** argv)
     std::printf("%-28s median %8.3f ms   p99 %8.3f ms   median/Qt %6.3f\n", "LoadSystem", load.Median, load.P99,
                 load.Median / qt.Median);
 
-    std::mt19937 random(41);
+    // Each message type on the same seeds twice: reading the matrix file
+    // through to each record and re-creating the scratch file (the engine's
+    // first path, the baseline) and the path the engine takes now. The texts
+    // must be identical.
     double worst = 0;
+    bool same = true;
     for (int type = 1; type <= 16; ++type) {
-        const Stats s = Measure(responses, [&] {
-            TypeKeys(random);
-            kvr::GenMessage(type);
-            kvr::ComposeMsg();
-        });
-        worst = std::max(worst, s.P99);
-        std::printf("response type %-14d median %8.3f ms   p99 %8.3f ms   median/Qt %6.4f   p99/Qt %6.4f\n", type,
-                    s.Median, s.P99, s.Median / qt.Median, s.P99 / qt.Median);
+        Stats paths[2];
+        std::vector<std::string> texts[2];
+        for (int path = 0; path < 2; ++path) {
+            kvr::SetMatrixBaseline(path == 0);
+            kvr::SetRandomState(kvr::StartingRandomState);
+            std::mt19937 random(41 + type);
+            paths[path] = Measure(responses, [&] {
+                TypeKeys(random);
+                kvr::GenMessage(type);
+                kvr::ComposeMsg();
+                texts[path].push_back(kvr::Engine.ComposedText);
+            });
+        }
+        same = same && texts[0] == texts[1];
+        worst = std::max(worst, paths[1].P99);
+        std::printf("response type %-3d baseline median %7.3f p99 %7.3f ms   now median %7.3f p99 %7.3f ms   "
+                    "median %5.1fx  p99 %5.1fx faster  %s\n",
+                    type, paths[0].Median, paths[0].P99, paths[1].Median, paths[1].P99,
+                    paths[0].Median / paths[1].Median, paths[0].P99 / paths[1].P99,
+                    texts[0] == texts[1] ? "same texts" : "TEXTS DIFFER");
     }
-    std::printf("worst response p99 %.3f ms (limit 8 ms)\n", worst);
+    std::printf("worst response p99 %.3f ms (limit 8 ms); texts %s\n", worst, same ? "identical" : "DIFFER");
     fs::remove_all(home);
-    return worst < 8.0 ? 0 : 1;
+    return worst < 8.0 && same ? 0 : 1;
 }

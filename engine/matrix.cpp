@@ -8,6 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -142,21 +143,87 @@ void ReadMatrix(ValueReader& f)
     t.ItemWeight = std::move(weights);
 }
 
+namespace {
+
+// Where each record of the matrix file begins, found by reading the file
+// through once and kept while the file's bytes and the record counts stay
+// the same: a look-up then reads its own record alone. Records from the
+// first one that does not read on are not indexed; a look-up that reaches
+// them reads the file from its start, and fails there as it always did.
+struct MatrixRecords {
+    std::string Bytes;
+    int Messages = -1, Sections = -1;
+    // The start of each readable record, then the end of the last one.
+    std::vector<std::size_t> Starts;
+};
+
+MatrixRecords IndexRecords(std::string bytes, int messages, int sections)
+{
+    MatrixRecords index;
+    index.Messages = messages;
+    index.Sections = sections;
+    index.Bytes = std::move(bytes);
+    ValueReader f(index.Bytes);
+    index.Starts.push_back(f.Position());
+    for (int i = 0; i < messages + sections; ++i) {
+        try {
+            ReadMatrix(f);
+        } catch (const std::exception&) {
+            break;
+        }
+        index.Starts.push_back(f.Position());
+    }
+    return index;
+}
+
+// Reads every record before the one wanted, as the file's layout requires
+// without an index.
+void ReadThrough(const std::string& bytes, int record)
+{
+    ValueReader f(bytes);
+    for (int i = 0; i <= record; ++i)
+        ReadMatrix(f);
+}
+
+MatrixRecords matrixRecords;
+bool matrixBaseline = false;
+
+}  // namespace
+
+void SetMatrixBaseline(bool baseline)
+{
+    matrixBaseline = baseline;
+}
+
+// The record looked up: message n, section n, or, for a number that matches
+// nothing, the last record (the last Section matrix).
 void FindMatrix(const std::string& kind, int n)
 {
     const EngineState& t = Engine;
-    ValueReader f(ReadAllBytes(InstallPath("/exe/Kvr41.mtx")));
-    for (int i = 1; i <= t.NumMessages; ++i) {
-        ReadMatrix(f);
-        if (kind == "Message" && i == n)
-            return;
+    const int records = std::max<int>(0, t.NumMessages) + std::max<int>(0, t.NumSections);
+    std::string bytes = ReadAllBytes(InstallPath("/exe/Kvr41.mtx"));
+    if (records == 0)
+        return;
+    int record = records - 1;
+    if (kind == "Message" && n >= 1 && n <= t.NumMessages)
+        record = n - 1;
+    else if (kind == "Section" && n >= 1 && n <= t.NumSections)
+        record = std::max<int>(0, t.NumMessages) + n - 1;
+
+    if (matrixBaseline) {
+        ReadThrough(bytes, record);
+        return;
     }
-    // A number that matches nothing leaves the last Section matrix current.
-    for (int s = 1; s <= t.NumSections; ++s) {
+    MatrixRecords& index = matrixRecords;
+    if (index.Messages != t.NumMessages || index.Sections != t.NumSections || index.Bytes != bytes)
+        index = IndexRecords(std::move(bytes), t.NumMessages, t.NumSections);
+    if (record + 1 < static_cast<int>(index.Starts.size())) {
+        const std::size_t start = index.Starts[record];
+        ValueReader f(index.Bytes.substr(start, index.Starts[record + 1] - start));
         ReadMatrix(f);
-        if (kind == "Section" && s == n)
-            return;
+        return;
     }
+    ReadThrough(index.Bytes, record);
 }
 
 // Combinations are numbered row by row, each row's columns as six nested
@@ -222,7 +289,10 @@ void LoadSeq()
 {
     EngineState& t = Engine;
     const std::string path = InstallPath("/exe/z_seq.tmp");
-    WriteAllBytes(path, t.SeqText + "\r\n");
+    if (matrixBaseline)
+        WriteAllBytes(path, t.SeqText + "\r\n");
+    else
+        OverwriteFile(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
     // Every field counts, an empty one as 0: a line with no number on it is
     // one field, and a comma before the line end leaves one more.

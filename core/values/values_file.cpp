@@ -166,6 +166,16 @@ std::string ValueReader::String()
 
 double FieldNumber(const std::string& field)
 {
+    // Most fields are plain whole numbers: read them without the general
+    // parser, to the same value.
+    const char* begin = field.data();
+    const char* end = begin + field.size();
+    if (!field.empty() && field.size() <= 10 && (field[0] == '-' || (field[0] >= '0' && field[0] <= '9'))) {
+        long whole = 0;
+        auto [ptr, ec] = std::from_chars(begin, end, whole);
+        if (ec == std::errc() && ptr == end)
+            return static_cast<double>(whole);
+    }
     double v = 0;
     std::size_t used = 0;
     if (!ParseNumber(field, v, used) || !std::isfinite(v))

@@ -49,6 +49,8 @@ public:
     std::string Label();
     // Nothing at all is left: every further read is past the end.
     bool Exhausted() const { return pos_ >= data_.size(); }
+    // Where the next field is read: an offset into the data.
+    std::size_t Position() const { return pos_; }
 
 private:
     std::string NumberField();

@@ -157,6 +157,20 @@ void WriteAllBytes(const std::string& path, const std::string& bytes)
         RaiseErrno(error);
 }
 
+void OverwriteFile(const std::string& path, const std::string& bytes)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        RaiseOpenError(path, errno);
+    int error = 0;
+    if (!WriteFully(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        RaiseErrno(error);
+}
+
 void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess access)
 {
     const std::string fresh = path + ".new";

@@ -17,6 +17,11 @@ std::string ReadAllBytes(const std::string& path);
 // written with ReplaceFile.
 void WriteAllBytes(const std::string& path, const std::string& bytes);
 
+// Writes the bytes over the start of the file and cuts it to their length,
+// creating it (readable by the user only) when it is missing: a scratch file
+// rewritten often, without the cost of creating it anew each time.
+void OverwriteFile(const std::string& path, const std::string& bytes);
+
 // Who may read a file the program writes: the user only (the user's
 // writing), or whoever the user's file-creation mask allows.
 enum class FileAccess { Shared, Private };

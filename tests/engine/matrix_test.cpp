@@ -193,6 +193,50 @@ TEST_F(MatrixFileTest, FindMatrixReadsFromTheStart)
     }
 }
 
+// A look-up reads its own record as reading the file through to it does:
+// the same matrix, or the same error once a record before it is damaged,
+// and a changed file is seen at once.
+TEST_F(MatrixFileTest, ALookUpReadsWhatReadingThroughReads)
+{
+    test::EngineModel model;
+    for (int m = 1; m <= 4; ++m)
+        model.Messages.push_back(test::SingleCombo("message " + std::to_string(m)));
+    model.Sections = {test::SingleCombo("section 1"), test::SingleCombo("section 2")};
+    Engine.NumMessages = 4;
+    Engine.NumSections = 2;
+    const std::string whole = test::MtxText(model);
+    model.Messages[0] = test::SingleCombo("changed 1");
+    const std::string changed = test::MtxText(model);
+    std::string damaged = whole;
+    damaged.replace(damaged.find("message 3") - 40, 30, std::string(30, 'x'));
+
+    // What a look-up leaves: the first item's text, or the error's number.
+    auto lookUp = [](bool baseline, const char* kind, int n) {
+        SetMatrixBaseline(baseline);
+        try {
+            FindMatrix(kind, n);
+            return Engine.ItemText[1];
+        } catch (const KvrError& e) {
+            return "error " + std::to_string(e.Number());
+        }
+    };
+    const std::string* files[] = {&whole, &changed, &damaged, &whole};
+    for (const std::string* file : files) {
+        test::WriteFile(InstallPath("/exe/Kvr41.mtx"), *file);
+        for (auto [kind, n] : {std::pair{"Message", 1}, {"Message", 2}, {"Message", 4}, {"Section", 2},
+                               {"Section", 9}, {"Message", 3}}) {
+            const std::string through = lookUp(true, kind, n);
+            EXPECT_EQ(lookUp(false, kind, n), through) << kind << " " << n;
+        }
+    }
+    SetMatrixBaseline(false);
+    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), changed);
+    FindMatrix("Message", 1);
+    EXPECT_EQ(Engine.ItemText[1], "changed 1");
+    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), damaged);
+    EXPECT_THROW(FindMatrix("Section", 1), KvrError);
+}
+
 TEST_F(MatrixFileTest, MissingMatrixFileRaisesFileNotFound)
 {
     Engine.NumMessages = 16;
