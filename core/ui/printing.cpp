@@ -230,29 +230,63 @@ std::vector<std::string> WrapPrintText(Printer& printer, const std::string& text
     std::vector<std::string> lines;
     std::size_t lineStart = 0;  // first character of the current line
     std::size_t lastBreak = 0;  // one past the last break point of the current line (0: none yet)
+    std::size_t lastLength = 0;  // length of the last line that was ended
     auto emitTo = [&](std::size_t end) {  // the line runs from lineStart up to end (exclusive)
         lines.push_back(Cleaned(t.substr(lineStart, end - lineStart)));
+        lastLength = end - lineStart;
         lineStart = end;
     };
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        char c = t[i];
-        if (i + 1 == t.size()) {
-            emitTo(i + 1);
-        } else if (c == '\n') {
-            lastBreak = i + 1;
-            emitTo(i + 1);
-        } else if ((c == ' ' || c == '-') && printer.TextWidth(t.substr(lineStart, i + 1 - lineStart)) >= limit) {
-            lastBreak = i + 1;
-            emitTo(i + 1);
-        } else {
-            if (c == ' ' || c == '-')
-                lastBreak = i + 1;
-            if (printer.TextWidth(t.substr(lineStart, i + 1 - lineStart)) >= limit) {
-                // Back to the last break point; a word wider than the line by
-                // itself is split before the character that overflows.
-                emitTo(lastBreak > lineStart ? lastBreak : std::max(i, lineStart + 1));
+    // Whether the line so far, through character k, reaches the limit. A
+    // longer stretch of a line is never narrower, so the first character
+    // that reaches it is found by halving instead of measuring the line
+    // again at every character.
+    auto reaches = [&](std::size_t k) { return printer.TextWidth(t.substr(lineStart, k + 1 - lineStart)) >= limit; };
+    std::size_t i = 0;
+    while (i < t.size()) {
+        // The line feed or the last character ends a line by itself.
+        std::size_t stop = std::min(t.find('\n', i), t.size() - 1);
+        std::size_t first = stop;
+        if (i < stop && reaches(stop - 1)) {
+            // The first character that reaches the limit lies in [low, high];
+            // full lines are about as long as the one before, so the search
+            // begins with a narrow bracket around that length.
+            std::size_t low = i, high = stop - 1;
+            const std::size_t guess = std::clamp(lineStart + lastLength, low, high);
+            const std::size_t step = 8;
+            if (reaches(guess)) {
+                high = guess;
+                if (guess >= low + step && !reaches(guess - step))
+                    low = guess - step + 1;
+            } else {
+                low = guess + 1;
+                if (guess + step <= high && reaches(guess + step))
+                    high = guess + step;
             }
+            while (low < high) {
+                std::size_t mid = low + (high - low) / 2;
+                if (reaches(mid))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            first = low;
         }
+        for (std::size_t k = i; k < first; ++k)
+            if (t[k] == ' ' || t[k] == '-')
+                lastBreak = k + 1;
+        const char c = t[first];
+        if (first + 1 == t.size()) {
+            emitTo(first + 1);
+        } else if (first == stop || c == ' ' || c == '-') {
+            // A line feed, or a break point that reaches the limit itself.
+            lastBreak = first + 1;
+            emitTo(first + 1);
+        } else {
+            // Back to the last break point; a word wider than the line by
+            // itself is split before the character that overflows.
+            emitTo(lastBreak > lineStart ? lastBreak : std::max(first, lineStart + 1));
+        }
+        i = first + 1;
     }
     return lines;
 }
