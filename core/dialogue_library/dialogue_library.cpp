@@ -129,37 +129,28 @@ std::vector<std::string> ListDialogueNames()
 struct ListedName {
     std::string Name;
     double Key = 0;
-    int Rank = 0;
 };
 
-// One pass of the listing: deletes at most one pair and returns true when it
-// did, so the caller lists again; otherwise publishes.
-bool ListOnce(const std::string& spare)
+// The listing: ranks the pairs once, deletes the oldest while a limit is
+// passed, and publishes what is left.
+void ListAndPrune(const std::string& spare)
 {
     std::vector<std::string> first = ListDialogueNames();
     if (first.empty()) {
         DialogueLibrary.DialogueCount = 0;
-        return false;
+        return;
     }
-    const int n = static_cast<int>(first.size());
+    const std::size_t n = first.size();
 
     std::vector<ListedName> files;
     for (auto& name : ListDialogueNames())
-        files.push_back({name, KeyValue(name), 0});
-    if (static_cast<int>(files.size()) != n)
+        files.push_back({name, KeyValue(name)});
+    if (files.size() != n)
         Raise(Err::LibraryIncomplete);
 
-    // The latest Dialogue gets rank n; of equal keys the one met first.
-    for (int r = n; r >= 1; --r) {
-        ListedName* pick = nullptr;
-        for (auto& f : files)
-            if (f.Rank == 0 && (!pick || f.Key > pick->Key))
-                pick = &f;
-        pick->Rank = r;
-    }
-    auto ranked = [&files](int rank) -> const ListedName& {
-        return *std::find_if(files.begin(), files.end(), [rank](auto& f) { return f.Rank == rank; });
-    };
+    // Oldest first; of equal keys the one met first ranks later.
+    std::stable_sort(files.begin(), files.end(), [](const ListedName& a, const ListedName& b) { return a.Key > b.Key; });
+    std::reverse(files.begin(), files.end());
 
     // The listing reads each name's date into its own values: DialogueDate
     // belongs to the Dialogue being shown, which a listing must not change.
@@ -168,38 +159,39 @@ bool ListOnce(const std::string& spare)
         return std::clamp<long>(AgeInDays(*DateOfName(name), now), std::numeric_limits<std::int16_t>::min(),
                                 std::numeric_limits<std::int16_t>::max());
     };
-    const long age = ageOf(ranked(1).Name);
 
-    // The pair a limit deletes: the oldest, unless it is the one just saved.
-    if (n > 1) {
-        const std::string& candidate = ranked(1).Name != spare ? ranked(1).Name : ranked(2).Name;
-        // A limit above the room of the published values is held at that room.
-        int maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
-        if (n > maxFiles || ageOf(candidate) > Settings.MaxDialogueDays) {
-            DeleteDialoguePair(candidate);
-            return true;
-        }
+    // While a limit is passed the oldest pair goes, unless it is the one just
+    // saved; the last one always stays. A limit above the room of the
+    // published values is held at that room.
+    const std::size_t maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
+    while (files.size() > 1) {
+        auto candidate = files.front().Name != spare ? files.begin() : files.begin() + 1;
+        if (files.size() <= maxFiles && ageOf(candidate->Name) <= Settings.MaxDialogueDays)
+            break;
+        DeleteDialoguePair(candidate->Name);
+        files.erase(candidate);
     }
 
+    const int count = static_cast<int>(files.size());
     DialogueLibraryState captions;
-    for (const auto& f : files) {
-        const LocalDateTime d = *DateOfName(f.Name);
-        std::string prefix = n == 1 ? "" : f.Rank == 1 ? "Earliest, " : f.Rank == n ? "Latest, " : "Prior, ";
-        captions.DialogueName[f.Rank] = f.Name;
-        captions.DialogueLongDate[f.Rank] = DialogueDateText(d);
-        captions.DialogueLabel[f.Rank] = prefix + ShortMonth(d.Month) + " " + std::to_string(d.Day);
-        captions.DialogueShortDate[f.Rank] = TwoDigits(d.Year % 100) + "-" + TwoDigits(d.Month) + "-" + TwoDigits(d.Day);
+    for (int r = 1; r <= count; ++r) {
+        const std::string& name = files[r - 1].Name;
+        const LocalDateTime d = *DateOfName(name);
+        std::string prefix = count == 1 ? "" : r == 1 ? "Earliest, " : r == count ? "Latest, " : "Prior, ";
+        captions.DialogueName[r] = name;
+        captions.DialogueLongDate[r] = DialogueDateText(d);
+        captions.DialogueLabel[r] = prefix + ShortMonth(d.Month) + " " + std::to_string(d.Day);
+        captions.DialogueShortDate[r] = TwoDigits(d.Year % 100) + "-" + TwoDigits(d.Month) + "-" + TwoDigits(d.Day);
     }
 
-    DialogueLibrary.DialogueCount = static_cast<std::int16_t>(n);
-    DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(age);
-    for (int r = 1; r <= n; ++r) {
+    DialogueLibrary.DialogueCount = static_cast<std::int16_t>(count);
+    DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(ageOf(files.front().Name));
+    for (int r = 1; r <= count; ++r) {
         DialogueLibrary.DialogueName[r] = std::move(captions.DialogueName[r]);
         DialogueLibrary.DialogueLongDate[r] = std::move(captions.DialogueLongDate[r]);
         DialogueLibrary.DialogueLabel[r] = std::move(captions.DialogueLabel[r]);
         DialogueLibrary.DialogueShortDate[r] = std::move(captions.DialogueShortDate[r]);
     }
-    return false;
 }
 
 void ReportListingFailure(int number)
@@ -275,8 +267,7 @@ void ParseDialogueName(const std::string& name)
 void ListDialogueLibrary(const std::string& spare)
 {
     try {
-        while (ListOnce(spare)) {
-        }
+        ListAndPrune(spare);
     } catch (const std::exception& e) {
         ReportListingFailure(ErrorNumber(e));
     }
