@@ -11,13 +11,6 @@ namespace fs = std::filesystem;
 
 class ReadOpening : public ReadWindowTest {
 protected:
-    // Three saved Dialogues, the latest on the 8th.
-    void SaveThree()
-    {
-        SaveDialogue("76030109.150", "\tThe first Inspiration.", "\r\n\r\n\tFirst.");
-        SaveDialogue("76030514.300", "\tThe second Inspiration.", "\r\n\r\n\tSecond.");
-        SaveDialogue("76030820.450", "\tThe third Inspiration.", "\r\n\r\n\tThird.");
-    }
     std::string Marks() { return ReadFile(Install("/exe/Read.ini")); }
 };
 
@@ -58,7 +51,10 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
         EXPECT_EQ(r.List1.List(0), c.firstRow);
         EXPECT_EQ(r.List1.ListIndex(), -1);
         EXPECT_EQ(r.txtNote.Caption(), c.note);
+        // With no Dialogue saved nothing can be chosen, searched or stepped to.
         EXPECT_EQ(Seen(r.cmdSelect), c.rows ? "< Index 1 >" : "(< Index >)");
+        EXPECT_EQ(Seen(r.cmdSearch), c.rows ? "Search" : "(Search)");
+        EXPECT_EQ(Seen(r.cmdNext), c.rows ? "First" : "(Latest)");
         // The instructions: the library's heading, then its paragraphs.
         const std::string text = r.txtSpin.Text();
         std::size_t paragraphs = 0;
@@ -67,6 +63,10 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
         EXPECT_EQ(paragraphs, static_cast<std::size_t>(c.paragraphs));
         EXPECT_EQ(r.txtSpin.BackColor(), (Rgb{224, 224, 224}));
         EXPECT_TRUE(r.txtSpin.Visible());
+        EXPECT_EQ(r.List1.BackColor(), (c.rows ? Rgb{0, 255, 255} : Rgb{192, 192, 192}));
+        if (c.rows == 0) {
+            EXPECT_EQ(text, "Dialogue Library\r\n\tThere are currently no Dialogues saved in the Library.");
+        }
         EXPECT_TRUE(boxes.Boxes().empty());
 
         r.form.Widget()->close();

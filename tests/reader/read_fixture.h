@@ -72,6 +72,14 @@ protected:
         WriteFile(Install("/dlg/" + name), dialogue);
     }
 
+    // Three saved Dialogues, of March 1, 5 and 8.
+    void SaveThree()
+    {
+        SaveDialogue("76030109.150", "\tThe first Inspiration.", "\r\n\r\n\tFirst.");
+        SaveDialogue("76030514.300", "\tThe second Inspiration.", "\r\n\r\n\tSecond.");
+        SaveDialogue("76030820.450", "\tThe third Inspiration.", "\r\n\r\n\tThird.");
+    }
+
     // The user clicks a row of the Index box.
     void ClickRow(int row)
     {
