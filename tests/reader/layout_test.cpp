@@ -67,7 +67,7 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
 {
     SaveThree();
     Load();
-    Open("cmdHelp");
+    OpenFrom("cmdHelp");
     const std::string refusal = Reader().AnswerBox("Split Window Mode for Section Display",
                                                    Mb::OkOnly | Mb::Information, Mb::Ok,
                                                    [&] { Reader().Click("cmdWindow"); });
@@ -109,7 +109,7 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
     R().form.Widget()->close();
 
     // The Dialogue Library's index may stand in either mode.
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     EXPECT_EQ(AreaNow(), Split);
     Reader().Click("cmdWindow");
     EXPECT_EQ(AreaNow(), FullList);
@@ -128,7 +128,7 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
 TEST_F(ReadLayout, RightButtonOnTheTextCyclesTheTextSize)
 {
     Load();
-    Open("cmdKnow");
+    OpenFrom("cmdKnow");
     ClickRow(0);
     ASSERT_EQ(R().List1.ListIndex(), 0);
     const std::string text = Reader().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok,

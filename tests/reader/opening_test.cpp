@@ -42,7 +42,7 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        ReadWindow& r = Open(c.panel, c.right);
+        ReadWindow& r = OpenFrom(c.panel, c.right);
         EXPECT_EQ(r.form.Caption(), c.title);
         EXPECT_EQ(w.form.State(), WindowState::Minimized);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Open);
@@ -81,14 +81,14 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
     }
     // The texts that differ between the libraries, with their typographic
     // quotes as single Windows-1252 characters.
-    Open("cmdHelp");
+    OpenFrom("cmdHelp");
     EXPECT_EQ(R().txtSpin.Text().rfind("Information Library\r\n\tSections are listed", 0), 0u);
     EXPECT_NE(R().txtSpin.Text().find("The the next time you open Information Library, that Topic"),
               std::string::npos);
     EXPECT_NE(R().txtSpin.Text().find("Index-2. When you select a <Section>"), std::string::npos);
     EXPECT_NE(R().txtSpin.Text().find("click \x91Mark Exit\x92."), std::string::npos);
     R().form.Widget()->close();
-    Open("cmdKnow");
+    OpenFrom("cmdKnow");
     EXPECT_EQ(R().txtSpin.Text().rfind("Knowledge Library\r\n\tThis Library includes the first level", 0), 0u);
     EXPECT_NE(R().txtSpin.Text().find("open the Knowledge Library, that Topic"), std::string::npos);
 }
@@ -100,7 +100,7 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
 {
     SaveThree();
     WriteWindow& w = Load();
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     EXPECT_FALSE(R().cmdExitM.Enabled());  // an index cannot be marked
     for (int step = 0; step < 3; ++step)
         Reader().Click("cmdNext");
@@ -113,13 +113,13 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
 
     Restart();
     Load();
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     EXPECT_EQ(R().List1.ListIndex(), 2);
     EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 1/3 -- Sunday, 9:15 am, March 1, 2026", 0), 0u);
     EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{255, 255, 224}));
     R().form.Widget()->close();
     EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     EXPECT_EQ(R().List1.ListIndex(), -1);
 }
 
@@ -133,7 +133,7 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     WriteFile(Install("/exe/Read.ini"), " 1             12 \r\n 1             7 \r\n 1             4 \r\n"
                                         " 1             500 \r\n");
     Load();
-    Open("cmdHelp");
+    OpenFrom("cmdHelp");
     const TextLibrary& help = Libraries.HelpLibrary;
     EXPECT_EQ(R().List1.ListCount(), help.LastEntry + 1);  // Index-2
     EXPECT_EQ(R().List1.ListIndex(), 12);
@@ -156,7 +156,7 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        Open(c.panel, c.right);
+        OpenFrom(c.panel, c.right);
         EXPECT_EQ(R().List1.ListIndex(), -1);
         EXPECT_EQ(R().cmdNext.Caption(), c.right ? "First" : "Latest");
         EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{224, 224, 224}));
@@ -165,7 +165,7 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
         EXPECT_EQ(Marks(), c.marks);
     }
     // The Knowledge Library's mark serves one opening.
-    Open("cmdKnow");
+    OpenFrom("cmdKnow");
     EXPECT_EQ(R().List1.ListIndex(), 4);
     Reader().Click("cmdExitM");
     EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n" + NoMark);
@@ -177,7 +177,7 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
 {
     SaveThree();
     WriteWindow& w = Load();
-    Open("cmdKnow");
+    OpenFrom("cmdKnow");
     Reader().Click("cmdNext");  // First: the first section's heading entry
     ASSERT_EQ(R().s.KnowPos, 0);
     fs::remove(Install("/exe/Read.ini"));
@@ -189,11 +189,11 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     // The Dialogue Library left at its second row, then the Information
     // Library open when the Write window is closed: the program's end
     // writes the Dialogue Library's mark back.
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // Latest
     Reader().Click("cmdNext");  // Earlier
     Reader().Click("cmdExitM");
-    Open("cmdHelp");
+    OpenFrom("cmdHelp");
     w.form.Widget()->close();
     EXPECT_FALSE(R().form.Visible());
     EXPECT_EQ(Marks(), NoMark + " 1             1 \r\n" + NoMark + NoMark);

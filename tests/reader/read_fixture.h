@@ -54,7 +54,7 @@ protected:
 
     // The Write window's panel opens its library: "cmdHelp", "cmdKnow",
     // "cmdRetrieve", or the right button's Advanced Knowledge on "cmdKnow".
-    ReadWindow& Open(const std::string& panel, bool rightButton = false)
+    ReadWindow& OpenFrom(const std::string& panel, bool rightButton = false)
     {
         if (rightButton)
             D().RightClick(panel);

@@ -103,7 +103,7 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Open(c.library == LibraryId::Dialogue ? "cmdRetrieve" : "cmdHelp");
+        OpenFrom(c.library == LibraryId::Dialogue ? "cmdRetrieve" : "cmdHelp");
         c.set(R().s);
         R().txtNote.SetCaption("a help line on show");
         R().SetViewState(c.state);
@@ -122,7 +122,7 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
 {
     SaveThree();
     Load();
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     EXPECT_EQ(R().form.Caption(),
               "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"26-03-08 -- The third Inspiration.",
@@ -190,7 +190,7 @@ TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
     SaveDialogue("76030109.150", "no tab here", "\r\n\r\n\tOne.");
     SaveDialogue("76030514.300", "\t" + longer, "\r\n\r\n\tTwo.");
     Load();
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     ASSERT_EQ(R().List1.ListCount(), 2);
     EXPECT_EQ(R().List1.List(1), "26-03-01 -- < format error >");
     const std::string line = R().List1.List(0);
@@ -209,7 +209,7 @@ TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
     SaveThree();
     fs::remove(Install("/dlg/76030514.300"));
     Load();
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // the latest
     const std::string text = Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve",
                                                 Mb::OkOnly | Mb::Exclamation, Mb::Ok,
@@ -235,7 +235,7 @@ TEST_F(ReadViews, AShownDialogueLeavesTheWriteWindowsDateAlone)
     D().Click("cmdNotate");
     Enter("I want to think about the spring.");
     D().Click("cmdNew");  // Finish, dated now
-    Open("cmdRetrieve");
+    OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // the Dialogue of March 8
     R().form.Widget()->close();
     ASSERT_TRUE(w.cmdPrint.Enabled());
@@ -254,7 +254,7 @@ TEST_F(ReadViews, AShownDialogueLeavesTheWriteWindowsDateAlone)
 TEST_F(ReadViews, BuiltInLibrariesAreBrowsedByTheirTwoIndexes)
 {
     Load();
-    Open("cmdHelp");
+    OpenFrom("cmdHelp");
     const TextLibrary& lib = Libraries.HelpLibrary;
     const std::string all = "/" + std::to_string(lib.LastEntry + 1) + " -- ";
     auto title = [&](int entry, const std::string& heading) {
