@@ -5,6 +5,7 @@
 
 #include "core/program.h"
 #include "core/reader_coupling.h"
+#include "core/ui/window_parts.h"
 #include "platform/base/cp1252.h"
 #include "reader/captions.h"
 
@@ -32,21 +33,11 @@ ReadWindow::ReadWindow()
 
     const FontSpec upper{"MS Sans Serif", 9.75f};
     const FontSpec lower{"MS Sans Serif", 8.25f};
-    struct Captioned {
-        Panel3D* panel;
-        std::string_view caption;
-        const FontSpec* font;
-    };
-    for (Captioned c : {Captioned{&cmdPrint, read_caption::Print, &upper}, {&cmdFile, read_caption::File, &upper},
-                        {&cmdSearch, read_caption::Search, &upper}, {&cmdExitM, read_caption::MarkExit, &upper},
-                        {&cmdWindow, read_caption::Window, &lower}, {&cmdPrior, read_caption::Prior, &lower},
-                        {&cmdSelect, read_caption::Menu, &lower}, {&cmdNext, read_caption::Next, &lower},
-                        {&cmdDelete, read_caption::Delete, &lower}}) {
-        c.panel->SetCaption(std::string(c.caption));
-        c.panel->SetFont(*c.font);
-        c.panel->SetForeColor(read_color::Black);
-        c.panel->SetBevelOuter(Bevel::Raised);
-    }
+    DesignPanels({{&cmdPrint, read_caption::Print, &upper}, {&cmdFile, read_caption::File, &upper},
+                  {&cmdSearch, read_caption::Search, &upper}, {&cmdExitM, read_caption::MarkExit, &upper},
+                  {&cmdWindow, read_caption::Window, &lower}, {&cmdPrior, read_caption::Prior, &lower},
+                  {&cmdSelect, read_caption::Menu, &lower}, {&cmdNext, read_caption::Next, &lower},
+                  {&cmdDelete, read_caption::Delete, &lower}});
     txtNote.SetFont(lower);
 
     txtSearch.SetFont({"Times New Roman", 12.0f, true});
