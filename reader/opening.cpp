@@ -52,6 +52,14 @@ std::int16_t FirstRequest(std::int16_t request)
     return 0;
 }
 
+// The state file cannot be written (its folder gone or read-only): the
+// window goes on without it.
+void ReportMarksNotSaved(const std::exception& e)
+{
+    ReportFailure("Read Window Marks Not Saved", "The Read window could not save its marks", e,
+                  "The marks saved before, if any, are left as they were.");
+}
+
 }  // namespace
 
 void ReadWindow::Load()
@@ -73,24 +81,28 @@ void ReadWindow::Load()
 // 0 in the file.
 void ReadWindow::ReadMarks()
 {
-    ReadReaderSettings();
     s.MarksRead = true;
+    try {
+        ReadReaderSettings();
+    } catch (const std::exception& e) {
+        ReportMarksNotSaved(e);  // a missing file could not be written anew
+    }
 }
 
 void ReadWindow::SetReader()
 {
     ReaderCoupling.ReaderState = Reader::Open;
     std::int16_t library = FirstRequest(OpenRequest::AtMark);
-    if (library == 0) {
+    const bool requested = library == 0;
+    if (requested)
         library = FirstRequest(OpenRequest::Requested);
-        if (library == 0)
-            return;
-        // Chosen before the file is read: a mark of another library found
-        // there never changes which library opens.
-        s.CurLibrary = library;
-        ReadMarks();
-    }
+    if (library == 0)
+        return;
+    // Chosen before the file is read: a mark of another library found there
+    // never changes which library opens.
     s.CurLibrary = library;
+    if (requested)
+        ReadMarks();
     OpenLibrary();
 }
 
@@ -186,8 +198,7 @@ void ReadWindow::CloseReader()
     try {
         WriteReaderSettings();
     } catch (const std::exception& e) {
-        ReportFailure("Read Window Marks Not Saved", "The Read window could not save its marks", e,
-                      "The marks saved before, if any, are left as they were.");
+        ReportMarksNotSaved(e);
     }
     ReaderCoupling.ReaderLibrary = 0;
     form.Hide();

@@ -200,5 +200,22 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
 
+// A state file that cannot be written is reported; the window closes all
+// the same and gives the Write window back.
+TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
+{
+    WriteWindow& w = Load();
+    OpenFrom("cmdHelp");
+    const std::string before = Marks();  // written anew when the opening found none
+    fs::create_directory(Install("/exe/Read.ini.new"));
+    const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation,
+                                                Mb::Ok, [&] { R().form.Widget()->close(); });
+    EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;
+    EXPECT_FALSE(R().form.Visible());
+    EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+    EXPECT_EQ(w.form.State(), WindowState::Normal);
+    EXPECT_EQ(Marks(), before);
+}
+
 }  // namespace
 }  // namespace kvr::test
