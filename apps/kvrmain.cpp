@@ -1,10 +1,14 @@
+#include "core/reader_coupling.h"
 #include "core/ui/startup.h"
 #include "platform/qt/app.h"
+#include "reader/read_window.h"
 #include "write/write_window.h"
 
 int main(int argc, char** argv)
 {
     kvr::PlatformInit(argc, argv);
+    // The Write window's load loads the Read window, hidden, through this.
+    kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
     // Start-up ends by loading the Write window, whose start timer shows it.
     kvr::Main([] { kvr::LoadWriteWindow(); });
     return kvr::RunMessageLoop();

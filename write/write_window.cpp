@@ -40,22 +40,12 @@ WriteWindow::WriteWindow()
 
     const FontSpec upper{"MS Sans Serif", 9.75f};
     const FontSpec lower{"MS Sans Serif", 8.25f};
-    struct Captioned {
-        Panel3D* panel;
-        std::string_view caption;
-        const FontSpec* font;
-    };
-    for (Captioned c : {Captioned{&cmdConverse, caption::Converse, &upper}, {&cmdSuppose, caption::Suppose, &upper},
-                        {&cmdNotate, caption::Comment, &upper}, {&cmdRetrieve, caption::Retrieve, &upper},
-                        {&cmdKnow, caption::Know, &upper}, {&cmdHelp, caption::Help, &upper},
-                        {&cmdClear, caption::Rewrite, &lower}, {&cmdRemove, caption::Remove, &lower},
-                        {&cmdSave, caption::Save, &lower}, {&cmdDisplay, caption::Show, &lower},
-                        {&cmdPrint, caption::Print, &lower}, {&cmdNew, caption::Finish, &lower}}) {
-        c.panel->SetCaption(std::string(c.caption));
-        c.panel->SetFont(*c.font);
-        c.panel->SetForeColor({0, 0, 0});
-        c.panel->SetBevelOuter(Bevel::Raised);
-    }
+    DesignPanels({{&cmdConverse, caption::Converse, &upper}, {&cmdSuppose, caption::Suppose, &upper},
+                  {&cmdNotate, caption::Comment, &upper}, {&cmdRetrieve, caption::Retrieve, &upper},
+                  {&cmdKnow, caption::Know, &upper}, {&cmdHelp, caption::Help, &upper},
+                  {&cmdClear, caption::Rewrite, &lower}, {&cmdRemove, caption::Remove, &lower},
+                  {&cmdSave, caption::Save, &lower}, {&cmdDisplay, caption::Show, &lower},
+                  {&cmdPrint, caption::Print, &lower}, {&cmdNew, caption::Finish, &lower}});
     Panel1.SetFont(lower);
     txtNote.SetFont(lower);
     for (Panel3D* status : {&lblRem, &lblRemS}) {

@@ -258,10 +258,15 @@ void FillDialogueListMap()
 
 void ParseDialogueName(const std::string& name)
 {
-    auto date = DateOfName(name);
-    if (!date)
+    ParseDialogueName(name, DialogueLibrary.DialogueDate);
+}
+
+void ParseDialogueName(const std::string& name, LocalDateTime& date)
+{
+    auto parsed = DateOfName(name);
+    if (!parsed)
         Raise(Err::TypeMismatch);
-    DialogueLibrary.DialogueDate = *date;
+    date = *parsed;
 }
 
 void ListDialogueLibrary(const std::string& spare)
@@ -275,11 +280,16 @@ void ListDialogueLibrary(const std::string& spare)
 
 void ReadTextFile(const std::string& path, std::string& text)
 {
+    ReadTextFile(path, text, DialogueLibrary.DialogueDate);
+}
+
+void ReadTextFile(const std::string& path, std::string& text, LocalDateTime& date)
+{
     std::string full = InstallPath(path);
     std::string bytes = ReadAllBytes(full);
-    LocalDateTime date = FileDateTime(full);
+    LocalDateTime fileDate = FileDateTime(full);
     text = std::move(bytes);
-    DialogueLibrary.DialogueDate = date;
+    date = fileDate;
 }
 
 void WriteTextFile(const std::string& path, const std::string& text)

@@ -18,7 +18,8 @@ constexpr int MaxDialogueRanks = 99;
 // One instance, DialogueLibrary. Owner: the procedures below: the listing
 // publishes DialogueCount to DialogueShortDate; ReadTextFile and
 // ParseDialogueName set DialogueDate, which the Write window also sets when
-// it starts a new Dialogue.
+// it starts a new Dialogue. (The Read window dates the Dialogue it shows in
+// its own state, through the forms of the two that take a date.)
 struct DialogueLibraryState {
     // Published by a completed listing; rank 1 is the oldest Dialogue.
     std::int16_t DialogueCount = 0;
@@ -43,6 +44,9 @@ std::string MakeDialogueName(const LocalDateTime& date);
 // Raises 13 when the name is not of that form or its numbers make no valid
 // date and time; DialogueDate is then unchanged.
 void ParseDialogueName(const std::string& name);
+// The same into date, a date of the caller's own (the Read window's shown
+// Dialogue), leaving DialogueDate alone.
+void ParseDialogueName(const std::string& name, LocalDateTime& date);
 
 // Lists the library, deletes the oldest pair while there are more Dialogues
 // than MaxDialogueFiles or the oldest is older than MaxDialogueDays (never
@@ -73,6 +77,8 @@ void FillDialogueListMap();
 // byte and sets DialogueDate to its last-modified date and time. A failure is
 // raised; text and DialogueDate are then unchanged.
 void ReadTextFile(const std::string& path, std::string& text);
+// The same with the file's date put into date, leaving DialogueDate alone.
+void ReadTextFile(const std::string& path, std::string& text, LocalDateTime& date);
 // Creates or replaces the file at the install-folder path with exactly text,
 // readable by the user only; a failure or a kill leaves the old file or the
 // new one whole.

@@ -11,6 +11,16 @@ void SetPanelEnabled(Panel3D& panel, bool enabled)
     panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
 }
 
+void DesignPanels(std::initializer_list<PanelDesign> panels)
+{
+    for (const PanelDesign& p : panels) {
+        p.Panel->SetCaption(std::string(p.Caption));
+        p.Panel->SetFont(*p.Font);
+        p.Panel->SetForeColor({0, 0, 0});
+        p.Panel->SetBevelOuter(Bevel::Raised);
+    }
+}
+
 void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
                    const std::string& consequence)
 {

@@ -4,13 +4,24 @@
 #include "platform/qt/forms.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace kvr {
 
 // Enabled and disabled always mean both the Enabled property and the
 // caption's plain or inset look.
 void SetPanelEnabled(Panel3D& panel, bool enabled);
+
+// A command panel as the window designer left it: its caption in its font,
+// black, on a raised panel.
+struct PanelDesign {
+    Panel3D* Panel;
+    std::string_view Caption;
+    const FontSpec* Font;
+};
+void DesignPanels(std::initializer_list<PanelDesign> panels);
 
 // Shows a box for a failure a window caught: what failed, the error's
 // number and description, and what the user can do now.

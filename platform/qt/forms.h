@@ -312,7 +312,9 @@ private:
 
 // A list box: one row per item; Tabs inside a row stand at tab stops.
 // Setting ListIndex from the program raises Click once, at once; the user's
-// choice of a row (mouse or keys) raises it too.
+// choice of a row (mouse or keys) raises it too, once the toolkit is done
+// with that mouse or key event, so that a Click may refill the list or
+// destroy its window.
 class ListBox : public Control {
 public:
     ListBox(Control& parent, const std::string& name);

@@ -59,9 +59,60 @@ public:
         setAcceptDrops(false);
     }
 
+    // The user chose a row. Inside Qt's own handling of a mouse or key event
+    // the Click waits until that handling is done: a Click may refill the
+    // list or close and destroy its window.
+    void UserChose()
+    {
+        if (userEventDepth_ > 0)
+            clickPending_ = true;
+        else
+            box_->RaiseClick();
+    }
+
 protected:
     bool TakesAllKeys() const override { return true; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        AsUserEvent([&] { EventWidget<QListWidget>::mousePressEvent(e); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        AsUserEvent([&] { EventWidget<QListWidget>::mouseMoveEvent(e); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        AsUserEvent([&] { EventWidget<QListWidget>::mouseReleaseEvent(e); });
+    }
     void keyPressEvent(QKeyEvent* e) override
+    {
+        AsUserEvent([&] { HandleKey(e); });
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        // No row is chosen by the focus alone.
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+        if (control_->GotFocus)
+            control_->GotFocus();
+    }
+    bool ClicksWith(Qt::MouseButton) const override { return false; }
+
+private:
+    template <class F>
+    void AsUserEvent(F handle)
+    {
+        QPointer<QWidget> alive(this);
+        ++userEventDepth_;
+        handle();
+        if (!alive)
+            return;
+        if (--userEventDepth_ == 0 && clickPending_) {
+            clickPending_ = false;
+            box_->RaiseClick();
+        }
+    }
+    void HandleKey(QKeyEvent* e)
     {
         QPointer<QWidget> alive(this);
         KeyOutcome k = RaiseKeyEvents(*box_, e);
@@ -82,18 +133,10 @@ protected:
             QListWidget::keyPressEvent(e);
         e->accept();
     }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        // No row is chosen by the focus alone.
-        QAbstractScrollArea::focusInEvent(e);
-        viewport()->update();
-        if (control_->GotFocus)
-            control_->GotFocus();
-    }
-    bool ClicksWith(Qt::MouseButton) const override { return false; }
 
-private:
     ListBox* box_;
+    int userEventDepth_ = 0;
+    bool clickPending_ = false;
 };
 
 QListWidget* ListWidget(QWidget* w)
@@ -107,9 +150,9 @@ ListBox::ListBox(Control& parent, const std::string& name)
 {
     auto* l = new ListBoxWidget(this, parent.Widget());
     Adopt(l, name);
-    QObject::connect(l, &QListWidget::itemSelectionChanged, [this] {
+    QObject::connect(l, &QListWidget::itemSelectionChanged, [this, l] {
         if (!settingIndex_ && ListIndex() >= 0)
-            RaiseClick();
+            l->UserChose();
     });
 }
 

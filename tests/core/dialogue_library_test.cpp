@@ -102,9 +102,14 @@ TEST(DialogueName, MadeFromTheDateAndReadBack)
         DialogueLibrary.DialogueDate = {};
         EXPECT_EQ(MakeDialogueName(c.date), c.name);
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, {}));  // the shown Dialogue's date stays
-        ParseDialogueName(c.name);
         LocalDateTime back = c.date;
         back.Second = 0;
+        // Into a date of the caller's own, DialogueDate untouched.
+        LocalDateTime own{};
+        ParseDialogueName(c.name, own);
+        EXPECT_TRUE(SameDate(own, back));
+        EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, {}));
+        ParseDialogueName(c.name);
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, back));
     }
 }
@@ -361,6 +366,12 @@ TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
     struct timespec times[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, home_.Install("/dlg/54010515.050").c_str(), times, 0), 0);
     std::string text;
+    LocalDateTime own{};
+    ReadTextFile("/dlg/54010515.050", text, own);
+    EXPECT_EQ(text, all);
+    EXPECT_TRUE(SameDate(own, At(2004, 1, 5, 15, 5, 9)));
+    EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, {}));  // a date of the caller's own
+    text.clear();
     ReadTextFile("/dlg/54010515.050", text);
     EXPECT_EQ(text, all);
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 1, 5, 15, 5, 9)));

@@ -5,10 +5,15 @@
 
 #include <QImage>
 #include <QListWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace kvr {
@@ -107,6 +112,51 @@ TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
     list.KeyPress = [&](int& ascii) { typed = ascii; };
     window.Type("4");
     EXPECT_EQ(typed, '4');
+}
+
+// The user's choice raises Click once Qt has done with the mouse press or
+// the key: a Click that closes and destroys the window, or refills the list,
+// leaves nothing of the list in use.
+TEST(ListBoxHandler, ClickOfTheUsersChoiceMayDestroyTheWindow)
+{
+    test::QtApp();
+    struct Window {
+        Form form{"frmGone"};
+        ListBox list{form, "List1"};
+    };
+    struct Case {
+        const char* what;
+        bool byKey;
+    };
+    for (Case c : {Case{"mouse", false}, Case{"key", true}}) {
+        SCOPED_TRACE(c.what);
+        auto window = std::make_unique<Window>();
+        window->form.Move(0, 0, 6000, 3000);
+        window->list.Move(0, 0, 4500, 1500);
+        for (const char* row : {"1\tOne", "2\tTwo", "3\tThree"})
+            window->list.AddItem(row);
+        window->form.Show();
+        int clicks = 0;
+        window->list.Click = [&] {
+            ++clicks;
+            window.reset();
+        };
+        auto& view = test::WindowDriver(&window->form).Find<QListWidget>("List1");
+        QPointer<QWidget> gone(&view);
+        if (c.byKey) {
+            view.setFocus();
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(&view, &down);
+        } else {
+            QPoint at = view.visualItemRect(view.item(1)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.viewport(), &press);
+        }
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(gone.isNull());
+        EXPECT_EQ(window, nullptr);
+    }
 }
 
 TEST_F(ListBoxTest, TopIndexScrollsByRows)

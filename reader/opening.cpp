@@ -1,0 +1,213 @@
+// The Read window's load, the opening of the library the Write window asks
+// for, every way of closing the window, the open requests and marks that
+// bring a library back where it was left (also in a later run, through the
+// state file), and the cycling of the text size.
+#include "core/dialogue_library/dialogue_library.h"
+#include "core/display/display.h"
+#include "core/reader_coupling.h"
+#include "core/settings/settings.h"
+#include "core/ui/window_parts.h"
+#include "libraries/libraries.h"
+#include "platform/base/screen.h"
+#include "reader/captions.h"
+#include "reader/read_window.h"
+
+#include <exception>
+
+namespace kvr {
+namespace {
+
+const char* const kDialogueKeyLine =
+    "F1=Help  SpaceBar=Window  Page/ArrowUp=Later  Page/ArrowDown=Earlier  Esc=Index";
+const char* const kLibraryKeyLine =
+    "F1=Help  SpaceBar=Window  Page/ArrowUp=Prior  Page/ArrowDown=Next  Esc=Index/Cancel";
+
+// A library's open request and mark.
+struct Request {
+    std::int16_t& Open;
+    std::int16_t& Mark;
+};
+
+Request RequestOf(std::int16_t library)
+{
+    ReaderMarksState& m = ReaderMarks;
+    switch (library) {
+    case LibraryId::Information: return {m.HelpOpen, m.HelpMark};
+    case LibraryId::Knowledge: return {m.KnowOpen, m.KnowMark};
+    case LibraryId::AdvancedKnowledge: return {m.AknowOpen, m.AknowMark};
+    default: return {m.DialogueOpen, m.DialogueMark};
+    }
+}
+
+constexpr std::int16_t kLibraries[] = {LibraryId::Dialogue, LibraryId::Information, LibraryId::Knowledge,
+                                       LibraryId::AdvancedKnowledge};
+
+// The first library, in the order above, whose open request is request;
+// 0 for none.
+std::int16_t FirstRequest(std::int16_t request)
+{
+    for (std::int16_t library : kLibraries)
+        if (RequestOf(library).Open == request)
+            return library;
+    return 0;
+}
+
+// The state file cannot be written (its folder gone or read-only): the
+// window goes on without it.
+void ReportMarksNotSaved(const std::exception& e)
+{
+    ReportFailure("Read Window Marks Not Saved", "The Read window could not save its marks", e,
+                  "The marks saved before, if any, are left as they were.");
+}
+
+}  // namespace
+
+void ReadWindow::Load()
+{
+    ScaleReadWindow();
+    ScreenSize screen = Screen();
+    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2, form.Width(),
+              form.Height());
+    ReaderCoupling.HintTicks = 0;
+    hover.HoverPanel = &cmdExitM;
+    SetReadColors();
+
+    ReaderCoupling.SetReader = [this] { SetReader(); };
+    ReaderCoupling.CloseReader = [this] { CloseReader(); };
+    ReaderCoupling.RequestReaderUnload = [this] { form.Unload(); };
+}
+
+// The state file's flags and marks; a request in memory survives a flag of
+// 0 in the file.
+void ReadWindow::ReadMarks()
+{
+    s.MarksRead = true;
+    try {
+        ReadReaderSettings();
+    } catch (const std::exception& e) {
+        ReportMarksNotSaved(e);  // a missing file could not be written anew
+    }
+}
+
+void ReadWindow::SetReader()
+{
+    ReaderCoupling.ReaderState = Reader::Open;
+    std::int16_t library = FirstRequest(OpenRequest::AtMark);
+    const bool requested = library == 0;
+    if (requested)
+        library = FirstRequest(OpenRequest::Requested);
+    if (library == 0)
+        return;
+    // Chosen before the file is read: a mark of another library found there
+    // never changes which library opens.
+    s.CurLibrary = library;
+    if (requested)
+        ReadMarks();
+    OpenLibrary();
+}
+
+void ReadWindow::OpenLibrary()
+{
+    SetPanelEnabled(cmdSelect, true);
+    List1.SetForeColor(read_color::Black);
+    const std::int16_t size = Settings.ReaderFontSize;
+    if (size >= 1 && size <= 3) {
+        const FontSpec text{"Times New Roman", Display.TextFontSize[size], Display.TextFontBold[size]};
+        List1.SetFont(text);
+        txtSpin.SetFont(text);
+        // The layout in force stays: a split list stays split.
+        const float height = IsSplitLayout() ? Display.SplitListHeight[size] : Display.FullListHeight[size];
+        List1.Move(List1.Left(), List1.Top(), List1.Width(), height * Display.DisplayScale);
+    }
+    s.SearchMode = 0;
+    SetSearchMode(0);
+    s.ListPos = -1;
+    s.SearchCount = 0;
+    s.IndexLevel = Level::Sections;
+
+    // A mark that no longer lies inside the index (Dialogues deleted since
+    // it was made, or a state file edited by hand) is no mark: the library
+    // opens at its index.
+    Request request = RequestOf(s.CurLibrary);
+    auto markInIndex = [&request](int rows) {
+        if (request.Open != OpenRequest::AtMark)
+            return false;
+        if (request.Mark >= 0 && request.Mark < rows)
+            return true;
+        request.Mark = -1;
+        return false;
+    };
+    if (s.CurLibrary == LibraryId::Dialogue) {
+        cmdPrint.SetCaption(std::string(read_caption::Print));
+        s.KeyLine = kDialogueKeyLine;
+        ListDialogueLibrary();
+        BuildDialogueLines();
+        ShowDialogueIndex();
+        if (markInIndex(List1.ListCount()))
+            List1.SetListIndex(request.Mark);  // its Click shows the Dialogue
+    } else {
+        cmdPrint.SetCaption(std::string(read_caption::Merge));
+        s.KeyLine = kLibraryKeyLine;
+        const bool atMark = markInIndex(TextLibraryOf(s.CurLibrary).LastEntry + 1);
+        s.IndexLevel = atMark ? Level::Entries : Level::Sections;
+        ShowLibraryIndex(s.CurLibrary);
+        if (atMark)
+            List1.SetListIndex(request.Mark);  // its Click shows the entry
+    }
+    request.Open = OpenRequest::None;
+
+    form.SetWindowState(WindowState::Normal);
+    form.BringToFront();
+    txtCursor.SetFocus();
+}
+
+void ReadWindow::CycleFontSize()
+{
+    std::int16_t& size = Settings.ReaderFontSize;
+    if (size >= 1 && size <= 3)
+        size = static_cast<std::int16_t>(size % 3 + 1);
+    OpenLibrary();
+}
+
+void ReadWindow::MarkExitClick()
+{
+    hover.EndHint();
+    // The Dialogue Library's mark is its position already.
+    const std::int16_t position = CurrentPosition();
+    if (position >= 0) {
+        Request request = RequestOf(s.CurLibrary);
+        request.Open = OpenRequest::AtMark;
+        request.Mark = position;
+    }
+    form.Unload();
+}
+
+void ReadWindow::CloseReader()
+{
+    // A run that never opened the window has not read the state file: it is
+    // read now, so that the marks of an earlier run are written back as they
+    // were rather than dropped.
+    if (!s.MarksRead)
+        ReadMarks();
+    // A library left without Mark Exit forgets its mark.
+    for (std::int16_t library : kLibraries) {
+        Request request = RequestOf(library);
+        if (request.Open == OpenRequest::None)
+            request.Mark = -1;
+    }
+    try {
+        WriteReaderSettings();
+    } catch (const std::exception& e) {
+        ReportMarksNotSaved(e);
+    }
+    ReaderCoupling.ReaderLibrary = 0;
+    form.Hide();
+    ReaderCoupling.ReaderState = Reader::Closed;
+    for (std::int16_t library : kLibraries)
+        RequestOf(library).Open = OpenRequest::None;
+    // The Write window raises its library panels and comes back when it is
+    // minimised; its resize finds the Read window closed already.
+    ReaderCoupling.ReturnFromReader();
+}
+
+}  // namespace kvr

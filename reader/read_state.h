@@ -1,0 +1,76 @@
+#pragma once
+// The values the Read window's handlers share. One instance lives in the
+// window (ReadWindow::s) for as long as the window; the window is loaded
+// once, so the values last the whole run. Owner: the Read window; nothing
+// outside reader/ writes them. The open requests and marks it keeps in its
+// state file are ReaderMarks (core/reader_coupling.h).
+#include "core/dialogue_library/dialogue_library.h"
+#include "platform/base/clock.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kvr {
+
+// The view states of SetViewState.
+namespace ViewState {
+constexpr std::int16_t Index = 1;
+constexpr std::int16_t Content = 2;        // a Dialogue or an entry
+constexpr std::int16_t MergedSection = 3;  // all topics of a section as one text
+constexpr std::int16_t Search = 4;
+}  // namespace ViewState
+
+// Window modes of ApplyWindowMode; LibWindowMode holds the first two.
+namespace WindowMode {
+constexpr std::int16_t Split = 0;
+constexpr std::int16_t Expanded = 1;
+constexpr std::int16_t SearchSplit = 2;  // split, with the Index panel turned into "Cancel"
+}  // namespace WindowMode
+
+// Which index of a built-in library the Index box holds (IndexLevel).
+namespace Level {
+constexpr std::int16_t Sections = 0;  // Index-1
+constexpr std::int16_t Entries = 1;   // Index-2
+}  // namespace Level
+
+struct ReadWindowState {
+    // The LibraryId shown; only SetReader sets it.
+    std::int16_t CurLibrary = 0;
+    // The entry shown in each built-in library, -1 while its index is shown
+    // (the Dialogue Library's is ReaderMarks.DialogueMark itself).
+    std::int16_t HelpPos = 0, KnowPos = 0, AknowPos = 0;
+    // The state file has been read during this run.
+    bool MarksRead = false;
+
+    // What the Index box and the Text box show.
+    std::string LibraryTitle;
+    std::int16_t ListPos = -1;  // the Index box row shown or chosen, -1 none
+    std::int16_t IndexView = 0;  // whose index the Index panel shows again: LibraryId + 2
+    std::int16_t IndexLevel = Level::Sections;
+    std::string ShownText;  // the entry shown: heading, CR LF CR LF, text
+
+    // The Dialogue Library.
+    std::int16_t IndexOnly = 0;  // 1 while its index is shown and no Dialogue
+    std::string InspirationText, DialogueText;
+    // The date of the Dialogue shown here, apart from the Write window's
+    // own Dialogue date.
+    LocalDateTime DialogueDate;
+    std::int16_t DialogueAge = 0;
+    std::array<std::string, MaxDialogueRanks + 1> DialogueLine;  // the Index box line, by rank
+
+    // Search mode.
+    std::int16_t SearchMode = 0;
+    std::int16_t SearchCount = 0;
+    std::int32_t SearchSelStart = 0;
+    std::int16_t SearchSelLength = 0;
+
+    // The instruction line, and the function-key line of the library shown.
+    std::string NoteText;
+    std::string KeyLine;
+    // 1 from a press of another button than the left one on the Text box
+    // until its next click, which it swallows.
+    std::int16_t SkipTextClick = 0;
+};
+
+}  // namespace kvr

@@ -1,0 +1,129 @@
+#pragma once
+// The Read window frmRead ("Reader"): the Dialogue Library and the three
+// built-in libraries, browsed by their index. Its controls are members named
+// as the window designer named them (the names are also their Qt object
+// names); its shared values are one ReadWindowState. The procedures live one
+// concern a file: read_window.cpp (controls and handlers), opening.cpp
+// (load, opening a library, closing, marks, text size), layout.cpp (scaling,
+// colours, window modes, the Window command), view_states.cpp (the panels
+// of each view state), dialogue_view.cpp (the Dialogue Library) and
+// library_views.cpp (the built-in libraries and the navigation all four
+// share).
+#include "core/ui/hover_help.h"
+#include "platform/qt/forms.h"
+#include "reader/read_colors.h"
+#include "reader/read_state.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kvr {
+
+struct TextLibrary;
+
+class ReadWindow {
+public:
+    ReadWindow();
+    ReadWindow(const ReadWindow&) = delete;
+    ReadWindow& operator=(const ReadWindow&) = delete;
+    ~ReadWindow();
+
+    Form form{"frmRead"};
+    Panel3D Panel1{form, "Panel1"};
+    // The key sink: made before the boxes, so that they cover it.
+    TextBox txtCursor{form, "txtCursor"};
+    Panel3D cmdPrint{form, "cmdPrint"};
+    Panel3D cmdFile{form, "cmdFile"};
+    Panel3D cmdSearch{form, "cmdSearch"};
+    TextBox txtSearch{form, "txtSearch"};
+    Panel3D cmdExitM{form, "cmdExitM"};
+    ListBox List1{form, "List1"};
+    TextBox txtSpin{form, "txtSpin"};
+    Panel3D cmdWindow{form, "cmdWindow"};
+    Panel3D cmdPrior{form, "cmdPrior"};
+    Panel3D cmdSelect{form, "cmdSelect"};
+    Panel3D cmdNext{form, "cmdNext"};
+    Panel3D cmdDelete{form, "cmdDelete"};
+    Panel3D txtNote{form, "txtNote"};
+    FormTimer Tn{form, "Tn"};
+
+    ReadWindowState s;
+    HoverHelp hover{txtNote, Tn, s.NoteText, read_color::Black};
+
+    // Load, opening a library, closing, marks and text size.
+    void Load();
+    void SetReader();
+    void OpenLibrary();
+    void CloseReader();
+    void MarkExitClick();
+    void CycleFontSize();
+
+    // Scaling, colours and window modes.
+    void ScaleReadWindow();
+    void SetReadColors();
+    void ApplyWindowMode(std::int16_t mode);
+    void SetSplitTextLayout();
+    void SetExpandedTextLayout();
+    void WindowClick();
+    void TextClick();
+    void TextMouseDown(int button);
+
+    // The panels of a view state, and the Search panel and box.
+    void SetViewState(std::int16_t state);
+    void SetSearchMode(std::int16_t mode);
+    void SetSearchButton(std::int16_t state);
+
+    // The Dialogue Library. Positions are 1-based Index box rows.
+    void BuildDialogueLines();
+    void ShowDialogueIndex();
+    void LoadDialogue(int position);
+    void ShowDialogue(int position);
+
+    // The built-in libraries, and the navigation all four libraries share.
+    void ShowHelpIndex();
+    void ShowKnowIndex();
+    void ShowAknowIndex();
+    void SetStepButtons(std::int16_t mode);
+    void ListClick();
+    void NextClick();
+    void PriorClick();
+    void SelectClick();
+
+private:
+    void PlaceDesign(double scale);
+    void ConnectHandlers();
+    void KeepFocusInSink();
+    void ReadMarks();
+    bool IsIndexShown() const;
+    bool IsSplitLayout() const;
+    void DialogueListClick(int row);
+    void LibraryListClick(int row);
+    void ShowLibraryIndex(std::int16_t library);
+    std::int16_t& CurrentPosition();
+    void FillLibraryIndex(const TextLibrary& library);
+    void ScrollIndex();
+    void StepIndex(int step);
+};
+
+// The Text box's instructions over an index: the heading, then each
+// paragraph after CR LF and a Tab. Written in UTF-8, made Windows-1252 here.
+std::string InstructionText(std::string_view heading, std::initializer_list<std::string_view> paragraphs);
+
+// The built-in library of a LibraryId 2, 3 or 4.
+const TextLibrary& TextLibraryOf(std::int16_t library);
+
+// The window's own mouse pointer (XPM image data).
+extern const char* const ReadPointerXpm[];
+
+// Loads the Read window, hidden, and installs its operations in
+// ReaderCoupling (the program's main function installs this as
+// ReaderCoupling.LoadReader, which the Write window's load runs).
+void LoadReadWindow();
+// The loaded Read window, or nullptr.
+ReadWindow* ReadWindowInstance();
+// Destroys the window without its close handling (tests).
+void DestroyReadWindow();
+
+}  // namespace kvr

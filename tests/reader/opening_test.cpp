@@ -1,0 +1,221 @@
+// Opening the Read window from the Write window's library panels, every way
+// of closing it, and the marks that bring a library back where it was left,
+// also in a later run, through the state file "exe/Read.ini".
+#include "libraries/libraries.h"
+#include "tests/reader/read_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReadOpening : public ReadWindowTest {
+protected:
+    std::string Marks() { return ReadFile(Install("/exe/Read.ini")); }
+};
+
+// Each library panel opens its library at its index while the Write window
+// is minimised; the close box hides the Read window, gives the Write window
+// back with its panels raised, and writes every library without a mark.
+TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
+{
+    WriteWindow& w = Load();
+    struct Case {
+        const char* panel;
+        bool right;
+        std::string title, print, firstRow, note;
+        int rows;
+        int paragraphs;
+    };
+    const std::string sections = "Select a Section to display its contents. Or click 'Index 1' to expand the list "
+                                 "of Topics, then select a Topic.";
+    auto firstSection = [](const TextLibrary& lib) { return "1\t" + lib.EntryHead[0]; };
+    const Case cases[] = {
+        {"cmdHelp", false, "Corvane Information Library", "Merge", "1\t< Introduction for the New User >", sections,
+         Libraries.HelpLibrary.LastSection + 1, 6},
+        {"cmdKnow", false, "Corvane Knowledge Library", "Merge", firstSection(Libraries.KnowLibrary), sections,
+         Libraries.KnowLibrary.LastSection + 1, 7},
+        {"cmdKnow", true, "Corvane Advanced Knowledge Library", "Merge", firstSection(Libraries.AknowLibrary),
+         sections, Libraries.AknowLibrary.LastSection + 1, 6},
+        {"cmdRetrieve", false, "Corvane Dialogue Library -- No Dialogues Saved", "Print", "",
+         "There are no Dialogues saved in the Library.", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ReadWindow& r = OpenFrom(c.panel, c.right);
+        EXPECT_EQ(r.form.Caption(), c.title);
+        EXPECT_EQ(w.form.State(), WindowState::Minimized);
+        EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Open);
+        EXPECT_EQ(r.cmdPrint.Caption(), c.print);
+        EXPECT_EQ(r.List1.ListCount(), c.rows);
+        EXPECT_EQ(r.List1.List(0), c.firstRow);
+        EXPECT_EQ(r.List1.ListIndex(), -1);
+        EXPECT_EQ(r.txtNote.Caption(), c.note);
+        // With no Dialogue saved nothing can be chosen, searched or stepped to.
+        EXPECT_EQ(Seen(r.cmdSelect), c.rows ? "< Index 1 >" : "(< Index >)");
+        EXPECT_EQ(Seen(r.cmdSearch), c.rows ? "Search" : "(Search)");
+        EXPECT_EQ(Seen(r.cmdNext), c.rows ? "First" : "(Latest)");
+        // The instructions: the library's heading, then its paragraphs.
+        const std::string text = r.txtSpin.Text();
+        std::size_t paragraphs = 0;
+        for (std::size_t at = text.find("\r\n\t"); at != std::string::npos; at = text.find("\r\n\t", at + 1))
+            ++paragraphs;
+        EXPECT_EQ(paragraphs, static_cast<std::size_t>(c.paragraphs));
+        EXPECT_EQ(r.txtSpin.BackColor(), (Rgb{224, 224, 224}));
+        EXPECT_TRUE(r.txtSpin.Visible());
+        EXPECT_EQ(r.List1.BackColor(), (c.rows ? Rgb{0, 255, 255} : Rgb{192, 192, 192}));
+        if (c.rows == 0) {
+            EXPECT_EQ(text, "Dialogue Library\r\n\tThere are currently no Dialogues saved in the Library.");
+        }
+        EXPECT_TRUE(boxes.Boxes().empty());
+
+        r.form.Widget()->close();
+        EXPECT_FALSE(r.form.Visible());
+        EXPECT_EQ(ReadWindowInstance(), &r);  // loaded still, only hidden
+        EXPECT_EQ(w.form.State(), WindowState::Normal);
+        EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+        for (Panel3D* p : {&w.cmdHelp, &w.cmdKnow, &w.cmdRetrieve})
+            EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
+        EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
+    }
+    // The texts that differ between the libraries, with their typographic
+    // quotes as single Windows-1252 characters.
+    OpenFrom("cmdHelp");
+    EXPECT_EQ(R().txtSpin.Text().rfind("Information Library\r\n\tSections are listed", 0), 0u);
+    EXPECT_NE(R().txtSpin.Text().find("The the next time you open Information Library, that Topic"),
+              std::string::npos);
+    EXPECT_NE(R().txtSpin.Text().find("Index-2. When you select a <Section>"), std::string::npos);
+    EXPECT_NE(R().txtSpin.Text().find("click \x91Mark Exit\x92."), std::string::npos);
+    R().form.Widget()->close();
+    OpenFrom("cmdKnow");
+    EXPECT_EQ(R().txtSpin.Text().rfind("Knowledge Library\r\n\tThis Library includes the first level", 0), 0u);
+    EXPECT_NE(R().txtSpin.Text().find("open the Knowledge Library, that Topic"), std::string::npos);
+}
+
+// Mark Exit on the third Dialogue marks it; the next Retrieve, also in a
+// later run, opens the library there. Leaving it with the close box forgets
+// the mark.
+TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
+{
+    SaveThree();
+    WriteWindow& w = Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_FALSE(R().cmdExitM.Enabled());  // an index cannot be marked
+    for (int step = 0; step < 3; ++step)
+        Reader().Click("cmdNext");
+    EXPECT_EQ(R().List1.ListIndex(), 2);
+    Reader().Click("cmdExitM");
+    EXPECT_FALSE(R().form.Visible());
+    EXPECT_EQ(w.form.State(), WindowState::Normal);
+    EXPECT_EQ(Marks(), NoMark + " 1             2 \r\n" + NoMark + NoMark);
+    EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::None);
+
+    Restart();
+    Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(R().List1.ListIndex(), 2);
+    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 1/3 -- Sunday, 9:15 am, March 1, 2026", 0), 0u);
+    EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{255, 255, 224}));
+    R().form.Widget()->close();
+    EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(R().List1.ListIndex(), -1);
+}
+
+// A library opens at the mark the state file holds for it; the marks of the
+// other libraries are held and written back unchanged. A mark that lies
+// outside the library's index (Dialogues deleted since, a file edited by
+// hand) is no mark: the library opens at its index and forgets it.
+TEST_F(ReadOpening, MarksOfTheStateFile)
+{
+    SaveThree();
+    WriteFile(Install("/exe/Read.ini"), " 1             12 \r\n 1             7 \r\n 1             4 \r\n"
+                                        " 1             500 \r\n");
+    Load();
+    OpenFrom("cmdHelp");
+    const TextLibrary& help = Libraries.HelpLibrary;
+    EXPECT_EQ(R().List1.ListCount(), help.LastEntry + 1);  // Index-2
+    EXPECT_EQ(R().List1.ListIndex(), 12);
+    EXPECT_EQ(R().s.HelpPos, 12);
+    EXPECT_EQ(R().form.Caption(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) +
+                                      "/" + std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
+    R().form.Widget()->close();
+    // The Information Library forgets its mark; the others keep theirs.
+    EXPECT_EQ(Marks(), NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
+
+    struct Case {
+        const char* panel;
+        bool right;
+        std::string marks;  // written at the close
+    } cases[] = {
+        // Row 7 of three Dialogues.
+        {"cmdRetrieve", false, NoMark + NoMark + " 1             4 \r\n 1             500 \r\n"},
+        // Entry 500 of the Advanced Knowledge Library.
+        {"cmdKnow", true, NoMark + NoMark + " 1             4 \r\n" + NoMark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        OpenFrom(c.panel, c.right);
+        EXPECT_EQ(R().List1.ListIndex(), -1);
+        EXPECT_EQ(R().cmdNext.Caption(), c.right ? "First" : "Latest");
+        EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{224, 224, 224}));
+        EXPECT_TRUE(boxes.Boxes().empty());
+        R().form.Widget()->close();
+        EXPECT_EQ(Marks(), c.marks);
+    }
+    // The Knowledge Library's mark serves one opening.
+    OpenFrom("cmdKnow");
+    EXPECT_EQ(R().List1.ListIndex(), 4);
+    Reader().Click("cmdExitM");
+    EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n" + NoMark);
+}
+
+// Restoring the Write window closes the Read window, once; closing the
+// Write window closes it too, and the program's end writes the marks.
+TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
+{
+    SaveThree();
+    WriteWindow& w = Load();
+    OpenFrom("cmdKnow");
+    Reader().Click("cmdNext");  // First: the first section's heading entry
+    ASSERT_EQ(R().s.KnowPos, 0);
+    fs::remove(Install("/exe/Read.ini"));
+    w.form.SetWindowState(WindowState::Normal);
+    EXPECT_FALSE(R().form.Visible());
+    EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+    EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
+
+    // The Dialogue Library left at its second row, then the Information
+    // Library open when the Write window is closed: the program's end
+    // writes the Dialogue Library's mark back.
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");  // Latest
+    Reader().Click("cmdNext");  // Earlier
+    Reader().Click("cmdExitM");
+    OpenFrom("cmdHelp");
+    w.form.Widget()->close();
+    EXPECT_FALSE(R().form.Visible());
+    EXPECT_EQ(Marks(), NoMark + " 1             1 \r\n" + NoMark + NoMark);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+// A state file that cannot be written is reported; the window closes all
+// the same and gives the Write window back.
+TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
+{
+    WriteWindow& w = Load();
+    OpenFrom("cmdHelp");
+    const std::string before = Marks();  // written anew when the opening found none
+    fs::create_directory(Install("/exe/Read.ini.new"));
+    const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation,
+                                                Mb::Ok, [&] { R().form.Widget()->close(); });
+    EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;
+    EXPECT_FALSE(R().form.Visible());
+    EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+    EXPECT_EQ(w.form.State(), WindowState::Normal);
+    EXPECT_EQ(Marks(), before);
+}
+
+}  // namespace
+}  // namespace kvr::test

@@ -1,0 +1,324 @@
+// What the Read window shows: the panels of each view state, the Dialogue
+// Library's index and its Dialogues stepped through latest first, and the
+// built-in libraries' two indexes and their entries.
+#include "libraries/libraries.h"
+#include "platform/qt/printer.h"
+#include "tests/support/run_tool.h"
+#include "tests/reader/read_fixture.h"
+
+#include <functional>
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgb Grey{224, 224, 224};
+constexpr Rgb Cream{255, 255, 224};
+
+class ReadViews : public ReadWindowTest {
+protected:
+    // The nine command panels as the user sees them, upper menu first.
+    std::vector<std::string> Panels()
+    {
+        ReadWindow& r = R();
+        std::vector<std::string> seen;
+        for (const Panel3D* p : {&r.cmdPrint, &r.cmdFile, &r.cmdSearch, &r.cmdExitM, &r.cmdWindow, &r.cmdPrior,
+                                 &r.cmdSelect, &r.cmdNext, &r.cmdDelete})
+            seen.push_back(Seen(*p));
+        return seen;
+    }
+};
+
+// Each view state sets the Index panel, the command panels and the
+// instruction line for the library shown.
+TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
+{
+    SaveThree();
+    Load();
+    const std::string dialogueIndex = "Select a Dialogue. It will be displayed in the currently-set window mode.";
+    const std::string sectionIndex = "Select a Section to display its contents. Or click 'Index 1' to expand the "
+                                     "list of Topics, then select a Topic.";
+    struct Case {
+        const char* what;
+        std::int16_t library;
+        std::function<void(ReadWindowState&)> set;
+        std::int16_t state;
+        std::vector<std::string> panels;
+        std::string note;
+    };
+    auto at = [](std::int16_t row, std::int16_t indexOnly = 0) {
+        return [=](ReadWindowState& s) {
+            s.ListPos = row;
+            s.IndexOnly = indexOnly;
+        };
+    };
+    const Case cases[] = {
+        {"Dialogue index", LibraryId::Dialogue, at(-1, 1), ViewState::Index,
+         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "(< Index >)", "Earlier >>",
+          "(Delete)"},
+         dialogueIndex},
+        {"Dialogue shown", LibraryId::Dialogue, at(1), ViewState::Content,
+         {"Print", "File", "Search", "Mark Exit", "Window", "<< Later", "< Index >", "Earlier >>", "Delete"},
+         "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow or page key. "
+         "Click 'Index' to reset the list."},
+        {"earliest Dialogue shown", LibraryId::Dialogue, at(2), ViewState::Content,
+         {"Print", "File", "Search", "Mark Exit", "Window", "<< Later", "< Index >", "(Earlier >>)", "Delete"},
+         "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow or page key. "
+         "Click 'Index' to reset the list."},
+        {"search of all Dialogues", LibraryId::Dialogue, at(-1, 1), ViewState::Search,
+         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
+          "(Delete)"},
+         "Search all Dialogues. Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
+         "search."},
+        {"search of one Dialogue", LibraryId::Dialogue, at(1), ViewState::Search,
+         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
+          "(Delete)"},
+         "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
+         "search."},
+        {"Index-1", LibraryId::Information, at(-1), ViewState::Index,
+         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 1 >", "(Next >>)",
+          "(Delete)"},
+         sectionIndex},
+        {"Index-2", LibraryId::Information,
+         [](ReadWindowState& s) {
+             s.ListPos = -1;
+             s.IndexLevel = Level::Entries;
+         },
+         ViewState::Index,
+         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 2 >", "(Next >>)",
+          "(Delete)"},
+         sectionIndex},
+        {"entry shown", LibraryId::Information, at(2), ViewState::Content,
+         {"(Merge)", "(File)", "Search", "Mark Exit", "Window", "<< Prior", "< Index >", "Next >>", "(Delete)"},
+         "Step into Topics by clicking 'Prior, Next' or by pressing the 'Up, Down' arrow or page key. Click 'Index' "
+         "or press 'Enter' to reset the list."},
+        {"merged section", LibraryId::Information, at(5), ViewState::MergedSection,
+         {"(Merge)", "(File)", "Search", "Mark Exit", "Window", "(<< Prior)", "< Index >", "(Next >>)", "(Delete)"},
+         "Click 'Window' or the text to split the window and show the index. Click 'Index' to clear the window and "
+         "reset the list."},
+        {"library search", LibraryId::Information, at(5), ViewState::Search,
+         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "Cancel", "(Next >>)", "(Delete)"},
+         "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the search."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFrom(c.library == LibraryId::Dialogue ? "cmdRetrieve" : "cmdHelp");
+        c.set(R().s);
+        R().txtNote.SetCaption("a help line on show");
+        R().SetViewState(c.state);
+        EXPECT_EQ(Panels(), c.panels);
+        EXPECT_EQ(R().s.NoteText, c.note);
+        EXPECT_EQ(R().txtNote.Caption(), c.note);
+        EXPECT_EQ(R().txtNote.ForeColor(), Rgb{});
+        R().form.Widget()->close();
+    }
+}
+
+// The index lists the Dialogues latest first; Latest opens the latest, and
+// Earlier and Later step through them with the Title Bar's number falling
+// from the count to 1. The Index panel brings the index back.
+TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
+{
+    SaveThree();
+    Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(R().form.Caption(),
+              "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"26-03-08 -- The third Inspiration.",
+                                                "26-03-05 -- The second Inspiration.",
+                                                "26-03-01 -- The first Inspiration."}));
+    EXPECT_EQ(R().txtSpin.Text().rfind("Dialogue Library\r\n\tDialogues are listed latest-to-earliest", 0), 0u);
+    EXPECT_NE(R().txtSpin.Text().find("or click \x91Latest\x92."), std::string::npos);
+
+    struct Step {
+        const char* panel;
+        int row;
+        std::string title, text;
+        std::string later, earlier;
+    };
+    const Step steps[] = {
+        {"cmdNext", 0, "Corvane Dialogue -- 3/3 -- Sunday, 8:45 pm, March 8, 2026 -- 2/21 Days Old/Max",
+         "Sunday, 8:45 pm, March 8, 2026\r\n\r\nInspiration\r\n\r\n\tThe third Inspiration.\r\n\r\nDialogue"
+         "\r\n\r\n\tThird.",
+         "(<< Later)", "Earlier >>"},
+        {"cmdNext", 1, "Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026 -- 5/21 Days Old/Max",
+         "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second Inspiration.\r\n\r\nDialogue"
+         "\r\n\r\n\tSecond.",
+         "<< Later", "Earlier >>"},
+        {"cmdNext", 2, "Corvane Dialogue -- 1/3 -- Sunday, 9:15 am, March 1, 2026 -- 9/21 Days Old/Max",
+         "Sunday, 9:15 am, March 1, 2026\r\n\r\nInspiration\r\n\r\n\tThe first Inspiration.\r\n\r\nDialogue"
+         "\r\n\r\n\tFirst.",
+         "<< Later", "(Earlier >>)"},
+        {"cmdPrior", 1, "Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026 -- 5/21 Days Old/Max",
+         "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second Inspiration.\r\n\r\nDialogue"
+         "\r\n\r\n\tSecond.",
+         "<< Later", "Earlier >>"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.row);
+        Reader().Click(step.panel);
+        EXPECT_EQ(R().List1.ListIndex(), step.row);
+        EXPECT_EQ(ReaderMarks.DialogueMark, step.row);
+        EXPECT_EQ(R().form.Caption(), step.title);
+        EXPECT_EQ(R().txtSpin.Text(), step.text);
+        EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+        EXPECT_EQ(Seen(R().cmdPrior), step.later);
+        EXPECT_EQ(Seen(R().cmdNext), step.earlier);
+        EXPECT_EQ(Seen(R().cmdSelect), "< Index >");
+    }
+    // A row the user clicks shows its Dialogue alike.
+    ClickRow(0);
+    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 3/3 -- ", 0), 0u);
+    EXPECT_EQ(R().s.IndexOnly, 0);
+
+    Reader().Click("cmdSelect");
+    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue Library -- 3/30", 0), 0u);
+    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(ReaderMarks.DialogueMark, -1);
+    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
+    EXPECT_EQ(Seen(R().cmdNext), "Latest");
+    EXPECT_EQ(R().s.IndexOnly, 1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// An index line is the short date and the Inspiration, cut with dots to the
+// Index box's width; a file without a Tab shows a format error.
+TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
+{
+    const std::string longer(200, 'w');
+    SaveDialogue("76030109.150", "no tab here", "\r\n\r\n\tOne.");
+    SaveDialogue("76030514.300", "\t" + longer, "\r\n\r\n\tTwo.");
+    Load();
+    OpenFrom("cmdRetrieve");
+    ASSERT_EQ(R().List1.ListCount(), 2);
+    EXPECT_EQ(R().List1.List(1), "26-03-01 -- < format error >");
+    const std::string line = R().List1.List(0);
+    ASSERT_GT(line.size(), 15u);
+    EXPECT_EQ(line.rfind("26-03-05 -- www", 0), 0u);
+    EXPECT_EQ(line.substr(line.size() - 4), "w...");
+    const std::string cut = line.substr(0, line.size() - 3);
+    EXPECT_LE(R().List1.TextWidth(cut) + R().List1.TextWidth("...<"), R().List1.Width());
+    EXPECT_GT(R().List1.TextWidth(cut + "ww") + R().List1.TextWidth("...<"), R().List1.Width());
+}
+
+// A Dialogue whose file went missing reports it and is shown without the
+// text of the Dialogue shown before; the window stays usable.
+TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
+{
+    SaveThree();
+    fs::remove(Install("/dlg/76030514.300"));
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");  // the latest
+    const std::string text = Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve",
+                                                Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { Reader().Click("cmdNext"); });
+    EXPECT_EQ(text, "Error 53 attempting to retrieve a file from the Dialogue Library. Because the Library has "
+                    "become corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
+                    "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library.");
+    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026", 0), 0u);
+    EXPECT_EQ(R().txtSpin.Text(), "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second "
+                                  "Inspiration.\r\n\r\nDialogue");
+    Reader().Click("cmdNext");
+    EXPECT_EQ(R().txtSpin.Text().substr(R().txtSpin.Text().size() - 6), "First.");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// The Dialogue the Read window shows is dated apart from the Write window's
+// own Dialogue, whose date the Write window's Print and File go on taking.
+TEST_F(ReadViews, AShownDialogueLeavesTheWriteWindowsDateAlone)
+{
+    SaveThree();
+    const std::string pdf = home.Root() + "/print.pdf";
+    WriteWindow& w = Load();
+    D().Click("cmdNotate");
+    Enter("I want to think about the spring.");
+    D().Click("cmdNew");  // Finish, dated now
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");  // the Dialogue of March 8
+    R().form.Widget()->close();
+    ASSERT_TRUE(w.cmdPrint.Enabled());
+    Printer::SetPdfOutput(pdf);
+    D().Click("cmdPrint");
+    Printer::SetPdfOutput("");
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Tuesday, 12:00 PM"), std::string::npos) << text;
+    EXPECT_NE(text.find("March 10, 2026"), std::string::npos) << text;
+    EXPECT_EQ(text.find("March 8"), std::string::npos) << text;
+}
+
+// Index-1 lists the sections; a section opens Index-2 at its heading entry,
+// on grey and split, ready to merge; Next and Prior step through the entries
+// across sections; the Index panel switches between the two indexes.
+TEST_F(ReadViews, BuiltInLibrariesAreBrowsedByTheirTwoIndexes)
+{
+    Load();
+    OpenFrom("cmdHelp");
+    const TextLibrary& lib = Libraries.HelpLibrary;
+    const std::string all = "/" + std::to_string(lib.LastEntry + 1) + " -- ";
+    // An entry as the Text box shows it: its heading without Tabs, a blank
+    // line, and its text without the padding.
+    auto shown = [&](int entry, const std::string& heading) {
+        std::string text = lib.EntryText[static_cast<std::size_t>(entry)];
+        text.erase(text.find_last_not_of(' ') + 1);
+        return heading + "\r\n\r\n" + text;
+    };
+    auto title = [&](int entry, const std::string& heading) {
+        return "Corvane Information Library -- " + std::to_string(entry + 1) + "/" +
+               std::to_string(lib.SectionEnd[static_cast<std::size_t>(entry)] + 1) + all + heading;
+    };
+    ASSERT_EQ(R().List1.ListCount(), lib.LastSection + 1);
+    EXPECT_EQ(R().List1.List(1), "14\t< Immediate Help >");
+    EXPECT_EQ(R().List1.List(2), "17\t< Program Contents and Functions >");
+
+    ClickRow(2);
+    EXPECT_EQ(R().List1.ListCount(), lib.LastEntry + 1);
+    EXPECT_EQ(R().List1.List(18), "19\t\t\tOpening the Corvane Libraries");
+    EXPECT_EQ(R().List1.ListIndex(), 16);
+    EXPECT_EQ(R().s.HelpPos, 16);
+    EXPECT_EQ(R().form.Caption(), title(16, "< Program Contents and Functions >"));
+    EXPECT_EQ(R().txtSpin.Text(), shown(16, "< Program Contents and Functions >"));
+    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
+    EXPECT_EQ(Seen(R().cmdPrint), "Merge");
+    EXPECT_TRUE(R().List1.Visible() && R().txtSpin.Visible());
+    EXPECT_EQ(R().List1.TopIndex(), 13);  // the row chosen fourth from the top
+
+    Reader().Click("cmdNext");
+    EXPECT_EQ(R().form.Caption(), title(17, "Content Overview"));
+    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+    EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
+    Reader().Click("cmdNext");  // a subtopic: its heading without Tabs
+    EXPECT_EQ(R().form.Caption(), title(18, "Opening the Corvane Libraries"));
+    EXPECT_EQ(R().txtSpin.Text(), shown(18, "Opening the Corvane Libraries"));
+    // Back across a section's end.
+    for (int step = 0; step < 3; ++step)
+        Reader().Click("cmdPrior");
+    EXPECT_EQ(R().form.Caption(), title(15, "Non-Obvious Functions"));
+
+    Reader().Click("cmdSelect");  // < Index >
+    EXPECT_EQ(R().List1.ListCount(), lib.LastSection + 1);
+    EXPECT_EQ(R().s.HelpPos, -1);
+    EXPECT_EQ(Seen(R().cmdSelect), "< Index 1 >");
+    EXPECT_EQ(R().form.Caption(), "Corvane Information Library");
+    Reader().Click("cmdSelect");  // < Index 1 >
+    EXPECT_EQ(R().List1.ListCount(), lib.LastEntry + 1);
+    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(Seen(R().cmdSelect), "< Index 2 >");
+    EXPECT_EQ(R().txtNote.Caption(), "Select a Topic. Or click 'Index 2' to collapse the list, then select a "
+                                     "Section. Click 'Window' to show or remove the instructions.");
+    Reader().Click("cmdNext");  // First: entry 0
+    EXPECT_EQ(R().form.Caption(), title(0, "< Introduction for the New User >"));
+    EXPECT_EQ(Seen(R().cmdPrior), "(<< Prior)");
+    EXPECT_EQ(R().List1.TopIndex(), 0);
+    Reader().Click("cmdSelect");  // < Index >
+    Reader().Click("cmdSelect");  // < Index 1 >
+    Reader().Click("cmdSelect");  // < Index 2 >
+    EXPECT_EQ(R().List1.ListCount(), lib.LastSection + 1);
+    EXPECT_EQ(Seen(R().cmdSelect), "< Index 1 >");
+    EXPECT_EQ(Seen(R().cmdNext), "First");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace kvr::test
