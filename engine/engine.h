@@ -40,9 +40,16 @@ struct EngineState {
     std::vector<std::int16_t> JoinList;     // 0..NumJoinElems
     std::vector<std::int16_t> OptionCount;  // 0..NumElements
     std::vector<std::int16_t> BlockOf;      // 0..NumElements
-    // (block 0..SysBlocks, element 0..NumElements, column 0..MaxOptions),
-    // held flat; read it through PhraseIndexOf.
-    std::vector<std::int16_t> PhraseIndex;
+    // The phrase index of each element's option columns 0..OptionCount(e),
+    // with the block the file names for it: one run per element, in element
+    // order, only the slots the file fills. Read it through PhraseIndexOf.
+    struct PhraseSlot {
+        std::int16_t Block = 0;
+        std::int16_t Phrase = 0;
+        bool operator==(const PhraseSlot&) const = default;
+    };
+    std::vector<PhraseSlot> PhraseIndex;
+    std::vector<std::int32_t> PhraseRun;  // 0..NumElements + 1: where each element's run begins
     // The error that stopped the reading of the system file; 0 when none did.
     std::int16_t EngineErr = 0;
 

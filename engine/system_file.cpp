@@ -21,8 +21,8 @@ constexpr int ParityError = 1001;
 constexpr int SysFileFailed = 1010;
 constexpr int TooManyBlocks = 1001;
 constexpr int WrongBankCount = 1002;
-// The largest PhraseIndex table the engine will create; a file asking for
-// more is refused as lack of memory.
+// The largest table of phrase slots (every block, element and column) a file
+// may announce; a file announcing more is refused as lack of memory.
 constexpr long long MaxPhraseIndexSlots = 1LL << 27;
 
 const char* const kTitle = "Error LoadSystem";
@@ -67,16 +67,16 @@ int PhraseIndexOf(int block, int element, int column)
 {
     const EngineState& t = Engine;
     if (block < 0 || block > t.SysBlocks || element < 0 || element > t.NumElements || column < 0 ||
-        column > t.MaxOptions)
+        column > t.MaxOptions || static_cast<std::size_t>(element) + 1 >= t.PhraseRun.size())
         return 0;
-    // The table holds the columns up to the highest one an element uses;
-    // the columns above it are never filled and read as 0.
-    const std::size_t rows = static_cast<std::size_t>(t.SysBlocks + 1) * (t.NumElements + 1);
-    const std::size_t columns = t.PhraseIndex.size() / rows;
-    if (static_cast<std::size_t>(column) >= columns)
+    // Columns above the element's own option count are never filled and
+    // read as 0, as does a column looked up in a block the file did not name
+    // for it.
+    const std::int32_t first = t.PhraseRun[element];
+    if (column >= t.PhraseRun[element + 1] - first)
         return 0;
-    std::size_t slot = (static_cast<std::size_t>(block) * (t.NumElements + 1) + element) * columns + column;
-    return slot < t.PhraseIndex.size() ? t.PhraseIndex[slot] : 0;
+    const EngineState::PhraseSlot& slot = t.PhraseIndex[static_cast<std::size_t>(first + column)];
+    return slot.Block == block ? slot.Phrase : 0;
 }
 
 void ReadSysFile()
@@ -152,12 +152,15 @@ void ReadSysFile()
         // Likewise the pairs the option counts announce must fit the file.
         if (2 * pairs + t.SysBlocks + 1 > size)
             Raise(Err::InputPastEnd);
-        // Columns above the highest option count are never filled: the
-        // table stops there (PhraseIndexOf reads them as 0).
+        // A table of every block, element and column up to the highest
+        // option count larger than this is refused, as the program always
+        // has, although only the slots the file fills are kept.
         long long slots = (t.SysBlocks + 1LL) * elements * (highest + 1LL);
         if (slots > MaxPhraseIndexSlots)
             Raise(Err::OutOfMemory);
-        t.PhraseIndex.assign(static_cast<std::size_t>(slots), 0);
+        t.PhraseIndex.clear();
+        t.PhraseIndex.reserve(static_cast<std::size_t>(pairs));
+        t.PhraseRun.assign(1, 0);
 
         for (int b = 1; b <= t.SysBlocks; ++b)
             f.Int16();
@@ -171,9 +174,9 @@ void ReadSysFile()
                 // the program has no bank for is refused by LoadSystem.
                 Require(j == 0 || (p >= 0 && (b > MaxDataBlocks || p <= LcmLastIndex[b])));
                 t.BlockOf[e] = static_cast<std::int16_t>(b);
-                std::size_t slot = (static_cast<std::size_t>(b) * (t.NumElements + 1) + e) * (highest + 1) + j;
-                t.PhraseIndex[slot] = static_cast<std::int16_t>(p);
+                t.PhraseIndex.push_back({static_cast<std::int16_t>(b), static_cast<std::int16_t>(p)});
             }
+            t.PhraseRun.push_back(static_cast<std::int32_t>(t.PhraseIndex.size()));
         }
 
         if (f.String() != "Parity")

@@ -29,9 +29,15 @@ protected:
         t.SysBlocks = 14;
         t.OptionCount.assign(9, 1);
         t.BlockOf = {10, 10, 10, 10, 10, 10, 10, 10, 0};
-        t.PhraseIndex.assign(15 * 9 * 2, 0);
-        for (int e = A; e <= Stop; ++e)
-            t.PhraseIndex[(10 * 9 + e) * 2 + 1] = static_cast<std::int16_t>(e);
+        // Each element's columns 0 and 1; column 1 of A to Stop holds the
+        // phrase of its own number in block 10.
+        for (int e = 0; e <= 8; ++e) {
+            t.PhraseRun.push_back(static_cast<std::int32_t>(t.PhraseIndex.size()));
+            const bool own = e >= A && e <= Stop;
+            t.PhraseIndex.push_back({});
+            t.PhraseIndex.push_back({static_cast<std::int16_t>(own ? 10 : 0), static_cast<std::int16_t>(own ? e : 0)});
+        }
+        t.PhraseRun.push_back(static_cast<std::int32_t>(t.PhraseIndex.size()));
         t.NumBreakElems = 2;
         t.BreakList = {0, X, Y};
         t.NumJoinElems = 1;
@@ -112,7 +118,7 @@ TEST_F(ComposeTest, RcmpTakesThePhraseAsStored)
     Rcmp(C, 0);  // column 0 points at the empty slot 0
     EXPECT_EQ(Engine.CurPhrase, "");
     Engine.BlockOf[A] = 1;
-    Engine.PhraseIndex[(1 * 9 + A) * 2 + 1] = 1;
+    Engine.PhraseIndex[static_cast<std::size_t>(Engine.PhraseRun[A] + 1)] = {1, 1};
     Rcmp(A, 1);  // slot 1 of bank 1 is empty too
     EXPECT_EQ(Engine.CurPhrase, "");
 }

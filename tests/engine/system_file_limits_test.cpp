@@ -78,8 +78,8 @@ TEST_F(SystemFileLimits, ColumnsAboveTheHighestOptionCountReadAsEmpty)
     EXPECT_EQ(PhraseIndexOf(3, 1, 3), 0);
     EXPECT_EQ(PhraseIndexOf(3, 1, 500), 0);
     EXPECT_EQ(PhraseIndexOf(10, 1, 1), 0);
-    // 15 blocks by 2 elements by 3 columns, not by 501.
-    EXPECT_EQ(Engine.PhraseIndex.size(), 15u * 2u * 3u);
+    // Only the columns the two elements use: 2 and 3, not 15 blocks by 501.
+    EXPECT_EQ(Engine.PhraseIndex.size(), 5u);
 }
 
 }  // namespace
