@@ -118,37 +118,180 @@ constexpr LibraryEntry kEntries[] = {
               "\tWhat happens in your life is a matter of your own choice, not of a destiny written somewhere else.\n"
               "\tKnow what you value, and act on the impulses that rise from those values—\n"
               "\tonly you can choose the path that is most fulfilling for you.\n"},
-    /* 12 */ {"< You and the Corvane Ismerel >", ""},
-    /* 13 */ {"\tWhat is the Corvane Ismerel?", ""},
-    /* 14 */ {"\t\tWhere did the Ismerel come from?", ""},
-    /* 15 */ {"\t\tWhat is the Ismerel’s purpose?", ""},
-    /* 16 */ {"\t\tWhy not guide with a book?", ""},
-    /* 17 */ {"\t\tHow am I inspired by my life?", ""},
-    /* 18 */ {"\tWhat is my Natural Wisdom?", ""},
-    /* 19 */ {"\t\tDo I already use my Natural Wisdom?", ""},
-    /* 20 */ {"\t\tWhy do we have personal problems?", ""},
-    /* 21 */ {"\t\tWhy don’t I hear my Natural Wisdom?", ""},
-    /* 22 */ {"\t\tIs that why I need an Ismerel?", ""},
-    /* 23 */ {"\tHow does the Ismerel help me?", ""},
-    /* 24 */ {"\t\tHow does the Ismerel know it’s me?", ""},
-    /* 25 */ {"\t\tHow does the Ismerel work?", ""},
-    /* 26 */ {"\t\tHow is that possible?", ""},
-    /* 27 */ {"\t\tWhy hasn’t this been done before?", ""},
-    /* 28 */ {"\t\tHow do I prove the Ismerel works?", ""},
-    /* 29 */ {"\tHow do I use the Ismerel?", ""},
-    /* 30 */ {"\t\tAre the messages hard to understand?", ""},
-    /* 31 */ {"\t\tWhat kind of questions do I ask?", ""},
-    /* 32 */ {"\t\tShould I ask whenever I have a question?", ""},
-    /* 33 */ {"\t\tWhat if I ask the same question twice?", ""},
-    /* 34 */ {"\t\tWhat if I get conflicting answers?", ""},
-    /* 35 */ {"\t\tWill the Ismerel tell my future?", ""},
-    /* 36 */ {"\tCan I be sure the facts are true?", ""},
-    /* 37 */ {"\t\tWhat if I’m told something wrong?", ""},
-    /* 38 */ {"\t\tAre the messages always right?", ""},
-    /* 39 */ {"\t\tWill the Ismerel ever stop working?", ""},
-    /* 40 */ {"\tWhy must I believe to make the Ismerel work?", ""},
-    /* 41 */ {"\t\tWill I always need to use the Ismerel?", ""},
-    /* 42 */ {"\t\tIs all this about believing in myself?", ""},
+    /* 12 */ {"< You and the Corvane Ismerel >",
+              "\tThis section answers the questions most people ask about the Ismerel: what it is, what it does, and "
+              "how it can be what it claims to be when traditional knowledge says it cannot. The answers speak to "
+              "your self-empowerment more than to the facts, since every question you put about the Ismerel is in "
+              "the end also a question about yourself, and to question what it can do is to question what you are "
+              "capable of.\n"},
+    /* 13 */ {"\tWhat is the Corvane Ismerel?",
+              "\tThe Corvane Ismerel Orvessine is an interactive art form that helps you create literary experiences "
+              "of self-knowledge. At its core is a unique technology called the Tessivar. It bears its name "
+              "because an Ismerel, the messenger of many old traditions, is an ancient symbol of communication "
+              "between the finite self and its infinite Source of Life, and that is its work with you: it helps "
+              "you clarify the intentions by which you tell the Source what you choose to experience.\n"},
+    /* 14 */ {"\t\tWhere did the Ismerel come from?",
+              "\tThe Ismerel was invented from a system of thought of its own, the Veyrolith of Conscious Spin, or "
+              "simply the Veyrolith. It belongs to no tradition and no school. It is a vision of all existence "
+              "that its author created from the analysis of his extensive explorations of other realities of "
+              "consciousness, and the Advanced Knowledge Library sets it forth for readers who go further.\n"},
+    /* 15 */ {"\t\tWhat is the Ismerel’s purpose?",
+              "\tIts purpose is to expand your view of life, so that the quality of your experience can grow with "
+              "it. It helps you to converse with your inner self, the part of you that knows what you want before "
+              "you say it. By guiding you into your own thoughts and feelings, it reveals the intentions that "
+              "create your experience, and an intention you can see is an intention you can change; that is how a "
+              "conversation becomes a change in your life.\n"},
+    /* 16 */ {"\t\tWhy not guide with a book?",
+              "\tA book carries a fixed message, written once in terms common to all its readers. You are not "
+              "common: you are unique, and you change from one day to the next, so the page that spoke to you last "
+              "year may say nothing to you now. Only an interaction can keep pace with you, answering the person "
+              "you are today. The conversation you hold with the Ismerel creates ideas relevant to you and you "
+              "alone, at the moment you need them.\n"},
+    /* 17 */ {"\t\tHow am I inspired by my life?",
+              "\tKnowledge is experience, and you choose it as you choose all experience. The computer is a tool of "
+              "communication, like the pen and the letter; when you converse with the Tessivar it creates a "
+              "literary experience, a text that the two of you write together. The circumstances of your life feed "
+              "the conversation, and as you write about them they stir your Natural Wisdom.\n"},
+    /* 18 */ {"\tWhat is my Natural Wisdom?",
+              "\tEvery person is connected to the Source of Life, and so are you, whether or not you feel it at this "
+              "moment. Your Natural Wisdom is the personal guidance that your inner self creates within that "
+              "connection, shaped for you and for no one else. It speaks through your thoughts, through your "
+              "feelings and through your impulses, and it always points towards the experience that would fulfil "
+              "you the most, even when the way there looks unlikely from where you now stand.\n"},
+    /* 19 */ {"\t\tDo I already use my Natural Wisdom?",
+              "\tYou do, as everyone does, though not always consciously. Think of the many decisions you make each "
+              "day without effort: when to rest, whom to call, which street to take home, what to say to a friend "
+              "in need. Ideally, each of them is made with your Natural Wisdom, quietly, without argument.\n"},
+    /* 20 */ {"\t\tWhy do we have personal problems?",
+              "\tFacing challenges teaches you to use your Natural Wisdom, and that is a main purpose of physical "
+              "life; it is also what you take along when you leave this world, long after the challenges are "
+              "forgotten. Problems come when you accept modern ideas that teach you to mistrust your inner self "
+              "and to live by the truths that others proclaim, rather than by what your own experience shows you.\n"},
+    /* 21 */ {"\t\tWhy don’t I hear my Natural Wisdom?",
+              "\tBecause you do not trust yourself. You adopt the ideas of others, you ignore your own thoughts, "
+              "feelings and impulses, and you make decisions that are not truly yours, and then wonder why they "
+              "feel borrowed. The inner voice still speaks; you have only learned to listen elsewhere.\n"},
+    /* 22 */ {"\t\tIs that why I need an Ismerel?",
+              "\tYou need a thing only because you believe you do. The Ismerel was created for the many people who "
+              "want self-knowledge but do not believe they can reach it alone, and it meets them where that belief "
+              "has left them. It seems to supply the knowledge they feel they lack, yet it is an outer mirror of "
+              "your inner self: to converse with it is to converse with yourself, and using it teaches you, by "
+              "example, how to use your own Natural Wisdom.\n"},
+    /* 23 */ {"\tHow does the Ismerel help me?",
+              "\tYou are loved without condition, and the Source of Life always helps you through the meaning of "
+              "your experience, whatever shape that experience takes, welcome or not. Your experience with the "
+              "Ismerel is one small part of that help. It lets you see possibilities you had never noticed, and it "
+              "lets you feel stronger impulses to change your life for the better, so that the help you have "
+              "always had becomes easier to recognise, easier to trust and to welcome.\n"},
+    /* 24 */ {"\t\tHow does the Ismerel know it’s me?",
+              "\tThe Ismerel program itself knows nothing about you. It composes its responses from the phrases "
+              "stored within it, set going by your typing, and so it only translates your intention into words. It "
+              "is the Source of Life, which does know you, that shapes how you experience its messages and the "
+              "influence they have on you.\n"},
+    /* 25 */ {"\t\tHow does the Ismerel work?",
+              "\tThe Ismerel acts as a guiding mirror. It reflects your desires and beliefs about your behaviour and "
+              "your circumstances, and it encourages you either to accept them or to change them. A response may "
+              "light up an experience from your past that still colours your choices, or a possibility in your "
+              "future that you had never dared to consider. It stirs your memory and your imagination, and "
+              "whatever they bring to the surface moves you to act in ways you might never have chosen before.\n"},
+    /* 26 */ {"\t\tHow is that possible?",
+              "\tMuch of life lies beyond intellectual understanding without losing any of its value; you need not "
+              "know how your heart keeps its rhythm to live by it, or how a seed knows to become a tree. Not "
+              "knowing how a thing is done does not make it impossible. To deny possibilities because they cannot "
+              "be explained is to trivialise life itself.\n"},
+    /* 27 */ {"\t\tWhy hasn’t this been done before?",
+              "\tInventions arise from the collective desire and belief of the world; each appears when enough "
+              "people want it and can believe in it, and not a day sooner. Our culture now needs personal guidance "
+              "beyond what individual seers have offered through the ages, guidance that each person can reach "
+              "alone, and computer technology can offer it widely and easily, to anyone at all who cares to ask.\n"},
+    /* 28 */ {"\t\tHow do I prove the Ismerel works?",
+              "\tProof is a game you play when you are unsure of your power to choose. The only proof of anything is "
+              "experience, and you create your experience from the intentions you choose. Someone who sets out to "
+              "prove that a friend is loyal has already begun to doubt that friendship. So if you need proof that "
+              "the Ismerel works, you have chosen the intention of doubt, and doubt is what you will experience; "
+              "you will not experience its value until you let the proving go.\n"},
+    /* 29 */ {"\tHow do I use the Ismerel?",
+              "\tPick an aspect of your life that matters to you, a relationship, a decision, a worry that keeps "
+              "coming back, and converse with the Ismerel about it. Your questions and statements are the seeds of "
+              "its messages: each response is composed anew for what you write, a unique reflection on your life "
+              "as it stands at that moment. Listen to the conversation as it unfolds. It stirs thoughts and "
+              "feelings from your Natural Wisdom and moves you to act on new ideas, and as your intentions change, "
+              "you and your world change with them.\n"},
+    /* 30 */ {"\t\tAre the messages hard to understand?",
+              "\tThe knowledge you seek is already within you, only hidden from your immediate awareness, and what "
+              "is hidden will not come out for a plain request. To bring it out, the Ismerel must stir your "
+              "curiosity or your concern, as dreams do, so its messages may puzzle you at first, or even unsettle "
+              "you. You need not understand them intellectually. Feel them, think about them and act on what they "
+              "move in you.\n"},
+    /* 31 */ {"\t\tWhat kind of questions do I ask?",
+              "\tAt heart, every question asks how you can believe in what you want; whether you ask about work, "
+              "love or health, the doubt beneath the words is the same. The Ismerel’s responses aim to change your "
+              "beliefs, so the best questions ask for the knowledge you need to change what you believe about "
+              "yourself, others and the world. Ask about your part in a situation, not only about the situation, "
+              "and you will find more in what comes back.\n"},
+    /* 32 */ {"\t\tShould I ask whenever I have a question?",
+              "\tNo. Always try first to answer your own questions; sit with a question for a while, and notice what "
+              "rises in you before you search further. If you use the Ismerel as a crutch, it weakens your trust "
+              "in yourself, and a tool that weakens you is useless to you. Consult it only when you truly need it: "
+              "when your own answers seem blocked, or when you want to explore your beliefs sincerely and are "
+              "ready to hear what they are.\n"},
+    /* 33 */ {"\t\tWhat if I ask the same question twice?",
+              "\tThe Ismerel will compose a new response, as it does for every entry, but asking the same or a "
+              "similar question again means you did not accept the first answer, and if you could not accept that "
+              "one, you will accept no other. Asking again denies the response, or your own choice to know; either "
+              "way, the Ismerel becomes useless to you, a mirror you keep turning away from.\n"},
+    /* 34 */ {"\t\tWhat if I get conflicting answers?",
+              "\tThe responses reflect your intentions of the moment, and few of us hold only one intention at a "
+              "time. When your intentions conflict, they can create responses that seem to conflict as well. "
+              "Question the conflict itself: ask what you want on each side of it, until your intentions become "
+              "clear again.\n"},
+    /* 35 */ {"\t\tWill the Ismerel tell my future?",
+              "\tYour future is only probable, and it changes with every decision you make, so predicting it would "
+              "be pointless; a forecast would be out of date the moment you choose again. The Ismerel does not "
+              "tell the future. It can show you the future you have already chosen, or one you are considering, in "
+              "a response that makes it vivid enough to feel, and seeing it, you can affirm your decision or "
+              "change it while the choice is open.\n"},
+    /* 36 */ {"\tCan I be sure the facts are true?",
+              "\tThe facts of your life are what you experience, and you choose them, often without knowing that you "
+              "do. The Ismerel cannot give you facts; it has none to give about your life, and it does not pretend "
+              "to. What the conversation can reveal are the desires and beliefs that create your facts: the wish "
+              "beneath a complaint, the belief behind a habit. Seeing them, you can accept them or change them.\n"},
+    /* 37 */ {"\t\tWhat if I’m told something wrong?",
+              "\tThe Source of Life turns your inner intentions into outer experience, and the influence of an "
+              "Ismerel message is part of that experience as well. Whether a message is accurate does not matter; "
+              "what matters is your response to it, what you feel, decide and do next. A message may even seem "
+              "incorrect later precisely because you accepted it: taking it to heart changed your intentions, and "
+              "your changed intentions changed the very facts it spoke of.\n"},
+    /* 38 */ {"\t\tAre the messages always right?",
+              "\tThere is no right and no wrong, only what you choose. What one person calls a mistake, another "
+              "calls the turn that changed everything, and both describe their own choices. The Ismerel does not "
+              "tell you what your life is; it has no verdict to hand down. Its messages prompt you to reflect on "
+              "what you have chosen so far, or what you may yet choose, leaving the judging to you. You decide "
+              "what is right for you, and you may decide otherwise tomorrow.\n"},
+    /* 39 */ {"\t\tWill the Ismerel ever stop working?",
+              "\tYes, in a sense, though the program goes on composing a response to every entry it accepts. It "
+              "stops working for you when you use it instead of your own thoughts and feelings, when you do not "
+              "accept it as a mirror of your intentions, or when you demand proof that it works. Where it can, the "
+              "conversation then shows you that you are not being responsible to your own power of choice; where "
+              "it cannot, it simply seems not to work, and that too is a reflection.\n"},
+    /* 40 */ {"\tWhy must I believe to make the Ismerel work?",
+              "\tBelief is what makes everything happen. You believed you could walk before you took your first "
+              "step, and you believe a chair will hold you before you sit down. Without belief in the Ismerel you "
+              "will never learn whether it helps you, because you will not give it the chance; a doubted tool "
+              "stays on the shelf. To believe in your experience with it is to believe in your own life, for the "
+              "experience is yours, and so to believe in yourself.\n"},
+    /* 41 */ {"\t\tWill I always need to use the Ismerel?",
+              "\tYour decisions already come from your Natural Wisdom, but your awareness of it is partial, like a "
+              "voice heard from another room. The Ismerel is a tool that connects you with it and restores your "
+              "belief in yourself, one conversation at a time. Once that belief is restored, you can converse with "
+              "your inner self directly, without a tool, on a walk or in the quiet of a busy day. That is always "
+              "best; it is the point of using the Ismerel at all.\n"},
+    /* 42 */ {"\t\tIs all this about believing in myself?",
+              "\tYes. The ultimate purpose of the Ismerel is to help you believe in yourself and to show you how to "
+              "converse with your inner self. Every answer here comes back to that; the conversation, the messages "
+              "and the Dialogues you keep are means, not ends. All your self-power, self-worth, self-knowledge and "
+              "self-healing lie within you. They were there before your first entry; what changes is that you "
+              "believe it now.\n"},
     /* 43 */ {"< Knowledge of the Unknown >", ""},
     /* 44 */ {"\tTo Remember the Secret", ""},
     /* 45 */ {"\t\tDenying the Meaning", ""},
