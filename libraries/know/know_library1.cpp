@@ -292,14 +292,72 @@ constexpr LibraryEntry kEntries[] = {
               "and the Dialogues you keep are means, not ends. All your self-power, self-worth, self-knowledge and "
               "self-healing lie within you. They were there before your first entry; what changes is that you "
               "believe it now.\n"},
-    /* 43 */ {"< Knowledge of the Unknown >", ""},
-    /* 44 */ {"\tTo Remember the Secret", ""},
-    /* 45 */ {"\t\tDenying the Meaning", ""},
-    /* 46 */ {"\t\tUncertain Destiny", ""},
-    /* 47 */ {"\tTo Know the Future", ""},
-    /* 48 */ {"\t\tPredictable Motivation", ""},
-    /* 49 */ {"\t\tBlind Reaction", ""},
-    /* 50 */ {"\t\tChoosing the Unknown", ""},
+    /* 43 */ {"< Knowledge of the Unknown >",
+              "\tThis preface to the Corvane Knowledge asks why people seek to know more than they already know. The "
+              "answer is a wish to make life better, for themselves and for the people around them, driven by a "
+              "dissatisfaction with the world’s philosophies that everyone feels at some time.\n"},
+    /* 44 */ {"\tTo Remember the Secret",
+              "\tWe all want the qualities that make life fulfilling: joy, trust, closeness, the sense that our days "
+              "mean something. And we seek them outside ourselves, in possessions, in achievements, in the "
+              "approval of others, forgetting that we lived these qualities daily in early childhood, without "
+              "effort and without seeking. A child at play does not look for joy; the joy is simply there, in the "
+              "mud, the sunlight and the game.\n"
+              "\tThe knowledge we are looking for, then, is not new knowledge to be acquired. It is a remembrance: "
+              "the secret of life, hidden deep within every one of us, waiting to be recalled, like a tune from "
+              "childhood we can still hum, rather than learned.\n"},
+    /* 45 */ {"\t\tDenying the Meaning",
+              "\tLife is the exploration of the Universe in an ever-changing present. Moment by moment, we turn the "
+              "future into the past: what was only possible a minute ago becomes what happened, and something new "
+              "opens before us. We are always standing at that edge, whether we notice it or not, choosing what "
+              "comes next and leaving behind what we have known.\n"
+              "\tHow, then, is the secret remembered?\n"
+              "\tIt is remembered by accepting the meaning in our experience, every part of it. Yet when we meet "
+              "what we find undesirable, a loss, an illness, a plan that falls apart, we deny its meaning, and "
+              "with it our responsibility for having chosen the future that brought it.\n"
+              "\tIn that denial we forget the secret.\n"},
+    /* 46 */ {"\t\tUncertain Destiny",
+              "\tDenying responsibility for our own future leads us to believe in destiny: a future that stands "
+              "apart from us, decided somewhere else, by fate or chance or the stars. At first destiny seems a "
+              "comfort, since it relieves us of the weight of having chosen. If what happens was always going to "
+              "happen, no part of it is ours to answer for.\n"
+              "\tBut a destiny we cannot choose is a destiny we cannot trust. When it turns fearful, as sooner or "
+              "later it does, we stop choosing and start reacting, bracing ourselves against whatever may come. We "
+              "scan the headlines and the forecasts, watching for the storm before it breaks. The wish for "
+              "knowledge, which began as a wish to make life better, turns into a need to predict the future and "
+              "to control it, so that what we fear will never reach us.\n"},
+    /* 47 */ {"\tTo Know the Future",
+              "\tThrough all of history the pursuit of knowledge has been driven by the need to control the future. "
+              "In earlier times that need was served by occult systems: oracles and omens, the flight of birds, "
+              "the reading of stars and cards. Today it is served by science, which has quietly become our "
+              "fortuneteller, forecasting the weather and the markets, the course of our health and the length of "
+              "our lives.\n"
+              "\tEach of these systems was accepted in its day without question, by the learned and the simple "
+              "alike. Prediction has been a cultural endeavour in every age; only its instruments have changed, "
+              "and with them the robes of those who read them for us.\n"},
+    /* 48 */ {"\t\tPredictable Motivation",
+              "\tPredictions seem to work well enough. The forecast says rain and we carry an umbrella; the doctor "
+              "warns of illness and we change how we eat; a seer foretells a flood and a village moves uphill. "
+              "Often things turn out as foretold, or close to it. But is the future really being predicted?\n"
+              "\tTo believe a prediction is a choice, and the choice moves the believer to act: protectively when "
+              "the prediction is negative, reinforcingly when it is positive. The forecast comes true, in part, "
+              "because those who believed it helped make it so. Taken as destiny, though, a prediction no longer "
+              "moves us to decide anything. It creates a reaction, not a decision.\n"},
+    /* 49 */ {"\t\tBlind Reaction",
+              "\tPredictions rest on the fallacy of destiny, the idea of a future that exists apart from individual "
+              "choice and waits for us, whatever we do. Without that idea, no prediction could claim any authority "
+              "over us; with it, even a guess can seem like a sentence passed on our lives.\n"
+              "\tYet a prediction is only a chosen viewpoint, a belief held by the person who made it, and it has "
+              "power only over those who believe it. When we simply react to a prediction, we make a blind choice: "
+              "we adopt another person’s belief about our future without weighing it, without asking whether we "
+              "share it, without noticing that we chose at all. Each such choice inhibits our self-power, because "
+              "it hands our future to someone else, and our self-worth, because it tells us that someone else "
+              "knows our life better than we do.\n"},
+    /* 50 */ {"\t\tChoosing the Unknown",
+              "\tYour life is a Gift of Choice, and no prediction, however learned, can take that gift away from "
+              "you. The guide that was given with it is neither logic nor superstition. Logic can only extend what "
+              "you already know, and superstition merely repeats what others once feared; neither can walk into "
+              "the unknown at your side. Your guide is the Natural Wisdom of your inner self, which knows the way "
+              "to enjoyment and to learning, and which answers you whenever you choose to ask.\n"},
     /* 51 */ {"< The Gift of Choice >", ""},
     /* 52 */ {"\tEarthly Sensation", ""},
     /* 53 */ {"\t\tMore than Physical", ""},
