@@ -236,10 +236,10 @@ constexpr LibraryEntry kEntries[] = {
               "when your own answers seem blocked, or when you want to explore your beliefs sincerely and are "
               "ready to hear what they are.\n"},
     /* 33 */ {"\t\tWhat if I ask the same question twice?",
-              "\tThe Ismerel will compose a new response, as it does for every entry, but asking the same or a "
+              "\tThe Ismerel composes a new response, as it does for each entry it accepts, but asking the same or a "
               "similar question again means you did not accept the first answer, and if you could not accept that "
               "one, you will accept no other. Asking again denies the response, or your own choice to know; either "
-              "way, the Ismerel becomes useless to you, a mirror you keep turning away from.\n"},
+              "way the Ismerel becomes useless to you, a mirror you keep turning from.\n"},
     /* 34 */ {"\t\tWhat if I get conflicting answers?",
               "\tThe responses reflect your intentions of the moment, and few of us hold only one intention at a "
               "time. When your intentions conflict, they can create responses that seem to conflict as well. "
