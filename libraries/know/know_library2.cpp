@@ -503,10 +503,10 @@ constexpr LibraryEntry kEntries[] = {
     /* 101 */ {"\tThe Unknowable Journey",
                "\tThe Universe is infinite and ever-changing, and so it is unpredictable.\n"
                "\tOur chosen values decide the quality of our future, never its details. We may choose a life "
-               "of friendship and find it, without ever being able to tell in advance whose faces it will "
-               "hold or in which town we will meet them. Life remains an ever-new blend of the known and the "
-               "new, and its surprises are part of its value. We can choose the music, but never every note; "
-               "a future known in every detail would already be the past.\n"
+               "of friendships and find it, without ever being able to tell in advance whose faces it will "
+               "hold or in which town we shall meet them. Life remains an ever-new blend of the known and "
+               "the new, and its surprises are part of its value. We can choose the music, but not every "
+               "note; a future known in every detail would already be the past.\n"
                "\tOn Earth, cause and effect are separated beyond our immediate awareness. A belief held for "
                "years bears fruit long after we have forgotten planting it, and, failing to see the link, we "
                "call the outcome chance. The link is hardest to see when we look only at the surface of "
@@ -584,16 +584,16 @@ constexpr LibraryEntry kEntries[] = {
                "the water soon finds its old course again.\n"},
     /* 108 */ {"\tLearning to Love",
                "\tThe quality of life is love. It is what gives any experience its worth, and what you are "
-               "seeking whenever you seek anything at all.\n"
+               "seeking whenever you seek anything.\n"
                "\tHow do you know love? How do you choose it? And what happens when you refuse it?\n"
                "\tAccepting or denying the love of self and world is the most important choice you make. Every "
                "other choice rests on it, as a house rests on its ground. A day begun in self-contempt "
                "colours all that follows. Denying that love always creates undesired experience, because it "
-               "sets you against the very quality you came to know.\n"
+               "sets you against the very quality you came here to know.\n"
                "\tYou learn what you prefer by experiencing both sides of a choice, the light and the dark. "
-               "The dark is never wasted on you: it shows you by contrast what the light is worth, as night "
-               "shows what a lamp is for. Every experience, light or dark, has value, because each one of "
-               "them teaches you something about love.\n"},
+               "The dark is never wasted on you: it shows you by contrast what the light is worth, as a "
+               "night shows what a lamp is for. Every experience, light or dark, has value, because each one "
+               "of them teaches you something about love.\n"},
     /* 109 */ {"\t\tSeeing Ahead",
                "\tEffective choice needs the meaning of a choice, and that meaning can be previewed. Before "
                "you live an idea, you can try it in your heart and mind: imagine the conversation, the move, "
@@ -656,7 +656,7 @@ constexpr LibraryEntry kEntries[] = {
                "\tThe One, the Source of Life, creates each individual forever as a beloved Part. You are free "
                "to be yourself, and the Knowledge of the One is always within your reach, as near to you as "
                "your next feeling. You were not made to be tested or judged, but simply to be, and to know.\n"
-               "\tThe meaning of your life is Everything. No part of it is too small to count: every joy and "
+               "\tThe meaning of your life is Everything. Nothing in it is too small to count: every joy and "
                "every sorrow you have ever known belongs to it, and every idea you have yet to meet is "
                "waiting in it. The Source wants you to explore the ideas that fulfil you most, not the ones "
                "you were told to want.\n"
