@@ -69,7 +69,11 @@ constexpr LibraryEntry kEntries[] = {
     /* 112 */ {"\t\tRemembering the Miracle", ""},
     /* 113 */ {"\t\tYour Part in the One", ""},
     /* 114 */ {"\t\tThe Gift of Choice", ""},
-    /* 115 */ {"< Your Experience of Knowledge >", ""},
+    /* 115 */ {"< Your Experience of Knowledge >",
+               "\tThis essay considers what happens when you sit with the Ismerel and write. It asks why a "
+               "conversation with a program can mirror your inner self and how that mirroring comes about, and it "
+               "names the ideas and actions of your own that bring self-knowledge to light. Read it alongside "
+               "your Dialogues: each of its parts takes up one side of the literary experience you create there.\n"},
 };
 static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
