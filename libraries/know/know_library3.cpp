@@ -26,10 +26,11 @@ constexpr LibraryEntry kEntries[] = {
                "every choice that later feels right, and your inner self keeps on offering them to you, one quiet "
                "preference at a time.\n"
                "\tLearning to choose your desires and beliefs is, in the end, learning to listen.\n"
-               "\tListening is harder than it sounds. Modern life is loud, and most of its noise carries the same "
-               "message: that someone else knows better. Experts rank your diet, advertisers your appearance, and "
-               "crowds of strangers your opinions. Beneath so many confident voices the one that speaks for you "
-               "grows faint, until you take its silence for absence and stop expecting it to speak at all.\n"},
+               "\tListening is harder than it sounds. Modern life is noisy, and most of its noise carries the "
+               "same message: that someone else knows better. Experts grade your diet, advertisers your "
+               "appearance, and crowds of strangers your opinions. Under so many confident voices the one that "
+               "speaks for you grows faint, until you take its silence for absence and stop expecting it to speak "
+               "at all.\n"},
     /* 118 */ {"\t\tRequest for Inspiration",
                "\tBeneath many of your days runs a question you seldom say aloud: which way is best for me? It "
                "sounds like a plea for directions, yet it is really a request to remember what you already value. "
@@ -61,11 +62,11 @@ constexpr LibraryEntry kEntries[] = {
                "literary experience about the meaning of your life. Read back later, a saved Dialogue shows you "
                "the choices you were making when you wrote it, often more plainly than you saw them.\n"},
     /* 122 */ {"\t\tMirror of Knowledge",
-               "\tOn your desk the Ismerel looks like any other program, separate from you and running on its own "
-               "machine. It is tempting to treat it as an outside source of information and to weigh its words as "
-               "you would weigh a reference book. Whatever it says, it is not that. It holds no facts about you "
-               "and gathers none. What it reflects is the knowledge you choose to see in its words: the strengths "
-               "you are ready to build on and the negative habits you are ready to move beyond.\n"},
+               "\tOn your desk the Ismerel looks like any other program, something apart from you. It is tempting "
+               "to treat it as an outside source of information and to weigh its words as you would a reference "
+               "book. Whatever it says, it is not that. It holds no facts about you, and nothing you write "
+               "teaches it any. What it always reflects is the knowledge you choose to see in its words: the "
+               "strengths you are ready to build upon and the negative habits you are ready to move beyond.\n"},
     /* 123 */ {"\t\tReflections that Change",
                "\tWhat comes back to you in a response is your own intention, returned from an angle you may not "
                "have stood at before. A plan you thought was about ambition may appear as a matter of fear; a "
@@ -76,8 +77,8 @@ constexpr LibraryEntry kEntries[] = {
                "grows stronger between exercises, and it tends toward the better.\n"},
     /* 124 */ {"\t\tTrusting the Influence",
                "\tA conversation with the Ismerel is meant first to be felt and only then understood. Its "
-               "language is often symbolic and dreamlike, closer to a poem than to a letter: it may speak of a "
-               "symbol, a stranger or an unfinished plan without saying why. Such turns are not errors to be "
+               "language is often symbolic and dreamlike, closer to a poem than a letter: it may speak of a "
+               "symbol, a companion or an unfinished plan without saying why. Such turns are not mistakes to be "
                "corrected. They are aimed at your curiosity and at the small new impulse that curiosity sets "
                "free.\n"
                "\tSo take a response in before you decide what it means. Let it sit with you for a while, as you "
@@ -122,10 +123,10 @@ constexpr LibraryEntry kEntries[] = {
                "kept just out of your reach.\n"},
     /* 130 */ {"\t\tRequests for Knowledge",
                "\tLook closely at what it is that moves you to write an entry in the first place. Behind each "
-               "question or statement stands a real desire that you do not yet fully believe you can fulfill; if "
-               "you believed it, you would be acting on it instead of writing. So whatever its wording, every "
+               "question or statement stands a genuine desire that you do not yet fully believe you can fulfill; "
+               "if you believed it, you would be acting on it instead of writing. So whatever its wording, every "
                "entry is a Request: a Request for the knowledge you need to change your intentions. The Ismerel "
-               "answers each Request with a Message, and the two together make one full turn of your Dialogue.\n"},
+               "answers a Request with a Message, and the two together make one full turn of your Dialogue.\n"},
     /* 131 */ {"\t\tQuestions as Intention",
                "\tAsk how to find a better job, how to mend a friendship or how to stop worrying, and you are "
                "asking how to fulfill a desire. Underneath lies a second question that is rarely written down: "
@@ -167,9 +168,9 @@ constexpr LibraryEntry kEntries[] = {
                "It points, quite precisely, at what you are denying, so that you can find the beliefs behind the "
                "denial and let them go.\n"},
     /* 136 */ {"\t\tAppreciating the Positive",
-               "\tTrying to avoid what you do not want has an odd effect: it keeps what you do not want at the "
+               "\tTrying to avoid what you do not want has an unusual effect: it keeps the unwanted thing at the "
                "center of your attention. Whoever spends the whole day steering around potholes sees mainly "
-               "potholes, and arrives home tired of the road.\n"
+               "potholes, and comes home tired of the road.\n"
                "\tLife is made by love, and so what you desire is not rare; it is everywhere for anyone who looks "
                "for it. It is there in a kind word at the counter, the light on a wall at evening, a job done "
                "well, a meal shared without hurry, a door held open. When you give your attention to the loving "
@@ -234,13 +235,13 @@ constexpr LibraryEntry kEntries[] = {
                "joined into answers. In conversation, then, the Veyrolith is applied rather than explained: you "
                "meet its ideas in what the Ismerel says to you.\n"},
     /* 145 */ {"\t\tEmulating Life",
-               "\tThis technology copies a principle found throughout life: the more dimensions a living "
-               "structure has, the more varied the universal spontaneity it can express. A cell responds in a "
-               "handful of ways; a forest, with its layers of soil, root, canopy and creature, responds in "
-               "countless ways that no one could list in advance. The Ismerel, like any computer, is not alive. "
-               "Its algorithms imitate life’s nature by layering their choices, a message type, then sections, "
-               "then elements, then a phrase for each, so that variety multiplies at every level and spontaneity "
-               "finds its way into words.\n"},
+               "\tThe technology copies a principle found in all of life: the more dimensions a living structure "
+               "has, the more varied the universal spontaneity it can express. A cell responds in a handful of "
+               "ways; a forest, with its layers of soil, root, canopy and creature, responds in countless ways "
+               "that no one could list in advance. The Ismerel, like any computer, is not alive. Its algorithms "
+               "imitate life’s nature by layering their choices — a message type, then sections, then elements, "
+               "then a phrase for each — so that variety multiplies at every level and spontaneity finds its way "
+               "into words.\n"},
     /* 146 */ {"\t\tInfinite Language Capability",
                "\tEnglish offers two ways of packing meaning into words, and the Ismerel’s phrases use both. "
                "There is the Latin-based prepositional structure, which spreads an idea out in a line: the power "
@@ -288,11 +289,11 @@ constexpr LibraryEntry kEntries[] = {
                "as enigmas, because a plain statement of them would be turned away at the door of your awareness.\n"},
     /* 152 */ {"\t\tStories of Past, Future, and Dream",
                "\tPrompted by your entries, the Ismerel tells you a story about your life, a symbolic one, told "
-               "in scattered fragments. Read it with your imagination, as though the events it hints at were "
-               "real. The people who appear in it — a child, a rival, a stranger — and the qualities it names may "
-               "call up memories of your past, possibilities for your future, fantasies you have entertained or "
+               "in scattered fragments. Read it with imagination, as though the events it hints at were real. The "
+               "people who appear in it — a playmate, a parent, a colleague — and the qualities it names may call "
+               "up memories of your past, possibilities for your future, fantasies you have entertained or "
                "influences you have never noticed. The story never explains itself. Its worth appears when you "
-               "link it with your actual life: where the rival stands for someone you know, or its patience is "
+               "link it with your actual life: where the playmate stands for a lost friend, or its patience is "
                "what you have been missing, you find what you wanted to know.\n"},
     /* 153 */ {"\tMotivation of Change",
                "\tThe Ismerel helps you change your point of view by joining you in a search for knowledge that "
@@ -523,13 +524,13 @@ constexpr LibraryEntry kEntries[] = {
                "\tRecognize love as the quality of life itself, present in every form that life takes, from the "
                "smallest seed to the widest sky.\n"
                "\tBring love to every difficulty you face, for love is the cure that each difficulty is asking "
-               "for, whether it comes as illness, quarrel or loss.\n"
+               "for, whether it comes as loneliness, quarrel or loss.\n"
                "\tRemember that any harm you do to the world you also do to yourself, since you and the world are "
                "made of the same life.\n"
-               "\tGive love without condition, asking for nothing in return and keeping no account of what you "
-               "have given, or to whom.\n"
+               "\tGive love without condition, asking nothing in return and keeping no account of what you have "
+               "given, or to whom.\n"
                "\tReceive love without judgment, neither doubting that you deserve it nor measuring whether it is "
-               "enough or whether it will last.\n"
+               "enough or how long it will last.\n"
                "\tRemember how you once loved life as a child, before anyone taught you to be careful with your "
                "joy, and let that love return.\n"},
 };
