@@ -123,10 +123,11 @@ constexpr LibraryEntry kEntries[] = {
                "kept just out of your reach.\n"},
     /* 130 */ {"\t\tRequests for Knowledge",
                "\tLook closely at what it is that moves you to write an entry in the first place. Behind each "
-               "question or statement stands a genuine desire that you do not yet fully believe you can fulfill; "
-               "if you believed it, you would be acting on it instead of writing. So whatever its wording, every "
-               "entry is a Request: a Request for the knowledge you need to change your intentions. The Ismerel "
-               "answers a Request with a Message, and the two together make one full turn of your Dialogue.\n"},
+               "question or statement stands a real desire that you do not yet fully believe you can fulfill; if "
+               "you believed it, you would be acting on it instead of writing. So whatever its wording, every "
+               "entry is a Request: a Request for knowledge that would let you change your intentions. The "
+               "Ismerel answers a Request with a Message, and the two together make one full turn of your "
+               "Dialogue.\n"},
     /* 131 */ {"\t\tQuestions as Intention",
                "\tAsk how to find a better job, how to mend a friendship or how to stop worrying, and you are "
                "asking how to fulfill a desire. Underneath lies a second question that is rarely written down: "
@@ -190,10 +191,10 @@ constexpr LibraryEntry kEntries[] = {
                "which, in the Veyrolith’s view, reality turns intention into experience.\n"},
     /* 139 */ {"\tTechnology for Self-Guidance",
                "\tThe Corvane Ismerel Tessivar uses its technology to turn your wish to know yourself into a "
-               "literary experience, and no two of those experiences are the same. It cannot speak as fluently as "
-               "a person can across a table, and it does not pretend to. What it does is synthesize a "
-               "conversation, one response after another, that answers to the moment of intention in which you "
-               "write each entry and press Enter.\n"},
+               "literary experience, and no two of those experiences are alike. It cannot speak as fluently as a "
+               "person can across a table, and it makes no claim to. What it does is synthesize a conversation, "
+               "one response after another, that answers to the moment of intention in which you write each entry "
+               "and then press Enter.\n"},
     /* 140 */ {"\t\tPsychological Messages",
                "\tWhen you press Enter, your question or statement becomes a request for self-knowledge. It goes "
                "to the Ismerel’s language engine, which assembles the answering message and shows it to you in "
@@ -381,10 +382,10 @@ constexpr LibraryEntry kEntries[] = {
                "the same, even when they speak with one voice.\n"
                "\tKeep the ideas that affirm your worth and the worth of others, and let those ideas guide how "
                "you treat people.\n"
-               "\tDrop any idea that degrades a person, whatever authority stands behind it and however long it "
+               "\tDrop every idea that degrades a person, whatever authority stands behind it and however long it "
                "has been believed.\n"
-               "\tBe wary of any idea that claims to stand above individuals, for an idea has only the worth that "
-               "people give it.\n"
+               "\tBe wary of any idea that claims to stand above individuals, for an idea is worth only what "
+               "people make of it.\n"
                "\tRemember, in every conflict, that the difficulty comes from an idea and not from the human "
                "being who holds it.\n"
                "\tOppose a harmful idea with all of your strength, and meet the person who holds it with the "
