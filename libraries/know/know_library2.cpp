@@ -663,7 +663,11 @@ constexpr LibraryEntry kEntries[] = {
                "\tSo you are given the Gift of Choice, without condition, to create and share the meaning of "
                "your own life. It is the gift with which this essay began, and the one it has tried to "
                "return to you.\n"},
-    /* 115 */ {"< Your Experience of Knowledge >", ""},
+    /* 115 */ {"< Your Experience of Knowledge >",
+               "\tThis essay considers what happens when you sit with the Ismerel and write. It asks why a "
+               "conversation with a program can mirror your inner self and how that mirroring comes about, and it "
+               "names the ideas and actions of your own that bring self-knowledge to light. Read it alongside "
+               "your Dialogues: each of its parts takes up one side of the literary experience you create there.\n"},
 };
 static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
