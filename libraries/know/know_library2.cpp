@@ -7,7 +7,6 @@ namespace kvr {
 namespace {
 
 // Knowledge Library entries 58 to 115: each entry's heading and text, in entry order.
-// The texts are not written yet; an empty text is stored as a slot of blanks.
 constexpr int kFirst = 58;
 constexpr int kLast = 115;
 
