@@ -7,7 +7,6 @@ namespace kvr {
 namespace {
 
 // Advanced Knowledge Library entries 0 to 25: each entry's heading and text, in entry order.
-// The texts are not written yet; an empty text is stored as a slot of blanks.
 constexpr int kFirst = 0;
 constexpr int kLast = 25;
 
