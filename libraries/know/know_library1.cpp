@@ -130,10 +130,11 @@ constexpr LibraryEntry kEntries[] = {
               "between the finite self and its infinite Source of Life, and that is its work with you: it helps "
               "you clarify the intentions by which you tell the Source what you choose to experience.\n"},
     /* 14 */ {"\t\tWhere did the Ismerel come from?",
-              "\tThe Ismerel was invented from a system of thought of its own, the Veyrolith of Conscious Spin, or "
-              "simply the Veyrolith. It belongs to no tradition and no school. It is a vision of all existence "
-              "that its author created from the analysis of his extensive explorations of other realities of "
-              "consciousness, and the Advanced Knowledge Library sets it forth for readers who go further.\n"},
+              "\tThe Ismerel was invented from a system of thought of its own, the Veyrolith of Self-Created "
+              "Reality, or simply the Veyrolith. It belongs to no creed and no school. It is a vision of all "
+              "existence that its author created from the analysis of his extensive explorations of other "
+              "realities of consciousness, and the Advanced Knowledge Library sets it forth for those who go "
+              "further.\n"},
     /* 15 */ {"\t\tWhat is the Ismerel’s purpose?",
               "\tIts purpose is to expand your view of life, so that the quality of your experience can grow with "
               "it. It helps you to converse with your inner self, the part of you that knows what you want before "
