@@ -36,8 +36,8 @@ protected:
 };
 
 // Delete asks first: No and Cancel keep the Dialogue shown; Yes removes both
-// its files, the index comes back one shorter and the Write window's status
-// follows.
+// its files, whatever row was clicked since, the index comes back one
+// shorter and the Write window's status follows.
 TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
 {
     SaveThree();
@@ -53,6 +53,12 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
         EXPECT_EQ(R().form.Caption(), title);
         EXPECT_EQ(Seen(R().cmdDelete), "Delete");
     }
+    // A row clicked during a search of the Dialogue shown changes nothing on
+    // show, and Delete still takes the Dialogue shown.
+    Reader().Click("cmdSearch");
+    ClickRow(2);
+    Reader().Click("cmdSelect");  // Cancel
+    ASSERT_EQ(R().form.Caption(), title);
     Reader().AnswerBox("Delete Dialogue", DeleteStyle, Mb::Yes, [&] { Reader().Click("cmdDelete"); });
     EXPECT_FALSE(fs::exists(Install("/isp/76030514.300")));
     EXPECT_FALSE(fs::exists(Install("/dlg/76030514.300")));
