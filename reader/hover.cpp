@@ -6,24 +6,47 @@
 #include "reader/captions.h"
 #include "reader/read_window.h"
 
+#include <string_view>
+
 namespace kvr {
+namespace {
+
+// The help lines that a panel's caption picks by itself (each of these
+// captions is one panel's).
+struct CaptionLine {
+    std::string_view Caption;
+    const char* Line;
+};
+
+constexpr CaptionLine kCaptionLines[] = {
+    {read_caption::Print, "Print the displayed Dialogue. Your printer must be enabled with a 'Letter' type of printout."},
+    {read_caption::Merge, "Merge the display of all the Topics within the selected < Section >."},
+    {read_caption::Later, "Display the later Dialogue up the list. You may also press the 'Up' arrow or page key."},
+    {read_caption::Prior, "Display the prior Topic up the list. You may also press the 'Up' arrow or page key."},
+    {read_caption::Index1, "Expand the list to show all the Topics."},
+    {read_caption::Index2, "Collapse the list to show only the Sections."},
+    {read_caption::Latest, "Display the latest Dialogue. You may also press the 'Down' arrow or page key."},
+    {read_caption::First, "Display the first Section content. You may also press the 'Down' arrow or page key."},
+    {read_caption::Next, "Display the next Topic down the list. You may also press the 'Down' arrow or page key."},
+    {read_caption::Earlier, "Display the earlier Dialogue down the list. You may also press the 'Down' arrow or page "
+                            "key."},
+};
+
+}  // namespace
 
 std::optional<std::string> ReadWindow::HoverTextOf(const Panel3D& panel) const
 {
     using namespace read_caption;
     const std::string& caption = panel.Caption();
     const bool dialogue = s.CurLibrary == LibraryId::Dialogue;
-    if (&panel == &cmdPrint) {
-        if (caption == Print)
-            return "Print the displayed Dialogue. Your printer must be enabled with a 'Letter' type of printout.";
-        if (caption == Merge)
-            return "Merge the display of all the Topics within the selected < Section >.";
-        return std::nullopt;
-    }
     if (&panel == &cmdFile)
         return "Write the displayed Dialogue into Windows Notepad. Then you may save it as a text file.";
+    if (&panel == &cmdDelete)
+        return "Delete the displayed Dialogue from the Library.";
     if (&panel == &cmdSearch)
         return SearchHoverText();
+    if (&panel == &cmdWindow)
+        return WindowHoverText();
     if (&panel == &cmdExitM) {
         switch (s.CurLibrary) {
         case LibraryId::Dialogue:
@@ -40,44 +63,17 @@ std::optional<std::string> ReadWindow::HoverTextOf(const Panel3D& panel) const
                    "Advanced Knowledge Library is opened.";
         }
     }
-    if (&panel == &cmdWindow)
-        return WindowHoverText();
-    if (&panel == &cmdPrior) {
-        if (caption == Later)
-            return "Display the later Dialogue up the list. You may also press the 'Up' arrow or page key.";
-        if (caption == Prior)
-            return "Display the prior Topic up the list. You may also press the 'Up' arrow or page key.";
-        return std::nullopt;
-    }
-    if (&panel == &cmdSelect) {
-        if (caption == Index1)
-            return "Expand the list to show all the Topics.";
-        if (caption == Index2)
-            return "Collapse the list to show only the Sections.";
-        if (caption == Index)
-            return dialogue ? "Clear the display and reset the list of Dialogues."
-                            : "Clear the display and reset the list of Sections. Click 'Index' again to expand the "
-                              "list.";
-        if (caption == Cancel)
-            return dialogue ? "Exit the search mode with the current Dialogue displayed. Click 'Index' to reset the "
-                              "list of Dialogues."
-                            : "Exit the search mode with the current Topic displayed. Then click 'Index' to reset "
-                              "list of Sections.";
-        return std::nullopt;
-    }
-    if (&panel == &cmdNext) {
-        if (caption == Latest)
-            return "Display the latest Dialogue. You may also press the 'Down' arrow or page key.";
-        if (caption == First)
-            return "Display the first Section content. You may also press the 'Down' arrow or page key.";
-        if (caption == Next)
-            return "Display the next Topic down the list. You may also press the 'Down' arrow or page key.";
-        if (caption == Earlier)
-            return "Display the earlier Dialogue down the list. You may also press the 'Down' arrow or page key.";
-        return std::nullopt;
-    }
-    if (&panel == &cmdDelete)
-        return "Delete the displayed Dialogue from the Library.";
+    if (&panel == &cmdSelect && caption == Index)
+        return dialogue ? "Clear the display and reset the list of Dialogues."
+                        : "Clear the display and reset the list of Sections. Click 'Index' again to expand the list.";
+    if (&panel == &cmdSelect && caption == Cancel)
+        return dialogue ? "Exit the search mode with the current Dialogue displayed. Click 'Index' to reset the list "
+                          "of Dialogues."
+                        : "Exit the search mode with the current Topic displayed. Then click 'Index' to reset list of "
+                          "Sections.";
+    for (const CaptionLine& line : kCaptionLines)
+        if (caption == line.Caption)
+            return line.Line;
     return std::nullopt;
 }
 
