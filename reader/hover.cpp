@@ -19,7 +19,8 @@ struct CaptionLine {
 };
 
 constexpr CaptionLine kCaptionLines[] = {
-    {read_caption::Print, "Print the displayed Dialogue. Your printer must be enabled with a 'Letter' type of printout."},
+    {read_caption::Print,
+     "Print the displayed Dialogue. Your printer must be enabled with a 'Letter' type of printout."},
     {read_caption::Merge, "Merge the display of all the Topics within the selected < Section >."},
     {read_caption::Later, "Display the later Dialogue up the list. You may also press the 'Up' arrow or page key."},
     {read_caption::Prior, "Display the prior Topic up the list. You may also press the 'Up' arrow or page key."},

@@ -71,8 +71,8 @@ struct ReadWindowState {
 
     // Search mode.
     std::int16_t SearchMode = 0;
-    std::string SearchText;       // the Search box's text
-    std::int32_t SearchPos = 0;   // 1-based position of the last instance, 0 none
+    std::string SearchText;         // the Search box's text
+    std::int32_t SearchPos = 0;     // 1-based position of the last instance, 0 none
     std::int16_t SearchIndex = 0;   // the entry, or the Index box row, searched
     std::int16_t SearchLoaded = 0;  // Index box rows below this are loaded already
     std::int16_t SearchCount = 0;

@@ -191,8 +191,8 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
           {"cmdDelete", "Delete the displayed Dialogue from the Library."},
           {"cmdWindow", "Set the window to the expanded mode. This will display only the text in the expanded view."}}},
         {"its search", [&] { Reader().Click("cmdSearch"); },
-         {{"cmdSearch", "Ready to enter the search text. Then click 'Go' or press 'Enter' to start the search. Or click "
-                        "'Cancel' to exit search mode."},
+         {{"cmdSearch", "Ready to enter the search text. Then click 'Go' or press 'Enter' to start the search. Or "
+                        "click 'Cancel' to exit search mode."},
           {"cmdSelect", "Exit the search mode with the current Dialogue displayed. Click 'Index' to reset the list of "
                         "Dialogues."},
           {"cmdWindow", "Change the temporary mode of display. During search, the Read window will make visible both "
