@@ -10,6 +10,12 @@ inline constexpr std::string_view Print = "Print";  // cmdPrint in the Dialogue 
 inline constexpr std::string_view Merge = "Merge";  // cmdPrint in a built-in library
 inline constexpr std::string_view File = "File";
 inline constexpr std::string_view Search = "Search";
+// cmdSearch in search mode: the box empty, a text typed, an instance
+// found, the search complete.
+inline constexpr std::string_view EnterText = "Enter >>";
+inline constexpr std::string_view Go = "< Go >";
+inline constexpr std::string_view NextInstance = "< Next >";
+inline constexpr std::string_view NewSearch = "New";
 inline constexpr std::string_view MarkExit = "Mark Exit";
 // The Search box's text while search mode is off.
 inline constexpr std::string_view SearchNotActive = "Search not active";

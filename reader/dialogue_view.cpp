@@ -104,13 +104,19 @@ void ReadWindow::BuildDialogueLines()
     }
 }
 
+// The Index box's rows: the Dialogues' lines, the latest first.
+void ReadWindow::FillDialogueIndex()
+{
+    List1.Clear();
+    FillDialogueListMap();
+    for (int k = 1; k <= DialogueLibrary.DialogueCount; ++k)
+        List1.AddItem(s.DialogueLine[static_cast<std::size_t>(ReaderCoupling.DialogueListMap[k])]);
+}
+
 void ReadWindow::ShowDialogueIndex()
 {
     const int count = DialogueLibrary.DialogueCount;
-    List1.Clear();
-    FillDialogueListMap();
-    for (int k = 1; k <= count; ++k)
-        List1.AddItem(s.DialogueLine[static_cast<std::size_t>(ReaderCoupling.DialogueListMap[k])]);
+    FillDialogueIndex();
     txtSpin.SetText(DialogueIndexInstructions());
     txtSpin.SetBackColor(read_color::IndexGround);
     form.SetCaption(IndexTitle());
@@ -132,7 +138,7 @@ void ReadWindow::ShowDialogueIndex()
     hover.ShowInstruction();
 }
 
-void ReadWindow::LoadDialogue(int position)
+bool ReadWindow::LoadDialogue(int position)
 {
     const std::string& name = DialogueLibrary.DialogueName[ReaderCoupling.DialogueListMap[position]];
     // Texts that fail to read stay empty: the Dialogue shown never carries
@@ -162,6 +168,15 @@ void ReadWindow::LoadDialogue(int position)
                    "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
                    "Ismerel program group and review the section, 'Repairing the Dialogue Library.",
                Mb::OkOnly | Mb::Exclamation, "Dialogue Library Corrupted -- Cannot Retrieve");
+    return failure == 0;
+}
+
+// The Dialogue loaded last as the Text box shows it, and as a search of all
+// Dialogues searches it.
+std::string ReadWindow::DialogueShownText() const
+{
+    return DialogueDateText(s.DialogueDate) + "\r\n\r\nInspiration\r\n\r\n" + s.InspirationText + "\r\n\r\nDialogue" +
+           s.DialogueText;
 }
 
 void ReadWindow::ShowDialogue(int position)
@@ -171,9 +186,9 @@ void ReadWindow::ShowDialogue(int position)
                     std::to_string(DialogueLibrary.DialogueCount) + " -- " + DialogueLibrary.DialogueLongDate[rank] +
                     " -- " + std::to_string(s.DialogueAge) + "/" + std::to_string(Settings.MaxDialogueDays) +
                     " Days Old/Max");
-    txtSpin.SetText(DialogueDateText(s.DialogueDate) + "\r\n\r\nInspiration\r\n\r\n" + s.InspirationText +
-                    "\r\n\r\nDialogue" + s.DialogueText);
+    txtSpin.SetText(DialogueShownText());
     txtSpin.SetBackColor(read_color::ContentGround);
+    s.ShownDialogue = {DialogueLibrary.DialogueName[rank], s.InspirationText, s.DialogueText, s.DialogueDate};
 }
 
 // The Dialogue Library's part of the Index box's click, on row.

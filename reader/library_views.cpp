@@ -87,8 +87,8 @@ std::string Instructions(const LibraryLook& look)
                                        look.SearchParagraph, fontSize});
 }
 
-// An entry's heading as the Title Bar and the Text box show it: without
-// the blanks around it and without the Tabs that indent it.
+}  // namespace
+
 std::string ShownHeading(const std::string& head)
 {
     std::string heading = TrimBlanks(head);
@@ -96,14 +96,17 @@ std::string ShownHeading(const std::string& head)
     return tab == std::string::npos ? heading : heading.substr(tab + 1);
 }
 
-// The text without the blanks that pad it to the library's width.
 std::string WithoutPadding(const std::string& text)
 {
     const auto end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-}  // namespace
+std::string EntryShownText(const TextLibrary& library, int entry)
+{
+    const auto k = static_cast<std::size_t>(entry);
+    return ShownHeading(library.EntryHead[k]) + "\r\n\r\n" + WithoutPadding(library.EntryText[k]);
+}
 
 const TextLibrary& TextLibraryOf(std::int16_t library)
 {
@@ -216,11 +219,10 @@ void ReadWindow::LibraryListClick(int row)
         List1.SetListIndex(s.ListPos);
     }
     const auto entry = static_cast<std::size_t>(s.ListPos);
-    const std::string heading = ShownHeading(library.EntryHead[entry]);
     form.SetCaption(s.LibraryTitle + " -- " + std::to_string(position + 1) + "/" +
                     std::to_string(library.SectionEnd[static_cast<std::size_t>(position)] + 1) + "/" +
-                    std::to_string(library.LastEntry + 1) + " -- " + heading);
-    s.ShownText = heading + "\r\n\r\n" + WithoutPadding(library.EntryText[entry]);
+                    std::to_string(library.LastEntry + 1) + " -- " + ShownHeading(library.EntryHead[entry]));
+    s.ShownText = EntryShownText(library, s.ListPos);
     if (s.SearchMode == 1)
         return;
     txtSpin.SetText(s.ShownText);

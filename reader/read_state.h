@@ -34,6 +34,15 @@ constexpr std::int16_t Sections = 0;  // Index-1
 constexpr std::int16_t Entries = 1;   // Index-2
 }  // namespace Level
 
+// The Dialogue on show in the Text box, which Print, File and Delete act on.
+// (A search of all Dialogues loads each Dialogue it reaches, while the one
+// it found last stays on show.)
+struct ShownDialogueTexts {
+    std::string Name;
+    std::string InspirationText, DialogueText;
+    LocalDateTime DialogueDate;
+};
+
 struct ReadWindowState {
     // The LibraryId shown; only SetReader sets it.
     std::int16_t CurLibrary = 0;
@@ -52,15 +61,20 @@ struct ReadWindowState {
 
     // The Dialogue Library.
     std::int16_t IndexOnly = 0;  // 1 while its index is shown and no Dialogue
-    std::string InspirationText, DialogueText;
-    // The date of the Dialogue shown here, apart from the Write window's
+    // The Dialogue loaded last, and its date, apart from the Write window's
     // own Dialogue date.
+    std::string InspirationText, DialogueText;
     LocalDateTime DialogueDate;
     std::int16_t DialogueAge = 0;
+    ShownDialogueTexts ShownDialogue;
     std::array<std::string, MaxDialogueRanks + 1> DialogueLine;  // the Index box line, by rank
 
     // Search mode.
     std::int16_t SearchMode = 0;
+    std::string SearchText;         // the Search box's text
+    std::int32_t SearchPos = 0;     // 1-based position of the last instance, 0 none
+    std::int16_t SearchIndex = 0;   // the entry, or the Index box row, searched
+    std::int16_t SearchLoaded = 0;  // Index box rows below this are loaded already
     std::int16_t SearchCount = 0;
     std::int32_t SearchSelStart = 0;
     std::int16_t SearchSelLength = 0;
@@ -71,6 +85,9 @@ struct ReadWindowState {
     // 1 from a press of another button than the left one on the Text box
     // until its next click, which it swallows.
     std::int16_t SkipTextClick = 0;
+    // A command panel pressed with another button than the left one: its
+    // click runs no command.
+    bool PanelClickRefused = false;
 };
 
 }  // namespace kvr

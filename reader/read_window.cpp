@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kvr {
 namespace {
@@ -80,20 +81,29 @@ void ReadWindow::ConnectHandlers()
         return true;
     };
 
-    cmdExitM.Click = [this] { MarkExitClick(); };
-    cmdWindow.Click = [this] { WindowClick(); };
-    cmdPrior.Click = [this] { PriorClick(); };
-    cmdSelect.Click = [this] { SelectClick(); };
-    cmdNext.Click = [this] { NextClick(); };
-    // The pressed look of the panels.
-    for (Panel3D* p : {&cmdPrint, &cmdFile, &cmdSearch, &cmdExitM, &cmdWindow, &cmdPrior, &cmdSelect, &cmdNext,
-                       &cmdDelete}) {
-        p->MouseDown = [p](int button, int, float, float) {
-            if (button == Mouse::Left)
-                p->SetBevelOuter(Bevel::Inset);
+    // The command panels: the left button presses one in and its click runs
+    // the command; the mouse over one gives its help line.
+    const std::pair<Panel3D*, void (ReadWindow::*)()> commands[] = {
+        {&cmdPrint, &ReadWindow::PrintClick},   {&cmdFile, &ReadWindow::FileClick},
+        {&cmdSearch, &ReadWindow::SearchClick}, {&cmdExitM, &ReadWindow::MarkExitClick},
+        {&cmdWindow, &ReadWindow::WindowClick}, {&cmdPrior, &ReadWindow::PriorClick},
+        {&cmdSelect, &ReadWindow::SelectClick}, {&cmdNext, &ReadWindow::NextClick},
+        {&cmdDelete, &ReadWindow::DeleteClick}};
+    for (auto [p, command] : commands) {
+        p->Click = [this, command] {
+            if (!std::exchange(s.PanelClickRefused, false))
+                (this->*command)();
         };
+        p->MouseDown = [this, p](int button, int, float, float) { PanelMouseDown(*p, button); };
         p->MouseUp = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Raised); };
+        p->MouseMove = [this, p](int, int, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
     }
+    form.KeyDown = [this](int& keyCode, int shift) { FormKeyDown(keyCode, shift); };
+
+    txtSearch.Change = [this] { SearchBoxChange(); };
+    txtSearch.Click = [this] { SearchBoxClick(); };
+    txtSearch.KeyPress = [this](int& keyAscii) { SearchBoxKeyPress(keyAscii); };
+    txtSearch.MouseDown = [this](int button, int, float, float) { SearchBoxMouseDown(button); };
 
     List1.Click = [this] { ListClick(); };
     txtSpin.Click = [this] { TextClick(); };

@@ -6,9 +6,11 @@
 // concern a file: read_window.cpp (controls and handlers), opening.cpp
 // (load, opening a library, closing, marks, text size), layout.cpp (scaling,
 // colours, window modes, the Window command), view_states.cpp (the panels
-// of each view state), dialogue_view.cpp (the Dialogue Library) and
+// of each view state), dialogue_view.cpp (the Dialogue Library),
 // library_views.cpp (the built-in libraries and the navigation all four
-// share).
+// share), commands.cpp (Print, Merge, File and Delete), search.cpp (the
+// Search panel and box), keys.cpp (the key table and the panels' mouse
+// buttons) and hover.cpp (the help lines of the panels).
 #include "core/ui/hover_help.h"
 #include "platform/qt/forms.h"
 #include "reader/read_colors.h"
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,7 +81,8 @@ public:
     // The Dialogue Library. Positions are 1-based Index box rows.
     void BuildDialogueLines();
     void ShowDialogueIndex();
-    void LoadDialogue(int position);
+    // False when a file failed to load (and was reported).
+    bool LoadDialogue(int position);
     void ShowDialogue(int position);
 
     // The built-in libraries, and the navigation all four libraries share.
@@ -90,6 +94,27 @@ public:
     void NextClick();
     void PriorClick();
     void SelectClick();
+
+    // Print (or Merge), File and Delete.
+    void PrintClick();
+    void FileClick();
+    void DeleteClick();
+
+    // Search.
+    void SearchClick();
+    void EnterSearchMode();
+    void SearchStep();
+    void SearchBoxChange();
+    void SearchBoxClick();
+    void SearchBoxKeyPress(int& keyAscii);
+    void SearchBoxMouseDown(int button);
+
+    // Keys, the panels' mouse buttons and their hover help.
+    void FormKeyDown(int& keyCode, int shift);
+    void PanelMouseDown(Panel3D& panel, int button);
+    // The help line of a panel for its caption and the window's state; none
+    // keeps the line queued before.
+    std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
 
 private:
     void PlaceDesign(double scale);
@@ -103,8 +128,20 @@ private:
     void ShowLibraryIndex(std::int16_t library);
     std::int16_t& CurrentPosition();
     void FillLibraryIndex(const TextLibrary& library);
+    void FillDialogueIndex();
     void ScrollIndex();
     void StepIndex(int step);
+    std::string DialogueShownText() const;
+    void PrintShownDialogue();
+    void MergeSection();
+    void RefuseMerge();
+    bool SearchShownDialogue();
+    bool SearchAllDialogues();
+    bool SearchLibrary();
+    void SearchFound();
+    void SearchComplete();
+    std::optional<std::string> WindowHoverText() const;
+    std::optional<std::string> SearchHoverText() const;
 };
 
 // The Text box's instructions over an index: the heading, then each
@@ -113,6 +150,13 @@ std::string InstructionText(std::string_view heading, std::initializer_list<std:
 
 // The built-in library of a LibraryId 2, 3 or 4.
 const TextLibrary& TextLibraryOf(std::int16_t library);
+// An entry's heading as the Title Bar and the Text box show it: without the
+// blanks around it and without the Tabs that indent it.
+std::string ShownHeading(const std::string& head);
+// An entry's text without the blanks that pad it to the library's width.
+std::string WithoutPadding(const std::string& text);
+// An entry as the Text box shows it: its heading, a blank line, its text.
+std::string EntryShownText(const TextLibrary& library, int entry);
 
 // The window's own mouse pointer (XPM image data).
 extern const char* const ReadPointerXpm[];

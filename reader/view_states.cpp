@@ -99,10 +99,15 @@ void ReadWindow::SetSearchButton(std::int16_t state)
         SetPanelEnabled(cmdSearch, state == 1);
 }
 
-// Search mode off: the Search box disabled and greyed with its notice, the
-// Search panel back to "Search". (The Search command turns it on.)
+// Search mode on begins a new search; off, the Search box is disabled and
+// greyed with its notice, and the Search panel reads "Search" again.
 void ReadWindow::SetSearchMode(std::int16_t mode)
 {
+    if (mode == 1) {
+        s.SearchMode = 1;
+        EnterSearchMode();
+        return;
+    }
     if (mode != 0)
         return;
     s.SearchMode = 0;

@@ -245,8 +245,12 @@ std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspi
 
 void DeleteDialoguePair(const std::string& name)
 {
-    Kill(InstallPath("/isp/" + name));
-    Kill(InstallPath("/dlg/" + name));
+    // Only a Dialogue name (digits and a point) reaches the two folders, and
+    // no symbolic link leads the deletion out of them.
+    LocalDateTime named;
+    ParseDialogueName(name, named);
+    KillEntry(InstallPath("/isp"), name);
+    KillEntry(InstallPath("/dlg"), name);
 }
 
 void FillDialogueListMap()

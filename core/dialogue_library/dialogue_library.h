@@ -66,6 +66,9 @@ std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspi
 
 // Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
 // raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.
+// A name that is not a Dialogue name raises 13 and deletes nothing; neither
+// folder is followed when it is a symbolic link (76), and a file that is one
+// is removed itself, never what it points to.
 void DeleteDialoguePair(const std::string& name);
 
 // Fills ReaderCoupling.DialogueListMap from the published listing: slot k,

@@ -293,10 +293,15 @@ std::vector<std::string> WrapPrintText(Printer& printer, const std::string& text
 
 void PrintDialogue(const std::string& inspiration, const std::string& dialogueBody, const std::string& heading)
 {
+    PrintDialogue(DialogueLibrary.DialogueDate, inspiration, dialogueBody, heading);
+}
+
+void PrintDialogue(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogueBody,
+                   const std::string& heading)
+{
     std::unique_ptr<Printer> printer;
     try {
         printer = std::make_unique<Printer>();
-        const LocalDateTime& date = DialogueLibrary.DialogueDate;
         PageTexts texts{WeekdayTimeText(date, true), MonthDayYearText(date),
                         "Psychological Self-Reflection with the Corvane Ismerel Tessivar",
                         "\x93The Power of your Inspiration Is in the Worth that You Give It\x94"};

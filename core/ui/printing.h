@@ -2,6 +2,8 @@
 // Printing one Dialogue on the default printer in a fixed page layout: a
 // first page with heading, Inspiration, the first Dialogue lines and a
 // footer, then continuation pages of 32 Dialogue lines each.
+#include "platform/base/clock.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ class Printer;
 // Prints and ends the job; reports its own failure and returns normally.
 // Reads DialogueLibrary.DialogueDate for the date lines.
 void PrintDialogue(const std::string& inspiration, const std::string& dialogueBody, const std::string& heading);
+// The same with the date lines of date, a date of the caller's own (the Read
+// window's shown Dialogue), leaving DialogueDate alone.
+void PrintDialogue(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogueBody,
+                   const std::string& heading);
 
 // Word wrap against the printer's measure (Times New Roman 14): breaks after
 // a blank or hyphen, at every line feed, and inside a word only when the

@@ -252,6 +252,23 @@ void Kill(const std::string& path)
         RaiseErrno(errno);
 }
 
+void KillEntry(const std::string& folder, const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos)
+        Raise(Err::FileNotFound);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+            Raise(Err::PathNotFound);
+        RaiseErrno(errno);
+    }
+    const int rc = ::unlinkat(dir, name.c_str(), 0);
+    const int e = errno;
+    ::close(dir);
+    if (rc != 0)
+        RaiseErrno(e);
+}
+
 bool MatchPattern(const std::string& name, const std::string& pattern)
 {
     if (pattern == "*.*")

@@ -54,6 +54,12 @@ bool FileExists(const std::string& path);
 LocalDateTime FileDateTime(const std::string& path);
 // Deletes one file (not a folder).
 void Kill(const std::string& path);
+// Deletes the entry name, one component of a path, inside folder; neither is
+// followed when it is a symbolic link: a folder that is one is refused, an
+// entry that is one is removed itself, never what it points to. Raises 53
+// when there is no such entry (or name is no single component), 76 when the
+// folder is missing or not a real folder, 75 when the entry is a folder.
+void KillEntry(const std::string& folder, const std::string& name);
 // Names (not paths) of the ordinary files in a folder whose names match a
 // pattern of '*' and '?', unsorted; "*.*" matches names without a point too.
 // A missing folder lists nothing.

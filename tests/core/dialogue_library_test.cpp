@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -465,6 +466,58 @@ TEST_F(DialogueLibraryTest, DeletingAPairRemovesBothFilesAndNoOther)
         EXPECT_EQ(fs::exists(home_.Install(std::string(c.twin) + "54011107.000")), c.twinStays);
     }
     EXPECT_TRUE(PairExists("54010515.050"));
+}
+
+// Deleting a pair touches nothing outside "isp/" and "dlg/": a name that is
+// not a Dialogue name deletes nothing, a folder that is a symbolic link is
+// not followed, and a file that is one is removed itself.
+TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
+{
+    const std::string outside = home_.Root() + "/outside";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void()> arrange;
+        int error;  // 0: the pair is deleted
+        std::vector<std::string> kept;
+    };
+    auto linkFolder = [&] {
+        fs::create_directories(outside);
+        test::WriteFile(outside + "/54010309.300", "not the library's");
+        fs::remove_all(home_.Install("/isp"));
+        fs::create_directory_symlink(outside, home_.Install("/isp"));
+    };
+    auto linkFile = [&] {
+        fs::create_directories(outside);
+        test::WriteFile(outside + "/target", "not the library's");
+        fs::remove(home_.Install("/isp/54010309.300"));
+        fs::create_symlink(outside + "/target", home_.Install("/isp/54010309.300"));
+    };
+    const Case cases[] = {
+        {"a path for a name", "../stray", [&] { test::WriteFile(home_.Install("/stray"), "x"); }, Err::TypeMismatch,
+         {home_.Install("/stray"), home_.Install("/dlg/54010309.300")}},
+        {"the folder a link", "54010309.300", linkFolder, Err::PathNotFound,
+         {outside + "/54010309.300", home_.Install("/dlg/54010309.300")}},
+        {"the file a link", "54010309.300", linkFile, 0, {outside + "/target"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(outside);
+        fs::remove_all(home_.Install("/isp"));
+        fs::create_directories(home_.Install("/isp"));
+        SavePair("54010309.300");
+        c.arrange();
+        try {
+            DeleteDialoguePair(c.name);
+            EXPECT_EQ(c.error, 0);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(home_.Install("/isp/54010309.300"))));
+            EXPECT_FALSE(fs::exists(home_.Install("/dlg/54010309.300")));
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), c.error);
+        }
+        for (const std::string& path : c.kept)
+            EXPECT_TRUE(fs::exists(path)) << path;
+    }
 }
 
 // The Read window's Index box lists the latest Dialogue first: position k

@@ -5,13 +5,16 @@
 // fixed, so that the ages of saved Dialogues are known.
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/reader_coupling.h"
+#include "libraries/libraries.h"
 #include "reader/read_window.h"
 #include "tests/write/write_fixture.h"
 
 #include <QListWidget>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvr::test {
@@ -34,6 +37,8 @@ protected:
     void TearDown() override
     {
         DestroyReadWindow();
+        if (!savedPath.empty())
+            setenv("PATH", savedPath.c_str(), 1);
         WriteWindowTest::TearDown();
     }
 
@@ -88,6 +93,36 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
     }
 
+    // The Knowledge Library made of these entries (heading, text), each text
+    // padded with blanks as the library pads its own, and indexed. Its
+    // tables hold no room past the last entry.
+    void UseKnowLibrary(const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        TextLibrary& lib = Libraries.KnowLibrary;
+        lib = {};
+        for (const auto& [head, text] : entries) {
+            lib.EntryHead.push_back(head);
+            lib.EntryText.push_back(text + "        ");
+        }
+        lib.EntryHead.shrink_to_fit();
+        lib.EntryText.shrink_to_fit();
+        lib.LastEntry = static_cast<std::int16_t>(entries.size() - 1);
+        IndexKnowLibrary();
+    }
+
+    // A stand-in for the desktop's opener, first on PATH: it copies the file
+    // it is given to the path returned.
+    std::string FakeOpener()
+    {
+        const std::string bin = home.Root() + "/bin", copy = home.Root() + "/opened.txt";
+        std::filesystem::create_directories(bin);
+        WriteFile(bin + "/xdg-open", "#!/bin/sh\ncp -- \"$1\" '" + copy + "'\n");
+        std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+        savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+        return copy;
+    }
+
     std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
@@ -97,6 +132,7 @@ protected:
     }
 
     std::unique_ptr<WindowDriver> reader;
+    std::string savedPath;
 };
 
 }  // namespace kvr::test

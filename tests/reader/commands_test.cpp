@@ -1,0 +1,239 @@
+// The commands that act on what the Read window shows: Delete with its
+// confirmation, Merge of a section within its limit, and Print and File of
+// the Dialogue on show.
+#include "platform/base/errors.h"
+#include "platform/qt/app.h"
+#include "platform/qt/printer.h"
+#include "tests/reader/read_fixture.h"
+#include "tests/support/run_tool.h"
+
+#include <functional>
+
+namespace kvr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgb Grey{224, 224, 224};
+constexpr Rgb Cream{255, 255, 224};
+
+const int DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
+
+class ReadCommands : public ReadWindowTest {
+protected:
+    // The Dialogue Library opened at its index, the n-th Dialogue from the
+    // latest shown.
+    void ShowDialogueAt(int row)
+    {
+        OpenFrom("cmdRetrieve");
+        for (int step = 0; step <= row; ++step)
+            Reader().Click("cmdNext");
+    }
+    bool PairSaved(const std::string& name)
+    {
+        return fs::exists(Install("/isp/" + name)) && fs::exists(Install("/dlg/" + name));
+    }
+};
+
+// Delete asks first: No and Cancel keep the Dialogue shown; Yes removes both
+// its files, whatever row was clicked since, the index comes back one
+// shorter and the Write window's status follows.
+TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
+{
+    SaveThree();
+    WriteWindow& w = Load();
+    ShowDialogueAt(1);  // March 5
+    const std::string title = R().form.Caption();
+    for (int answer : {Mb::No, Mb::Cancel}) {
+        SCOPED_TRACE(answer);
+        const std::string text =
+            Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer, [&] { Reader().Click("cmdDelete"); });
+        EXPECT_EQ(text, "Are you certain you want to delete this Dialogue?");
+        EXPECT_TRUE(PairSaved("76030514.300"));
+        EXPECT_EQ(R().form.Caption(), title);
+        EXPECT_EQ(Seen(R().cmdDelete), "Delete");
+    }
+    // A row clicked during a search of the Dialogue shown changes nothing on
+    // show, and Delete still takes the Dialogue shown.
+    Reader().Click("cmdSearch");
+    ClickRow(2);
+    Reader().Click("cmdSelect");  // Cancel
+    ASSERT_EQ(R().form.Caption(), title);
+    Reader().AnswerBox("Delete Dialogue", DeleteStyle, Mb::Yes, [&] { Reader().Click("cmdDelete"); });
+    EXPECT_FALSE(fs::exists(Install("/isp/76030514.300")));
+    EXPECT_FALSE(fs::exists(Install("/dlg/76030514.300")));
+    EXPECT_TRUE(PairSaved("76030109.150") && PairSaved("76030820.450"));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"26-03-08 -- The third Inspiration.",
+                                                "26-03-01 -- The first Inspiration."}));
+    EXPECT_EQ(R().form.Caption(),
+              "Corvane Dialogue Library -- 2/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
+    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(Seen(R().cmdDelete), "(Delete)");
+    EXPECT_NE(w.txtSaved.Text().find("You have 2 Dialogues saved in the Library."), std::string::npos);
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+// A pair that cannot be deleted once the library is listed is reported as a
+// corrupted library and the view stays: a missing "isp/" file (its twin left
+// untried), or a folder that is a symbolic link, which is never followed.
+TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
+{
+    const std::string outside = home.Root() + "/outside";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int error;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"isp file missing", [&] { fs::remove(Install("/isp/76030514.300")); }, Err::FileNotFound,
+         {Install("/dlg/76030514.300")}},
+        {"isp folder a link",
+         [&] {
+             fs::rename(Install("/isp"), outside);
+             fs::create_directory_symlink(outside, Install("/isp"));
+         },
+         Err::PathNotFound, {outside + "/76030514.300", Install("/dlg/76030514.300")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (fs::is_symlink(Install("/isp")))  // left by the case before
+            fs::remove(Install("/isp"));
+        fs::remove_all(outside);
+        fs::create_directories(Install("/isp"));
+        SaveThree();
+        Load();
+        ShowDialogueAt(1);
+        c.arrange();  // once the library is listed
+        const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+        const std::size_t before = boxes.Boxes().size();
+        boxes.QueueReply(Mb::Yes);
+        Reader().Click("cmdDelete");
+        ASSERT_EQ(boxes.Boxes().size(), before + 2);  // the question, then the report
+        const ShownBox& box = boxes.Boxes().back();
+        EXPECT_EQ(box.Title, "Dialogue Library Corrupted");
+        EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
+        EXPECT_EQ(box.Text, "Error " + std::to_string(c.error) +
+                           " attempting to delete the file from the Dialogue Library. Because the Library has become "
+                           "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
+                           "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
+        for (const std::string& path : c.kept)
+            EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_EQ(R().form.Caption(), title);
+        EXPECT_EQ(R().txtSpin.Text(), text);
+        EXPECT_EQ(R().List1.ListCount(), 3);
+        R().form.Widget()->close();
+    }
+}
+
+// Merge joins the topics of a section, each title without its Tabs, into an
+// expanded view under the section's title. The sum of the lengths runs on to
+// the next section's opening entry: at 62000 the section merges, one more
+// character refuses it, before anything is joined.
+TEST_F(ReadCommands, MergeJoinsASectionUpTo62000Characters)
+{
+    Load();
+    const std::string second = "\tThe second topic.\r\n";
+    const std::string opening = "\tThe next section.";
+    // Every length but the first topic's text: its headings as stored and
+    // the texts of the second topic and of the next section's opening.
+    const std::size_t rest = std::string("\tOne").size() + std::string("\t\tTwo").size() + second.size() +
+                             std::string("< Beta >").size() + opening.size();
+    for (std::size_t length : {std::size_t{62000}, std::size_t{62001}}) {
+        SCOPED_TRACE(length);
+        const std::string first = "\t" + std::string(length - rest - 3, 'w') + "\r\n";
+        UseKnowLibrary({{"< Alpha >", "\tThe first section."},
+                        {"\tOne", first},
+                        {"\t\tTwo", second},
+                        {"< Beta >", opening},
+                        {"\tThree", "\tThe third topic."}});
+        OpenFrom("cmdKnow");
+        ClickRow(0);  // the section's own entry
+        ASSERT_EQ(Seen(R().cmdPrint), "Merge");
+        const std::string sectionText = R().txtSpin.Text();
+        const std::string title = "Corvane Knowledge Library -- Merged Essay -- < Alpha >";
+        if (length > 62000) {
+            const std::string text = Reader().AnswerBox("Cannot Merge", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                                        [&] { Reader().Click("cmdPrint"); });
+            EXPECT_EQ(text, "This Essay is too long to be merged.");
+            EXPECT_EQ(R().form.Caption(), title);
+            EXPECT_EQ(R().txtSpin.Text(), sectionText);
+            EXPECT_EQ(R().s.ShownText, "");
+            EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
+        } else {
+            Reader().Click("cmdPrint");
+            EXPECT_EQ(R().form.Caption(), title);
+            EXPECT_EQ(R().txtSpin.Text(), "One\r\n\r\n" + first + "\r\nTwo\r\n\r\n" + second + "\r\n");
+            EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+            EXPECT_FALSE(R().List1.Visible());
+            EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
+            EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
+            EXPECT_EQ(R().txtNote.Caption(), "Click 'Window' or the text to split the window and show the index. "
+                                             "Click 'Index' to clear the window and reset the list.");
+        }
+        EXPECT_FALSE(Hourglass());
+        R().form.Widget()->close();
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// A section that is the library's last entry merges to an empty text: Merge
+// reads no entry past the end.
+TEST_F(ReadCommands, MergeOfTheLastSectionReadsNothingPastTheEnd)
+{
+    Load();
+    UseKnowLibrary({{"< Alpha >", "\tThe first section."}, {"\tOne", "\tA topic."}, {"< Last >", "\tThe end."}});
+    OpenFrom("cmdKnow");
+    ClickRow(1);
+    ASSERT_EQ(R().s.ListPos, 2);
+    Reader().Click("cmdPrint");
+    EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library -- Merged Essay -- < Last >");
+    EXPECT_EQ(R().txtSpin.Text(), "");
+    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// After a search of all Dialogues has read every Dialogue past the one it
+// found, Print and File still take the Dialogue on show: its texts and its
+// own date, which File leaves as it was for the Print after it.
+TEST_F(ReadCommands, PrintAndFileTakeTheDialogueShownAfterASearchOfAll)
+{
+    const std::string opened = FakeOpener();
+    const std::string pdf = home.Root() + "/print.pdf";
+    SaveThree();
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdSearch");
+    Reader().Type("third\n");  // found in the latest, March 8
+    ASSERT_EQ(R().cmdSearch.Caption(), "< Next >");
+    Reader().Type("\n");  // its second instance
+    Reader().Type("\n");  // none in the two earlier ones
+    ASSERT_EQ(R().cmdSearch.Caption(), "New");
+    Reader().Click("cmdSelect");  // Cancel: the Dialogue found stays on show
+    ASSERT_EQ(Seen(R().cmdPrint), "Print");
+    ASSERT_EQ(R().txtSpin.Text().substr(R().txtSpin.Text().size() - 6), "Third.");
+
+    Reader().Click("cmdFile");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(opened); }, 10000));
+    EXPECT_EQ(ReadFile(opened), "Corvane Ismerel\r\nSunday, 8:45 PM, March 8, 2026\r\n\r\n\r\nInspiration\r\n\r\n"
+                                "\tThe third Inspiration.\r\n\r\nDialogue\r\n\r\n\tThird.\r\n\r\n\r\n"
+                                "Psychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of "
+                                "Your Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- "
+                                "www.corvane.example\r\n");
+
+    Printer::SetPdfOutput(pdf);
+    Reader().Click("cmdPrint");
+    Printer::SetPdfOutput("");
+    const std::string printed = PdfText(pdf);
+    for (const char* seen : {"Corvane Dialogue", "Sunday, 8:45 PM", "March 8, 2026", "The third Inspiration.",
+                             "Third."})
+        EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
+    for (const char* unseen : {"First.", "March 1,"})
+        EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;
+    EXPECT_EQ(Seen(R().cmdPrint), "Print");
+    EXPECT_FALSE(Hourglass());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace kvr::test

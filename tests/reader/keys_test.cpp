@@ -1,0 +1,277 @@
+// The Read window's keys, the mouse buttons on its panels and boxes, and the
+// hover help of its panels.
+#include "core/reader_coupling.h"
+#include "core/settings/settings.h"
+#include "tests/reader/read_fixture.h"
+
+#include <functional>
+#include <utility>
+
+namespace kvr::test {
+namespace {
+
+constexpr Rgb HintBlue{0, 0, 128};
+
+class ReadKeys : public ReadWindowTest {
+protected:
+    // A small Knowledge Library: two sections of topics.
+    void UseSmallLibrary()
+    {
+        UseKnowLibrary({{"< Alpha >", "\tThe first section."},
+                        {"\tOne", "\tThe first topic."},
+                        {"\tTwo", "\tThe second topic."},
+                        {"< Beta >", "\tThe second section."},
+                        {"\tThree", "\tThe third topic."}});
+    }
+    // What the keys change, in one line: the Index panel, the Title Bar, the
+    // Search panel and box, and whether the index is on show.
+    std::string View()
+    {
+        return Seen(R().cmdSelect) + " | " + R().form.Caption() + " | " + R().cmdSearch.Caption() + " [" +
+               R().txtSearch.Text() + "]" + (R().List1.Visible() ? "" : " | expanded");
+    }
+};
+
+// The key table, one key after another: each runs the command of its panel
+// while the panel is enabled, Enter and Space only outside search mode,
+// where they go to the Search box instead; other keys are swallowed by the
+// key sink.
+TEST_F(ReadKeys, EachKeyRunsItsPanelsCommand)
+{
+    Load();
+    UseSmallLibrary();
+    OpenFrom("cmdKnow");
+    const std::string title = "Corvane Knowledge Library", off = " | Search [Search not active]";
+    struct Row {
+        const char* what;
+        int key;           // or 0 with typed
+        const char* typed;  // UTF-8 typed into the focused control
+        std::string view;
+    };
+    const Row rows[] = {
+        {"Enter: Index 1", Key::Return, "", "< Index 2 > | " + title + off},
+        {"Esc: Index 2", Key::Escape, "", "< Index 1 > | " + title + off},
+        {"Up: Prior disabled", Key::Up, "", "< Index 1 > | " + title + off},
+        {"Down: First", Key::Down, "", "< Index > | " + title + " -- 1/3/5 -- < Alpha >" + off},
+        {"Page Down: Next", Key::PageDown, "", "< Index > | " + title + " -- 2/3/5 -- One" + off},
+        {"Page Up: Prior", Key::PageUp, "", "< Index > | " + title + " -- 1/3/5 -- < Alpha >" + off},
+        {"Down again", Key::Down, "", "< Index > | " + title + " -- 2/3/5 -- One" + off},
+        {"Space: Window", Key::Space, "", "< Index > | " + title + " -- 2/3/5 -- One" + off + " | expanded"},
+        {"letters are swallowed", 0, "xy", "< Index > | " + title + " -- 2/3/5 -- One" + off + " | expanded"},
+        {"Space: Window again", Key::Space, "", "< Index > | " + title + " -- 2/3/5 -- One" + off},
+        {"Search mode", 0, "", "Cancel | " + title + " -- Search Text | Enter >> []"},
+        {"Space types a blank", Key::Space, "", "Cancel | " + title + " -- Search Text | < Go > [ ]"},
+        {"Enter runs Go", 0, "\bsecond\n", "Cancel | " + title + " -- 3/3/5 -- Two | < Next > [second]"},
+        {"Down: Next disabled", Key::Down, "", "Cancel | " + title + " -- 3/3/5 -- Two | < Next > [second]"},
+        {"Esc: Cancel", Key::Escape, "", "< Index > | " + title + " -- 3/3/5 -- Two" + off},
+        {"Enter: Index", Key::Return, "", "< Index 1 > | " + title + off},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.key != 0)
+            Reader().PressKey(row.key);
+        else if (*row.typed)
+            Reader().Type(row.typed);
+        else
+            Reader().Click("cmdSearch");
+        EXPECT_EQ(View(), row.view);
+        EXPECT_EQ(R().txtCursor.Text(), "");
+    }
+    // F1, in any state.
+    const std::string help = Reader().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                                [&] { Reader().PressKey(Key::F1); });
+    EXPECT_EQ(help, "The Read Window instructions are available when Library content is not being displayed. If "
+                    "content is being displayed, click 'Index'. If the instruction text is not visible, click "
+                    "'Window' to change the window mode.\r\n\r\nYou may review the complete details by clicking "
+                    "'Help' in the Write window to review the Read window instructions.");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// The left button presses a panel in until it is let go; the right and the
+// middle buttons are refused with a box, leave the panel raised and run no
+// command. The boxes answer these buttons as well: the Text box tells of
+// the text sizes, the Search box of its missing menus.
+TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
+{
+    const std::string opened = FakeOpener();
+    SaveThree();
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");
+    Reader().Click("cmdNext");  // March 5: every panel enabled
+    ReadWindow& r = R();
+    const std::string title = r.form.Caption();
+    const std::string refused = "Right-click is not available on the Reader. Close this message, then press 'F1' to "
+                                "review the Read window instructions.";
+    struct Refusal {
+        const char* name;
+        Panel3D& panel;
+        std::string text;
+    };
+    const Refusal refusals[] = {
+        {"cmdPrint", r.cmdPrint, refused},   {"cmdFile", r.cmdFile, refused},     {"cmdSearch", r.cmdSearch, refused},
+        {"cmdExitM", r.cmdExitM, refused},   {"cmdPrior", r.cmdPrior, refused},   {"cmdSelect", r.cmdSelect, refused},
+        {"cmdNext", r.cmdNext, refused},     {"cmdDelete", r.cmdDelete, refused},
+        {"cmdWindow", r.cmdWindow, "Right-click is not available on the Corvane Ismerel Reader. Close this message, "
+                                   "then press 'F1' to review the Read window instructions."},
+    };
+    for (const Refusal& c : refusals) {
+        for (bool middle : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (middle ? " middle" : " right"));
+            const std::string shown = Reader().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                                         [&] {
+                                                             if (middle)
+                                                                 Reader().MiddleClick(c.name);
+                                                             else
+                                                                 Reader().RightClick(c.name);
+                                                         });
+            EXPECT_EQ(shown, c.text);
+            EXPECT_EQ(c.panel.BevelOuter(), Bevel::Raised);
+            // No command ran: the window, its view and its layout stay.
+            EXPECT_TRUE(r.form.Visible());
+            EXPECT_EQ(r.form.Caption(), title);
+            EXPECT_EQ(r.cmdSearch.Caption(), "Search");
+            EXPECT_TRUE(r.List1.Visible());
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(Install("/isp/76030514.300")));
+    EXPECT_FALSE(std::filesystem::exists(opened));
+
+    // The left button: pressed in while held, and the command runs.
+    QWidget& window = Reader().Find("cmdWindow");
+    QTest::mousePress(&window, Qt::LeftButton);
+    EXPECT_EQ(R().cmdWindow.BevelOuter(), Bevel::Inset);
+    QTest::mouseRelease(&window, Qt::LeftButton);
+    EXPECT_EQ(R().cmdWindow.BevelOuter(), Bevel::Raised);
+    EXPECT_FALSE(R().List1.Visible());
+
+    Reader().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok,
+                       [&] { Reader().MiddleClick("txtSpin"); });
+    EXPECT_EQ(Settings.ReaderFontSize, 2);
+    Reader().Click("cmdSearch");
+    const std::string menus = Reader().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                                 [&] { Reader().RightClick("txtSearch"); });
+    EXPECT_EQ(menus, "Right-click text menus are not available. Text cannot be copied or entered with cut and paste "
+                     "procedures.");
+}
+
+// Each panel's help line follows its caption and the window's state; the
+// timer shows it in navy and then gives the instruction back.
+TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
+{
+    SaveThree();
+    Load();
+    using Lines = std::vector<std::pair<const char*, std::string>>;
+    struct Step {
+        const char* what;
+        std::function<void()> arrange;
+        Lines lines;
+    };
+    const std::string later = "Display the later Dialogue up the list. You may also press the 'Up' arrow or page key.";
+    const Step steps[] = {
+        {"Dialogue index", [&] { OpenFrom("cmdRetrieve"); },
+         {{"cmdSearch", "Search for words or phrases within all the Dialogues. Starting with the latest, Dialogues are "
+                        "opened as the search text is found."},
+          {"cmdNext", "Display the latest Dialogue. You may also press the 'Down' arrow or page key."},
+          {"cmdWindow", "Set the window to the expanded mode. This will display only the list in the expanded view."}}},
+        {"a Dialogue shown",
+         [&] {
+             Reader().Click("cmdNext");
+             Reader().Click("cmdNext");
+         },
+         {{"cmdPrint", "Print the displayed Dialogue. Your printer must be enabled with a 'Letter' type of printout."},
+          {"cmdFile", "Write the displayed Dialogue into Windows Notepad. Then you may save it as a text file."},
+          {"cmdSearch", "Search for words or phrases within only the displayed Dialogue. Click 'Index' to search all "
+                        "Dialogues, latest to earliest."},
+          {"cmdExitM", "Save the displayed Dialogue position and close the Library. You will return to this position "
+                       "when the Dialogue Library is opened."},
+          {"cmdPrior", later},
+          {"cmdSelect", "Clear the display and reset the list of Dialogues."},
+          {"cmdNext", "Display the earlier Dialogue down the list. You may also press the 'Down' arrow or page key."},
+          {"cmdDelete", "Delete the displayed Dialogue from the Library."},
+          {"cmdWindow", "Set the window to the expanded mode. This will display only the text in the expanded view."}}},
+        {"its search", [&] { Reader().Click("cmdSearch"); },
+         {{"cmdSearch", "Ready to enter the search text. Then click 'Go' or press 'Enter' to start the search. Or "
+                        "click 'Cancel' to exit search mode."},
+          {"cmdSelect", "Exit the search mode with the current Dialogue displayed. Click 'Index' to reset the list of "
+                        "Dialogues."},
+          {"cmdWindow", "Change the temporary mode of display. During search, the Read window will make visible both "
+                        "the list and text boxes."}}},
+        {"text typed", [&] { Reader().Type("Second"); },
+         {{"cmdSearch", "Begin the search. You may also press 'Enter'. Or click the search text to erase it and begin "
+                        "again."}}},
+        {"an instance found", [&] { Reader().Type("\n"); },
+         {{"cmdSearch", "Find the next instance. You may also press 'Enter'. Or click the search text to cancel and "
+                        "begin another search."}}},
+        {"the search complete",
+         [&] {
+             while (R().cmdSearch.Caption() == "< Next >")
+                 Reader().Type("\n");
+         },
+         {{"cmdSearch", "Clear the search text box to begin another search. Or click 'Cancel' to exit the search."}}},
+        {"Knowledge Index-1",
+         [&] {
+             R().form.Widget()->close();
+             UseSmallLibrary();
+             OpenFrom("cmdKnow");
+         },
+         {{"cmdSearch", "Search for words or phrases within all Knowledge. The list opens, and Topics are displayed as "
+                        "the search text text is found."},
+          {"cmdSelect", "Expand the list to show all the Topics."},
+          {"cmdNext", "Display the first Section content. You may also press the 'Down' arrow or page key."},
+          {"cmdWindow", "The window mode cannot be changed when you open this Library or reset its main Index."}}},
+        {"a section shown", [&] { ClickRow(0); },
+         {{"cmdPrint", "Merge the display of all the Topics within the selected < Section >."},
+          {"cmdExitM", "Save the displayed position and close the Library. You will return to this position when the "
+                       "Knowledge Library is opened."},
+          {"cmdSelect", "Clear the display and reset the list of Sections. Click 'Index' again to expand the list."},
+          {"cmdNext", "Display the next Topic down the list. You may also press the 'Down' arrow or page key."}}},
+        {"a topic in expanded mode",
+         [&] {
+             Reader().Click("cmdNext");
+             Reader().Click("cmdWindow");
+         },
+         {{"cmdPrior", "Display the prior Topic up the list. You may also press the 'Up' arrow or page key."},
+          {"cmdWindow", "Set the window to the normal mode. This will display both the list and text in their normal "
+                        "views."}}},
+        {"Index-2",
+         [&] {
+             Reader().Click("cmdSelect");
+             Reader().Click("cmdSelect");
+         },
+         {{"cmdSelect", "Collapse the list to show only the Sections."},
+          {"cmdWindow", "Set the window to the normal mode. This will display both the list and text in their normal "
+                        "views."}}},
+        {"the library's search", [&] { Reader().Click("cmdSearch"); },
+         {{"cmdSelect", "Exit the search mode with the current Topic displayed. Then click 'Index' to reset list of "
+                        "Sections."}}},
+    };
+    for (const Step& step : steps) {
+        step.arrange();
+        for (const auto& [panel, line] : step.lines) {
+            SCOPED_TRACE(std::string(step.what) + ", " + panel);
+            Reader().MoveMouse("List1");  // the highlight ends
+            Reader().MoveMouse(panel);
+            EXPECT_EQ(R().hover.HoverText, line);
+        }
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    // The timer shows the line queued last in navy, seven ticks long.
+    const std::string instruction = R().s.NoteText;
+    Reader().MoveMouse("List1");
+    Reader().MoveMouse("cmdSearch");
+    EXPECT_EQ(R().cmdSearch.ForeColor(), (Rgb{0, 0, 192}));
+    EXPECT_TRUE(R().cmdSearch.Font().Underline);
+    for (int tick = 1; tick <= HintTicksDone; ++tick) {
+        R().Tn.Tick();
+        EXPECT_EQ(R().txtNote.Caption(), R().hover.HoverText);
+        EXPECT_EQ(R().txtNote.ForeColor(), HintBlue);
+    }
+    R().Tn.Tick();
+    EXPECT_EQ(R().txtNote.Caption(), instruction);
+    EXPECT_FALSE(R().Tn.Enabled());
+}
+
+}  // namespace
+}  // namespace kvr::test

@@ -1,0 +1,206 @@
+// Search in its three scopes: the Dialogue shown, all Dialogues latest
+// first, and every entry of a built-in library, letter case ignored and
+// instances overlapping, each instance selected where it stands in the
+// Text box (a CR LF counting two).
+#include "tests/reader/read_fixture.h"
+
+namespace kvr::test {
+namespace {
+
+constexpr Rgb Grey{224, 224, 224};
+constexpr Rgb Cream{255, 255, 224};
+
+// One instance as the user sees it: the Index box row chosen, the Title
+// Bar, and the selection in the Text box.
+struct Instance {
+    int Row;
+    std::string Title;
+    int Start;
+    std::string Selected;
+    bool operator==(const Instance&) const = default;
+};
+
+void PrintTo(const Instance& i, std::ostream* out)
+{
+    *out << "{row " << i.Row << ", \"" << i.Title << "\", at " << i.Start << ", \"" << i.Selected << "\"}";
+}
+
+class ReadSearch : public ReadWindowTest {
+protected:
+    // Types the search text into the Search box, then presses Enter until
+    // the search is complete; the instances found on the way.
+    std::vector<Instance> Search(const std::string& utf8)
+    {
+        Reader().Type(utf8);
+        EXPECT_EQ(R().cmdSearch.Caption(), "< Go >");
+        std::vector<Instance> found;
+        for (int step = 0; step < 10; ++step) {
+            Reader().Type("\n");
+            if (R().cmdSearch.Caption() != "< Next >")
+                break;
+            EXPECT_EQ(R().txtNote.Caption(), "Click 'Next' or press 'Enter' to search for the next instance. Click "
+                                             "the text for a new search. Click 'Cancel' to exit search mode.");
+            EXPECT_EQ(R().s.SearchSelStart, R().txtSpin.SelStart());
+            found.push_back({R().List1.ListIndex(), R().form.Caption(), R().txtSpin.SelStart(), R().txtSpin.SelText()});
+        }
+        EXPECT_EQ(R().cmdSearch.Caption(), "New");
+        return found;
+    }
+    // The search is complete with count instances.
+    void ExpectComplete(int count, const std::string& notFound)
+    {
+        if (count == 0) {
+            EXPECT_EQ(R().txtSearch.Text(), notFound);
+            EXPECT_EQ(R().txtNote.Caption(), "The search is complete. The text was not found. Click 'New' for a new "
+                                             "search. Click 'Cancel' to exit search mode.");
+        } else {
+            EXPECT_EQ(R().txtSearch.Text(), "Search complete");
+            EXPECT_EQ(R().txtNote.Caption(), "The search is complete with " + std::to_string(count) +
+                                                 " instances found, the last displayed. Click 'Cancel' to exit search "
+                                                 "mode.");
+        }
+        EXPECT_EQ(Reader().Focused(), R().txtCursor.Widget());
+    }
+};
+
+// Within the Dialogue shown: the Title Bar and the Index box's row stay, each
+// instance is selected in turn, Mark Exit stays disabled; "New" begins again
+// from the top with the selection cleared.
+TEST_F(ReadSearch, TheDialogueShownIsSearchedInstanceByInstance)
+{
+    SaveDialogue("76030109.150", "\tThe first Inspiration.", "\r\n\r\n\t\x93I said AAaa to \xC9T\xC9.\x94");
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");  // Latest
+    const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(R().cmdSearch.Caption(), "Enter >>");
+    EXPECT_EQ(Reader().Focused(), R().txtSearch.Widget());
+    EXPECT_EQ(R().txtNote.Caption(), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
+                                     "Click 'Cancel' to exit the search.");
+
+    struct Case {
+        const char* typed;  // UTF-8
+        std::string instance;
+        std::vector<int> starts;
+    };
+    const auto aa = static_cast<int>(text.find("AAaa"));
+    const Case cases[] = {
+        {"aa", "AA", {aa, aa + 1, aa + 2}},
+        {"\u00e9t\u00e9", "\xC9T\xC9", {static_cast<int>(text.find("\xC9T\xC9"))}},
+        {"Dialogue", "Dialogue", {static_cast<int>(text.find("Dialogue"))}},
+        {"zebra", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<Instance> expected;
+        for (int start : c.starts)
+            expected.push_back({0, title, start, text.substr(static_cast<std::size_t>(start), c.instance.size())});
+        EXPECT_EQ(Search(c.typed), expected);
+        ExpectComplete(static_cast<int>(c.starts.size()), "No Text found");
+        EXPECT_EQ(R().txtSpin.Text(), text);
+        EXPECT_EQ(R().List1.ListIndex(), 0);
+        EXPECT_EQ(Seen(R().cmdExitM), "(Mark Exit)");
+        Reader().Click("cmdSearch");  // New
+        EXPECT_EQ(R().cmdSearch.Caption(), "Enter >>");
+        EXPECT_EQ(R().txtSpin.SelLength(), 0);
+        EXPECT_EQ(R().txtSearch.Text(), "");
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// From the index every Dialogue is searched, the latest first, as it would
+// be shown (date line and headings included); a Dialogue found is shown and
+// chosen in the Index box. One whose file cannot be read is reported once
+// and holds nothing to find.
+TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
+{
+    SaveDialogue("76030109.150", "\tAA at first.", "\r\n\r\n\tOne.");
+    SaveDialogue("76030514.300", "\tThe second.", "\r\n\r\n\taaa");
+    SaveDialogue("76030820.450", "\tThe third.", "\r\n\r\n\tNothing here.");
+    SaveDialogue("76030921.000", "\tAa but unreadable.", "\r\n\r\n\tUnreadable.");
+    std::filesystem::remove(Install("/dlg/76030921.000"));
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(R().form.Caption(), "Corvane Dialogue Library -- Search Text");
+    EXPECT_EQ(R().txtSpin.Text().rfind("Search Dialogues\r\n\tWhen you start a search with only the Index", 0), 0u);
+    EXPECT_NE(R().txtSpin.Text().find("\r\n\tClick \x91" "Cancel\x92 to end the search"), std::string::npos);
+    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
+    EXPECT_EQ(R().List1.ListCount(), 4);
+    EXPECT_TRUE(R().List1.Visible() && R().txtSpin.Visible());
+
+    const std::string second = "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second.\r\n\r\n"
+                               "Dialogue\r\n\r\n\taaa";
+    const std::string first = "Sunday, 9:15 am, March 1, 2026\r\n\r\nInspiration\r\n\r\n\tAA at first.\r\n\r\n"
+                              "Dialogue\r\n\r\n\tOne.";
+    const std::string secondTitle = "Corvane Dialogue -- 2/4 -- Thursday, 2:30 pm, March 5, 2026 -- 5/21 Days Old/Max";
+    const std::string firstTitle = "Corvane Dialogue -- 1/4 -- Sunday, 9:15 am, March 1, 2026 -- 9/21 Days Old/Max";
+    const auto aaa = static_cast<int>(second.find("aaa")), aa = static_cast<int>(first.find("AA"));
+    EXPECT_EQ(Search("aa"), (std::vector<Instance>{{2, secondTitle, aaa, "aa"},
+                                                   {2, secondTitle, aaa + 1, "aa"},
+                                                   {3, firstTitle, aa, "AA"}}));
+    ExpectComplete(3, "");
+    EXPECT_EQ(R().txtSpin.Text(), first);
+    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+    EXPECT_EQ(R().List1.BackColor(), Grey);
+    EXPECT_EQ(R().List1.TopIndex(), 0);
+    EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Dialogue Library Corrupted -- Cannot Retrieve");
+
+    // A new search lists the index again and finds nothing in it.
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(R().form.Caption(), "Corvane Dialogue Library -- Search Text");
+    EXPECT_EQ(Search("zebra"), std::vector<Instance>{});
+    ExpectComplete(0, "No Text found");
+    EXPECT_EQ(boxes.Boxes().size(), 2u);  // the unreadable Dialogue, read again by the new search
+}
+
+// A built-in library lists every entry, numbered, and is searched top to
+// bottom, headings included; each entry found is shown on cream. Cancel
+// keeps the last one on show.
+TEST_F(ReadSearch, ABuiltInLibraryIsSearchedTopToBottom)
+{
+    Load();
+    UseKnowLibrary({{"< Alpha >", "\tThe first section."},
+                    {"\tOne", "\tThe llama."},
+                    {"\t\tWell", "\tNothing here."},
+                    {"< Beta >", "\tA lll."},
+                    {"\tThree", "\tNone."}});
+    OpenFrom("cmdKnow");
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t< Alpha >", "2\t\tOne", "3\t\t\tWell", "4\t< Beta >",
+                                                "5\t\tThree"}));
+    EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library -- Search Text");
+    EXPECT_EQ(R().txtSpin.Text().rfind("Search Knowledge\r\n\tThe Knowledge Library is searched top-to-bottom.", 0),
+              0u);
+    EXPECT_EQ(R().txtNote.Caption(), "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
+                                     "search.");
+
+    const std::string title = "Corvane Knowledge Library -- ";
+    // Where "ll" stands in each entry as the Text box shows it.
+    auto at = [](const std::string& shown) { return static_cast<int>(shown.find("ll")); };
+    const int one = at("One\r\n\r\n\tThe llama."), beta = at("< Beta >\r\n\r\n\tA lll.");
+    EXPECT_EQ(Search("LL"), (std::vector<Instance>{{1, title + "2/3/5 -- One", one, "ll"},
+                                                   {2, title + "3/3/5 -- Well", 2, "ll"},
+                                                   {3, title + "4/5/5 -- < Beta >", beta, "ll"},
+                                                   {3, title + "4/5/5 -- < Beta >", beta + 1, "ll"}}));
+    ExpectComplete(4, "");
+    EXPECT_EQ(R().txtSpin.Text(), "< Beta >\r\n\r\n\tA lll.");
+    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+    EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
+
+    Reader().Click("cmdSelect");  // Cancel
+    EXPECT_EQ(R().cmdSearch.Caption(), "Search");
+    EXPECT_EQ(Seen(R().cmdSelect), "< Index >");
+    EXPECT_EQ(R().txtSpin.Text(), "< Beta >\r\n\r\n\tA lll.");
+
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(Search("zz"), std::vector<Instance>{});
+    ExpectComplete(0, "No text found");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace kvr::test
