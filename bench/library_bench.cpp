@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     // One pair a minute from 1 January 2026 on (names 76010100.000 ...).
     for (int i = 0; i < pairs; ++i) {
         const int day = 1 + i / (24 * 60), hour = i / 60 % 24, minute = i % 60;
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "7601%02d%02d.%02d0", day, hour, minute);
         for (const char* folder : {"/isp/", "/dlg/"})
             std::ofstream(kvr::InstallPath(folder + std::string(name))) << "\tA text.";
