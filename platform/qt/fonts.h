@@ -17,4 +17,22 @@ std::string DesignSansFamily();
 // Whether the family has a real italic (or oblique) style.
 bool ItalicAvailable(const std::string& family);
 
+// The file of an installed font of the family (named as fontconfig compares
+// names: without case) in its regular or its italic style, not bold; "" when
+// there is none.
+std::string FaceFile(const std::string& family, bool italic);
+
+// The names a font file gives itself: its family and its full name (the
+// English ones where it has several). Both are empty when the file holds no
+// font fontconfig can read; a missing file raises 53.
+struct FontFileNames {
+    std::string Family;
+    std::string FullName;
+};
+FontFileNames ReadFontFileNames(const std::string& path);
+
+// Reads fontconfig's configuration and font list anew (a configuration
+// file named by FONTCONFIG_FILE, say): for tests that bring their own.
+void ReloadFontConfiguration();
+
 }  // namespace kvr
