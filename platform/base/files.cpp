@@ -79,7 +79,7 @@ void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess 
 {
     Step(FileStep::Create, path);
     ::unlink(path.c_str());
-    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
+    const mode_t mode = access == FileAccess::Private ? 0600 : access == FileAccess::Executable ? 0777 : 0666;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         RaiseOpenError(path, errno);

@@ -19,8 +19,9 @@ std::string ReadAllBytes(const std::string& path);
 void WriteAllBytes(const std::string& path, const std::string& bytes);
 
 // Who may read a file the program writes: the user only (the user's
-// writing), or whoever the user's file-creation mask allows.
-enum class FileAccess { Shared, Private };
+// writing), or whoever the user's file-creation mask allows; an executable
+// file (a desktop launcher) may also be run by them.
+enum class FileAccess { Shared, Private, Executable };
 
 // Replaces the file with exactly these bytes so that a failure or a kill at
 // any moment leaves either the old file or the new one, never a part: the

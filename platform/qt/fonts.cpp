@@ -166,20 +166,18 @@ std::string EnglishName(FcPattern* pat, const char* object, const char* langObje
 
 }  // namespace
 
-FontFileNames ReadFontFileNames(const std::string& path)
+std::string FontFaceName(const std::string& path)
 {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0)
         Raise(Err::FileNotFound);
-    FontFileNames names;
     int count = 0;
     FcPattern* pat = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
     if (!pat)
-        return names;
-    names.Family = EnglishName(pat, FC_FAMILY, FC_FAMILYLANG);
-    names.FullName = EnglishName(pat, FC_FULLNAME, FC_FULLNAMELANG);
+        return "";
+    std::string name = EnglishName(pat, FC_FULLNAME, FC_FULLNAMELANG);
     FcPatternDestroy(pat);
-    return names;
+    return name;
 }
 
 void ReloadFontConfiguration()

@@ -22,14 +22,10 @@ bool ItalicAvailable(const std::string& family);
 // there is none.
 std::string FaceFile(const std::string& family, bool italic);
 
-// The names a font file gives itself: its family and its full name (the
-// English ones where it has several). Both are empty when the file holds no
-// font fontconfig can read; a missing file raises 53.
-struct FontFileNames {
-    std::string Family;
-    std::string FullName;
-};
-FontFileNames ReadFontFileNames(const std::string& path);
+// The face name a font file gives itself: its full name ("Liberation Serif
+// Italic"; the English one where it has several). Empty when the file holds
+// no font fontconfig can read; a missing file raises 53.
+std::string FontFaceName(const std::string& path);
 
 // Reads fontconfig's configuration and font list anew (a configuration
 // file named by FONTCONFIG_FILE, say): for tests that bring their own.
