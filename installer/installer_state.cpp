@@ -16,8 +16,10 @@ void EndInstaller()
 
 namespace {
 
-void MakeFolderIfMissing(const std::string& path)
+void MakeFolderIfMissing(std::string path)
 {
+    if (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     if (!EntryExists(path))
         MakeFolder(path, FileAccess::Private);
 }

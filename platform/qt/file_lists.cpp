@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,6 +68,32 @@ bool IsFile(const std::string& path)
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// Double-clicking a row opens the folder the row stands for.
+class DirListWidget : public QListWidget {
+public:
+    DirListWidget(DirListBox* box, QWidget* parent) : QListWidget(parent), box_(box) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QListWidgetItem* item = itemAt(e->position().toPoint());
+        if (!item || e->button() != Qt::LeftButton) {
+            QListWidget::mouseDoubleClickEvent(e);
+            return;
+        }
+        e->accept();
+        const std::string target = item->data(Qt::UserRole).toString().toStdString();
+        try {
+            box_->SetPath(target);
+        } catch (const KvrError&) {
+            // A folder that went away since it was listed stays unopened.
+        }
+    }
+
+private:
+    DirListBox* box_;
+};
 
 // Paths are the file system's bytes (UTF-8), not the program's text.
 QString PathText(const std::string& path)
@@ -131,17 +158,9 @@ void DriveListBox::SetDrive(const std::string& path)
 
 DirListBox::DirListBox(Control& parent, const std::string& name)
 {
-    auto* l = new QListWidget(parent.Widget());
+    auto* l = new DirListWidget(this, parent.Widget());
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(l, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) {
-        std::string target = PathOf(item->data(Qt::UserRole).toString());
-        try {
-            SetPath(target);
-        } catch (const KvrError&) {
-            // A folder that went away since it was listed stays unopened.
-        }
-    });
     Adopt(l, name);
 }
 
