@@ -8,6 +8,7 @@
 #include "platform/base/cp1252.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/shared_libraries.h"
 #include "tests/support/run_tool.h"
 
 #include <algorithm>
@@ -272,6 +273,29 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
                           [&] { w.Click("cmdInstall"); }),
               "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
     EXPECT_EQ(Opened(), std::vector<std::string>{WinDir() + "CorvexInstallNew.log"});
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)
+{
+    SetSharedLibraryLookup([](const std::string& soname) { return soname == "libc.so.6" ? "" : "/lib/" + soname; });
+    RunMain();
+    AcceptAgreements();
+    const std::string text = Wizard().AnswerBox("Error 53 Copy WinSys Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    EXPECT_EQ(text.rfind("System file libc.so.6 is not installed: the Corvane Ismerel needs it, and the installer "
+                         "cannot supply it (error 53).\r\n\r\nThe installation will continue",
+                         0),
+              0u);
+    ExpectProgramFiles();
+    const std::string log = ReadFile(WinDir() + "CorvexInstallNew.log");
+    EXPECT_NE(log.find("\r\n" + text + "\r\nChecked installed/registered WinSystem files.\r\n"), std::string::npos);
+    EXPECT_TRUE(log.ends_with("Installation has finished but is incomplete with errors and needs repair.\r\n"
+                              "Read 'Instructions to Repair Installation' that opens with the Install Log.\r\n"));
+    test::WindowDriver w = Wizard();
+    w.Click("cmdInstall");
+    w.Click("cmdInstall");
+    EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallNew.log", WinDir() + "Temp/KvRepair.txt"}));
     EXPECT_EQ(ends.Count(), 1);
 }
 
