@@ -193,10 +193,8 @@ void WriteFontAlias()
                     FileAccess::Shared);
     } catch (const std::exception& e) {
         const std::string n = std::to_string(ErrorNumber(e));
-        const std::string text = "Error " + n + " creating the font alias file " + path + ". Installation aborted.";
-        MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Font Alias File");
-        AppendLogLine(text);
-        AbortInstall();
+        FailInstallStep("Error " + n + " creating the font alias file " + path + ". Installation aborted.",
+                        "Error " + n + " Font Alias File");
     }
 }
 

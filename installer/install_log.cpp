@@ -98,4 +98,13 @@ void AbortInstall()
     EndInstaller();
 }
 
+void FailInstallStep(const std::string& text, const std::string& title, std::initializer_list<std::string> furtherLines)
+{
+    MsgBox(text, Mb::OkOnly | Mb::Exclamation, title);
+    AppendLogLine(text);
+    for (const std::string& line : furtherLines)
+        AppendLogLine(line);
+    AbortInstall();
+}
+
 }  // namespace kvr

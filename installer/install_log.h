@@ -3,6 +3,7 @@
 // display in the desktop's text editor beside the repair instructions, and
 // the abort ending that every fatal failure of the install goes through.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace kvr {
@@ -42,5 +43,10 @@ void ShowRepairInstructions();
 // "Installation has failed.", is written and shown with the repair
 // instructions, and the installer ends.
 [[noreturn]] void AbortInstall();
+// A fatal failure of an install step: its box (exclamation, OK) shows the
+// text, the text and any further lines go into the log, and the abort ending
+// follows.
+[[noreturn]] void FailInstallStep(const std::string& text, const std::string& title,
+                                  std::initializer_list<std::string> furtherLines = {});
 
 }  // namespace kvr

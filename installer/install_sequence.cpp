@@ -56,11 +56,9 @@ void CreateInstallDirs()
                 MakeFolder(folder, FileAccess::Private);
         } catch (const std::exception& e) {
             const std::string n = std::to_string(ErrorNumber(e));
-            const std::string text =
-                "Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.";
-            MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Directory Assignment");
-            AppendLogLine(text);
-            AbortInstall();
+            FailInstallStep(
+                "Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.",
+                "Error " + n + " Directory Assignment");
         }
     }
 }
@@ -90,11 +88,9 @@ bool CopyKvrFiles()
             FileCopy(Installer.SetupDir + file.Source, file.Target);
         } catch (const std::exception& e) {
             const std::string n = std::to_string(ErrorNumber(e));
-            const std::string text =
-                "Error " + n + " copying program file " + Installer.SetupDir + file.Source + ". Installation aborted.";
-            MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy KVR Files");
-            AppendLogLine(text);
-            AbortInstall();
+            FailInstallStep(
+                "Error " + n + " copying program file " + Installer.SetupDir + file.Source + ". Installation aborted.",
+                "Error " + n + " Copy KVR Files");
         }
     }
     return true;

@@ -9,28 +9,38 @@
 #include "platform/base/msgbox.h"
 #include "platform/base/shared_libraries.h"
 
+#include <functional>
+
 namespace kvr {
-namespace {
-
-const std::string kMakerWebSite = "www.corvane.example.com";
-
-// Shows the step's box, logs its text (and any further lines) and aborts.
-[[noreturn]] void FailStep(const std::string& text, const std::string& title,
-                           std::initializer_list<std::string> furtherLines = {})
-{
-    MsgBox(text, Mb::OkOnly | Mb::Exclamation, title);
-    AppendLogLine(text);
-    for (const std::string& line : furtherLines)
-        AppendLogLine(line);
-    AbortInstall();
-}
-
-}  // namespace
 
 std::vector<std::string> RuntimeLibraries()
 {
     return NeededLibraries(Installer.SetupDir + SetupFile::MainProgram);
 }
+
+namespace {
+
+const std::string kMakerWebSite = "www.corvane.example.com";
+
+// The runtime libraries the loader does not find. A Kvrmain that cannot be
+// read fails the step through fail(error number, its path).
+std::vector<std::string> MissingRuntimeLibraries(
+    const std::function<void(const std::string& n, const std::string& path)>& fail)
+{
+    std::vector<std::string> libraries;
+    try {
+        libraries = RuntimeLibraries();
+    } catch (const std::exception& e) {
+        fail(std::to_string(ErrorNumber(e)), Installer.SetupDir + SetupFile::MainProgram);
+    }
+    std::vector<std::string> missing;
+    for (const std::string& library : libraries)
+        if (SharedLibraryPath(library).empty())
+            missing.push_back(library);
+    return missing;
+}
+
+}  // namespace
 
 void VerifyUpdateSystem()
 {
@@ -39,45 +49,29 @@ void VerifyUpdateSystem()
         if (EntryExists(folder))
             continue;
         const std::string n = std::to_string(Err::PathFileAccess);
-        FailStep("Error " + n + " verifying Corvex directory " + folder +
+        FailInstallStep("Error " + n + " verifying Corvex directory " + folder +
                      ". You cannot use the Update Program Installer on this computer. Go to " + kMakerWebSite +
                      " and download the installer for New users.",
                  "Error " + n + " Directory Assignment",
                  {"Prior installation is corrupted, or incorrect installer is being used.",
                   "This installation requires use of New Program Installer, not Update."});
     }
-    std::vector<std::string> libraries;
-    try {
-        libraries = RuntimeLibraries();
-    } catch (const std::exception& e) {
-        const std::string n = std::to_string(ErrorNumber(e));
-        FailStep("Error " + n + " verifying Windows system file " + Installer.SetupDir + SetupFile::MainProgram +
-                     ". Installation is aborted.",
+    auto fail = [](const std::string& n, const std::string& path) {
+        FailInstallStep("Error " + n + " verifying Windows system file " + path + ". Installation is aborted.",
                  "Error " + n + " Directory Assignment");
-    }
-    for (const std::string& library : libraries) {
-        if (!SharedLibraryPath(library).empty())
-            continue;
-        const std::string n = std::to_string(Err::FileNotFound);
-        FailStep("Error " + n + " verifying Windows system file " + library + ". Installation is aborted.",
-                 "Error " + n + " Directory Assignment");
-    }
+    };
+    const std::vector<std::string> missing = MissingRuntimeLibraries(fail);
+    if (!missing.empty())
+        fail(std::to_string(Err::FileNotFound), missing.front());
 }
 
 void CopyWinSysFiles()
 {
-    std::vector<std::string> libraries;
-    try {
-        libraries = RuntimeLibraries();
-    } catch (const std::exception& e) {
-        const std::string n = std::to_string(ErrorNumber(e));
-        FailStep("Error " + n + " copying system file " + Installer.SetupDir + SetupFile::MainProgram +
-                     ". Installation aborted.",
+    auto fail = [](const std::string& n, const std::string& path) {
+        FailInstallStep("Error " + n + " copying system file " + path + ". Installation aborted.",
                  "Error " + n + " Copy WinSys Files");
-    }
-    for (const std::string& library : libraries) {
-        if (!SharedLibraryPath(library).empty())
-            continue;
+    };
+    for (const std::string& library : MissingRuntimeLibraries(fail)) {
         const std::string n = std::to_string(Err::FileNotFound);
         const std::string text =
             "System file " + library + " is not installed: the Corvane Ismerel needs it, and the installer cannot "

@@ -302,14 +302,20 @@ void FileCopy(const std::string& source, const std::string& target)
     SyncFolder(target);
 }
 
-std::uintmax_t DiskFreeSpace(const std::string& path)
+std::string NearestExistingPath(const std::string& path)
 {
-    if (freeSpaceSource)
-        return freeSpaceSource(path);
     fs::path p = path;
     std::error_code ec;
     while (!p.empty() && !fs::exists(p, ec) && p.has_parent_path() && p.parent_path() != p)
         p = p.parent_path();
+    return fs::exists(p, ec) ? p.string() : "";
+}
+
+std::uintmax_t DiskFreeSpace(const std::string& path)
+{
+    if (freeSpaceSource)
+        return freeSpaceSource(path);
+    const std::string p = NearestExistingPath(path);
     struct statvfs vfs{};
     if (p.empty() || ::statvfs(p.c_str(), &vfs) != 0)
         Raise(Err::PathNotFound);

@@ -62,6 +62,10 @@ void MakeFolder(const std::string& path, FileAccess access);
 // the step hook like ReplaceFile's.
 void FileCopy(const std::string& source, const std::string& target);
 
+// The path when anything stands there, else the nearest folder above it
+// that exists ("" when none does).
+std::string NearestExistingPath(const std::string& path);
+
 // Bytes free for the user on the file system that holds the path, or would
 // hold it (the nearest folder above that exists). Raises 76 when none can
 // be measured.

@@ -1,5 +1,7 @@
 #include "platform/base/mounts.h"
 
+#include "platform/base/files.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -46,10 +48,7 @@ bool IsNetworkType(const std::string& type)
 std::string MountPointOf(const std::string& path)
 {
     namespace fs = std::filesystem;
-    fs::path p = path;
-    std::error_code ec;
-    while (!p.empty() && !fs::exists(p, ec) && p.has_parent_path() && p.parent_path() != p)
-        p = p.parent_path();
+    fs::path p = NearestExistingPath(path);
     struct stat st{};
     if (p.empty() || ::stat(p.c_str(), &st) != 0)
         return "/";
