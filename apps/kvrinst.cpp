@@ -1,4 +1,45 @@
-int main()
+// The installer. Run from the folder that holds the setup files.
+//
+//   Kvrinst                    the install wizard
+//   Kvrinst --non-interactive  no window and no question: the checks and the
+//                              install sequence run straight through, every
+//                              message goes to standard error, and the exit
+//                              status is 0 only for a complete installation.
+//                              scripts/run installs this way.
+#include "installer/installer_startup.h"
+#include "installer/installer_state.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/terminate.h"
+#include "platform/qt/app.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    const bool unattended = argc == 2 && std::string(argv[1]) == "--non-interactive";
+    if (argc > 1 && !unattended) {
+        std::fprintf(stderr, "usage: Kvrinst [--non-interactive]\n");
+        return 2;
+    }
+    if (unattended && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is shown
+    kvr::PlatformInit(argc, argv);
+    if (unattended) {
+        kvr::Installer.Unattended = true;
+        kvr::SetMsgBoxHandler(nullptr);
+        // Every way the installer ends before the sequence has run through is
+        // a failure or a refusal.
+        kvr::SetEndProgramHook([] {
+            std::fflush(nullptr);
+            std::_Exit(1);
+        });
+        kvr::InstallerMain();
+        return kvr::Installer.InstallErrors == 0 ? 0 : 1;
+    }
+    kvr::InstallerMain();
+    return kvr::RunMessageLoop();
 }

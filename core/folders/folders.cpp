@@ -1,9 +1,7 @@
 #include "core/folders/folders.h"
 
+#include "platform/base/mounts.h"
 #include "platform/base/special_folders.h"
-
-#include <filesystem>
-#include <sys/stat.h>
 
 namespace kvr {
 
@@ -16,27 +14,6 @@ std::string WithTrailingSlash(std::string p)
     if (p.empty() || p.back() != '/')
         p += '/';
     return p;
-}
-
-// The mount point of the file system that holds a path (the "drive").
-std::string MountPointOf(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    fs::path p = path;
-    std::error_code ec;
-    while (!p.empty() && !fs::exists(p, ec) && p.has_parent_path() && p.parent_path() != p)
-        p = p.parent_path();
-    struct stat st{};
-    if (p.empty() || ::stat(p.c_str(), &st) != 0)
-        return "/";
-    dev_t dev = st.st_dev;
-    while (p.has_parent_path() && p.parent_path() != p) {
-        struct stat up{};
-        if (::stat(p.parent_path().c_str(), &up) != 0 || up.st_dev != dev)
-            break;
-        p = p.parent_path();
-    }
-    return WithTrailingSlash(p.string());
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "core/ui/fonts_check.h"
 
 #include "core/folders/folders.h"
+#include "core/ui/font_probe.h"
 #include "core/values/values_file.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/terminate.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/forms.h"
 
 namespace kvr {
 
@@ -18,35 +17,6 @@ namespace {
 const char* kAliasFile = "/exe/Kvrfonts.ini";
 const std::string kUsualRegular = "Times New Roman";
 const std::string kUsualItalic = "Times New Roman Italic";
-
-// The hidden probe window: loaded, never shown, only a font is set on it.
-struct ProbeWindow {
-    Form form{"frmCheck"};
-    std::string family;  // the family the probe draws with now
-
-    ProbeWindow()
-    {
-        form.SetEnabled(false);
-        form.SetBackColor({128, 128, 128});
-        form.SetFont({"MS Sans Serif", 8.25f, true, false});
-        family = DesignSansFamily();
-    }
-    // Step 1: set the face; refused when only an unrelated face would be drawn.
-    void SetFontName(const std::string& face)
-    {
-        std::string served = ServedFamily(face);
-        if (served.empty())
-            Raise(Err::InvalidPropertyValue);
-        family = served;
-        form.SetFont({face, 8.25f, true, false});
-    }
-    // Step 2: italic on the face step 1 left.
-    void SetItalic()
-    {
-        if (!ItalicAvailable(family))
-            Raise(Err::InvalidPropertyValue);
-    }
-};
 
 std::string StepMessage(int n, const std::string& face, const char* file, const std::string& usual)
 {
@@ -78,7 +48,7 @@ void ReadFontNames()
 bool CheckFonts()
 {
     ReadFontNames();
-    ProbeWindow probe;
+    FontProbe probe;
     std::string part1, part2;
     try {
         probe.SetFontName(Fonts.RegularFace);

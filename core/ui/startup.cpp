@@ -19,7 +19,7 @@
 
 namespace kvr {
 
-const char* const SupportContact = "support@corvane.example";
+const char* const SupportContact = "support@corvane.example.com";
 
 namespace {
 

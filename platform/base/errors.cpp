@@ -16,6 +16,8 @@ std::string ErrorDescription(int number)
     case Err::DeviceIO: return "Device I/O error";
     case Err::FileAlreadyExists: return "File already exists";
     case Err::DiskFull: return "Disk full";
+    case Err::DeviceUnavailable: return "Device unavailable";
+    case Err::DiskNotReady: return "Disk not ready";
     case Err::InvalidPropertyValue: return "Invalid property value";
     case Err::PrinterError: return "Printer error";
     case Err::InputPastEnd: return "Input past end of file";

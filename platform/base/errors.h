@@ -19,6 +19,8 @@ constexpr int PermissionDenied = 70;
 constexpr int DeviceIO = 57;
 constexpr int FileAlreadyExists = 58;
 constexpr int DiskFull = 61;
+constexpr int DeviceUnavailable = 68;
+constexpr int DiskNotReady = 71;
 constexpr int InvalidPropertyValue = 380;
 constexpr int PrinterError = 482;
 // The program's own numbers for data that does not conform.

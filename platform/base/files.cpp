@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,6 +48,7 @@ namespace kvr {
 namespace {
 
 std::function<void(FileStep, const std::string&)> stepHook;
+std::function<std::uintmax_t(const std::string&)> freeSpaceSource;
 
 void Step(FileStep step, const std::string& path)
 {
@@ -76,7 +79,7 @@ void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess 
 {
     Step(FileStep::Create, path);
     ::unlink(path.c_str());
-    const mode_t mode = access == FileAccess::Private ? 0600 : 0666;
+    const mode_t mode = access == FileAccess::Private ? 0600 : access == FileAccess::Executable ? 0777 : 0666;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         RaiseOpenError(path, errno);
@@ -231,6 +234,111 @@ bool FileExists(const std::string& path)
 {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool EntryExists(const std::string& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+void MakeFolder(const std::string& path, FileAccess access)
+{
+    if (::mkdir(path.c_str(), access == FileAccess::Private ? 0700 : 0777) != 0)
+        RaiseOpenError(path, errno);
+}
+
+namespace {
+
+// Copies the open source into the open new file with the source's
+// permission bits and dates, and flushes it; false with errno set.
+bool CopyInto(int in, int out, const struct stat& st)
+{
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (!WriteFully(out, std::string(buf, static_cast<std::size_t>(n))))
+            return false;
+    }
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    return ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
+}
+
+}  // namespace
+
+void FileCopy(const std::string& source, const std::string& target)
+{
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        RaiseOpenError(source, errno);
+    fs::path to(target);
+    std::string fresh = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
+    int out = -1;
+    std::exception_ptr failure;
+    try {
+        struct stat st{};
+        if (::fstat(in, &st) != 0)
+            RaiseErrno(errno);
+        if (!S_ISREG(st.st_mode))
+            RaiseErrno(EISDIR);
+        Step(FileStep::Create, target);
+        out = ::mkostemp(fresh.data(), O_CLOEXEC);
+        if (out < 0)
+            RaiseOpenError(target, errno);
+        Step(FileStep::Write, target);
+        if (!CopyInto(in, out, st))
+            RaiseErrno(errno);
+        Step(FileStep::Flush, target);
+        if (::fsync(out) != 0)
+            RaiseErrno(errno);
+        int closed = ::close(out);
+        out = -2;  // closed; the new file stands
+        if (closed != 0)
+            RaiseErrno(errno);
+        RenameOver(fresh, target);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ::close(in);
+    if (out >= 0)
+        ::close(out);
+    if (failure) {
+        if (out != -1)
+            ::unlink(fresh.c_str());
+        std::rethrow_exception(failure);
+    }
+    SyncFolder(target);
+}
+
+std::string NearestExistingPath(const std::string& path)
+{
+    fs::path p = path;
+    std::error_code ec;
+    while (!p.empty() && !fs::exists(p, ec) && p.has_parent_path() && p.parent_path() != p)
+        p = p.parent_path();
+    return fs::exists(p, ec) ? p.string() : "";
+}
+
+std::uintmax_t DiskFreeSpace(const std::string& path)
+{
+    if (freeSpaceSource)
+        return freeSpaceSource(path);
+    const std::string p = NearestExistingPath(path);
+    struct statvfs vfs{};
+    if (p.empty() || ::statvfs(p.c_str(), &vfs) != 0)
+        Raise(Err::PathNotFound);
+    return static_cast<std::uintmax_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+void SetDiskFreeSpaceSource(std::function<std::uintmax_t(const std::string& path)> source)
+{
+    freeSpaceSource = std::move(source);
 }
 
 LocalDateTime FileDateTime(const std::string& path)

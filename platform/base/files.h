@@ -4,6 +4,7 @@
 // 70 permission denied, 61 disk full, 57 device I/O error.
 #include "platform/base/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,8 +24,9 @@ void WriteAllBytes(const std::string& path, const std::string& bytes);
 void OverwriteFile(const std::string& path, const std::string& bytes);
 
 // Who may read a file the program writes: the user only (the user's
-// writing), or whoever the user's file-creation mask allows.
-enum class FileAccess { Shared, Private };
+// writing), or whoever the user's file-creation mask allows; an executable
+// file (a desktop launcher) may also be run by them.
+enum class FileAccess { Shared, Private, Executable };
 
 // Replaces the file with exactly these bytes so that a failure or a kill at
 // any moment leaves either the old file or the new one, never a part: the
@@ -50,6 +52,31 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
 enum class FileStep { Create, Write, Flush, Rename, Remove };
 void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook);
 bool FileExists(const std::string& path);
+// Whether anything (a file, a folder, a link) stands at the path.
+bool EntryExists(const std::string& path);
+// Creates one folder (the folder above must exist): private (mode 0700) or
+// as the user's file-creation mask allows.
+void MakeFolder(const std::string& path, FileAccess access);
+
+// Copies a file, replacing the target so that a failure or a kill at any
+// moment leaves the old target or the whole new one, and a program running
+// from the old file keeps running: the bytes go to a private new file of a
+// name of its own in the target's folder, take the source's permission bits
+// and modification time, are flushed, and the new file is renamed over the
+// target (a link there is replaced, never written through). The steps run
+// the step hook like ReplaceFile's.
+void FileCopy(const std::string& source, const std::string& target);
+
+// The path when anything stands there, else the nearest folder above it
+// that exists ("" when none does).
+std::string NearestExistingPath(const std::string& path);
+
+// Bytes free for the user on the file system that holds the path, or would
+// hold it (the nearest folder above that exists). Raises 76 when none can
+// be measured.
+std::uintmax_t DiskFreeSpace(const std::string& path);
+// Test seam: measures in its place (nullptr restores the real measure).
+void SetDiskFreeSpaceSource(std::function<std::uintmax_t(const std::string& path)> source);
 // Last-modified date and time in local time.
 LocalDateTime FileDateTime(const std::string& path);
 // Deletes one file (not a folder).

@@ -17,6 +17,7 @@ int DefaultReply(int style)
     case Mb::OkCancel: return which == 0 ? Mb::Ok : Mb::Cancel;
     case Mb::YesNoCancel: return which == 0 ? Mb::Yes : which == 1 ? Mb::No : Mb::Cancel;
     case Mb::YesNo: return which == 0 ? Mb::Yes : Mb::No;
+    case Mb::RetryCancel: return which == 0 ? Mb::Retry : Mb::Cancel;
     default: return Mb::Ok;
     }
 }

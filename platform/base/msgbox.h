@@ -14,6 +14,7 @@ constexpr int OkOnly = 0;
 constexpr int OkCancel = 1;
 constexpr int YesNoCancel = 3;
 constexpr int YesNo = 4;
+constexpr int RetryCancel = 5;
 // Icons
 constexpr int Critical = 16;
 constexpr int Question = 32;
@@ -25,6 +26,7 @@ constexpr int DefaultButton3 = 512;
 // Replies
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
+constexpr int Retry = 4;
 constexpr int Yes = 6;
 constexpr int No = 7;
 }  // namespace Mb

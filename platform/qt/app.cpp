@@ -42,6 +42,7 @@ int ShowBox(const std::string& text, int style, const std::string& title)
         buttons = {{QMessageBox::Yes, Mb::Yes}, {QMessageBox::No, Mb::No}, {QMessageBox::Cancel, Mb::Cancel}};
         break;
     case Mb::YesNo: buttons = {{QMessageBox::Yes, Mb::Yes}, {QMessageBox::No, Mb::No}}; break;
+    case Mb::RetryCancel: buttons = {{QMessageBox::Retry, Mb::Retry}, {QMessageBox::Cancel, Mb::Cancel}}; break;
     default: buttons = {{QMessageBox::Ok, Mb::Ok}}; break;
     }
     for (const auto& b : buttons)

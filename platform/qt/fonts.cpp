@@ -2,7 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "platform/base/errors.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 namespace kvr {
@@ -102,6 +107,82 @@ bool ItalicAvailable(const std::string& family)
     FcObjectSetDestroy(os);
     FcPatternDestroy(pat);
     return italic;
+}
+
+std::string FaceFile(const std::string& family, bool italic)
+{
+    if (family.empty() || !FcInit())
+        return "";
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pat, os);
+    // The face closest to the regular weight; among equals the first path,
+    // so that the same fonts give the same file.
+    std::string best;
+    int bestDistance = INT_MAX;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+        if (weight >= FC_WEIGHT_DEMIBOLD)
+            continue;
+        std::string path = reinterpret_cast<const char*>(file);
+        int distance = std::abs(weight - FC_WEIGHT_REGULAR);
+        if (distance < bestDistance || (distance == bestDistance && path < best)) {
+            best = path;
+            bestDistance = distance;
+        }
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(os);
+    FcPatternDestroy(pat);
+    return best;
+}
+
+namespace {
+
+// The pattern's English value of a name (its first value when none is
+// marked English).
+std::string EnglishName(FcPattern* pat, const char* object, const char* langObject)
+{
+    std::string first;
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(pat, object, i, &value) == FcResultMatch; ++i) {
+        std::string name = reinterpret_cast<const char*>(value);
+        FcChar8* lang = nullptr;
+        if (FcPatternGetString(pat, langObject, i, &lang) == FcResultMatch &&
+            std::string(reinterpret_cast<const char*>(lang)).rfind("en", 0) == 0)
+            return name;
+        if (i == 0)
+            first = name;
+    }
+    return first;
+}
+
+}  // namespace
+
+std::string FontFaceName(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        Raise(Err::FileNotFound);
+    int count = 0;
+    FcPattern* pat = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+    if (!pat)
+        return "";
+    std::string name = EnglishName(pat, FC_FULLNAME, FC_FULLNAMELANG);
+    FcPatternDestroy(pat);
+    return name;
+}
+
+void ReloadFontConfiguration()
+{
+    FcInitReinitialize();
 }
 
 }  // namespace kvr

@@ -17,4 +17,18 @@ std::string DesignSansFamily();
 // Whether the family has a real italic (or oblique) style.
 bool ItalicAvailable(const std::string& family);
 
+// The file of an installed font of the family (named as fontconfig compares
+// names: without case) in its regular or its italic style, not bold; "" when
+// there is none.
+std::string FaceFile(const std::string& family, bool italic);
+
+// The face name a font file gives itself: its full name ("Liberation Serif
+// Italic"; the English one where it has several). Empty when the file holds
+// no font fontconfig can read; a missing file raises 53.
+std::string FontFaceName(const std::string& path);
+
+// Reads fontconfig's configuration and font list anew (a configuration
+// file named by FONTCONFIG_FILE, say): for tests that bring their own.
+void ReloadFontConfiguration();
+
 }  // namespace kvr

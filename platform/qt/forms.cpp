@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEventLoop>
 #include <QLabel>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -432,6 +433,36 @@ void Form::BringToFront()
     widget_->activateWindow();
 }
 
+void Form::ShowModal()
+{
+    // The nested loop ends when the window is hidden, however that happens.
+    class HideWatch : public QObject {
+    public:
+        explicit HideWatch(QEventLoop& loop) : loop_(loop) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                loop_.quit();
+            return false;
+        }
+
+    private:
+        QEventLoop& loop_;
+    };
+    QEventLoop loop;
+    HideWatch watch(loop);
+    QPointer<QWidget> window = widget_;
+    window->installEventFilter(&watch);
+    window->setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (window->isVisible())
+        loop.exec();
+    if (window) {
+        window->removeEventFilter(&watch);
+        window->setWindowModality(Qt::NonModal);
+    }
+}
+
 void Form::Unload()
 {
     if (unloading_)
@@ -456,7 +487,13 @@ Label::Label(Control& parent, const std::string& name)
 
 void Label::SetCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(widget_.data())->setText(ToQt(caption));
+    auto* l = static_cast<QLabel*>(widget_.data());
+    l->setText(ToQt(caption));
+    if (autoSize_) {
+        l->adjustSize();
+        width_ = Tw(l->width());
+        height_ = Tw(l->height());
+    }
 }
 
 std::string Label::Caption() const
@@ -468,6 +505,25 @@ void Label::SetTransparent(bool transparent)
 {
     widget_->setAutoFillBackground(!transparent);
     widget_->setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
+void Label::SetAlignment(TextAlignment alignment)
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (alignment == TextAlignment::Right)
+        a = Qt::AlignRight;
+    else if (alignment == TextAlignment::Center)
+        a = Qt::AlignHCenter;
+    static_cast<QLabel*>(widget_.data())->setAlignment(a | Qt::AlignTop);
+}
+
+void Label::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    auto* l = static_cast<QLabel*>(widget_.data());
+    l->setWordWrap(!autoSize);
+    if (autoSize)
+        SetCaption(Caption());
 }
 
 void Label::SetBorder(bool border)
@@ -489,6 +545,11 @@ CommandButton::CommandButton(Control& parent, const std::string& name, const std
             Click();
     });
     Adopt(b, name);
+}
+
+void CommandButton::SetCaption(const std::string& caption)
+{
+    static_cast<QPushButton*>(widget_.data())->setText(ToQt(caption));
 }
 
 std::string CommandButton::Caption() const

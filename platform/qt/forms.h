@@ -203,6 +203,9 @@ public:
     // those of the focused control.
     void SetKeyPreview(bool preview) { keyPreview_ = preview; }
     bool KeyPreview() const { return keyPreview_; }
+    // Shows the window modal to the program's other windows and returns
+    // when it is hidden (unloaded); the message loop runs meanwhile.
+    void ShowModal();
     // Enter clicks the default button, Esc the cancel button.
     void SetDefaultButton(CommandButton* button) { defaultButton_ = button; }
     void SetCancelButton(CommandButton* button) { cancelButton_ = button; }
@@ -221,6 +224,8 @@ private:
     bool unloading_ = false;
 };
 
+enum class TextAlignment { Left, Right, Center };
+
 class Label : public Control {
 public:
     Label(Control& parent, const std::string& name);
@@ -229,11 +234,19 @@ public:
     void SetTransparent(bool transparent);
     // A bordered label serves as a frame behind other controls.
     void SetBorder(bool border);
+    void SetAlignment(TextAlignment alignment);
+    // A label sized to its text takes the width and height of its caption
+    // on one line whenever the caption is set.
+    void SetAutoSize(bool autoSize);
+
+private:
+    bool autoSize_ = false;
 };
 
 class CommandButton : public Control {
 public:
     CommandButton(Control& parent, const std::string& name, const std::string& caption);
+    void SetCaption(const std::string& caption);
     std::string Caption() const;
 };
 
@@ -341,6 +354,58 @@ public:
 
 private:
     bool settingIndex_ = false;
+};
+
+// The drive list: the mounted file systems (MountedFileSystems) in a
+// drop-down list. Change comes when the user chooses another one and when
+// the program sets one.
+class DriveListBox : public Control {
+public:
+    DriveListBox(Control& parent, const std::string& name);
+    // The chosen file system's mount point, with a trailing '/'.
+    std::string Drive() const;
+    // Chooses the file system that holds the path (listed anew, and added
+    // when the list lacks it).
+    void SetDrive(const std::string& path);
+    std::function<void()> Change;
+
+private:
+    bool setting_ = false;
+};
+
+// The folder list: the open folder's path from the root down, one row a
+// level, then the folders inside it. Double-clicking a row opens that
+// folder. Change comes whenever the open folder changes, by the user or the
+// program.
+class DirListBox : public Control {
+public:
+    DirListBox(Control& parent, const std::string& name);
+    // The open folder, without a trailing '/' (except the root).
+    std::string Path() const;
+    // Opens the folder. Raises 76 when there is none, 68 when its device is
+    // gone, 71 when its drive holds no medium, 70 when it may not be read.
+    void SetPath(const std::string& path);
+    std::function<void()> Change;
+
+private:
+    std::string path_;
+};
+
+// The file list: the ordinary files of a folder whose names match a pattern,
+// sorted.
+class FileListBox : public Control {
+public:
+    FileListBox(Control& parent, const std::string& name);
+    void SetPattern(const std::string& pattern);
+    // Lists the folder's matching files (none when it cannot be read).
+    void SetPath(const std::string& folder);
+    std::string List(int index) const;
+    int ListCount() const;
+
+private:
+    void Refresh();
+    std::string pattern_ = "*.*";
+    std::string path_;
 };
 
 // The outer bevel of a 3-D panel: inset marks a pressed panel.

@@ -81,7 +81,7 @@ TEST_F(Startup, MissingMainProgramReportsError53BeforeAnyWindow)
     EXPECT_EQ(boxes.Boxes()[0].Title, "Unknown System Error 53 -- Please Notify Corvane Technology");
     EXPECT_EQ(boxes.Boxes()[0].Text,
               "A system error has occurred in the Corvane Ismerel program.\r\n\r\nPlease notify Corvane Technology "
-              "at support@corvane.example that you encountered System Error 53, and please specify which feature "
+              "at support@corvane.example.com that you encountered System Error 53, and please specify which feature "
               "you are using and any other details you may remember leading up to the error.\r\n\r\nIf this is a "
               "program bug, we will have it repaired quickly. Just download and install the next program version. "
               "Thank you for your cooperation.");

@@ -1,0 +1,21 @@
+#pragma once
+// The install sequence: what the installer does once the user has accepted
+// the agreements and clicked Install, for a new installation or an update.
+namespace kvr {
+
+// Runs every step, reporting each into the install log (shown by the
+// wizard while it runs), and writes the log file. A fatal failure of a step
+// ends the installer inside the step.
+void InstallSystem();
+
+// New installation: the install folder (private) and its exe, lib, isp and
+// dlg folders, each made when nothing stands at its path.
+void CreateInstallDirs();
+
+// Copies the program and content files from the setup folder, each
+// replacing its target whole and keeping its date. When the setup folder
+// lacks the agreement or the repair instructions, nothing is copied, the
+// log says so and the installation goes on as incomplete: false then.
+bool CopyKvrFiles();
+
+}  // namespace kvr

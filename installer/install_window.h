@@ -1,0 +1,40 @@
+#pragma once
+// The install wizard frmInstall: welcome, the end user license agreement,
+// for a new installation four message pages and the terms of use, the
+// installation run with its log, the completion page and the exit. One main
+// button leads from step to step; the second button ends the installer at
+// every step until the installation starts.
+#include <string>
+
+namespace kvr {
+
+class Form;
+
+namespace Step {
+constexpr int Welcome = -1;
+constexpr int Agreement = 0;        // new installation
+constexpr int AgreementUpdate = 8;  // update
+constexpr int Ready = 5;            // the terms of use, or the re-installation notice
+constexpr int Installed = 9;        // the run is over: Finish
+constexpr int Completed = 10;       // the completion page: Exit
+}  // namespace Step
+
+// One instance, Wizard. Owner: the wizard's events; LoadEula sets
+// AgreementText.
+struct WizardValues {
+    int WizardState = Step::Welcome;  // 1 to 4: the message pages
+    std::string AgreementText;
+};
+extern WizardValues Wizard;
+
+// Loads the wizard (its caption taken from the background window) and
+// shows it without waiting.
+void ShowInstallWindow();
+void UnloadInstallWindow();
+Form* InstallForm();
+
+// Reads and decodes the agreement of the setup folder into AgreementText;
+// a failure is reported and ends the installer.
+void LoadEula();
+
+}  // namespace kvr

@@ -1,0 +1,237 @@
+#include "installer/installer_startup.h"
+
+#include "core/folders/folders.h"
+#include "core/program.h"
+#include "core/ui/startup.h"
+#include "installer/background_window.h"
+#include "installer/fontset.h"
+#include "installer/install_log.h"
+#include "installer/install_sequence.h"
+#include "installer/install_window.h"
+#include "installer/installer_state.h"
+#include "installer/path_window.h"
+#include "installer/setup_files.h"
+#include "platform/base/clock.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/mounts.h"
+#include "platform/base/msgbox.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kInstallationOf = "Corvane Technology -- Installation of Corvane Ismerel ";
+
+std::string CurrentFolder()
+{
+    std::string folder = fs::current_path().string();
+    return folder.back() == '/' ? folder : folder + "/";
+}
+
+// "d mmm yy h:mm am/pm", in English whatever the locale.
+std::string LogTime(const LocalDateTime& t)
+{
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int hour = t.Hour % 12 == 0 ? 12 : t.Hour % 12;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%d %s %02d %d:%02d %s", t.Day, kMonths[(t.Month + 11) % 12], t.Year % 100, hour,
+                  t.Minute, t.Hour < 12 ? "am" : "pm");
+    return buf;
+}
+
+// Steps 1 and 2: a step that fails is passed over.
+void TakeSetupFolderAndVersion()
+{
+    Installer.VersionString = ProductVersion + "...";
+    try {
+        Installer.SetupDir = CurrentFolder();
+        LocalDateTime d = FileDateTime(Installer.SetupDir + SetupFile::MainProgram);
+        Installer.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
+    } catch (const std::exception&) {
+    }
+}
+
+void AskToCloseOtherPrograms()
+{
+    const int reply = MsgBox(
+        "It is important that you close all Windows programs before installing the Corvane Ismerel, including your "
+        "internet browser, etc. Conflicts with open programs might disrupt your installation. If you have an open "
+        "program, click 'Cancel'." +
+            CrLf2 +
+            "In the unlikely event you encounter a problem, the 'Corvex Install Log' and 'Instructions to Repair "
+            "Installation' will open into Notepad. Save those documents. The Log has the data and the Instructions "
+            "include repair procedures." +
+            CrLf2 + "Proceed with the installation?",
+        Mb::OkCancel, "Open Windows Programs Must Be Closed");
+    if (reply != Mb::Ok)
+        EndInstaller();
+}
+
+// Steps 19 to 21: the setup folder holds the agreement, or the user points
+// to the setup files.
+void ConfirmSetupFolder()
+{
+    Installer.SetupDir = CurrentFolder();
+    if (FileExists(Installer.SetupDir + SetupFile::Agreement))
+        return;
+    if (Installer.Unattended) {
+        MsgBox("The setup files are not in the current folder " + Installer.SetupDir +
+                   ". Run the installer from the folder that holds them.",
+               Mb::OkOnly | Mb::Exclamation, "Location of Setup Files");
+        EndInstaller();
+    }
+    std::error_code ec;
+    fs::current_path(Folders.WinDrive, ec);
+    LocateSetupFiles();
+}
+
+}  // namespace
+
+void CheckDiskSpace()
+{
+    std::uintmax_t free = 0;
+    try {
+        free = DiskFreeSpace(Folders.InstallDir);
+    } catch (const std::exception&) {
+        return;  // not known: the installation goes on
+    }
+    if (free >= MinimumFreeSpace)
+        return;
+    const long long megabytes = std::llround(static_cast<double>(free) / 1e6);
+    MsgBox("Your drive " + Folders.WinDrive + " has insufficient space (" +
+               (megabytes == 0 ? std::string() : std::to_string(megabytes)) +
+               "M) for the installation of this program. Clear at least 20M additional space on your hard drive, "
+               "then try again.",
+           Mb::OkOnly | Mb::Critical, "Cannot Install");
+    EndInstaller();
+}
+
+void CheckProgramFilesDir()
+{
+    const std::string& folder = Folders.ProgramFilesDir;
+    try {
+        std::vector<fs::path> missing;
+        for (fs::path p = folder; !EntryExists(p.string()); p = p.parent_path())
+            missing.insert(missing.begin(), p);
+        for (const fs::path& p : missing)
+            MakeFolder(p.string(), FileAccess::Private);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec))
+            Raise(Err::PathFileAccess);
+    } catch (const std::exception& e) {
+        MsgBox("Error " + std::to_string(ErrorNumber(e)) + " verifying directory <" + folder +
+                   ">. Your Windows system configuration is incompatible with the Corvex installer. Installation "
+                   "is canceled.",
+               Mb::OkOnly | Mb::Exclamation, "Invalid Directory Assignment -- Cannot Install");
+        EndInstaller();
+    }
+}
+
+void CheckPriorInstall()
+{
+    Installer.PriorInstall = 1;
+    try {
+        FileDateTime(InstallPath("/exe/" + SetupFile::MainProgram));
+    } catch (const std::exception&) {
+        Installer.PriorInstall = 0;
+    }
+    Installer.UpdateInstall = Installer.PriorInstall;
+}
+
+void ReportSystemError(int n)
+{
+    const std::string num = std::to_string(n);
+    MsgBox("Windows system error " + num + " has interrupted the program setup." + CrLf2 +
+               "This error might be due to a conflict with running background programs not visible on your Task "
+               "Bar. To correct that possible conflict, close all background programs (e.g. anti-virus, etc.), then "
+               "run the installation program again." +
+               CrLf2 + "If you cannot install, please report the problem to " + SupportContact +
+               " as 'Pre-install Failure' and note the error number above.",
+           Mb::OkOnly | Mb::Exclamation, "System Error " + num + " -- Cannot Install");
+    EndInstaller();
+}
+
+void RunInstallerEvent(const std::function<void()>& event)
+{
+    try {
+        try {
+            event();
+        } catch (const InstallerEnded&) {
+            throw;
+        } catch (const std::exception& e) {
+            ReportSystemError(ErrorNumber(e));
+        }
+    } catch (const InstallerEnded&) {
+        // The installer has ended.
+    }
+}
+
+namespace {
+
+// The background window's caption names the installation (unattended there
+// is no window).
+void SetCaption(const std::string& caption)
+{
+    if (!Installer.Unattended)
+        SetBackgroundCaption(caption);
+}
+
+}  // namespace
+
+void InstallerMain()
+{
+    TakeSetupFolderAndVersion();
+    RunInstallerEvent([] {
+        Installer.InstallLog = "Corvex version " + Installer.VersionString + ".";
+        AppendLogLine("Installer version " + InstallerVersion + " U=0.");
+        InitFolders();
+        AppendLogLine("Windows files in " + Folders.WinDir);
+        AppendLogLine("Windows system files in " + Folders.SysDir);
+        AppendLogLine("Windows font files in " + Folders.FontsDir);
+        AppendLogLine("Windows start menu groups in " + Folders.ProgramsDir);
+        AppendLogLine("Windows desktop shortcuts in " + Folders.DesktopDir);
+        CheckDiskSpace();
+        CheckProgramFilesDir();
+        AppendLogLine("Program files in " + Folders.ProgramFilesDir);
+        CheckFontFiles();
+        CheckFontNames();
+        AppendLogLine("Font type Times New Roman alias " + InstallFonts.RegularFace + ".");
+        AppendLogLine("Font type Times New Roman Italic alias " + InstallFonts.ItalicFace + ".");
+        ProbeFonts();
+        AppendLogLine("System font path, files, and function checked.");
+        CheckPriorInstall();
+        const bool update = Installer.PriorInstall == 1;
+        SetCaption(kInstallationOf + ProductVersion);
+        if (!Installer.Unattended) {
+            ShowBackground();
+            AskToCloseOtherPrograms();
+        }
+        if (update)
+            AppendLogLine("Corvex files located in " + Folders.InstallDir);
+        SetCaption("Corvane Technology -- New Installation of Corvane Ismerel " + ProductVersion);
+        const std::string now = LogTime(Now());
+        if (update) {
+            AppendLogLine("Re-installing Corvex on " + now + ".");
+            SetCaption("Corvane Technology -- Updated Installation of Corvane Ismerel " + ProductVersion);
+        } else {
+            AppendLogLine("Installing new Corvane Ismerel on " + now + ".");
+        }
+        Installer.StartDrive = MountPointOf(fs::current_path().string());
+        ConfirmSetupFolder();
+        if (Installer.Unattended) {
+            InstallSystem();
+            return;
+        }
+        ShowInstallWindow();
+        DisableBackground();
+    });
+}
+
+}  // namespace kvr

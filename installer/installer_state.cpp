@@ -1,0 +1,42 @@
+#include "installer/installer_state.h"
+
+#include "core/folders/folders.h"
+#include "platform/base/files.h"
+#include "platform/base/terminate.h"
+
+namespace kvr {
+
+InstallerState Installer;
+
+void EndInstaller()
+{
+    EndProgram();
+    throw InstallerEnded{};
+}
+
+namespace {
+
+void MakeFolderIfMissing(std::string path)
+{
+    if (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    if (!EntryExists(path))
+        MakeFolder(path, FileAccess::Private);
+}
+
+}  // namespace
+
+void MakeWindowsFolder()
+{
+    MakeFolderIfMissing(Folders.WinDir);
+}
+
+std::string WindowsTempFolder()
+{
+    MakeWindowsFolder();
+    std::string temp = Folders.WinDir + "Temp";
+    MakeFolderIfMissing(temp);
+    return temp + "/";
+}
+
+}  // namespace kvr

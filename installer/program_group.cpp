@@ -1,0 +1,106 @@
+#include "installer/program_group.h"
+
+#include "core/folders/folders.h"
+#include "installer/desktop_entry.h"
+#include "installer/install_log.h"
+#include "installer/installer_state.h"
+#include "platform/base/cp1252.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+
+#include <algorithm>
+
+namespace kvr {
+namespace {
+
+constexpr int kStartLinkMissing = 1002;
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerCaseChar(x) == LowerCaseChar(y); });
+}
+
+// The name the group folder stores the program's entry under: the exact
+// name when it is there, else one that differs only in case, else "".
+std::string StoredStartLinkName()
+{
+    std::vector<std::string> names = ListFiles(ProgramGroupFolder(), "*");
+    if (std::find(names.begin(), names.end(), StartLinkFile) != names.end())
+        return StartLinkFile;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (SameIgnoringCase(name, StartLinkFile))
+            return name;
+    return "";
+}
+
+}  // namespace
+
+std::string ProgramGroupFolder()
+{
+    return Folders.ProgramsDir + "/" + ProgramGroupName + "/";
+}
+
+void CreateProgmanGroup(const std::string& group)
+{
+    try {
+        if (!EntryExists(Folders.ProgramsDir))
+            MakeFolder(Folders.ProgramsDir, FileAccess::Shared);
+        const std::string folder = Folders.ProgramsDir + "/" + group;
+        if (!EntryExists(folder))
+            MakeFolder(folder, FileAccess::Shared);
+    } catch (const KvrError&) {
+        // Shows later as a missing program entry.
+    }
+}
+
+void CreateProgmanItem(const std::vector<std::string>& command, const std::string& title)
+{
+    DesktopEntry entry{title, "", command, "Utility;"};
+    try {
+        ReplaceFile(ProgramGroupFolder() + Cp1252ToUtf8(title) + ".desktop", DesktopEntryText(entry),
+                    FileAccess::Executable);
+    } catch (const KvrError&) {
+        // Shows later as a missing program entry.
+    }
+}
+
+void GetStartMenuLink()
+{
+    Installer.StartLinkName = StoredStartLinkName();
+    if (Installer.StartLinkName == StartLinkFile) {
+        AppendLogLine("Start link " + ProgramGroupFolder() + Installer.StartLinkName + ".");
+        return;
+    }
+    if (Installer.StartLinkName.empty())
+        Installer.StartLinkName = "<none>";
+    const std::string n = std::to_string(kStartLinkMissing);
+    const std::string text = "Error " + n + " checking Program Start Link " + StartLinkFile + ". Path " +
+                             ProgramGroupFolder() + " returned linkname = " + Installer.StartLinkName + ".";
+    MsgBox(text + CrLf2 + "This error may be a temporary timing problem and not affect the setup. Installation will "
+                          "continue.",
+           Mb::OkOnly | Mb::Exclamation, "Error " + n + " GetStartMenuLink");
+    AppendLogLine(text);
+    AppendLogLine("Error reading start link paths.");
+}
+
+void CreateDesktopLink()
+{
+    if (Installer.PriorInstall == 1) {
+        AppendLogLine("Desktop shortcut was not created or overwritten.");
+        return;
+    }
+    if (Installer.StartLinkName != StartLinkFile) {
+        AppendLogLine("Unable to create desktop shortcut. Desktop link is unavailable.");
+        return;
+    }
+    try {
+        FileCopy(ProgramGroupFolder() + Installer.StartLinkName, Folders.DesktopDir + "/" + Installer.StartLinkName);
+    } catch (const std::exception& e) {
+        AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
+    }
+}
+
+}  // namespace kvr

@@ -1,0 +1,30 @@
+#pragma once
+// The program group: the desktop's applications menu keeps it as a folder
+// "Corvane Technology" of desktop entries in the user's applications folder
+// (ProgramsDir); the program's entry is also copied onto the desktop.
+#include <string>
+#include <vector>
+
+namespace kvr {
+
+inline const std::string ProgramGroupName = "Corvane Technology";
+// The program's entry, in the group folder and on the desktop.
+inline const std::string StartLinkFile = "Corvane Ismerel.desktop";
+
+// The group folder: ProgramsDir + "/Corvane Technology/".
+std::string ProgramGroupFolder();
+
+// Make the group folder and one entry in it, named after its title.
+// Failures are ignored: they show later as a missing program entry.
+void CreateProgmanGroup(const std::string& group);
+void CreateProgmanItem(const std::vector<std::string>& command, const std::string& title);
+
+// Looks for the program's entry in the group folder (a name differing only
+// in case does not count), sets StartLinkName and logs it, or warns and
+// logs the failure; the installation goes on either way.
+void GetStartMenuLink();
+// New installation only: copies the program's entry onto the desktop, or
+// logs why not.
+void CreateDesktopLink();
+
+}  // namespace kvr

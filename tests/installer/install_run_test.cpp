@@ -1,0 +1,346 @@
+// The installation run through the wizard, as its user clicks it: a new
+// installation, an update over it, and the runs that go wrong on the way.
+#include "tests/installer/installer_fixture.h"
+
+#include "installer/install_window.h"
+#include "installer/installer_state.h"
+#include "installer/wizard_texts.h"
+#include "platform/base/cp1252.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/shared_libraries.h"
+#include "tests/support/run_tool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+class InstallRun : public test::InstallerTest {
+protected:
+    std::string Install(const std::string& relative) const { return home.Install(relative); }
+
+    // Every program and content file stands at its place with the setup
+    // file's bytes, date and permission bits.
+    void ExpectProgramFiles()
+    {
+        const std::vector<std::pair<std::string, std::string>> placed = {
+            {"Corvex.txt", Install("/Corvex.txt")},   {"file_id.diz", Install("/file_id.diz")},
+            {"Kvrmain", Install("/exe/Kvrmain")},     {"Kvr41.sys", Install("/exe/Kvr41.sys")},
+            {"Kvr41.mtx", Install("/exe/Kvr41.mtx")}, {"Kvrdrop", WinDir() + "Kvrdrop"}};
+        for (const auto& [source, target] : placed) {
+            EXPECT_EQ(ReadFile(target), ReadFile(Setup(source))) << target;
+            EXPECT_EQ(test::ModifiedSeconds(target), test::ModifiedSeconds(Setup(source))) << target;
+            EXPECT_EQ(test::Mode(target), test::Mode(Setup(source))) << target;
+        }
+    }
+    // No file of a name of its own is left beside the files copied.
+    void ExpectNoStrayFiles(const std::string& folder)
+    {
+        for (const auto& e : fs::directory_iterator(folder))
+            EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    }
+    void InstallNew()
+    {
+        RunMain();
+        AcceptAgreements();
+        ClickInstall();
+    }
+    std::string GroupEntry(const std::string& title) const
+    {
+        return ProgramsDir() + "/Corvane Technology/" + title + ".desktop";
+    }
+};
+
+TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
+{
+    RunMain();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);  // only the prompt to close other programs
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Open Windows Programs Must Be Closed");
+    test::WindowDriver w = Wizard();
+    EXPECT_EQ(InstallForm()->Caption(), "Corvane Technology -- New Installation of Corvane Ismerel 4.1");
+    EXPECT_EQ(w.Text("lblNotice"), "Welcome!");
+    EXPECT_EQ(w.Focused()->objectName().toStdString(), "cmdNoInstall");
+
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("lblNotice"), "End User Software License Agreement");
+    EXPECT_EQ(w.Text("txtInstall"), "LICENSE AGREEMENT\n\n1. You may use it.");
+    EXPECT_EQ(w.Text("cmdInstall"), "I Agree");
+    EXPECT_EQ(w.Text("cmdNoInstall"), "I Do Not Agree");
+    w.Click("txtInstall");  // reading the agreement advances nothing
+    EXPECT_EQ(kvr::Wizard.WizardState, Step::Agreement);
+
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("cmdInstall"), "Install");
+    for (int page = 2; page <= 4; ++page) {
+        EXPECT_FALSE(w.Find("cmdInstall").isEnabled()) << page;
+        w.Click("txtInstall");
+        EXPECT_EQ(w.Text("txtInstall"), test::AsShown(WizardText::MessagePage(page)));
+    }
+    EXPECT_FALSE(w.Find("cmdInstall").isEnabled());
+    w.Click("txtInstall");
+    EXPECT_TRUE(w.Find("cmdInstall").isEnabled());
+    EXPECT_EQ(w.Text("lblProgress"), "Installation is enabled. Waiting for your selection.");
+
+    ClickInstall();
+    EXPECT_EQ(w.Text("lblNotice"), "Corvane Ismerel Installation is Complete");
+    EXPECT_EQ(w.Text("lblProgress"), "Installation is complete. Click 'Finish'.");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+
+    ExpectProgramFiles();
+    EXPECT_EQ(ReadFile(Install("/exe/Kvrfonts.ini")), "\"Liberation Serif\"\r\n\"Liberation Serif Italic\"\r\n");
+    EXPECT_EQ(test::Mode(Install("")), 0700u);
+    for (const char* folder : {"/exe", "/lib", "/isp", "/dlg"})
+        EXPECT_TRUE(fs::is_directory(Install(folder))) << folder;
+    ExpectNoStrayFiles(Install("/exe"));
+    ExpectNoStrayFiles(WinDir());
+    EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), ReadFile(GroupEntry("Corvane Ismerel")));
+
+    std::vector<std::string> expected = {"CORVEX NEW INSTALLATION LOG FILE", WinDir() + "CorvexInstallNew.log", ""};
+    for (const std::string& line : StartupLines())
+        expected.push_back(line);
+    for (const std::string& line :
+         {std::string("Installing new Corvane Ismerel on 14 Mar 24 3:07 pm."),
+          std::string("Checked installed/registered WinSystem files."), std::string("Created the Corvex folders."),
+          std::string("Created the font alias file."), std::string("Installed the Corvex program and content files."),
+          "Start link " + ProgramsDir() + "/Corvane Technology/Corvane Ismerel.desktop.",
+          std::string("Installation is complete.")})
+        expected.push_back(line);
+    EXPECT_EQ(LogLines("CorvexInstallNew.log"), expected);
+    // The wizard showed the log as it grew, the file's header apart.
+    std::string shown;
+    for (std::size_t i = 3; i < expected.size(); ++i)
+        shown += (shown.empty() ? "" : "\n") + expected[i];
+    EXPECT_EQ(w.Text("txtInstall"), shown);
+
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("lblNotice"), "New Corvane Ismerel Installed");
+    EXPECT_EQ(w.Text("cmdInstall"), "Exit");
+    w.Click("txtInstall");
+    w.Click("txtInstall");
+    EXPECT_EQ(Opened(), std::vector<std::string>(2, WinDir() + "CorvexInstallNew.log"));
+    EXPECT_EQ(ends.Count(), 0);
+    w.Click("cmdInstall");
+    EXPECT_EQ(ends.Count(), 1);
+    EXPECT_EQ(Opened().size(), 2u);  // no errors: Exit opens nothing
+}
+
+TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
+{
+    // A data folder whose path needs every kind of quoting.
+    const std::string data = home.Root() + "/my data's \"home\" $HOME 100% `x`";
+    fs::create_directories(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    InstallNew();
+    const std::string group = data + "/applications/Corvane Technology/";
+    // Inside the quotes '"', '`' and '$' take a backslash, which the file
+    // writes doubled, and '%' is doubled.
+    auto exec = [](const std::string& path) {
+        std::string quoted;
+        for (char c : path) {
+            if (c == '"' || c == '`' || c == '$')
+                quoted += "\\\\";
+            quoted += c == '%' ? std::string("%%") : std::string(1, c);
+        }
+        return quoted;
+    };
+    struct Entry {
+        std::string title;
+        std::string execLine;
+    };
+    for (const Entry& e :
+         {Entry{"Corvane Ismerel", "Exec=\"" + exec(data + "/Corvane Ismerel/exe/Kvrmain") + "\""},
+          Entry{"Ismerel User\u2019s Manual", "Exec=xdg-open \"" + exec(data + "/Corvane Ismerel/Corvex.txt") + "\""},
+          Entry{"Uninstall Ismerel", "Exec=\"" + exec(data + "/Corvane Technology/Kvrdrop") + "\""}}) {
+        const std::string file = group + e.title + ".desktop";
+        EXPECT_EQ(ReadFile(file), "[Desktop Entry]\nType=Application\nName=" + e.title + "\n" + e.execLine +
+                                      "\nTerminal=false\nCategories=Utility;\n");
+        EXPECT_EQ(test::RunTool({"desktop-file-validate", file}), 0) << file;
+    }
+}
+
+TEST_F(InstallRun, AnUpdateKeepsTheDialoguesAndSettingsAndWritesTheUpdateLog)
+{
+    InstallNew();
+    Wizard().Click("cmdInstall");
+    Wizard().Click("cmdInstall");
+    UnloadInstallWindow();
+    const std::vector<std::string> kept = {"/isp/I20240101.isp", "/dlg/D20240101.dlg", "/exe/Corvex.ini",
+                                           "/exe/Read.ini", "/exe/z_seq.tmp"};
+    for (const std::string& f : kept)
+        WriteFile(Install(f), "the user's " + f);
+    const long long keptDate = test::ModifiedSeconds(Install(kept[0]));
+    // A newer setup folder.
+    WriteFile(Setup("Kvr41.sys"), "newer system file\r\n");
+    fs::remove(Desktop() + "/Corvane Ismerel.desktop");
+    Installer = {};
+    fs::current_path(Setup(""));  // Finish left the setup folder's file system
+
+    RunMain();
+    test::WindowDriver w = Wizard();
+    EXPECT_EQ(InstallForm()->Caption(), "Corvane Technology -- Updated Installation of Corvane Ismerel 4.1");
+    EXPECT_EQ(w.Text("txtInstall"), test::AsShown(WizardText::WelcomeUpdate()));
+    w.Click("cmdInstall");
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("lblNotice"), "Notice of Re-installation");
+    EXPECT_TRUE(w.Find("cmdInstall").isEnabled());
+    ClickInstall();
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("lblNotice"), "Updated Corvane Ismerel Installed");
+
+    ExpectProgramFiles();
+    for (const std::string& f : kept)
+        EXPECT_EQ(ReadFile(Install(f)), "the user's " + f);
+    EXPECT_EQ(test::ModifiedSeconds(Install(kept[0])), keptDate);
+    EXPECT_FALSE(fs::exists(Desktop() + "/Corvane Ismerel.desktop"));
+
+    std::vector<std::string> expected = {"CORVEX UPDATE INSTALLATION LOG FILE", WinDir() + "CorvexInstallUpd.log", ""};
+    for (const std::string& line : StartupLines())
+        expected.push_back(line);
+    for (const std::string& line :
+         {"Corvex files located in " + Install(""), std::string("Re-installing Corvex on 14 Mar 24 3:07 pm."),
+          std::string("Verified current Corvex system for update."), "Temporary setup folder " + Setup("") + "/.",
+          std::string("Checked installed/registered WinSystem files."), std::string("Created the font alias file."),
+          std::string("Installed the Corvex program and content files."),
+          "Start link " + ProgramsDir() + "/Corvane Technology/Corvane Ismerel.desktop.",
+          std::string("Desktop shortcut was not created or overwritten."), std::string("Installation is complete.")})
+        expected.push_back(line);
+    EXPECT_EQ(LogLines("CorvexInstallUpd.log"), expected);
+    EXPECT_EQ(LogLines("CorvexInstallNew.log")[0], "CORVEX NEW INSTALLATION LOG FILE");  // the new log stays
+}
+
+TEST_F(InstallRun, ACorruptPriorInstallationIsRefusedWithItsBoxAndLog)
+{
+    for (const char* f : {"/exe/Kvrmain", "/isp/I1.isp"})
+        WriteFile(Install(f), "old");
+    RunMain();
+    AcceptAgreements();
+    const std::string n75 = "Error 75 verifying Corvex directory " + Install("/dlg") +
+                            ". You cannot use the Update Program Installer on this computer. Go to "
+                            "www.corvane.example.com and download the installer for New users.";
+    EXPECT_EQ(Wizard().AnswerBox("Error 75 Directory Assignment", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                 [&] { ClickInstall(); }),
+              n75);
+    EXPECT_EQ(ends.Count(), 1);
+    std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{n75, "Prior installation is corrupted, or incorrect installer is being used.",
+                                        "This installation requires use of New Program Installer, not Update.",
+                                        "Installation has failed."}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallUpd.log", WinDir() + "Temp/KvRepair.txt"}));
+    EXPECT_EQ(ReadFile(WinDir() + "Temp/KvRepair.txt"), ReadFile(Setup("KvRepair.txt")));
+    EXPECT_EQ(test::Mode(WinDir() + "Temp"), 0700u);
+    EXPECT_EQ(ReadFile(Install("/exe/Kvrmain")), "old");
+}
+
+TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
+{
+    fs::remove(Setup("KvRepair.txt"));
+    RunMain();
+    AcceptAgreements();
+    const std::string warning = "DESIGN ERROR 53 checking existence of non-copied KVR install file " +
+                                Setup("KvRepair.txt") + ". Installation will continue but file must be checked.";
+    EXPECT_EQ(Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                 [&] { ClickInstall(); }),
+              warning);
+    EXPECT_FALSE(fs::exists(Install("/exe/Kvrmain")));
+    std::vector<std::string> log = LogLines("CorvexInstallNew.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Installed the Corvex program and content files."), 0);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
+              (std::vector<std::string>{
+                  "Installation has finished but is incomplete with errors and needs repair.",
+                  "Read 'Instructions to Repair Installation' that opens with the Install Log."}));
+    EXPECT_NE(std::find(log.begin(), log.end(), warning), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "The Corvex program and content files were not installed: Corvex.txt, file_id.diz, Kvrmain, "
+                        "Kvr41.sys, Kvr41.mtx, Kvrdrop."),
+              log.end());
+
+    test::WindowDriver w = Wizard();
+    w.Click("cmdInstall");
+    EXPECT_EQ(w.Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
+    EXPECT_EQ(w.Text("lblProgress"), "Installation errors encountered.");
+    // Exit opens the log, then the repair instructions, which are missing.
+    EXPECT_EQ(w.AnswerBox("Cannot Show User's Manual", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                          [&] { w.Click("cmdInstall"); }),
+              "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
+    EXPECT_EQ(Opened(), std::vector<std::string>{WinDir() + "CorvexInstallNew.log"});
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)
+{
+    SetSharedLibraryLookup([](const std::string& soname) { return soname == "libc.so.6" ? "" : "/lib/" + soname; });
+    RunMain();
+    AcceptAgreements();
+    const std::string text = Wizard().AnswerBox("Error 53 Copy WinSys Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    EXPECT_EQ(text.rfind("System file libc.so.6 is not installed: the Corvane Ismerel needs it, and the installer "
+                         "cannot supply it (error 53).\r\n\r\nThe installation will continue",
+                         0),
+              0u);
+    ExpectProgramFiles();
+    const std::string log = ReadFile(WinDir() + "CorvexInstallNew.log");
+    EXPECT_NE(log.find("\r\n" + text + "\r\nChecked installed/registered WinSystem files.\r\n"), std::string::npos);
+    EXPECT_TRUE(log.ends_with("Installation has finished but is incomplete with errors and needs repair.\r\n"
+                              "Read 'Instructions to Repair Installation' that opens with the Install Log.\r\n"));
+    test::WindowDriver w = Wizard();
+    w.Click("cmdInstall");
+    w.Click("cmdInstall");
+    EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallNew.log", WinDir() + "Temp/KvRepair.txt"}));
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
+{
+    // A left-over install folder where a file stands in place of exe.
+    WriteFile(Install("/exe"), "not a folder");
+    RunMain();
+    AcceptAgreements();
+    const std::string text =
+        "Error 76 creating the font alias file " + Install("/exe/Kvrfonts.ini") + ". Installation aborted.";
+    EXPECT_EQ(Wizard().AnswerBox("Error 76 Font Alias File", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                 [&] { ClickInstall(); }),
+              text);
+    std::vector<std::string> log = LogLines("CorvexInstallNew.log");
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"Created the Corvex folders.", text, "Installation has failed."}));
+    EXPECT_EQ(ends.Count(), 1);
+}
+
+TEST_F(InstallRun, DeclinedOrClosedBeforeTheRunTheInstallerEndsHavingInstalledNothing)
+{
+    struct Case {
+        const char* what;
+        int continueClicks;
+        std::function<void(test::WindowDriver&)> decline;
+    };
+    for (const Case& c : {Case{"Do Not Install on the welcome page", 0, [](auto& w) { w.Click("cmdNoInstall"); }},
+                          Case{"I Do Not Agree", 1, [](auto& w) { w.Click("cmdNoInstall"); }},
+                          Case{"Enter on the focused button", 0, [](auto& w) { w.PressKey(Key::Return); }},
+                          Case{"the close box on a message page", 2,
+                               [](auto& w) { w.Find("frmInstall").close(); }}}) {
+        SCOPED_TRACE(c.what);
+        const int before = ends.Count();
+        RunMain();
+        test::WindowDriver w = Wizard();
+        for (int i = 0; i < c.continueClicks; ++i)
+            w.Click("cmdInstall");
+        c.decline(w);
+        EXPECT_EQ(ends.Count(), before + 1);
+        EXPECT_FALSE(fs::exists(Install("")));
+        UnloadInstallWindow();
+        Installer = {};
+    }
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,141 @@
+// Copying a program file into place whole, with its date, and the other
+// file-system services of the installer: folders, free space, the shared
+// libraries a program needs.
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
+#include "platform/base/shared_libraries.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::WriteFile(Path("setup/Kvrmain"), "new program");
+        ::chmod(Path("setup/Kvrmain").c_str(), 0755);
+        const timeval dated[2] = {{1100000000, 0}, {1100000000, 0}};
+        ::utimes(Path("setup/Kvrmain").c_str(), dated);
+        fs::create_directories(Path("exe"));
+    }
+    void TearDown() override { SetFileStepHook(nullptr); }
+    std::string Path(const std::string& name) const { return home.Root() + "/" + name; }
+    std::vector<std::string> Names(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(Path(folder)))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    test::TempHome home{false};
+};
+
+TEST_F(FileCopyTest, TheCopyKeepsTheBytesDateAndPermissionsAndReplacesALinkNotItsTarget)
+{
+    test::WriteFile(Path("elsewhere"), "someone else's file");
+    fs::create_symlink(Path("elsewhere"), Path("exe/Kvrmain"));
+    FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
+    struct stat st{};
+    ASSERT_EQ(::lstat(Path("exe/Kvrmain").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);
+    EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "new program");
+    EXPECT_EQ(test::ReadFile(Path("elsewhere")), "someone else's file");
+    EXPECT_EQ(Names("exe"), std::vector<std::string>{"Kvrmain"});
+}
+
+TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
+{
+    for (FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        test::WriteFile(Path("exe/Kvrmain"), "old program");
+        std::string newFile;
+        SetFileStepHook([&](FileStep step, const std::string&) {
+            // The new file has a name of its own, and it is the user's
+            // alone until it is whole.
+            for (const auto& e : fs::directory_iterator(Path("exe")))
+                if (e.path().filename() != "Kvrmain") {
+                    newFile = e.path().filename().string();
+                    if (step == FileStep::Write)
+                        EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all,
+                                  fs::perms::owner_read | fs::perms::owner_write);
+                }
+            if (step == failing)
+                Raise(Err::DiskFull);
+        });
+        try {
+            FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
+            ADD_FAILURE() << "no failure";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), Err::DiskFull);
+        }
+        SetFileStepHook(nullptr);
+        EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "old program");
+        EXPECT_EQ(Names("exe"), std::vector<std::string>{"Kvrmain"});
+        if (failing != FileStep::Create)
+            EXPECT_EQ(newFile.rfind(".Kvrmain.", 0), 0u) << newFile;
+    }
+}
+
+TEST_F(FileCopyTest, FailuresCarryTheirNumbers)
+{
+    struct Case {
+        std::string source, target;
+        int number;
+    };
+    fs::create_directories(Path("exe/Kvr41.sys"));
+    for (const Case& c : {Case{"setup/missing", "exe/x", Err::FileNotFound},
+                          Case{"setup/Kvrmain", "no-folder/Kvrmain", Err::PathNotFound},
+                          Case{"setup/Kvrmain", "exe/Kvr41.sys", Err::PathFileAccess},
+                          Case{"setup", "exe/x", Err::PathFileAccess}}) {
+        SCOPED_TRACE(c.source + " -> " + c.target);
+        try {
+            FileCopy(Path(c.source), Path(c.target));
+            ADD_FAILURE() << "no failure";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+        }
+    }
+}
+
+TEST(InstallerServices, FreeSpaceIsMeasuredWhereTheFolderWillBe)
+{
+    test::TempHome home(false);
+    const std::uintmax_t free = DiskFreeSpace(home.Root());
+    EXPECT_GT(free, 0u);
+    EXPECT_EQ(DiskFreeSpace(home.Root() + "/not/yet/made") / 1000000, free / 1000000);
+}
+
+TEST(InstallerServices, TheLibrariesAProgramNeedsAreReadAndLookedUp)
+{
+    std::vector<std::string> needed = NeededLibraries("/bin/true");
+    EXPECT_NE(std::find(needed.begin(), needed.end(), "libc.so.6"), needed.end());
+    EXPECT_NE(SharedLibraryPath("libc.so.6"), "");
+    EXPECT_EQ(SharedLibraryPath("libkvr-none-such.so.9"), "");
+    test::TempHome home(false);
+    test::WriteFile(home.Root() + "/script", "#!/bin/sh\n");
+    for (const std::string& path : {home.Root() + "/script", home.Root() + "/missing"}) {
+        try {
+            NeededLibraries(path);
+            ADD_FAILURE() << path;
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Number(), path.ends_with("script") ? Err::TypeMismatch : Err::FileNotFound);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvr
