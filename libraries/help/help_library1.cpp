@@ -12,11 +12,12 @@ constexpr int kLast = 68;
 
 constexpr LibraryEntry kEntries[] = {
     /* 0 */ {"< Introduction for the New User >",
-             "\tThis introduction gives you what you need to know before you use the Corvane Ismerel for the first time. "
-             "Read it through once, in order, before your first Dialogue.\n"
-             "\tClick ‘Next’ to step from one topic to the next, and click ‘Window’ to expand the text into the whole "
-             "window. When you reach the end of this section, go on to “Immediate Help” to learn how to reach help at "
-             "any moment. Then close this Read window, the Information Library, and the main Write window opens.\n"},
+             "\tThis introduction tells you all you need to know before you first use the Corvane Ismerel. Read it "
+             "through once, in order, before your first Dialogue.\n"
+             "\tClick ‘Next’ to step through the topics; once a topic is open, click ‘Window’ or its text to "
+             "expand the text to fill the window. At the end of this section, go on into “Immediate Help” to learn "
+             "how to reach help at any time. Then close this Read window (the Information Library), and the main "
+             "Write window opens again.\n"},
     /* 1 */ {"\tWelcome to the Corvane Ismerel!",
              "\tThank you for exploring the Corvane Ismerel, a personal knowledge system of a new kind. Take it as a "
              "highly literate interactive electronic book, meant to be read intently, rather than as software to be "
@@ -56,12 +57,13 @@ constexpr LibraryEntry kEntries[] = {
              "a film was made to be moved by it. Nor do you need to understand each of its messages exactly. It is "
              "enough to feel them, and to notice what they stir in you.\n"},
     /* 7 */ {"\t\tBased on New Ideas",
-             "\tThe ideas of the Corvane Orvessine derive neither from science nor from religion, and neither from the "
-             "new age nor from the occult. They ask you for no faith in any doctrine and borrow no authority from one. "
-             "As the Information and Knowledge Libraries explain in detail, Corvane Technology rests on a series of "
-             "extraordinary personal experiences of its author, experiences outside physical time and space. From what "
-             "he learned in them, he made a new system of thought, and the Corvane Ismerel carries that system into a "
-             "conversation with you, where you can test it against what you live each day.\n"},
+             "\tThe ideas of the Corvane Orvessine derive from neither science nor religion, nor from the new age "
+             "or the occult. They ask you for no faith in any doctrine and borrow no authority from any teacher or "
+             "school. As the Information and Knowledge Libraries explain in detail, Corvane Technology rests on a "
+             "series of extraordinary personal experiences of its author, experiences outside physical time and "
+             "space. From what he learned in them, he made a new system of thought, and the Corvane Ismerel "
+             "carries that system into a conversation with you, where you can test it against what you live every "
+             "day.\n"},
     /* 8 */ {"\t\tYou Above All Idea",
              "\tModern culture tells you that you are small: one person among billions, at the mercy of events around "
              "you, and liable at any moment to become a victim of the unpredictability of life. Many of the ideas you "
@@ -218,11 +220,11 @@ constexpr LibraryEntry kEntries[] = {
               "Technology for help. Open it from the desktop’s applications menu: choose “Corvane Technology”, then "
               "“Ismerel User’s Manual”.\n"},
     /* 27 */ {"\tProgram Interface",
-              "\tThe Corvane Ismerel creates new ideas from what you enter, so its interface differs from programs that "
-              "process data: it has no menus and no toolbars, only named buttons. It is a calm, intuitive place in "
-              "which you can concentrate on thinking, feeling, reading and writing.\n"
-              "\tOn most screens the program opens with a background that surrounds its windows and keeps clutter out of "
-              "sight. Click the background to remove it; click the border of the Write or Read window to restore it.\n"},
+              "\tThe Corvane Ismerel creates new ideas from what you enter, so its interface differs from programs "
+              "that process data: it has no menu bar or toolbars, only two rows of named buttons, the upper and "
+              "lower command menus. It is a calm, intuitive place for thinking, feeling, reading and writing.\n"
+              "\tOn most screens a background surrounds the program’s windows and keeps clutter out of sight. "
+              "Click the background to remove it; click the border of the Write or Read window to restore it.\n"},
     /* 28 */ {"\t\tWindow Definitions",
               "\tWrite — the main window, where you interact with the Corvane Ismerel.\n"
               "\tRead — the window that shows the Information, Knowledge, Advanced Knowledge and Dialogue Libraries.\n"
@@ -314,9 +316,9 @@ constexpr LibraryEntry kEntries[] = {
               "\tTo remove the program from your computer, open the desktop’s applications menu, choose “Corvane "
               "Technology” and then “Uninstall Ismerel”.\n"},
     /* 44 */ {"\tProgram Interaction",
-              "\tAt any point in the Write or Read window, the Instruction box at the bottom of the window suggests your "
-              "next step. Place the mouse pointer over a button, and after a moment the box describes what the button "
-              "does there. Over the Instruction box it lists the function keys.\n"},
+              "\tAt any point in the Write or Read window, the Instruction box at its bottom suggests your next "
+              "step. Rest the pointer on a button, and after a moment the box describes what the button does "
+              "there; rest it on the Instruction box itself, and the box lists the function keys.\n"},
     /* 45 */ {"\t\tOverview",
               "\tUse the mouse, or a function key, to activate or change a method of interaction, and the keyboard to "
               "type, edit and enter text. The colours of the text boxes tell you which kind of box you are looking at "

@@ -128,22 +128,21 @@ constexpr LibraryEntry kEntries[] = {
                "always points back to you, to your desires, beliefs and choices, and never to an authority "
                "outside yourself.\n"},
     /* 163 */ {"\tAbout Corvane Technology",
-               "\tCorvane Technology is a small independent company that Merrick Vanlowe founded to bring the "
-               "ideas of the Veyrolith into daily life. It is dedicated to tools and writings that help you "
-               "know yourself, trust your own Natural Wisdom and choose beliefs that fulfil you. It makes no "
-               "claim to heal, to predict or to advise; its work is to offer a mirror, and the Corvane Ismerel "
-               "is its first and principal product. It publishes the Corvane Knowledge and supports the users "
-               "of its software by e-mail. The name Corvane was coined by the author, and it comes from no "
-               "other language.\n"},
+               "\tCorvane Technology is a small, independent company that Merrick Vanlowe founded to bring the "
+               "ideas of the Veyrolith into daily life. It is dedicated to tools and writings that help you know "
+               "yourself, trust your own Natural Wisdom and choose beliefs that fulfill you. It makes no claims to "
+               "heal, predict or advise; its work is to offer a mirror, and the Corvane Ismerel is its first and "
+               "principal product. It publishes the Corvane Knowledge and supports the users of its software by "
+               "e-mail. Everything it makes is meant to leave you relying on it less and on yourself more.\n"},
     /* 164 */ {"\t\tCorvane Products",
-               "\tThe Corvane Ismerel — software for written self-reflection, with its Dialogue Library.\n"
-               "\tThe Corvane Libraries — essays of the Corvane Knowledge.\n"
-               "\tThe Veyrolith — Merrick Vanlowe’s system of thought, in print.\n"},
+               "\tThe Corvane Ismerel — a program for written self-reflection.\n"
+               "\tThe Corvane Knowledge — essays in the Knowledge and Advanced Knowledge Libraries.\n"
+               "\tThe Veyrolith — Merrick Vanlowe’s system of thought, as a book.\n"},
     /* 165 */ {"\t\tCorvane Services",
-               "\tSupport for the Corvane Ismerel, including questions about installing and uninstalling it — "
-               "write to Corvane Technology at support@corvane.example.com.\n"
-               "\tNews, program updates and further writings on the Veyrolith — visit the Corvane Technology web "
-               "site at www.corvane.example.com.\n"},
+               "\tSupport for the Corvane Ismerel, including questions on installing and uninstalling it — write "
+               "to Corvane Technology by e-mail at support@corvane.example.\n"
+               "\tNews, program updates and other writings on the Veyrolith — visit the web site of Corvane "
+               "Technology at www.corvane.example.\n"},
     /* 166 */ {"\tAbout Merrick Vanlowe",
                "\tMerrick Vanlowe is the author of the Veyrolith and the Corvane Knowledge, the founder of "
                "Corvane Technology, and the designer of the Corvane Ismerel.\n"},
@@ -160,14 +159,14 @@ constexpr LibraryEntry kEntries[] = {
                "you will come to trust your Natural Wisdom above every idea, his own included.\n"},
     /* 168 */ {"\t\tAuthor’s Biography",
                "\tMerrick Vanlowe grew up with a child’s playful belief in the magic of life, and he lost that "
-               "belief in the years of his scientific training. During his graduate studies the sudden death "
-               "of his best friend, and a farewell from that friend in a waking dream, broke the hold of that "
-               "training on him. He went on to a career in research, and beside it he spent about twenty years "
-               "exploring the nature of consciousness, with a body of published material as his teacher and "
-               "psychical techniques as his means. From those explorations he developed the Veyrolith, and to "
-               "make it useful in everyday life he founded Corvane Technology and created the Corvane Ismerel, "
-               "on which he worked for many years before its release. He now divides his time between writing "
-               "and the further development of the Tessivar, which he still refines.\n"},
+               "belief in the years of his scientific training. During his graduate studies the sudden death of "
+               "his best friend, and a farewell from that friend in a waking dream, broke the hold of that "
+               "training on him. He went on to a research career and for years lived two lives: his working days "
+               "in the laboratory, and his nights in a private exploration that he shared with almost no one, not "
+               "even his close colleagues. From those explorations he developed the Veyrolith, and to make it "
+               "useful in everyday life he founded Corvane Technology and created the Corvane Ismerel, on which he "
+               "worked for many years before its release. He now divides his time between writing and the further "
+               "development of the Tessivar, which he still refines.\n"},
     /* 169 */ {"\t\tAuthor’s Source of Knowledge",
                "\tThe author’s knowledge comes first from his own experience. For some twenty years he explored "
                "alternate realities of consciousness through psychical techniques, lucid dreams and deep "
