@@ -79,14 +79,14 @@ constexpr LibraryEntry kEntries[] = {
              "you more.\n"},
     /* 8 */ {"\t\tPersonal and Universal Ideas",
              "\tThe system offers you two kinds of ideas:\n"
-             "\t\tPersonal ideas, which you create as you converse with the Ismerel, here called the Tessivar, and "
-             "which you can save as entries of your Dialogue Library.\n"
-             "\t\tUniversal ideas, which you gain as you read the essays of the Knowledge Libraries, the one you are "
-             "reading now and the Advanced Knowledge Library beside it.\n"
+             "\t\tPersonal ideas, which you create as you converse with the Ismerel (the Tessivar, as its "
+             "technology is called), and which you can save in your Dialogue Library.\n"
+             "\t\tUniversal ideas, which you gain as you read the essays of the Knowledge Libraries, the one you "
+             "are reading now and the Advanced Knowledge Library beside it.\n"
              "\tTogether the two reach the desires and beliefs that govern the quality of your life. A personal "
-             "idea shows you where you stand today; a universal idea shows you the wider ground around you; and "
-             "as you let both change what you desire and what you believe, the quality of your days changes along "
-             "with them, often long before you notice that anything has changed at all.\n"},
+             "idea shows you where you stand today; a universal idea shows you the wider ground around you; and as "
+             "you let both change what you desire and what you believe, the quality of your days changes along "
+             "with them, often long before you notice that anything has changed.\n"},
     /* 9 */ {"\t\tSpinning Ideas with the System",
              "\tThe system mirrors your inner self and translates its Natural Wisdom into words:\n"
              "\t\tThe Ismerel mirrors your personal ideas, in the responses it writes to your entries.\n"
@@ -174,7 +174,7 @@ constexpr LibraryEntry kEntries[] = {
     /* 22 */ {"\t\tIs that why I need an Ismerel?",
               "\tYou need a thing only because you believe you do. The Ismerel was created for the many people who "
               "want self-knowledge but do not believe they can reach it alone, and it meets them where that belief "
-              "has left them. It seems to supply the knowledge they feel they lack, yet it is an outer mirror of "
+              "has left them. It seems to give you the knowledge you feel you lack, yet it is an outer mirror of "
               "your inner self: to converse with it is to converse with yourself, and using it teaches you, by "
               "example, how to use your own Natural Wisdom.\n"},
     /* 23 */ {"\tHow does the Ismerel help me?",
@@ -297,14 +297,14 @@ constexpr LibraryEntry kEntries[] = {
               "answer is a wish to make life better, for themselves and for the people around them, driven by a "
               "dissatisfaction with the world’s philosophies that everyone feels at some time.\n"},
     /* 44 */ {"\tTo Remember the Secret",
-              "\tWe all want the qualities that make life fulfilling: joy, trust, closeness, the sense that our days "
-              "mean something. And we seek them outside ourselves, in possessions, in achievements, in the "
+              "\tWe all want the qualities that make life fulfilling: joy, trust, closeness, the sense that our "
+              "days mean something. And we seek them outside ourselves, in possessions, in achievements, in the "
               "approval of others, forgetting that we lived these qualities daily in early childhood, without "
-              "effort and without seeking. A child at play does not look for joy; the joy is simply there, in the "
-              "mud, the sunlight and the game.\n"
+              "effort and without seeking. A child at play does not search for joy; the joy is simply there, in "
+              "the mud, the sunshine and the game.\n"
               "\tThe knowledge we are looking for, then, is not new knowledge to be acquired. It is a remembrance: "
-              "the secret of life, hidden deep within every one of us, waiting to be recalled, like a tune from "
-              "childhood we can still hum, rather than learned.\n"},
+              "the secret of life, hidden deep within each one of us, waiting to be recalled rather than learned, "
+              "like a tune from childhood we can still hum.\n"},
     /* 45 */ {"\t\tDenying the Meaning",
               "\tLife is the exploration of the Universe in an ever-changing present. Moment by moment, we turn the "
               "future into the past: what was only possible a minute ago becomes what happened, and something new "
@@ -379,16 +379,16 @@ constexpr LibraryEntry kEntries[] = {
               "everything the body reports. Because the physical speaks so loudly, we can forget this "
               "quieter, non-physical reality, though we never stop living in it.\n"},
     /* 53 */ {"\t\tMore than Physical",
-              "\tRecall a moment that truly moved us: the first sight of the sea, a hand held at a bedside. "
-              "The sensation itself lasted only a few seconds. What it left behind stays with us for years, "
-              "returning in feelings that rise without warning, in thoughts we turn over again and again, "
-              "in dreams that replay it in other shapes.\n"
-              "\tWhen the experience was one we disliked, we may try to bury what it left. The burial seldom "
-              "brings peace. The feelings and thoughts pushed out of sight leave a hollow in their place, a "
-              "frightening, empty sensation, as though something that belonged to us had been taken away.\n"
-              "\tWe can quiet the body: sit still, close our eyes, rest our hands. We cannot blank our "
-              "thoughts and feelings by an act of will, nor forget our dreams on command. That alone tells "
-              "us that the physical experience, taken by itself, is not the essential effect of life.\n"},
+              "\tEach of us can recall a moment that truly moved us: the first sight of the sea, a hand held at a "
+              "bedside. The sensation itself lasted only seconds. What it left behind stays with us for years, "
+              "returning in feelings that rise without warning, in thoughts we turn over again and again, in "
+              "dreams that replay it in other shapes.\n"
+              "\tWhen the experience was one that we disliked, we may try to bury what it left. The burial seldom "
+              "brings peace. The feelings and thoughts pushed from sight leave a hollow in their place, a "
+              "frightening, empty sensation, as though something of ours had been taken away.\n"
+              "\tWe can quiet the body: sit still, close our eyes, rest our hands. We cannot blank our thoughts "
+              "and feelings by an act of will, nor forget our dreams on command. That alone tells us that the "
+              "physical experience, taken by itself, is not the essential effect of life.\n"},
     /* 54 */ {"\t\tTo Know Meaning",
               "\tWhat lingers is meaning, and meaning is the essence of life. It has no colour, no weight and "
               "no location. We cannot point to it, only to its effect: we know a meaning by the way it "

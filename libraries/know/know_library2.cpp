@@ -332,27 +332,27 @@ constexpr LibraryEntry kEntries[] = {
               "formed by physical reality into experience outside: the patience you decide upon becomes a "
               "slow afternoon, the curiosity you follow becomes a street you have never walked.\n"},
     /* 86 */ {"\t\tTime to Separate",
-              "\tTime lets you experience life a piece at a time. Without it every meaning would arrive "
-              "together, as one vast, overwhelming chord; with it, you hear the melody note by note and can "
-              "follow where it leads. What you could never take in at once, you can take in as a story.\n"
+              "\tTime lets you experience life a piece at a time. Yet you do not live under one Time alone. The "
+              "Time that rules your waking hours is not the Time of your nights, and each day you pass from one "
+              "into the other as you fall asleep, usually without ever noticing the change.\n"
               "\tAt night, while the body rests in its bed, most of your mind leaves it to explore other "
               "realities, and returns to it before you wake.\n"
-              "\tThere, too, you live through Time, but a weaker kind. Waking-Time is stronger than "
-              "dreaming-Time: it holds objects still and keeps events in order, and so the waking world "
-              "seems more real to you than the world of your dreams. Yet the only difference between them "
-              "is your awareness of Time, how firmly you feel one moment held apart from the next. The "
-              "reality of a dream is not any less; its Time is only looser.\n"},
+              "\tThere, too, you live through Time, but a weaker kind. Waking-Time is stronger than dreaming-Time: "
+              "it holds objects still and keeps events in order, and so the waking world seems more real to you "
+              "than the world of your dreams. Yet the only difference between them is your awareness of Time, how "
+              "firmly you feel one moment held apart from the next. The reality of a dream is not any less; its "
+              "Time is only looser.\n"},
     /* 87 */ {"\t\tHow Much You Know",
-              "\tInside, you perceive at once whatever you imagine. Think of a lighthouse and it is there, "
-              "whole, before you have ended your thought. In the physical world meaning cannot appear that "
-              "way; it must take a lasting form that others can meet and that you can go back to. A "
-              "lighthouse on a real coast took years to build, and it stands for a century.\n"
-              "\tSpace and time are the two sides of Time. In waking they are strong: objects endure for "
-              "years, distances must be crossed, and life is explored slowly, a step and a day at a time. "
-              "In dreams they are weak: objects change as you look at them, places dissolve into other "
-              "places, and life is explored quickly, by leaps.\n"
-              "\tSo space and time serve you in two ways. They let you know the world, by holding it steady "
-              "long enough to be known, and they keep you from knowing too much of it at once.\n"},
+              "\tInside, you perceive at once what you imagine. The image needs nothing but your attention to "
+              "exist, and it fades as that attention moves on. In the physical world, meaning cannot appear that "
+              "way; it must take a lasting form that others can meet and you can return to. A lighthouse on a real "
+              "coast takes years to build and stands for a century.\n"
+              "\tSpace and time are the two sides of Time. In waking they are strong: objects endure for years, "
+              "distances must be crossed, and life is explored slowly, a step and a day at a time. In dreams they "
+              "are weak: objects change as you look at them, places dissolve into other places, and life is "
+              "explored quickly, by leaps.\n"
+              "\tSo space and time serve you in two ways. They let you know the world, by holding it steady long "
+              "enough to be known, and they keep you from knowing too much of it at once.\n"},
     /* 88 */ {"\t\tPast and Future Now",
               "\tObjects and events come into your experience and leave it by your own choice. A friend "
               "drifts out of your life and another arrives; a habit fades; an interest you had forgotten "
@@ -400,16 +400,16 @@ constexpr LibraryEntry kEntries[] = {
               "reality, and it can take form; deny its reality, and it stays outside your life, however "
               "often others tell you it is there.\n"},
     /* 92 */ {"\t\tCreating and Sharing",
-              "\tCreating and sharing are the cause and effect of choice. In creating, you project a meaning "
-              "you have imagined into objects and events; in sharing, you receive meaning back from them. "
-              "And you always receive more than you send: a song you write returns to you as the faces of "
-              "those who hear it, a garden you plant returns as birds you never invited. What comes back "
-              "has passed through other lives and gathered them.\n"
-              "\tIn the waking world, creating is separated in time from sharing. You plant in spring and "
-              "harvest in autumn; you speak today and learn tomorrow what your words have done. The delay "
-              "is no flaw: were each effect immediate, you could scarcely tell your hand from the world’s. "
-              "The delay gives you room to see the link between what you chose and what came of it, and so "
-              "to recognize the power and worth of your own choices.\n"},
+              "\tCreating and sharing are the cause and effect of choice. In creating, you project a meaning you "
+              "have imagined into objects and events; in sharing, you receive meaning back from them. And you "
+              "always receive more than you send: a song you write returns to you as the faces of those who hear "
+              "it, a garden you plant returns as birds you never invited. What comes back has passed through other "
+              "lives and gathered them.\n"
+              "\tIn the waking world, creating is separated in time from sharing. You plant in spring and harvest "
+              "in autumn; you speak today and learn tomorrow what your words have done. Because what you send and "
+              "what returns reach you as two separate events, you can stand between the two and compare them, and "
+              "when you trace a harvest back to its sowing, however long the wait, you recognize the power and "
+              "worth of your own choices.\n"},
     /* 93 */ {"\t\tThree Views of One Reality",
               "\tTime separates what you know from what you do not yet know. The known you imagine as the "
               "past; the not yet known you imagine as the future. Now is the place where the one becomes "
@@ -523,15 +523,15 @@ constexpr LibraryEntry kEntries[] = {
                "of us asks alone: what is my world?\n"},
     /* 103 */ {"\t\tDifficult to Believe",
                "\tOur institutions have never understood that we are learning self-creation in a reality of "
-               "intense Time, where a choice and its outcome can stand years apart. Because the link is so "
-               "hard to see, new ideas about it have always been difficult to accept, and those who offered "
-               "them were often ignored or mocked, then quoted after they were gone. Meanwhile the causes "
-               "were sought on the surface, where none lie.\n"
+               "intense Time. Schools, sciences and churches exist to pass on what is already agreed, and they "
+               "judge a new idea by how it fits the old ones. So new ideas about who creates our experience have "
+               "always been difficult to accept, and those who offered them were often ignored or derided, then "
+               "quoted after they were gone.\n"
                "\tWe were taught that the self who creates its reality is not real, that it is a story, a "
-               "sentiment, a trick of perception. Believing that, we cannot experience such a self directly. "
-               "And what we see then proves what we believe: finding no creator in our experience, we "
-               "conclude that there never was one, and our view of life closes a little further, like a hand "
-               "that tightens each time it fails to feel what it holds.\n"},
+               "sentiment, a trick of perception. Believing that, we cannot experience such a self directly. And "
+               "what we see then proves what we believe: finding no creator in our experience, we conclude that "
+               "there never was one, and our view of life closes a little further, like a hand that tightens each "
+               "time it fails to feel what it holds.\n"},
     /* 104 */ {"\t\tUncertainty of Choice",
                "\tThe Gift of Choice lets you experience any quality of life you choose, bright or bitter. Yet "
                "no particular result is ever certain, and an idea you believe stays in your experience until "
