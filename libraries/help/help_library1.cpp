@@ -31,7 +31,7 @@ constexpr LibraryEntry kEntries[] = {
              "finished this introduction, close this window and click ‘Know’ in the Write window to open the Knowledge "
              "Library. Read its first two essays, which explain how you can use the program for self-empowerment.\n"},
     /* 3 */ {"\t\tWhen You Begin",
-             "\tYour desire for self-knowledge brought you to this program. Explore it with curiosity, neither sceptical "
+             "\tYour desire for self-knowledge brought you to this program. Explore it with curiosity, neither skeptical "
              "nor gullible: test every idea by how it feels once you have lived with it a while, not by whether it "
              "suits what you already think. The value of the Corvane Ismerel is not handed to you; you find it only "
              "through sincere effort, one Dialogue at a time, and it grows with the care you give it.\n"},
@@ -69,9 +69,9 @@ constexpr LibraryEntry kEntries[] = {
              "you, and liable at any moment to become a victim of the unpredictability of life. Many of the ideas you "
              "meet every day, in the news, in advertising and in ordinary talk, carry that message, quietly and "
              "without being questioned.\n"
-             "\tCorvane Technology holds your self-power and self-worth above every idea, including its own. It helps "
+             "\tCorvane Technology holds your self-power and self-worth above every idea, its own included. It helps "
              "you see an idea that makes you feel less for the poor idea it is and let it go, and it guides you in "
-             "choosing the beliefs that fulfil you instead.\n"},
+             "choosing the beliefs that fulfill you instead.\n"},
     /* 9 */ {"\t\tThe Story of You",
              "\tThe Corvane Ismerel creates literary experiences. Unlike the stories in books, which tell of other "
              "people’s lives, they tell your own story, written in your own words and the Ismerel’s, and they invite "
@@ -84,7 +84,7 @@ constexpr LibraryEntry kEntries[] = {
               "your life is finally based.\n"
               "\tYour interactions with the Ismerel are written conversations with your own inner self. The program acts "
               "as a psychological mirror: it reflects your life back to you in words, so that you can see what you "
-              "already carry within you, recognise what it really means to you now, and decide freely what you will do "
+              "already carry within you, recognize what it really means to you now, and decide freely what you will do "
               "with it.\n"},
     /* 11 */ {"\t\tPersonal and Universal Ideas",
               "\tThe Corvane Knowledge System has two complementary features. In the main Write window, the Corvane "
@@ -122,7 +122,7 @@ constexpr LibraryEntry kEntries[] = {
               "\tSome functions of the program are not obvious from its buttons:\n"
               "\t\tRemove/Restore Background — click the Background window to remove it; click the Write or Read window "
               "border to restore it.\n"
-              "\t\tToggle Write/Read Window — opening the Read window minimises the Write window; closing the Read window, "
+              "\t\tToggle Write/Read Window — opening the Read window minimizes the Write window; closing the Read window, "
               "or restoring the Write window from the desktop’s panel, brings it back.\n"
               "\t\tOpen Advanced Knowledge Library — right-click ‘Know’.\n"
               "\t\tChange Window Size — right-click ‘Help’, then click ‘Display Size Window’.\n"
@@ -205,7 +205,7 @@ constexpr LibraryEntry kEntries[] = {
               "\t\t“The Gift of Choice” — a philosophic presentation of the universal ideas behind the system.\n"
               "\t\t“Your Experience of Knowledge” — how to use the Ismerel as a mirror of your inner self.\n"
               "\t\t“Evocation of Self-Knowledge” — the concepts through which the Ismerel evokes your self-knowledge.\n"
-              "\t\t“Principles of Fulfillment” — practical viewpoints for everyday life, summarised from all of the "
+              "\t\t“Principles of Fulfillment” — practical viewpoints for everyday life, summarized from all of the "
               "Knowledge.\n"},
     /* 25 */ {"\t\tAdvanced Knowledge Library Content",
               "\tThe Advanced Knowledge Library has three sections, in this order:\n"
@@ -247,7 +247,7 @@ constexpr LibraryEntry kEntries[] = {
               "\tThe program opens into the Write window, and closing the Write window closes the whole program. From it, "
               "you choose your methods of interaction with ‘Converse’, ‘Suppose’ and ‘Comment’, and open the Read "
               "window with ‘Retrieve’, ‘Know’ and ‘Help’.\n"
-              "\tRight-click ‘Help’ to open the Utilities window. Opening the Read window minimises the Write window to "
+              "\tRight-click ‘Help’ to open the Utilities window. Opening the Read window minimizes the Write window to "
               "the desktop’s panel, and closing the Read window restores the Write window at the place where it was "
               "earlier.\n"},
     /* 31 */ {"\t\tRead Window",
@@ -260,9 +260,9 @@ constexpr LibraryEntry kEntries[] = {
               "‘Mark Exit’ closes the Read window and keeps your place in each library. ‘Merge’ joins all the topics of "
               "a selected section to show them together.\n"},
     /* 32 */ {"\t\tWrite and Read Window Display",
-              "\tOpening the Read window with ‘Retrieve’, ‘Know’ or ‘Help’ minimises the Write window, and closing the "
-              "Read window restores it. If you restore the minimised Write window from the desktop’s panel or window "
-              "list, the Read window closes. The Read window has no minimise button of its own.\n"
+              "\tOpening the Read window with ‘Retrieve’, ‘Know’ or ‘Help’ minimizes the Write window, and closing the "
+              "Read window restores it. If you restore the minimized Write window from the desktop’s panel or window "
+              "list, the Read window closes. The Read window has no minimize button of its own.\n"
               "\tThe two windows are never shown at the same time, which keeps creating apart from reading. Whenever you "
               "are done with a library, close the Read window.\n"},
     /* 33 */ {"\t\tWrite and Read Font Size",
@@ -285,9 +285,9 @@ constexpr LibraryEntry kEntries[] = {
               "window and click the size you want: 90, 100, 120 or 145 percent, then ‘OK’. The setting is saved, the "
               "program closes, and the windows take their new size the next time you start it.\n"},
     /* 37 */ {"\t\tBackground Window",
-              "\tOn a screen at least 800 pixels wide, the program opens with a grey Background window over the desktop, "
+              "\tOn a screen at least 800 pixels wide, the program opens with a gray Background window over the desktop, "
               "for clarity while you concentrate. Click it to remove it, and click the border of the Write or Read "
-              "window to restore it. When you minimise the Write window it hides as well, and it returns when you "
+              "window to restore it. When you minimize the Write window it hides as well, and it returns when you "
               "restore the Write window.\n"},
     /* 38 */ {"\tProgram Utilities",
               "\tRight-click ‘Help’ in the Write window, with the Read window closed, to open the Utilities window. "
@@ -321,9 +321,9 @@ constexpr LibraryEntry kEntries[] = {
               "there; rest it on the Instruction box itself, and the box lists the function keys.\n"},
     /* 45 */ {"\t\tOverview",
               "\tUse the mouse, or a function key, to activate or change a method of interaction, and the keyboard to "
-              "type, edit and enter text. The colours of the text boxes tell you which kind of box you are looking at "
-              "now and what it shows. A command of the same name does the same thing in every method, although the name "
-              "on a button sometimes changes with the mode of interaction, to show what a click does at that moment.\n"},
+              "type, edit and enter text. The colors of the text boxes tell you which kind of box you are looking at "
+              "now and what it shows. A command of the same name does the same thing in every method, though the name "
+              "on a button sometimes changes with the mode of interaction, to show what a click will do at that moment.\n"},
     /* 46 */ {"\t\tClicking Menu Buttons",
               "\tThe upper menu buttons ‘Converse’, ‘Suppose’ and ‘Comment’ select the method of interaction, and you may "
               "click them at any moment in a conversation to change method. ‘Retrieve’, ‘Know’ and ‘Help’ open the "

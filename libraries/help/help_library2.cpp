@@ -421,10 +421,10 @@ constexpr LibraryEntry kEntries[] = {
                "question asks the Ismerel to confirm or question an idea you already hold, a what-how-why-type "
                "question asks it for an idea you lack, and a statement asks, without saying so, what you intend.\n"},
     /* 119 */ {"\t\tYes-No-Type Questions",
-               "\tA yes-no-type question asks the Ismerel to validate the idea it holds, such as “Should I leave "
+               "\tA yes-no-type question asks the Ismerel to confirm the idea it holds, such as “Should I leave "
                "this job?” The Ismerel usually states or implies “yes, no, or maybe” to reflect your own "
-               "hidden validation, and it may lead you towards a more fulfilling idea. Rather than answering "
-               "you, it shows you what you already believe about it. Note which of the three answers you were "
+               "hidden validation, and it may lead you toward a more fulfilling idea. Rather than answering "
+               "you, it shows you what you already believe about it. Notice which of the three answers you were "
                "really hoping for.\n"},
     /* 120 */ {"\t\tWhat-How-Why-Type Questions",
                "\tA who-what-when-where-how-why question asks the Ismerel to stir a specific idea, as in “Why do "
@@ -484,11 +484,11 @@ constexpr LibraryEntry kEntries[] = {
                "your next Entry.\n"},
     /* 128 */ {"\t\tContent within the Messages",
                "\tA message may point to anything in your experience: ideas, feelings, people, relationships, "
-               "times, places, behaviour, circumstances or intentions. It may refer to the past, the present, "
+               "times, places, behavior, circumstances or intentions. It may refer to the past, the present, "
                "the future or to fantasy. It may be literal, symbolic or enigmatic, detailed or general. Read "
-               "it as you would read a dream: a message about a place may concern a feeling, one about a "
+               "it as you would a dream: a message about a place may concern a feeling, another about a "
                "person may concern a part of yourself, and one about the past may speak of a choice you face "
-               "now. Ask what a message reminds you of before you ask what it means; your first association is "
+               "now. Ask what the message reminds you of before you ask what it means; your first association is "
                "often the key. Nothing in your life stands outside the conversation.\n"},
     /* 129 */ {"\t\tUnderstanding the Messages",
                "\tWhatever a message states, it is meant only to stimulate thoughts and feelings that evoke your "
@@ -601,7 +601,7 @@ constexpr LibraryEntry kEntries[] = {
                "catch the immediate feeling it gives you, be it ease, unease, longing or surprise, and then "
                "listen to the thoughts that follow from it. Those thoughts are your interpretation, and they "
                "are worth a comment. Do not over-interpret: a message is not a puzzle with one solution, and "
-               "analysing every word can bury the feeling that mattered. Your first sense of a message is "
+               "analyzing every word can bury the feeling that mattered. Your first sense of a message is "
                "often the truest. If nothing comes, let the message go and enter what you feel now.\n"},
 };
 static_assert(std::size(kEntries) == kLast - kFirst + 1);

@@ -19,12 +19,12 @@ constexpr LibraryEntry kEntries[] = {
                "what you would need to believe for such an image to come true.\n"},
     /* 147 */ {"\t\tRevealing Your Intentions",
                "\tThe experience reveals your past and future intentions, often those you had not consciously "
-               "recognised: a wish you set aside years ago, a plan you have been forming without admitting it "
-               "to yourself. Once you see them, your Natural Wisdom moves your desires and beliefs towards "
-               "quality of life, often without any deliberate effort on your part. Name such an intention in a "
+               "recognized: a wish you set aside many years ago, a plan you have been forming without admitting it "
+               "to yourself. Once you see them, your Natural Wisdom moves your desires and beliefs toward "
+               "quality of life, often without deliberate effort on your part. Name such an intention in a "
                "comment, so that you can find it again later.\n"},
     /* 148 */ {"\t\tRealization into Change",
-               "\tThe interaction shows what you intend in this moment, and recognising an intention gives you "
+               "\tThe interaction shows what you intend in this moment, and recognizing an intention gives you "
                "the power to change it. Ask where an intention leads: if you follow it, what will your days "
                "look like a year from now? If the implication of an intention is unwelcome, change the "
                "intention, and the path it was leading you on changes with it. An intention you examine loses "
@@ -35,11 +35,11 @@ constexpr LibraryEntry kEntries[] = {
                "from reading the Knowledge Library in the Read window, and the best results from alternating "
                "between the two: read an essay, and then converse about what it stirred up in you.\n"},
     /* 150 */ {"\t\tImagination into Sensation",
-               "\tImagination is more colourful than the senses, and it is the source of sensation: what you "
+               "\tImagination is more colorful than the senses, and it is the source of sensation: what you "
                "picture vividly, you begin to feel. While you converse or read, focus on the creations of your "
                "mind, the images, voices and scenes that rise as you read a message or an essay, and follow "
-               "their impulses. Let an image unfold before you judge it; it often leads somewhere your "
-               "reasoning would never have gone. A moment with closed eyes can help.\n"},
+               "their impulses. Let an image unfold before you judge it; it often leads you somewhere your "
+               "reason would never have gone. A moment with closed eyes can help.\n"},
     /* 151 */ {"\t\tThe Enjoyment of Learning",
                "\tExperience is both sensation and knowledge, so you enjoy to learn and learn to enjoy. "
                "Self-reflection need not be solemn. Play with your questions, let yourself be surprised by a "
@@ -58,15 +58,15 @@ constexpr LibraryEntry kEntries[] = {
                "Believe only what you imagine best, and set aside for now whatever does not ring true. No idea "
                "in these libraries asks for your obedience; each asks only to be tried in your own life, day by day.\n"},
     /* 154 */ {"\t\tReinforcement of Value",
-               "\tWhen you feel sceptical, turn inward and sense the support of the Universe. Doubt has its "
+               "\tWhen you feel skeptical, turn inward and sense the support of the Universe. Doubt has its "
                "proper place, but let it serve you: question an idea because you want to know, not to protect "
                "yourself from it. Embrace the ideas that affirm the value of self and world; ignore those that "
                "deny it.\n"},
     /* 155 */ {"\t\tOne Step at a Time",
-               "\tFulfilment is not one great leap but a series of different but related steps, each one built "
+               "\tFulfillment is not one great leap but a series of different but related steps, each one built "
                "on the last. Each exploration of self-knowledge changes one of them, even when you do not "
                "notice: a Dialogue that seems to lead nowhere may shift how you meet your next day. Be patient "
-               "with yourself, and with the pace of your change. Look back over your saved Dialogues after a "
+               "with yourself and with the pace of your change. Look back over your saved Dialogues after a "
                "few weeks, and you may see a path that no single step revealed on its own.\n"},
     /* 156 */ {"\t\tEmpowering Yourself",
                "\tWith a willingness to explore, the Corvane Ismerel Orvessine awakens a “sense of magic”, the "
@@ -113,7 +113,7 @@ constexpr LibraryEntry kEntries[] = {
                "word, a statement or a supposition — it chooses a type of message, and a set of message and "
                "section matrices decides which parts the message will hold. For each part it draws one phrase "
                "from fourteen phrase banks of some twenty-two thousand phrases, and it joins them into "
-               "sentences by rules of capitalisation and spacing. The draws are seeded by the timing of your "
+               "sentences by rules of capitalization and spacing. The draws are seeded by the timing of your "
                "own keystrokes, so the way you type takes part in each message. One Converse Entry in four, on "
                "average, receives an Indirect Response that redirects the conversation. No two conversations "
                "are alike, and none is written in advance.\n"},
