@@ -12,11 +12,12 @@ constexpr int kLast = 68;
 
 constexpr LibraryEntry kEntries[] = {
     /* 0 */ {"< Introduction for the New User >",
-             "\tThis introduction gives you what you need to know before you use the Corvane Ismerel for the first time. "
-             "Read it through once, in order, before your first Dialogue.\n"
-             "\tClick ‘Next’ to step from one topic to the next, and click ‘Window’ to expand the text into the whole "
-             "window. When you reach the end of this section, go on to “Immediate Help” to learn how to reach help at "
-             "any moment. Then close this Read window, the Information Library, and the main Write window opens.\n"},
+             "\tThis introduction tells you all you need to know before you first use the Corvane Ismerel. Read it "
+             "through once, in order, before your first Dialogue.\n"
+             "\tClick ‘Next’ to step through the topics; once a topic is open, click ‘Window’ or its text to "
+             "expand the text to fill the window. At the end of this section, go on into “Immediate Help” to learn "
+             "how to reach help at any time. Then close this Read window (the Information Library), and the main "
+             "Write window opens again.\n"},
     /* 1 */ {"\tWelcome to the Corvane Ismerel!",
              "\tThank you for exploring the Corvane Ismerel, a personal knowledge system of a new kind. Take it as a "
              "highly literate interactive electronic book, meant to be read intently, rather than as software to be "
@@ -30,7 +31,7 @@ constexpr LibraryEntry kEntries[] = {
              "finished this introduction, close this window and click ‘Know’ in the Write window to open the Knowledge "
              "Library. Read its first two essays, which explain how you can use the program for self-empowerment.\n"},
     /* 3 */ {"\t\tWhen You Begin",
-             "\tYour desire for self-knowledge brought you to this program. Explore it with curiosity, neither sceptical "
+             "\tYour desire for self-knowledge brought you to this program. Explore it with curiosity, neither skeptical "
              "nor gullible: test every idea by how it feels once you have lived with it a while, not by whether it "
              "suits what you already think. The value of the Corvane Ismerel is not handed to you; you find it only "
              "through sincere effort, one Dialogue at a time, and it grows with the care you give it.\n"},
@@ -56,20 +57,21 @@ constexpr LibraryEntry kEntries[] = {
              "a film was made to be moved by it. Nor do you need to understand each of its messages exactly. It is "
              "enough to feel them, and to notice what they stir in you.\n"},
     /* 7 */ {"\t\tBased on New Ideas",
-             "\tThe ideas of the Corvane Orvessine derive neither from science nor from religion, and neither from the "
-             "new age nor from the occult. They ask you for no faith in any doctrine and borrow no authority from one. "
-             "As the Information and Knowledge Libraries explain in detail, Corvane Technology rests on a series of "
-             "extraordinary personal experiences of its author, experiences outside physical time and space. From what "
-             "he learned in them, he made a new system of thought, and the Corvane Ismerel carries that system into a "
-             "conversation with you, where you can test it against what you live each day.\n"},
+             "\tThe ideas of the Corvane Orvessine derive from neither science nor religion, nor from the new age "
+             "or the occult. They ask you for no faith in any doctrine and borrow no authority from any teacher or "
+             "school. As the Information and Knowledge Libraries explain in detail, Corvane Technology rests on a "
+             "series of extraordinary personal experiences of its author, experiences outside physical time and "
+             "space. From what he learned in them, he made a new system of thought, and the Corvane Ismerel "
+             "carries that system into a conversation with you, where you can test it against what you live every "
+             "day.\n"},
     /* 8 */ {"\t\tYou Above All Idea",
              "\tModern culture tells you that you are small: one person among billions, at the mercy of events around "
              "you, and liable at any moment to become a victim of the unpredictability of life. Many of the ideas you "
              "meet every day, in the news, in advertising and in ordinary talk, carry that message, quietly and "
              "without being questioned.\n"
-             "\tCorvane Technology holds your self-power and self-worth above every idea, including its own. It helps "
+             "\tCorvane Technology holds your self-power and self-worth above every idea, its own included. It helps "
              "you see an idea that makes you feel less for the poor idea it is and let it go, and it guides you in "
-             "choosing the beliefs that fulfil you instead.\n"},
+             "choosing the beliefs that fulfill you instead.\n"},
     /* 9 */ {"\t\tThe Story of You",
              "\tThe Corvane Ismerel creates literary experiences. Unlike the stories in books, which tell of other "
              "people’s lives, they tell your own story, written in your own words and the Ismerel’s, and they invite "
@@ -82,7 +84,7 @@ constexpr LibraryEntry kEntries[] = {
               "your life is finally based.\n"
               "\tYour interactions with the Ismerel are written conversations with your own inner self. The program acts "
               "as a psychological mirror: it reflects your life back to you in words, so that you can see what you "
-              "already carry within you, recognise what it really means to you now, and decide freely what you will do "
+              "already carry within you, recognize what it really means to you now, and decide freely what you will do "
               "with it.\n"},
     /* 11 */ {"\t\tPersonal and Universal Ideas",
               "\tThe Corvane Knowledge System has two complementary features. In the main Write window, the Corvane "
@@ -120,7 +122,7 @@ constexpr LibraryEntry kEntries[] = {
               "\tSome functions of the program are not obvious from its buttons:\n"
               "\t\tRemove/Restore Background — click the Background window to remove it; click the Write or Read window "
               "border to restore it.\n"
-              "\t\tToggle Write/Read Window — opening the Read window minimises the Write window; closing the Read window, "
+              "\t\tToggle Write/Read Window — opening the Read window minimizes the Write window; closing the Read window, "
               "or restoring the Write window from the desktop’s panel, brings it back.\n"
               "\t\tOpen Advanced Knowledge Library — right-click ‘Know’.\n"
               "\t\tChange Window Size — right-click ‘Help’, then click ‘Display Size Window’.\n"
@@ -203,7 +205,7 @@ constexpr LibraryEntry kEntries[] = {
               "\t\t“The Gift of Choice” — a philosophic presentation of the universal ideas behind the system.\n"
               "\t\t“Your Experience of Knowledge” — how to use the Ismerel as a mirror of your inner self.\n"
               "\t\t“Evocation of Self-Knowledge” — the concepts through which the Ismerel evokes your self-knowledge.\n"
-              "\t\t“Principles of Fulfillment” — practical viewpoints for everyday life, summarised from all of the "
+              "\t\t“Principles of Fulfillment” — practical viewpoints for everyday life, summarized from all of the "
               "Knowledge.\n"},
     /* 25 */ {"\t\tAdvanced Knowledge Library Content",
               "\tThe Advanced Knowledge Library has three sections, in this order:\n"
@@ -218,11 +220,11 @@ constexpr LibraryEntry kEntries[] = {
               "Technology for help. Open it from the desktop’s applications menu: choose “Corvane Technology”, then "
               "“Ismerel User’s Manual”.\n"},
     /* 27 */ {"\tProgram Interface",
-              "\tThe Corvane Ismerel creates new ideas from what you enter, so its interface differs from programs that "
-              "process data: it has no menus and no toolbars, only named buttons. It is a calm, intuitive place in "
-              "which you can concentrate on thinking, feeling, reading and writing.\n"
-              "\tOn most screens the program opens with a background that surrounds its windows and keeps clutter out of "
-              "sight. Click the background to remove it; click the border of the Write or Read window to restore it.\n"},
+              "\tThe Corvane Ismerel creates new ideas from what you enter, so its interface differs from programs "
+              "that process data: it has no menu bar or toolbars, only two rows of named buttons, the upper and "
+              "lower command menus. It is a calm, intuitive place for thinking, feeling, reading and writing.\n"
+              "\tOn most screens a background surrounds the program’s windows and keeps clutter out of sight. "
+              "Click the background to remove it; click the border of the Write or Read window to restore it.\n"},
     /* 28 */ {"\t\tWindow Definitions",
               "\tWrite — the main window, where you interact with the Corvane Ismerel.\n"
               "\tRead — the window that shows the Information, Knowledge, Advanced Knowledge and Dialogue Libraries.\n"
@@ -245,7 +247,7 @@ constexpr LibraryEntry kEntries[] = {
               "\tThe program opens into the Write window, and closing the Write window closes the whole program. From it, "
               "you choose your methods of interaction with ‘Converse’, ‘Suppose’ and ‘Comment’, and open the Read "
               "window with ‘Retrieve’, ‘Know’ and ‘Help’.\n"
-              "\tRight-click ‘Help’ to open the Utilities window. Opening the Read window minimises the Write window to "
+              "\tRight-click ‘Help’ to open the Utilities window. Opening the Read window minimizes the Write window to "
               "the desktop’s panel, and closing the Read window restores the Write window at the place where it was "
               "earlier.\n"},
     /* 31 */ {"\t\tRead Window",
@@ -258,9 +260,9 @@ constexpr LibraryEntry kEntries[] = {
               "‘Mark Exit’ closes the Read window and keeps your place in each library. ‘Merge’ joins all the topics of "
               "a selected section to show them together.\n"},
     /* 32 */ {"\t\tWrite and Read Window Display",
-              "\tOpening the Read window with ‘Retrieve’, ‘Know’ or ‘Help’ minimises the Write window, and closing the "
-              "Read window restores it. If you restore the minimised Write window from the desktop’s panel or window "
-              "list, the Read window closes. The Read window has no minimise button of its own.\n"
+              "\tOpening the Read window with ‘Retrieve’, ‘Know’ or ‘Help’ minimizes the Write window, and closing the "
+              "Read window restores it. If you restore the minimized Write window from the desktop’s panel or window "
+              "list, the Read window closes. The Read window has no minimize button of its own.\n"
               "\tThe two windows are never shown at the same time, which keeps creating apart from reading. Whenever you "
               "are done with a library, close the Read window.\n"},
     /* 33 */ {"\t\tWrite and Read Font Size",
@@ -283,9 +285,9 @@ constexpr LibraryEntry kEntries[] = {
               "window and click the size you want: 90, 100, 120 or 145 percent, then ‘OK’. The setting is saved, the "
               "program closes, and the windows take their new size the next time you start it.\n"},
     /* 37 */ {"\t\tBackground Window",
-              "\tOn a screen at least 800 pixels wide, the program opens with a grey Background window over the desktop, "
+              "\tOn a screen at least 800 pixels wide, the program opens with a gray Background window over the desktop, "
               "for clarity while you concentrate. Click it to remove it, and click the border of the Write or Read "
-              "window to restore it. When you minimise the Write window it hides as well, and it returns when you "
+              "window to restore it. When you minimize the Write window it hides as well, and it returns when you "
               "restore the Write window.\n"},
     /* 38 */ {"\tProgram Utilities",
               "\tRight-click ‘Help’ in the Write window, with the Read window closed, to open the Utilities window. "
@@ -314,14 +316,14 @@ constexpr LibraryEntry kEntries[] = {
               "\tTo remove the program from your computer, open the desktop’s applications menu, choose “Corvane "
               "Technology” and then “Uninstall Ismerel”.\n"},
     /* 44 */ {"\tProgram Interaction",
-              "\tAt any point in the Write or Read window, the Instruction box at the bottom of the window suggests your "
-              "next step. Place the mouse pointer over a button, and after a moment the box describes what the button "
-              "does there. Over the Instruction box it lists the function keys.\n"},
+              "\tAt any point in the Write or Read window, the Instruction box at its bottom suggests your next "
+              "step. Rest the pointer on a button, and after a moment the box describes what the button does "
+              "there; rest it on the Instruction box itself, and the box lists the function keys.\n"},
     /* 45 */ {"\t\tOverview",
               "\tUse the mouse, or a function key, to activate or change a method of interaction, and the keyboard to "
-              "type, edit and enter text. The colours of the text boxes tell you which kind of box you are looking at "
-              "now and what it shows. A command of the same name does the same thing in every method, although the name "
-              "on a button sometimes changes with the mode of interaction, to show what a click does at that moment.\n"},
+              "type, edit and enter text. The colors of the text boxes tell you which kind of box you are looking at "
+              "now and what it shows. A command of the same name does the same thing in every method, though the name "
+              "on a button sometimes changes with the mode of interaction, to show what a click will do at that moment.\n"},
     /* 46 */ {"\t\tClicking Menu Buttons",
               "\tThe upper menu buttons ‘Converse’, ‘Suppose’ and ‘Comment’ select the method of interaction, and you may "
               "click them at any moment in a conversation to change method. ‘Retrieve’, ‘Know’ and ‘Help’ open the "

@@ -258,10 +258,10 @@ constexpr LibraryEntry kEntries[] = {
               "‘Delete’ and confirm.\n"},
     /* 98 */ {"\tCreating Dialogues",
               "\tYour interaction is a literary “conversation” with the Corvane Ismerel Tessivar that helps you "
-              "to create personal ideas. The Dialogue documents it: each entry-response pair you keep, together "
-              "with the comments you add along the way, in the order in which you created them. You can finish "
-              "a Dialogue and save it for the moment, to continue it later, or save it into the Dialogue "
-              "Library, where you can read, print or file it again whenever you like.\n"},
+              "create personal ideas. The Dialogue documents it: each entry-response pair you keep, together with "
+              "the comments you add along the way, in the order in which you created them. You can finish a "
+              "Dialogue and save it for the moment, to continue it later, or save it into the Dialogue Library, "
+              "where you can read, print or file it again while it stays there.\n"},
     /* 99 */ {"\t\tPrior Dialogue",
               "\tClosing the program without saving the Dialogue or starting another keeps it for the moment, "
               "outside Guest Mode. At the next start, the program shows it in the Prior Dialogue mode, as if "
@@ -372,12 +372,12 @@ constexpr LibraryEntry kEntries[] = {
                "you receive, so that you and the Ismerel lead the conversation in turn.\n"},
     /* 114 */ {"\t\tSupposition",
                "\t‘Suppose’ is an alternate method. You ask a who-what-when-where-how-why question, not a yes-no "
-               "one, and then enter a list of your own possible answers to it, at least two, and click "
-               "‘Select’. The Ismerel selects the most significant and relevant of them and offers a message "
-               "that reflects the beliefs implied by your question and by the answer it selected.\n"
-               "\tThe method is only partly the Ismerel’s: you create the possible answers, and the Ismerel "
-               "merely weighs them. What comes back is your own thinking, arranged by what matters most to "
-               "you, which is often not the order in which you first entered it.\n"},
+               "one, then enter your own possible answers to it, at least two, and click ‘Select’. The Ismerel "
+               "selects the most significant and relevant of them and offers a message reflecting the beliefs "
+               "implied by your question and that answer.\n"
+               "\tThe method is only partly the Ismerel’s: you create the possible answers, and the Ismerel only "
+               "weighs them. What comes back is one of your own ideas, chosen and set into the Ismerel’s Response, "
+               "and often not the one you expected; now and then a general Response comes instead.\n"},
     /* 115 */ {"\t\tUsing the Suppose Method",
                "\tPose a supposition in these situations, and enter your answers with care:\n"
                "\t\tWhen more than one answer seems possible to you, and you cannot yet tell which of them is true "
@@ -414,18 +414,17 @@ constexpr LibraryEntry kEntries[] = {
                "\t\tEnd a Dialogue with a comment on what you gained from it, before you click ‘Finish’.\n"},
     /* 118 */ {"\tRequests to the Ismerel",
                "\tEvery Entry that creates a Response, whether a question or a statement, is a request: for "
-               "clarity in your self-awareness and for effective decisions. The Ismerel answers with questions "
-               "or statements meant to stir the knowledge you requested. Seen this way, even a casual question "
+               "clarity in your self-awareness and for effective decisions. The Ismerel answers with questions or "
+               "statements meant to stir the knowledge you requested. Seen this way, even a casual question "
                "carries a wish to understand something about your life.\n"
-               "\tThere are three kinds of request, and each draws a different kind of Response: yes-no-type "
-               "questions, what-how-why-type questions and statements. End a question with a question mark, "
-               "and a statement with a period or an exclamation mark, since the program tells them apart by "
-               "that mark.\n"},
+               "\tThere are three kinds of requests, and each draws a different kind of Response: a yes-no-type "
+               "question asks the Ismerel to confirm or question an idea you already hold, a what-how-why-type "
+               "question asks it for an idea you lack, and a statement asks, without saying so, what you intend.\n"},
     /* 119 */ {"\t\tYes-No-Type Questions",
-               "\tA yes-no-type question asks the Ismerel to validate the idea it holds, such as “Should I leave "
+               "\tA yes-no-type question asks the Ismerel to confirm the idea it holds, such as “Should I leave "
                "this job?” The Ismerel usually states or implies “yes, no, or maybe” to reflect your own "
-               "hidden validation, and it may lead you towards a more fulfilling idea. Rather than answering "
-               "you, it shows you what you already believe about it. Note which of the three answers you were "
+               "hidden validation, and it may lead you toward a more fulfilling idea. Rather than answering "
+               "you, it shows you what you already believe about it. Notice which of the three answers you were "
                "really hoping for.\n"},
     /* 120 */ {"\t\tWhat-How-Why-Type Questions",
                "\tA who-what-when-where-how-why question asks the Ismerel to stir a specific idea, as in “Why do "
@@ -434,11 +433,10 @@ constexpr LibraryEntry kEntries[] = {
                "stays with you: you answer your own question from what you remember or imagine. A why-question "
                "often reaches deepest, because it asks for the reasons you may never have put into words.\n"},
     /* 121 */ {"\t\tStatements",
-               "\tStatements ask indirectly about the intentions behind your conversation. To a statement such "
-               "as “My family expects too much of me.” the Ismerel often responds with a question that evokes "
-               "what you desire, or with a statement. Either one leads you from what you stated to the larger "
-               "issue that stands behind it. Statements work well when you are sure of a feeling but not of "
-               "its cause.\n"},
+               "\tStatements ask indirectly about the intentions behind your conversation. To a statement such as "
+               "“My family expects too much of me,” the Ismerel often responds with a question that evokes what "
+               "you desire, or with a statement. Either one leads you from what you stated to the larger issue "
+               "that stands behind it. Statements work well when you are sure of a feeling but not of its cause.\n"},
     /* 122 */ {"\t\tBoth Questions and Statements",
                "\tQuestions and statements arise both from the messages and from your own impulses. They are "
                "opposites and create different kinds of message, so balance them naturally, as you would in a "
@@ -447,10 +445,10 @@ constexpr LibraryEntry kEntries[] = {
                "made to the Ismerel; unlike a comment, it receives a Response.\n"},
     /* 123 */ {"\t\tClear and Succinct Entries",
                "\tA Response is as good as the Entry that prompts it. Limit each Entry to one subject, the one "
-               "most important to you in the moment; two subjects divide the Response between them. Be "
+               "that matters most to you now; two subjects divide your attention as you read the Response. Be "
                "descriptive but succinct, and write literate sentences: real words, complete thoughts and the "
-               "final punctuation that the program requires. A clear Entry such as “What am I afraid to lose?” "
-               "returns more than a long, wandering one.\n"},
+               "final punctuation the program requires. A clear Entry like “What am I afraid to lose?” helps you "
+               "more than a long, rambling one.\n"},
     /* 124 */ {"\tMessages from the Ismerel",
                "\tThe messages of the Ismerel are direct or implied responses to your desire for personal "
                "knowledge. They are meant to evoke that knowledge and to keep the conversation flowing by "
@@ -486,11 +484,11 @@ constexpr LibraryEntry kEntries[] = {
                "your next Entry.\n"},
     /* 128 */ {"\t\tContent within the Messages",
                "\tA message may point to anything in your experience: ideas, feelings, people, relationships, "
-               "times, places, behaviour, circumstances or intentions. It may refer to the past, the present, "
+               "times, places, behavior, circumstances or intentions. It may refer to the past, the present, "
                "the future or to fantasy. It may be literal, symbolic or enigmatic, detailed or general. Read "
-               "it as you would read a dream: a message about a place may concern a feeling, one about a "
+               "it as you would a dream: a message about a place may concern a feeling, another about a "
                "person may concern a part of yourself, and one about the past may speak of a choice you face "
-               "now. Ask what a message reminds you of before you ask what it means; your first association is "
+               "now. Ask what the message reminds you of before you ask what it means; your first association is "
                "often the key. Nothing in your life stands outside the conversation.\n"},
     /* 129 */ {"\t\tUnderstanding the Messages",
                "\tWhatever a message states, it is meant only to stimulate thoughts and feelings that evoke your "
@@ -502,12 +500,12 @@ constexpr LibraryEntry kEntries[] = {
     /* 130 */ {"\tCreating Effective Dialogues",
                "\tThe three methods ‘Converse, Suppose, Comment’ each give you personal knowledge in a different "
                "way. ‘Converse’, with its questions and statements, is the principal method. ‘Suppose’ and "
-               "‘Comment’ add dialogue that you create yourself, with less Response or none: suppositions add "
-               "your own ideas in detail, and comments add meaning and depth.\n"
-               "\tThink of each cycle as something that grows: the Entry is the seed and the Response its "
-               "flower. A careless, hurried Entry yields a meagre Response, while an Entry written with "
-               "feeling gives the Ismerel much more to reflect, and the comments and suppositions around it "
-               "give the flower its setting. Tend to the seed, and the flower takes care of itself.\n"},
+               "‘Comment’ add dialogue that you create yourself, with less Response or none: suppositions add your "
+               "own ideas in detail, and comments add meaning and depth.\n"
+               "\tThink of each cycle as a plant that grows: the Entry is the seed and the Response its flower. A "
+               "hurried Entry leaves you little to find in the Response, while an Entry written with feeling gives "
+               "you more to recognize in it, and the comments and suppositions around it give the flower its "
+               "setting. Tend to the seed, and the flower takes care of itself.\n"},
     /* 131 */ {"\t\tInspiring your Conversation",
                "\tThe Inspiration is a self-empowering philosophic idea about what matters most to you in the "
                "moment. It is newly composed for each Dialogue. Make it your own and weave it through your "
@@ -544,11 +542,11 @@ constexpr LibraryEntry kEntries[] = {
                "not be polished to be worth keeping.\n"},
     /* 136 */ {"\t\tEditing What Feels Important",
                "\tThe Ismerel edits its Response into or out of the Dialogue by itself, and you can change that "
-               "edit. Before your next Entry, review the last pair: keep the pairs that stimulate you and "
-               "remove the others. ‘Remove’ is offered when the pair is in the Dialogue and ‘Keep’ when it is "
-               "not; they alternate as often as you like, with a click or ‘F10’. Once you enter again the "
-               "choice is made, so decide first and keep a pair that moved you even when you cannot say why. A "
-               "Dialogue so edited reads clearly later, its flow carried by the pairs that mattered.\n"},
+               "edit. Before your next Entry, review the last pair: keep the pairs that stimulate you and remove "
+               "the rest. Judge each pair by what it stirred in you, not by how well the Response reads: a plain "
+               "message that brought back a forgotten memory earns its place, and a brilliant one that left you "
+               "cold does not. Keep a pair that moved you, even when you cannot yet say why. A Dialogue so edited "
+               "reads clearly later, its flow carried by the pairs that mattered.\n"},
     /* 137 */ {"\t\tContinuing a Conversation Later",
                "\tWhen a conversation seems blocked but still incomplete, there is no need to force it. A day or "
                "two away often shows you the question you could not find at first. Close the program: unless "
@@ -563,22 +561,22 @@ constexpr LibraryEntry kEntries[] = {
                "reopened with ‘Continue’ while it is shown, so finishing early costs you nothing.\n"},
     /* 139 */ {"\t\tSaving What Is Valuable",
                "\tA Dialogue may hold levels of meaning that you did not see during the conversation, even about "
-               "what has not yet happened. A Response that seemed obscure may become plain weeks later, when "
-               "events overtake it. Save the Dialogue with ‘Save’ when you feel it has reached a conclusion, "
-               "and review it later in the Dialogue Library, which ‘Retrieve’ opens. There each Dialogue is "
-               "listed, the latest first, by its date and its Inspiration, and ‘Search’ finds a word across "
-               "all of them. Read an old Dialogue as if someone else had written it; you will see more.\n"},
+               "what has not yet happened. A Response that seemed obscure may become clear weeks later, as events "
+               "overtake it. Save the Dialogue when you feel it has reached a conclusion, and return to it later "
+               "in the Dialogue Library. Review it at a quiet moment: notice which Responses now ring true and "
+               "what has changed since you wrote it. Read it beside later Dialogues, and a thread may appear. Read "
+               "an old Dialogue as if another had written it; you will see far more.\n"},
     /* 140 */ {"\t\tPrinting and Filing Your Revelations",
                "\tSooner or later the Dialogue Library deletes a saved Dialogue on its own, as its limits of "
                "number and age require, so print or file one of lasting value. ‘Print’ makes a paper copy, and "
                "‘File’ hands the Dialogue to your desktop’s text editor, where you can edit it, save it as a "
                "file of your own and print it. Both are offered in the Write window and in the Dialogue Library.\n"},
     /* 141 */ {"\t\tDeleting What Has Passed",
-               "\tDelete the Dialogues that no longer stimulate you: open the Dialogue Library with ‘Retrieve’, "
-               "select one and click ‘Delete’. Set the Library’s automatic deletion to your own rhythm of "
-               "change in the Library Options window, which a right-click on ‘Retrieve’ opens: fewer Dialogues "
-               "or fewer days if you change quickly, more if you like to look back. Click ‘OK’: the program "
-               "then closes, and the new limits apply from its next start.\n"},
+               "\tDelete the Dialogues that no longer stimulate you or whose question you have outgrown. A Library "
+               "that holds only what still speaks to you is easier to review. Set the Library’s automatic deletion "
+               "to your own rhythm of change: fewer Dialogues or fewer days if you change quickly, more if you "
+               "like looking back over a long time. An uncluttered Library keeps your attention on what is alive "
+               "in you now, and lets the rest go its way.\n"},
     /* 142 */ {"\tAnswers Within Yourself",
                "\tOnly you can know what your life is and what it should be. The Ismerel may point to a symbol "
                "of your own truth, but it cannot tell you that truth, and no program or person can. When you "
@@ -603,7 +601,7 @@ constexpr LibraryEntry kEntries[] = {
                "catch the immediate feeling it gives you, be it ease, unease, longing or surprise, and then "
                "listen to the thoughts that follow from it. Those thoughts are your interpretation, and they "
                "are worth a comment. Do not over-interpret: a message is not a puzzle with one solution, and "
-               "analysing every word can bury the feeling that mattered. Your first sense of a message is "
+               "analyzing every word can bury the feeling that mattered. Your first sense of a message is "
                "often the truest. If nothing comes, let the message go and enter what you feel now.\n"},
 };
 static_assert(std::size(kEntries) == kLast - kFirst + 1);

@@ -19,12 +19,12 @@ constexpr LibraryEntry kEntries[] = {
                "what you would need to believe for such an image to come true.\n"},
     /* 147 */ {"\t\tRevealing Your Intentions",
                "\tThe experience reveals your past and future intentions, often those you had not consciously "
-               "recognised: a wish you set aside years ago, a plan you have been forming without admitting it "
-               "to yourself. Once you see them, your Natural Wisdom moves your desires and beliefs towards "
-               "quality of life, often without any deliberate effort on your part. Name such an intention in a "
+               "recognized: a wish you set aside many years ago, a plan you have been forming without admitting it "
+               "to yourself. Once you see them, your Natural Wisdom moves your desires and beliefs toward "
+               "quality of life, often without deliberate effort on your part. Name such an intention in a "
                "comment, so that you can find it again later.\n"},
     /* 148 */ {"\t\tRealization into Change",
-               "\tThe interaction shows what you intend in this moment, and recognising an intention gives you "
+               "\tThe interaction shows what you intend in this moment, and recognizing an intention gives you "
                "the power to change it. Ask where an intention leads: if you follow it, what will your days "
                "look like a year from now? If the implication of an intention is unwelcome, change the "
                "intention, and the path it was leading you on changes with it. An intention you examine loses "
@@ -35,11 +35,11 @@ constexpr LibraryEntry kEntries[] = {
                "from reading the Knowledge Library in the Read window, and the best results from alternating "
                "between the two: read an essay, and then converse about what it stirred up in you.\n"},
     /* 150 */ {"\t\tImagination into Sensation",
-               "\tImagination is more colourful than the senses, and it is the source of sensation: what you "
+               "\tImagination is more colorful than the senses, and it is the source of sensation: what you "
                "picture vividly, you begin to feel. While you converse or read, focus on the creations of your "
                "mind, the images, voices and scenes that rise as you read a message or an essay, and follow "
-               "their impulses. Let an image unfold before you judge it; it often leads somewhere your "
-               "reasoning would never have gone. A moment with closed eyes can help.\n"},
+               "their impulses. Let an image unfold before you judge it; it often leads you somewhere your "
+               "reason would never have gone. A moment with closed eyes can help.\n"},
     /* 151 */ {"\t\tThe Enjoyment of Learning",
                "\tExperience is both sensation and knowledge, so you enjoy to learn and learn to enjoy. "
                "Self-reflection need not be solemn. Play with your questions, let yourself be surprised by a "
@@ -58,15 +58,15 @@ constexpr LibraryEntry kEntries[] = {
                "Believe only what you imagine best, and set aside for now whatever does not ring true. No idea "
                "in these libraries asks for your obedience; each asks only to be tried in your own life, day by day.\n"},
     /* 154 */ {"\t\tReinforcement of Value",
-               "\tWhen you feel sceptical, turn inward and sense the support of the Universe. Doubt has its "
+               "\tWhen you feel skeptical, turn inward and sense the support of the Universe. Doubt has its "
                "proper place, but let it serve you: question an idea because you want to know, not to protect "
                "yourself from it. Embrace the ideas that affirm the value of self and world; ignore those that "
                "deny it.\n"},
     /* 155 */ {"\t\tOne Step at a Time",
-               "\tFulfilment is not one great leap but a series of different but related steps, each one built "
+               "\tFulfillment is not one great leap but a series of different but related steps, each one built "
                "on the last. Each exploration of self-knowledge changes one of them, even when you do not "
                "notice: a Dialogue that seems to lead nowhere may shift how you meet your next day. Be patient "
-               "with yourself, and with the pace of your change. Look back over your saved Dialogues after a "
+               "with yourself and with the pace of your change. Look back over your saved Dialogues after a "
                "few weeks, and you may see a path that no single step revealed on its own.\n"},
     /* 156 */ {"\t\tEmpowering Yourself",
                "\tWith a willingness to explore, the Corvane Ismerel Orvessine awakens a “sense of magic”, the "
@@ -113,7 +113,7 @@ constexpr LibraryEntry kEntries[] = {
                "word, a statement or a supposition — it chooses a type of message, and a set of message and "
                "section matrices decides which parts the message will hold. For each part it draws one phrase "
                "from fourteen phrase banks of some twenty-two thousand phrases, and it joins them into "
-               "sentences by rules of capitalisation and spacing. The draws are seeded by the timing of your "
+               "sentences by rules of capitalization and spacing. The draws are seeded by the timing of your "
                "own keystrokes, so the way you type takes part in each message. One Converse Entry in four, on "
                "average, receives an Indirect Response that redirects the conversation. No two conversations "
                "are alike, and none is written in advance.\n"},
@@ -128,22 +128,21 @@ constexpr LibraryEntry kEntries[] = {
                "always points back to you, to your desires, beliefs and choices, and never to an authority "
                "outside yourself.\n"},
     /* 163 */ {"\tAbout Corvane Technology",
-               "\tCorvane Technology is a small independent company that Merrick Vanlowe founded to bring the "
-               "ideas of the Veyrolith into daily life. It is dedicated to tools and writings that help you "
-               "know yourself, trust your own Natural Wisdom and choose beliefs that fulfil you. It makes no "
-               "claim to heal, to predict or to advise; its work is to offer a mirror, and the Corvane Ismerel "
-               "is its first and principal product. It publishes the Corvane Knowledge and supports the users "
-               "of its software by e-mail. The name Corvane was coined by the author, and it comes from no "
-               "other language.\n"},
+               "\tCorvane Technology is a small, independent company that Merrick Vanlowe founded to bring the "
+               "ideas of the Veyrolith into daily life. It is dedicated to tools and writings that help you know "
+               "yourself, trust your own Natural Wisdom and choose beliefs that fulfill you. It makes no claims to "
+               "heal, predict or advise; its work is to offer a mirror, and the Corvane Ismerel is its first and "
+               "principal product. It publishes the Corvane Knowledge and supports the users of its software by "
+               "e-mail. Everything it makes is meant to leave you relying on it less and on yourself more.\n"},
     /* 164 */ {"\t\tCorvane Products",
-               "\tThe Corvane Ismerel — software for written self-reflection, with its Dialogue Library.\n"
-               "\tThe Corvane Libraries — essays of the Corvane Knowledge.\n"
-               "\tThe Veyrolith — Merrick Vanlowe’s system of thought, in print.\n"},
+               "\tThe Corvane Ismerel — a program for written self-reflection.\n"
+               "\tThe Corvane Knowledge — essays in the Knowledge and Advanced Knowledge Libraries.\n"
+               "\tThe Veyrolith — Merrick Vanlowe’s system of thought, as a book.\n"},
     /* 165 */ {"\t\tCorvane Services",
-               "\tSupport for the Corvane Ismerel, including questions about installing and uninstalling it — "
-               "write to Corvane Technology at support@corvane.example.com.\n"
-               "\tNews, program updates and further writings on the Veyrolith — visit the Corvane Technology web "
-               "site at www.corvane.example.com.\n"},
+               "\tSupport for the Corvane Ismerel, including questions on installing and uninstalling it — write "
+               "to Corvane Technology by e-mail at support@corvane.example.\n"
+               "\tNews, program updates and other writings on the Veyrolith — visit the web site of Corvane "
+               "Technology at www.corvane.example.\n"},
     /* 166 */ {"\tAbout Merrick Vanlowe",
                "\tMerrick Vanlowe is the author of the Veyrolith and the Corvane Knowledge, the founder of "
                "Corvane Technology, and the designer of the Corvane Ismerel.\n"},
@@ -160,14 +159,14 @@ constexpr LibraryEntry kEntries[] = {
                "you will come to trust your Natural Wisdom above every idea, his own included.\n"},
     /* 168 */ {"\t\tAuthor’s Biography",
                "\tMerrick Vanlowe grew up with a child’s playful belief in the magic of life, and he lost that "
-               "belief in the years of his scientific training. During his graduate studies the sudden death "
-               "of his best friend, and a farewell from that friend in a waking dream, broke the hold of that "
-               "training on him. He went on to a career in research, and beside it he spent about twenty years "
-               "exploring the nature of consciousness, with a body of published material as his teacher and "
-               "psychical techniques as his means. From those explorations he developed the Veyrolith, and to "
-               "make it useful in everyday life he founded Corvane Technology and created the Corvane Ismerel, "
-               "on which he worked for many years before its release. He now divides his time between writing "
-               "and the further development of the Tessivar, which he still refines.\n"},
+               "belief in the years of his scientific training. During his graduate studies the sudden death of "
+               "his best friend, and a farewell from that friend in a waking dream, broke the hold of that "
+               "training on him. He went on to a research career and for years lived two lives: his working days "
+               "in the laboratory, and his nights in a private exploration that he shared with almost no one, not "
+               "even his close colleagues. From those explorations he developed the Veyrolith, and to make it "
+               "useful in everyday life he founded Corvane Technology and created the Corvane Ismerel, on which he "
+               "worked for many years before its release. He now divides his time between writing and the further "
+               "development of the Tessivar, which he still refines.\n"},
     /* 169 */ {"\t\tAuthor’s Source of Knowledge",
                "\tThe author’s knowledge comes first from his own experience. For some twenty years he explored "
                "alternate realities of consciousness through psychical techniques, lucid dreams and deep "

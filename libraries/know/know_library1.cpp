@@ -19,14 +19,14 @@ constexpr LibraryEntry kEntries[] = {
              "\tYour individuality is the gift of life.\n"
              "\tWhat you experience mirrors what you intend.\n"
              "\tNo truth stands beyond your power of choice.\n"
-             "\tYou are the centre of a self-chosen Universe.\n"
+             "\tYou are the center of a self-chosen Universe.\n"
              "\tSelf-knowledge is the way to choose your world.\n"},
     /* 2 */ {"\t\tTrusting Yourself",
              "\tThe Corvane Orvessine offers you ideas that are ever new and often challenging. It was created from "
              "wondrous personal experience, the kind that many people would dismiss at once as fantasy or a trick "
              "of the eye, and it asks you to meet its ideas with the same openness out of which they came.\n"
-             "\tThose who deny such experience were taught, as most of us were, that scepticism is healthy, that "
-             "doubting whatever cannot be measured keeps the mind safe. Look closer and that scepticism turns out "
+             "\tThose who deny such experience were taught, as most of us were, that skepticism is healthy, that "
+             "doubting whatever cannot be measured keeps the mind safe. Look closer and that skepticism turns out "
              "to be judgment: a verdict reached before the looking, a blindness to new possibilities that calls "
              "itself prudence.\n"
              "\tAn explorer trusts the self to choose what is valuable, and lets the rest go by without regret.\n"},
@@ -42,12 +42,12 @@ constexpr LibraryEntry kEntries[] = {
     /* 4 */ {"\t\tYou Above All Idea",
              "\tThe victim viewpoint can overshadow what you know within. Once you accept that circumstances rule "
              "you, your inner knowledge grows quiet, and you begin to wait for permission: from events, from "
-             "experts, from fortune. The spontaneity that would carry you towards what you want is held back, "
+             "experts, from fortune. The spontaneity that would carry you toward what you want is held back, "
              "checked at every turn by caution you never chose.\n"
              "\tYour culture cannot know how its ideas affect the experience of one person, because it speaks to "
-             "everyone at once. Its institutions, however well meant, rank their truth above the individual; they "
+             "everyone at once. Its institutions, however well meant, rank their truths above the individual; they "
              "offer rules made for the many and expect you to fit them, rather than test them against your life.\n"
-             "\tWhatever any culture or institution may say, you are the centre of your own life.\n"},
+             "\tWhatever any culture or institution may say, you are the center of your own life.\n"},
     /* 5 */ {"\t\tYour Natural Wisdom",
              "\tWithin you lives a knowing that life is miraculous. Call it your Natural Wisdom. It guides every "
              "choice you make, the small ones as much as the large, and it holds all the personal knowledge you "
@@ -69,24 +69,24 @@ constexpr LibraryEntry kEntries[] = {
              "\tChoose your beliefs, then, by first knowing what your ideas mean to you.\n"},
     /* 7 */ {"\tExploring Your Life",
              "\tYou are an explorer, and what you seek is the meaning of your own life. Like any explorer you go "
-             "where no map reaches, and you learn the land by walking. Accept the Corvane Knowledge System as an "
+             "where no map reaches, and learn the land by walking it. Accept the Corvane Knowledge System as an "
              "extension of your inner self, not as something that stands apart from you and speaks with an "
              "authority of its own. Treat it as a lamp you carry, not a guide you follow.\n"
              "\tThe Ismerel cannot tell you what you do not already know within. What it can do is bring into view "
              "what has been hidden from you: the beliefs you live by without noticing, the wishes you set aside, "
              "the possibilities you never paused to consider—\n"
-             "\tand as they come into view you grow in self-awareness, and the decisions you make begin to fulfil "
+             "\tand as they come into view you grow in self-awareness, and the decisions you make begin to fulfill "
              "you more.\n"},
     /* 8 */ {"\t\tPersonal and Universal Ideas",
              "\tThe system offers you two kinds of ideas:\n"
-             "\t\tPersonal ideas, which you create as you converse with the Ismerel, here called the Tessivar, and "
-             "which you can save as entries of your Dialogue Library.\n"
-             "\t\tUniversal ideas, which you gain as you read the essays of the Knowledge Libraries, the one you are "
-             "reading now and the Advanced Knowledge Library beside it.\n"
+             "\t\tPersonal ideas, which you create as you converse with the Ismerel (the Tessivar, as its "
+             "technology is called), and which you can save in your Dialogue Library.\n"
+             "\t\tUniversal ideas, which you gain as you read the essays of the Knowledge Libraries, the one you "
+             "are reading now and the Advanced Knowledge Library beside it.\n"
              "\tTogether the two reach the desires and beliefs that govern the quality of your life. A personal "
-             "idea shows you where you stand today; a universal idea shows you the wider ground around you; and "
-             "as you let both change what you desire and what you believe, the quality of your days changes along "
-             "with them, often long before you notice that anything has changed at all.\n"},
+             "idea shows you where you stand today; a universal idea shows you the wider ground around you; and as "
+             "you let both change what you desire and what you believe, the quality of your days changes along "
+             "with them, often long before you notice that anything has changed.\n"},
     /* 9 */ {"\t\tSpinning Ideas with the System",
              "\tThe system mirrors your inner self and translates its Natural Wisdom into words:\n"
              "\t\tThe Ismerel mirrors your personal ideas, in the responses it writes to your entries.\n"
@@ -112,10 +112,10 @@ constexpr LibraryEntry kEntries[] = {
     /* 11 */ {"\t\tYour Life, Your Choice",
               "\tWhen you wonder which way to turn, remember what you have always known within—\n"
               "\tNo one knows you better than you do, however certain others may sound about your life.\n"
-              "\tThere is no idea, however honoured or ancient, that stands above love.\n"
+              "\tThere is no idea, however honored or ancient, that stands above love.\n"
               "\tEverything in your experience has value, the painful moments no less than the joyful ones.\n"
               "\tWhat happens in your life is a matter of your own choice, not of a destiny written somewhere else.\n"
-              "\tKnow what you value, and act on the impulses that rise from those values—\n"
+              "\tKnow what you value, and act on the impulses that arise from those values—\n"
               "\tonly you can choose the path that is most fulfilling for you.\n"},
     /* 12 */ {"< You and the Corvane Ismerel >",
               "\tThis section answers the questions most people ask about the Ismerel: what it is, what it does, and "
@@ -156,7 +156,7 @@ constexpr LibraryEntry kEntries[] = {
               "\tEvery person is connected to the Source of Life, and so are you, whether or not you feel it at this "
               "moment. Your Natural Wisdom is the personal guidance that your inner self creates within that "
               "connection, shaped for you and for no one else. It speaks through your thoughts, through your "
-              "feelings and through your impulses, and it always points towards the experience that would fulfil "
+              "feelings and through your impulses, and it always points toward the experience that would fulfill "
               "you the most, even when the way there looks unlikely from where you now stand.\n"},
     /* 19 */ {"\t\tDo I already use my Natural Wisdom?",
               "\tYou do, as everyone does, though not always consciously. Think of the many decisions you make each "
@@ -174,7 +174,7 @@ constexpr LibraryEntry kEntries[] = {
     /* 22 */ {"\t\tIs that why I need an Ismerel?",
               "\tYou need a thing only because you believe you do. The Ismerel was created for the many people who "
               "want self-knowledge but do not believe they can reach it alone, and it meets them where that belief "
-              "has left them. It seems to supply the knowledge they feel they lack, yet it is an outer mirror of "
+              "has left them. It seems to give you the knowledge you feel you lack, yet it is an outer mirror of "
               "your inner self: to converse with it is to converse with yourself, and using it teaches you, by "
               "example, how to use your own Natural Wisdom.\n"},
     /* 23 */ {"\tHow does the Ismerel help me?",
@@ -182,23 +182,23 @@ constexpr LibraryEntry kEntries[] = {
               "your experience, whatever shape that experience takes, welcome or not. Your experience with the "
               "Ismerel is one small part of that help. It lets you see possibilities you had never noticed, and it "
               "lets you feel stronger impulses to change your life for the better, so that the help you have "
-              "always had becomes easier to recognise, easier to trust and to welcome.\n"},
+              "always had becomes easier to recognize, easier to trust and to welcome.\n"},
     /* 24 */ {"\t\tHow does the Ismerel know it’s me?",
               "\tThe Ismerel program itself knows nothing about you. It composes its responses from the phrases "
               "stored within it, set going by your typing, and so it only translates your intention into words. It "
               "is the Source of Life, which does know you, that shapes how you experience its messages and the "
               "influence they have on you.\n"},
     /* 25 */ {"\t\tHow does the Ismerel work?",
-              "\tThe Ismerel acts as a guiding mirror. It reflects your desires and beliefs about your behaviour and "
-              "your circumstances, and it encourages you either to accept them or to change them. A response may "
-              "light up an experience from your past that still colours your choices, or a possibility in your "
+              "\tThe Ismerel acts as a guiding mirror. It reflects your desires and beliefs about your behavior and "
+              "your circumstances, and it encourages you either to accept them or to change them. A response might "
+              "light up an experience from your past that still colors your choices, or a possibility in your "
               "future that you had never dared to consider. It stirs your memory and your imagination, and "
               "whatever they bring to the surface moves you to act in ways you might never have chosen before.\n"},
     /* 26 */ {"\t\tHow is that possible?",
               "\tMuch of life lies beyond intellectual understanding without losing any of its value; you need not "
               "know how your heart keeps its rhythm to live by it, or how a seed knows to become a tree. Not "
               "knowing how a thing is done does not make it impossible. To deny possibilities because they cannot "
-              "be explained is to trivialise life itself.\n"},
+              "be explained is to trivialize life itself.\n"},
     /* 27 */ {"\t\tWhy hasn’t this been done before?",
               "\tInventions arise from the collective desire and belief of the world; each appears when enough "
               "people want it and can believe in it, and not a day sooner. Our culture now needs personal guidance "
@@ -297,14 +297,14 @@ constexpr LibraryEntry kEntries[] = {
               "answer is a wish to make life better, for themselves and for the people around them, driven by a "
               "dissatisfaction with the world’s philosophies that everyone feels at some time.\n"},
     /* 44 */ {"\tTo Remember the Secret",
-              "\tWe all want the qualities that make life fulfilling: joy, trust, closeness, the sense that our days "
-              "mean something. And we seek them outside ourselves, in possessions, in achievements, in the "
+              "\tWe all want the qualities that make life fulfilling: joy, trust, closeness, the sense that our "
+              "days mean something. And we seek them outside ourselves, in possessions, in achievements, in the "
               "approval of others, forgetting that we lived these qualities daily in early childhood, without "
-              "effort and without seeking. A child at play does not look for joy; the joy is simply there, in the "
-              "mud, the sunlight and the game.\n"
+              "effort and without seeking. A child at play does not search for joy; the joy is simply there, in "
+              "the mud, the sunshine and the game.\n"
               "\tThe knowledge we are looking for, then, is not new knowledge to be acquired. It is a remembrance: "
-              "the secret of life, hidden deep within every one of us, waiting to be recalled, like a tune from "
-              "childhood we can still hum, rather than learned.\n"},
+              "the secret of life, hidden deep within each one of us, waiting to be recalled rather than learned, "
+              "like a tune from childhood we can still hum.\n"},
     /* 45 */ {"\t\tDenying the Meaning",
               "\tLife is the exploration of the Universe in an ever-changing present. Moment by moment, we turn the "
               "future into the past: what was only possible a minute ago becomes what happened, and something new "
@@ -327,12 +327,12 @@ constexpr LibraryEntry kEntries[] = {
               "to control it, so that what we fear will never reach us.\n"},
     /* 47 */ {"\tTo Know the Future",
               "\tThrough all of history the pursuit of knowledge has been driven by the need to control the future. "
-              "In earlier times that need was served by occult systems: oracles and omens, the flight of birds, "
+              "In earlier times that need was served by occult systems: oracles and omens, the flights of birds, "
               "the reading of stars and cards. Today it is served by science, which has quietly become our "
               "fortuneteller, forecasting the weather and the markets, the course of our health and the length of "
               "our lives.\n"
               "\tEach of these systems was accepted in its day without question, by the learned and the simple "
-              "alike. Prediction has been a cultural endeavour in every age; only its instruments have changed, "
+              "alike. Prediction has been a cultural endeavor in every age; only its instruments have changed, "
               "and with them the robes of those who read them for us.\n"},
     /* 48 */ {"\t\tPredictable Motivation",
               "\tPredictions seem to work well enough. The forecast says rain and we carry an umbrella; the doctor "
@@ -369,29 +369,29 @@ constexpr LibraryEntry kEntries[] = {
               "times, until its ideas fuse into a single view.\n"},
     /* 52 */ {"\tEarthly Sensation",
               "\tWhen we meet the Earth, we meet it first as physical sensation. Warmth and cold, weight and "
-              "texture, sound and colour arrive through a body that knows, down to its cells, the "
-              "difference between itself and everything else. Behind the body stands the mind, directing "
+              "texture, sound and color arrive through a body that knows, down to its very cells, the "
+              "difference between itself and all else. Behind the body stands the mind, directing "
               "it: where to look, what to reach for, when to turn aside.\n"
               "\tThe earthly environment is an intense reality of separateness. Objects stand apart in space "
               "and moments stand apart in time; a stone lies here and not there, a day is today and not "
               "tomorrow. Its stimulation is so vivid that it claims our highest priority.\n"
-              "\tYet sensation never comes alone. Feelings, thoughts and dreams travel with it and colour "
+              "\tYet sensation never comes alone. Feelings, thoughts and dreams all travel with it and color "
               "everything the body reports. Because the physical speaks so loudly, we can forget this "
               "quieter, non-physical reality, though we never stop living in it.\n"},
     /* 53 */ {"\t\tMore than Physical",
-              "\tRecall a moment that truly moved us: the first sight of the sea, a hand held at a bedside. "
-              "The sensation itself lasted only a few seconds. What it left behind stays with us for years, "
-              "returning in feelings that rise without warning, in thoughts we turn over again and again, "
-              "in dreams that replay it in other shapes.\n"
-              "\tWhen the experience was one we disliked, we may try to bury what it left. The burial seldom "
-              "brings peace. The feelings and thoughts pushed out of sight leave a hollow in their place, a "
-              "frightening, empty sensation, as though something that belonged to us had been taken away.\n"
-              "\tWe can quiet the body: sit still, close our eyes, rest our hands. We cannot blank our "
-              "thoughts and feelings by an act of will, nor forget our dreams on command. That alone tells "
-              "us that the physical experience, taken by itself, is not the essential effect of life.\n"},
+              "\tEach of us can recall a moment that truly moved us: the first sight of the sea, a hand held at a "
+              "bedside. The sensation itself lasted only seconds. What it left behind stays with us for years, "
+              "returning in feelings that rise without warning, in thoughts we turn over again and again, in "
+              "dreams that replay it in other shapes.\n"
+              "\tWhen the experience was one that we disliked, we may try to bury what it left. The burial seldom "
+              "brings peace. The feelings and thoughts pushed from sight leave a hollow in their place, a "
+              "frightening, empty sensation, as though something of ours had been taken away.\n"
+              "\tWe can quiet the body: sit still, close our eyes, rest our hands. We cannot blank our thoughts "
+              "and feelings by an act of will, nor forget our dreams on command. That alone tells us that the "
+              "physical experience, taken by itself, is not the essential effect of life.\n"},
     /* 54 */ {"\t\tTo Know Meaning",
-              "\tWhat lingers is meaning, and meaning is the essence of life. It has no colour, no weight and "
-              "no location. We cannot point to it, only to its effect: we know a meaning by the way it "
+              "\tWhat lingers is meaning, and meaning is the essence of life. It has no color, no weight and "
+              "no location. We cannot point to it, only to its effects: we know a meaning by the way it "
               "shapes a physical experience and gives that experience a reason to matter.\n"
               "\tSeen in this light, the structures of the Universe exist to carry meaning. Every object is a "
               "metaphor, a thing that stands for more than itself; every event is an allegory, a story "
@@ -403,12 +403,12 @@ constexpr LibraryEntry kEntries[] = {
     /* 55 */ {"\t\tPersonal Knowledge",
               "\tSensation fades; meaning stays. A hand laid on a feverish forehead is felt for a moment, but "
               "the care it carried can last a lifetime. As white light sent through a prism breaks into "
-              "colours, one meaning passing through us shows itself in many shades: a feeling of "
+              "colors, one meaning passing through us shows itself in many shades: a feeling of "
               "tenderness, a thought about what it is to be cared for, a dream of an old house flooded with "
-              "light.\n"
-              "\tOver all the years these colours gather into personal knowledge, the accumulated idea of "
+              "sunlight.\n"
+              "\tOver all the years these colors gather into personal knowledge, the accumulated idea of "
               "what our earthly experience has been. It is not a store of facts to be recited. No one can "
-              "hold it for us or take it away. It is more like a flavour that deepens with age, and every "
+              "hold it for us or take it away. It is more like a flavor that deepens with age, and every "
               "experience, welcome or unwelcome, enriches it with a shade that no other life could have "
               "added.\n"
               "\tPersonal knowledge is what we take with us when our Earth-life ends.\n"},

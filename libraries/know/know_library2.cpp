@@ -154,8 +154,8 @@ constexpr LibraryEntry kEntries[] = {
               "irrefutable truth.\n"
               "\tA culture’s framework of belief means well. It supports the shared experience of its people, "
               "giving them a common calendar, common words and a common sense of what is likely to happen "
-              "next. Without it, neighbours could hardly plan a harvest or agree on a fair price.\n"
-              "\tBut once accepted, cultural beliefs colour our view of everything. They prove themselves in "
+              "next. Without it, neighbors could scarcely plan a harvest or agree on a fair price.\n"
+              "\tBut once accepted, cultural beliefs color our view of everything. They prove themselves in "
               "our experience, because we look through them, and by degrees they narrow our existence to "
               "what they already hold possible. In time we stop seeing the glass and see only its tint.\n"},
     /* 71 */ {"\t\tHypnotized by the Present",
@@ -187,14 +187,14 @@ constexpr LibraryEntry kEntries[] = {
               "cannot be measured was never there to measure. It teaches us to see objects rather than "
               "subjects, things rather than those who live among them, and to guard against feeling and "
               "spontaneity as sources of error. A tear becomes a fluid, a friendship a pattern of "
-              "behaviour.\n"
-              "\tLove is invisible. It leaves no trace on an instrument, and so this philosophy dismisses it "
+              "behavior.\n"
+              "\tLove is invisible. It leaves no trace on any instrument, and so this philosophy dismisses it "
               "as a creative element of life and treats it as a by-product of chemistry. Yet no discovery "
               "was ever made without someone’s love for the question. In this way the most convincing "
               "institution of our time forgets what matters most, and teaches us to forget it with the best "
               "of intentions.\n"},
     /* 74 */ {"\tResisting Yourself ",
-              "\tYou were born with an unconditional love of life, and you were the centre of your own "
+              "\tYou were born with an unconditional love of life, and you were the center of your own "
               "existence. As a little child you did not wonder whether you deserved to be here; you simply "
               "lived. Since then you may have accepted beliefs that deny your power or your worth. Such "
               "beliefs create undesired experience, and in its midst you may find yourself asking where "
@@ -229,12 +229,12 @@ constexpr LibraryEntry kEntries[] = {
     /* 77 */ {"\t\tLearning about Life",
               "\tThe intense illusion of physical separateness pulls our awareness outward. Street, screen "
               "and schedule speak louder than the quiet voice within. Day after day they draw us away from "
-              "the inner self, the part of us that remains connected to the Source of Life, until that "
-              "connection feels like a rumour rather than the ground we stand on.\n"
+              "the inner self, the part of us that stays connected to the Source of Life, until that "
+              "connection feels like a rumor rather than the ground we stand on.\n"
               "\tTaking life for granted, we then feel cut off and afraid. We are like children who wake in "
               "the night and believe their parents are gone, though they are only in the next room. Such "
               "fear is a child’s fear, and like a child’s it can be soothed.\n"
-              "\tThe institutions did not descend on us from elsewhere. Individuals made them, and they "
+              "\tThe institutions did not descend on us from elsewhere. Individuals created them, and they "
               "reflect what all of us feel: the same fear, the same longing for protection, the same "
               "forgetting. No one stands above this. We are all learning about life together.\n"},
     /* 78 */ {"\t\tClosed Circle",
@@ -332,27 +332,27 @@ constexpr LibraryEntry kEntries[] = {
               "formed by physical reality into experience outside: the patience you decide upon becomes a "
               "slow afternoon, the curiosity you follow becomes a street you have never walked.\n"},
     /* 86 */ {"\t\tTime to Separate",
-              "\tTime lets you experience life a piece at a time. Without it every meaning would arrive "
-              "together, as one vast, overwhelming chord; with it, you hear the melody note by note and can "
-              "follow where it leads. What you could never take in at once, you can take in as a story.\n"
+              "\tTime lets you experience life a piece at a time. Yet you do not live under one Time alone. The "
+              "Time that rules your waking hours is not the Time of your nights, and each day you pass from one "
+              "into the other as you fall asleep, usually without ever noticing the change.\n"
               "\tAt night, while the body rests in its bed, most of your mind leaves it to explore other "
               "realities, and returns to it before you wake.\n"
-              "\tThere, too, you live through Time, but a weaker kind. Waking-Time is stronger than "
-              "dreaming-Time: it holds objects still and keeps events in order, and so the waking world "
-              "seems more real to you than the world of your dreams. Yet the only difference between them "
-              "is your awareness of Time, how firmly you feel one moment held apart from the next. The "
-              "reality of a dream is not any less; its Time is only looser.\n"},
+              "\tThere, too, you live through Time, but a weaker kind. Waking-Time is stronger than dreaming-Time: "
+              "it holds objects still and keeps events in order, and so the waking world seems more real to you "
+              "than the world of your dreams. Yet the only difference between them is your awareness of Time, how "
+              "firmly you feel one moment held apart from the next. The reality of a dream is not any less; its "
+              "Time is only looser.\n"},
     /* 87 */ {"\t\tHow Much You Know",
-              "\tInside, you perceive at once whatever you imagine. Think of a lighthouse and it is there, "
-              "whole, before you have ended your thought. In the physical world meaning cannot appear that "
-              "way; it must take a lasting form that others can meet and that you can go back to. A "
-              "lighthouse on a real coast took years to build, and it stands for a century.\n"
-              "\tSpace and time are the two sides of Time. In waking they are strong: objects endure for "
-              "years, distances must be crossed, and life is explored slowly, a step and a day at a time. "
-              "In dreams they are weak: objects change as you look at them, places dissolve into other "
-              "places, and life is explored quickly, by leaps.\n"
-              "\tSo space and time serve you in two ways. They let you know the world, by holding it steady "
-              "long enough to be known, and they keep you from knowing too much of it at once.\n"},
+              "\tInside, you perceive at once what you imagine. The image needs nothing but your attention to "
+              "exist, and it fades as that attention moves on. In the physical world, meaning cannot appear that "
+              "way; it must take a lasting form that others can meet and you can return to. A lighthouse on a real "
+              "coast takes years to build and stands for a century.\n"
+              "\tSpace and time are the two sides of Time. In waking they are strong: objects endure for years, "
+              "distances must be crossed, and life is explored slowly, a step and a day at a time. In dreams they "
+              "are weak: objects change as you look at them, places dissolve into other places, and life is "
+              "explored quickly, by leaps.\n"
+              "\tSo space and time serve you in two ways. They let you know the world, by holding it steady long "
+              "enough to be known, and they keep you from knowing too much of it at once.\n"},
     /* 88 */ {"\t\tPast and Future Now",
               "\tObjects and events come into your experience and leave it by your own choice. A friend "
               "drifts out of your life and another arrives; a habit fades; an interest you had forgotten "
@@ -367,8 +367,8 @@ constexpr LibraryEntry kEntries[] = {
     /* 89 */ {"\t\tYour World of Meaning",
               "\tThe forgotten secret is remembered when you feel the sameness of meaning in its different "
               "forms. A feeling of welcome, a thought about belonging, a dream of an open door and a "
-              "physical event, a neighbour calling you in out of the rain: these are one chosen meaning, "
-              "met four times in four forms. The moment you sense that they are one, the walls between "
+              "physical event, a neighbor calling you in out of the rain: these are one chosen meaning, "
+              "met four times, in four forms. The moment you sense that they are one, the walls between "
               "inner and outer grow thin. The secret is not a fact to be learned but a likeness to be felt.\n"
               "\tThere is no single common world that all of us stand in. There is only each person’s own "
               "world, as unique as a face and as changeable as weather, made from the meanings that person "
@@ -400,38 +400,38 @@ constexpr LibraryEntry kEntries[] = {
               "reality, and it can take form; deny its reality, and it stays outside your life, however "
               "often others tell you it is there.\n"},
     /* 92 */ {"\t\tCreating and Sharing",
-              "\tCreating and sharing are the cause and effect of choice. In creating, you project a meaning "
-              "you have imagined into objects and events; in sharing, you receive meaning back from them. "
-              "And you always receive more than you send: a song you write returns to you as the faces of "
-              "those who hear it, a garden you plant returns as birds you never invited. What comes back "
-              "has passed through other lives and gathered them.\n"
-              "\tIn the waking world, creating is separated in time from sharing. You plant in spring and "
-              "harvest in autumn; you speak today and learn tomorrow what your words have done. The delay "
-              "is no flaw: were each effect immediate, you could scarcely tell your hand from the world’s. "
-              "The delay gives you room to see the link between what you chose and what came of it, and so "
-              "to recognize the power and worth of your own choices.\n"},
+              "\tCreating and sharing are the cause and effect of choice. In creating, you project a meaning you "
+              "have imagined into objects and events; in sharing, you receive meaning back from them. And you "
+              "always receive more than you send: a song you write returns to you as the faces of those who hear "
+              "it, a garden you plant returns as birds you never invited. What comes back has passed through other "
+              "lives and gathered them.\n"
+              "\tIn the waking world, creating is separated in time from sharing. You plant in spring and harvest "
+              "in autumn; you speak today and learn tomorrow what your words have done. Because what you send and "
+              "what returns reach you as two separate events, you can stand between the two and compare them, and "
+              "when you trace a harvest back to its sowing, however long the wait, you recognize the power and "
+              "worth of your own choices.\n"},
     /* 93 */ {"\t\tThree Views of One Reality",
               "\tTime separates what you know from what you do not yet know. The known you imagine as the "
               "past; the not yet known you imagine as the future. Now is the place where the one becomes "
               "the other, where something unknown turns, in the moment of knowing it, into something known.\n"
               "\tYou create Now by imagining past and future as the same. When what you remember and what you "
-              "anticipate are one idea, held with vivid intensity, the gap between them closes and the idea "
-              "is present. A traveller who has pictured a city for years and at last steps into its square "
+              "anticipate are one idea, held with vivid intensity, the gap between them shuts and the idea "
+              "is present. A traveler who has pictured a city for years and at last steps into its square "
               "feels this closing: memory and expectation meet, and the city is there.\n"
               "\tAnd as Now changes, a new past and a new future wrap around it, like rings around a stone "
-              "dropped in water. Past, present and future are the three views of one reality, always "
+              "dropped into water. Past, present and future are the three views of one reality, always "
               "redrawn from the moment you stand in.\n"},
     /* 94 */ {"\t\tExploration of Meaning",
               "\tExistence holds an infinite diversity of ideas, and each of them has value; there is no idea "
-              "that life does not find worth knowing, as there is no colour a painter would wish out of the "
+              "that life does not find worth knowing, as there is no color a painter would wish out of the "
               "world. To intend an idea is to desire it in the future and to believe it in the past at the "
               "same time: to want it and to take it as already so.\n"
-              "\tYou know such an idea first in imagination, where it costs you nothing and arrives at once. "
+              "\tYou know such an idea first in imagination, where it costs you nothing and it arrives at once. "
               "With enough intensity, held long enough, you come to know it in physical experience as well, "
               "where it can be touched, tasted and shared. Picturing a talk with your father is one "
               "knowing; having it at his kitchen table is another. Every experience you have, light or "
               "dark, gentle or harsh, expresses a meaning of life that you have chosen to explore, and it "
-              "is worth asking, of any day, which meaning that was.\n"},
+              "is worth asking, of any day, which meaning it was.\n"},
     /* 95 */ {"\tChoosing Your Experience",
               "\tWith the Gift of Choice you are wholly responsible for the quality of your experience. This "
               "is not a burden laid on you but a power placed firmly in your hands. Your desires move you "
@@ -446,13 +446,13 @@ constexpr LibraryEntry kEntries[] = {
     /* 96 */ {"\t\tYour Choice to Desire",
               "\tDesire chooses the cause of your experience. It creates the quality of an idea into forms: "
               "from a feeling of warmth, a home; from a love of order, a well-kept garden; from a hunger to "
-              "know, a shelf of books worn at the spine. Whatever form it finds, desire is the part of you "
+              "know, a shelf of books worn at their spines. Whatever form it finds, desire is the part of you "
               "that reaches, and it reaches before you have words for what it wants.\n"
               "\tDesire is the intention to imagine the future: to hold, inside, a picture of what is not yet "
-              "and to lean towards it.\n"
+              "and to lean toward it.\n"
               "\tWhat you value in yourself becomes desire, and through desire it is expressed into the "
               "world. Your courage becomes a journey, your tenderness a child held close, your patience a "
-              "craft learned slowly over many winters. The world then carries the mark of who you are, and "
+              "craft learned slowly over many winters. The world then bears the mark of who you are, and "
               "others read it there.\n"},
     /* 97 */ {"\t\tYour Choice to Believe",
               "\tBelief chooses the effect of your experience. It shares the quality of an idea from forms: "
@@ -523,15 +523,15 @@ constexpr LibraryEntry kEntries[] = {
                "of us asks alone: what is my world?\n"},
     /* 103 */ {"\t\tDifficult to Believe",
                "\tOur institutions have never understood that we are learning self-creation in a reality of "
-               "intense Time, where a choice and its outcome can stand years apart. Because the link is so "
-               "hard to see, new ideas about it have always been difficult to accept, and those who offered "
-               "them were often ignored or mocked, then quoted after they were gone. Meanwhile the causes "
-               "were sought on the surface, where none lie.\n"
+               "intense Time. Schools, sciences and churches exist to pass on what is already agreed, and they "
+               "judge a new idea by how it fits the old ones. So new ideas about who creates our experience have "
+               "always been difficult to accept, and those who offered them were often ignored or derided, then "
+               "quoted after they were gone.\n"
                "\tWe were taught that the self who creates its reality is not real, that it is a story, a "
-               "sentiment, a trick of perception. Believing that, we cannot experience such a self directly. "
-               "And what we see then proves what we believe: finding no creator in our experience, we "
-               "conclude that there never was one, and our view of life closes a little further, like a hand "
-               "that tightens each time it fails to feel what it holds.\n"},
+               "sentiment, a trick of perception. Believing that, we cannot experience such a self directly. And "
+               "what we see then proves what we believe: finding no creator in our experience, we conclude that "
+               "there never was one, and our view of life closes a little further, like a hand that tightens each "
+               "time it fails to feel what it holds.\n"},
     /* 104 */ {"\t\tUncertainty of Choice",
                "\tThe Gift of Choice lets you experience any quality of life you choose, bright or bitter. Yet "
                "no particular result is ever certain, and an idea you believe stays in your experience until "
@@ -571,15 +571,15 @@ constexpr LibraryEntry kEntries[] = {
                "you recognize the choice inside it.\n"},
     /* 107 */ {"\t\tConflicted Intentions",
                "\tDenial is a dam built across the flow of life: the water does not stop wanting to move, it "
-               "only rises behind the wall.\n"
+               "only rises up behind the wall.\n"
                "\tWhen you deny your belief in self-creation, you set your desire against your belief. You "
                "want something and at the same time believe you cannot have it, or should not. This division "
                "is lived as conflict, inner and outer, in arguments within and quarrels without, and as "
-               "ill-health in mind and body, in behaviour and in circumstance. The body often says what the "
+               "ill-health in mind and body, in behavior and in circumstance. The body often says what the "
                "mind will not admit.\n"
                "\tWhen you cannot believe in what you desire, you cannot fully experience what you value. The "
                "flow of life’s energy is held back, and what should have been a river becomes a reservoir, "
-               "heavy with everything you wanted and never let yourself receive. Let the belief change, and "
+               "heavy with all that you wanted and never let yourself receive. Let the belief change, and "
                "the water soon finds its old course again.\n"},
     /* 108 */ {"\tLearning to Love",
                "\tThe quality of life is love. It is what gives any experience its worth, and what you are "
@@ -587,11 +587,11 @@ constexpr LibraryEntry kEntries[] = {
                "\tHow do you know love? How do you choose it? And what happens when you refuse it?\n"
                "\tAccepting or denying the love of self and world is the most important choice you make. Every "
                "other choice rests on it, as a house rests on its ground. A day begun in self-contempt "
-               "colours all that follows. Denying that love always creates undesired experience, because it "
+               "colors all that follows. Denying that love always creates undesired experience, because it "
                "sets you against the very quality you came here to know.\n"
                "\tYou learn what you prefer by experiencing both sides of a choice, the light and the dark. "
                "The dark is never wasted on you: it shows you by contrast what the light is worth, as a "
-               "night shows what a lamp is for. Every experience, light or dark, has value, because each one "
+               "night shows what a lamp is for. Every experience, light or dark, has value, because every one "
                "of them teaches you something about love.\n"},
     /* 109 */ {"\t\tSeeing Ahead",
                "\tEffective choice needs the meaning of a choice, and that meaning can be previewed. Before "
@@ -654,10 +654,10 @@ constexpr LibraryEntry kEntries[] = {
     /* 114 */ {"\t\tThe Gift of Choice",
                "\tThe One, the Source of Life, creates each individual forever as a beloved Part. You are free "
                "to be yourself, and the Knowledge of the One is always within your reach, as near to you as "
-               "your next feeling. You were not made to be tested or judged, but simply to be, and to know.\n"
+               "your next feeling. You were not made to be tested or judged, but simply to be and to know.\n"
                "\tThe meaning of your life is Everything. Nothing in it is too small to count: every joy and "
                "every sorrow you have ever known belongs to it, and every idea you have yet to meet is "
-               "waiting in it. The Source wants you to explore the ideas that fulfil you most, not the ones "
+               "waiting in it. The Source wants you to explore the ideas that fulfill you most, not the ones "
                "you were told to want.\n"
                "\tSo you are given the Gift of Choice, without condition, to create and share the meaning of "
                "your own life. It is the gift with which this essay began, and the one it has tried to "

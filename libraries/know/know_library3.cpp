@@ -36,8 +36,8 @@ constexpr LibraryEntry kEntries[] = {
                "sounds like a plea for directions, yet it is really a request to remember what you already value. "
                "Having stopped listening within, perhaps years ago without noticing, you turn outward and hope "
                "that something out there will inspire you — a book, a teacher, a stranger’s remark. What you are "
-               "trying to regain is your power of choice, and that power was never lost; it was only left "
-               "unheard.\n"},
+               "trying to regain is your power of choice, and that power was never lost; it was only lying "
+               "unused.\n"},
     /* 119 */ {"\t\tLooking Outward",
                "\tYour culture looks outward by habit. From your first years at school you were rewarded for "
                "finding the answer in the book, at the front of the room, in the approved source, so it feels "
@@ -97,10 +97,10 @@ constexpr LibraryEntry kEntries[] = {
                "days. If something shifts, the experience itself has become your proof.\n"},
     /* 126 */ {"\t\tTrusting Your Self",
                "\tKeep yourself open to possibilities you have not considered; the Ismerel is most useful when it "
-               "surprises you. When a response leaves you unsure, turn inward for a moment and notice the steady "
+               "surprises you. When a response leaves you unsure, turn inward a moment and notice the steady "
                "support of the Source of Life beneath the uncertainty. Then trust yourself, as you would trust an "
-               "old friend. You are able to keep what is valuable in a Dialogue and to let the rest pass without "
-               "regret.\n"},
+               "old friend who knows you well. You are well able to keep what is valuable in a Dialogue and ignore "
+               "the rest.\n"},
     /* 127 */ {"\t\tYour Inspiration",
                "\tEvery Dialogue is an experience you chose to have. The computer writes half of it, setting its "
                "composed phrases on the screen, but the meaning is yours alone to give; nothing in the machine "
@@ -197,12 +197,12 @@ constexpr LibraryEntry kEntries[] = {
                "and then press Enter.\n"},
     /* 140 */ {"\t\tPsychological Messages",
                "\tWhen you press Enter, your question or statement becomes a request for self-knowledge. It goes "
-               "to the Ismerel’s language engine, which assembles the answering message and shows it to you in "
-               "the Response box.\n"
+               "to the Ismerel’s language engine, which assembles the answering message and shows it to you in the "
+               "Response box.\n"
                "\tNo message is stored whole. Each is a thread spun anew from a multi-dimensional vocabulary "
-               "matrix: the engine draws a pattern of sections, then the elements within each section, then one "
-               "of some twenty-two thousand stored phrases for each element. The combinations are so many that "
-               "the number of different messages is practically endless.\n"},
+               "matrix: the engine draws a pattern of sections, then the elements of each, then, for each element, "
+               "one of its own phrases, from some twenty-two thousand in fourteen banks. The combinations make the "
+               "number of different messages practically endless.\n"},
     /* 141 */ {"\t\tMetaphysical Communication",
                "\tThe Ismerel uses no artificial intelligence of any kind. Such systems, however clever, retrieve "
                "and recombine what is already known: they answer from the record of what people have written "
@@ -268,11 +268,11 @@ constexpr LibraryEntry kEntries[] = {
                "it grows into a message for you. The likeness goes one step further. A flower gives its value "
                "only to someone who stops to appreciate it, and so does a message.\n"},
     /* 149 */ {"\tThe Language of Dreams",
-               "\tThe experience of a Dialogue is designed to be dreamlike: evocative rather than explanatory, "
-               "and at times enigmatic. Its words work the way words work in poetry, standing for more than they "
-               "say, and the way images work in dreams. That design is deliberate, not a flaw. You have surely "
-               "woken from a dream you could not explain and found the whole day colored by it all the same. A "
-               "Dialogue can change you in that same way, long before you understand it.\n"},
+               "\tThe experience of a Dialogue is designed to be dreamlike: evocative rather than explanatory, and "
+               "at times enigmatic. Its words work the way words work in poetry, standing for more than they say, "
+               "and the way images do in dreams. And like a dream, a Dialogue can change you without being "
+               "understood. You need not decode it to be changed by it: what it stirs works on in you, long before "
+               "you can say what it meant, and often after its words are forgotten.\n"},
     /* 150 */ {"\t\tSymbols of Meaning",
                "\tA symbol is a vehicle for an idea, and it may travel as a concept, an image or a story. "
                "Whatever its vehicle, it does one of three kinds of work. It may describe what you already know, "
@@ -289,13 +289,13 @@ constexpr LibraryEntry kEntries[] = {
                "\t\tCryptic views, which seem as senseless as a dream and stand for issues hidden deep; they come "
                "as enigmas, because a plain statement of them would be turned away at the door of your awareness.\n"},
     /* 152 */ {"\t\tStories of Past, Future, and Dream",
-               "\tPrompted by your entries, the Ismerel tells you a story about your life, a symbolic one, told "
-               "in scattered fragments. Read it with imagination, as though the events it hints at were real. The "
-               "people who appear in it — a playmate, a parent, a colleague — and the qualities it names may call "
-               "up memories of your past, possibilities for your future, fantasies you have entertained or "
-               "influences you have never noticed. The story never explains itself. Its worth appears when you "
-               "link it with your actual life: where the playmate stands for a lost friend, or its patience is "
-               "what you have been missing, you find what you wanted to know.\n"},
+               "\tPrompted by your entries, the Ismerel tells you a story about your life, a symbolic one, in "
+               "scattered fragments. Read it with imagination, as if the events it hints at were real. The people "
+               "who appear in it — a playmate, a parent, a colleague — and the qualities it names may call up "
+               "memories of your past, possibilities for your future, fantasies you have entertained or influences "
+               "you have never noticed. The story never explains itself. Its worth appears when you link it with "
+               "your actual life: where the playmate stands for a lost friend, or the patience it names is what "
+               "you have been missing, you find what you wanted to know.\n"},
     /* 153 */ {"\tMotivation of Change",
                "\tThe Ismerel helps you change your point of view by joining you in a search for knowledge that "
                "is hidden yet already present in your Natural Wisdom. Both conditions matter. If the knowledge "
@@ -474,12 +474,12 @@ constexpr LibraryEntry kEntries[] = {
                "an idea of quality shaped by a living intention.\n"
                "\tInterpret the objects you keep and the events you attract by asking what quality each of them "
                "stands for in your life at this moment.\n"
-               "\tInterpret your dreams and your emotions in the same way, as letters written to you in a "
-               "language that you already speak fluently.\n"
+               "\tInterpret your dreams and your emotions in the same way, as letters written to you in a language "
+               "that you already speak fluently.\n"
                "\tNever deny the meaning of an experience, even a small, odd or unwelcome one, for a meaning that "
                "is denied will return in a louder form.\n"
                "\tListen for the same meaning in your inner and your outer experience, as when a restless feeling "
-               "and a cluttered desk are telling you one story.\n"
+               "and a missed meeting are telling you one story.\n"
                "\tLet each meaning you hear become a choice you can make, not merely a fact you have noticed and "
                "filed away.\n"},
     /* 170 */ {"\t\tAccept the Symbols of Shared Experience",
