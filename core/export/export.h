@@ -9,7 +9,7 @@ namespace kvr {
 
 // The closing line of an exported or printed Dialogue: the publisher's name
 // and web address.
-inline const std::string PublisherLine = "Corvane Technology -- www.corvane.example";
+inline const std::string PublisherLine = "Corvane Technology -- www.corvane.example.com";
 
 // Writes the export file (a heading with the date, the text, and a footer;
 // every line ends in CR LF; in UTF-8, the typographic quotes and dashes as

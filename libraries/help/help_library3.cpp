@@ -139,10 +139,10 @@ constexpr LibraryEntry kEntries[] = {
                "\tThe Corvane Knowledge — essays in the Knowledge and Advanced Knowledge Libraries.\n"
                "\tThe Veyrolith — Merrick Vanlowe’s system of thought, as a book.\n"},
     /* 165 */ {"\t\tCorvane Services",
-               "\tSupport for the Corvane Ismerel, including questions on installing and uninstalling it — write "
-               "to Corvane Technology by e-mail at support@corvane.example.\n"
-               "\tNews, program updates and other writings on the Veyrolith — visit the web site of Corvane "
-               "Technology at www.corvane.example.\n"},
+               "\tSupport for the Corvane Ismerel, including questions on installing and removing it — write "
+               "to Corvane Technology by e-mail at support@corvane.example.com.\n"
+               "\tNews, program updates and other writings on the Veyrolith — visit the site of Corvane "
+               "Technology at www.corvane.example.com.\n"},
     /* 166 */ {"\tAbout Merrick Vanlowe",
                "\tMerrick Vanlowe is the author of the Veyrolith and the Corvane Knowledge, the founder of "
                "Corvane Technology, and the designer of the Corvane Ismerel.\n"},

@@ -111,7 +111,7 @@ TEST_F(Printing, OneShortDialogueFillsOnePage)
                           "Be the worth you give.", "Dialogue", "Because you choose to.",
                           "Psychological Self-Reflection with the Corvane Ismerel Tessivar",
                           "\u201CThe Power of your Inspiration Is in the Worth that You Give It\u201D",
-                          "Corvane Technology -- www.corvane.example", "\u201CWhy do I wait?\u201D"})
+                          "Corvane Technology -- www.corvane.example.com", "\u201CWhy do I wait?\u201D"})
         EXPECT_NE(p.find(s), std::string::npos) << s;
     EXPECT_NE(p.find("_____"), std::string::npos);
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -219,7 +219,7 @@ TEST_F(ReadCommands, PrintAndFileTakeTheDialogueShownAfterASearchOfAll)
                                 "\tThe third Inspiration.\r\n\r\nDialogue\r\n\r\n\tThird.\r\n\r\n\r\n"
                                 "Psychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of "
                                 "Your Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- "
-                                "www.corvane.example\r\n");
+                                "www.corvane.example.com\r\n");
 
     Printer::SetPdfOutput(pdf);
     Reader().Click("cmdPrint");

@@ -192,7 +192,7 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
                   Cp1252ToUtf8(inspiration) +
                   "\r\n\r\nDialogue\r\n\r\n\t\u201CI am tired of \u201Cwaiting\u201D \u2013 truly.\u201D"
                   "\r\n\r\n\r\nPsychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of Your "
-                  "Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- www.corvane.example\r\n");
+                  "Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- www.corvane.example.com\r\n");
 }
 
 // Print sends the Inspiration shown and the Dialogue, without its leading empty
