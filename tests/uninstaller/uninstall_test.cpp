@@ -59,6 +59,8 @@ protected:
         test::QtApp();
         savedCwd_ = fs::current_path();
         Install();
+        if (HasFatalFailure())
+            return;
         // The user's writing and the desktop's other entries.
         WriteFile(home.Install("/dlg/Dialogue1.dlg"), "A kept Dialogue\r\n");
         WriteFile(home.Install("/exe/Corvex.ini"), " 1 \r\n");
@@ -82,9 +84,12 @@ protected:
         WriteFile(setup + "Kvrmain", test::ReadFile("/bin/true"));
         fs::permissions(setup + "Kvrmain", fs::perms::owner_all);
         const std::vector<std::pair<std::string, std::string>> files = {
-            {"Kvrdrop", "uninstaller\n"},          {"Kvr41.sys", "system file\r\n"},
-            {"Kvr41.mtx", "matrix file\r\n"},     {"Corvex.txt", "The User's Manual.\n"},
-            {"file_id.diz", "Corvane Ismerel 4.1\n"}, {"KvRepair.txt", "Repair instructions.\n"},
+            {"Kvrdrop", "uninstaller\n"},
+            {"Kvr41.sys", "system file\r\n"},
+            {"Kvr41.mtx", "matrix file\r\n"},
+            {"Corvex.txt", "The User's Manual.\n"},
+            {"file_id.diz", "Corvane Ismerel 4.1\n"},
+            {"KvRepair.txt", "Repair instructions.\n"},
             {"Eula.txe", "agreement"}};
         for (const auto& [name, bytes] : files)
             WriteFile(setup + name, bytes);
