@@ -1,4 +1,10 @@
-int main()
+// The uninstaller: one window, no command line.
+#include "platform/qt/app.h"
+#include "uninstaller/uninstall_window.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    kvr::PlatformInit(argc, argv);
+    kvr::LoadUninstallWindow();
+    return kvr::RunMessageLoop();
 }

@@ -20,9 +20,4 @@ std::string MainProgramPath()
     return InstallPath("/exe/Kvrmain");
 }
 
-std::string MainProgramLockPath()
-{
-    return InstallPath("/exe/Kvrmain.lock");
-}
-
 }  // namespace kvr

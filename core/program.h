@@ -24,10 +24,8 @@ extern ProgramState Program;
 // date: 2 March 2004 gives "4.1.04.03.02".
 std::string MakeVersionString(int year, int month, int day);
 
-// The main program file, whose date gives the version.
+// The main program file, whose date gives the version. The file of its
+// lock is MainProgramLockPath in core/folders.
 std::string MainProgramPath();
-// The file whose lock the running main program holds: one Kvrmain per
-// install folder.
-std::string MainProgramLockPath();
 
 }  // namespace kvr

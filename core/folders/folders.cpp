@@ -48,12 +48,17 @@ void InitFolders()
     Folders.WinDrive = MountPointOf(Folders.ProgramFilesDir.empty() ? Folders.WinDir : Folders.ProgramFilesDir);
     if (Folders.ProgramFilesDir.empty())
         Folders.ProgramFilesDir = Folders.WinDrive + "Program Files";
-    Folders.InstallDir = Folders.ProgramFilesDir + "/Corvane Ismerel";
+    Folders.InstallDir = Folders.ProgramFilesDir + "/" + InstalledName::InstallFolder;
 }
 
 std::string InstallPath(const std::string& relative)
 {
     return Folders.InstallDir + relative;
+}
+
+std::string MainProgramLockPath()
+{
+    return InstallPath("/exe/Kvrmain.lock");
 }
 
 }  // namespace kvr

@@ -25,4 +25,15 @@ void InitFolders();
 // A file of the install folder: InstallPath("/exe/Corvex.ini").
 std::string InstallPath(const std::string& relative);
 
+// The file whose lock the running main program holds: one Kvrmain per
+// install folder, and no uninstall under a running one.
+std::string MainProgramLockPath();
+
+// The names of what an installation makes, each in its folder.
+namespace InstalledName {
+inline const std::string InstallFolder = "Corvane Ismerel";      // in ProgramFilesDir
+inline const std::string ProgramGroup = "Corvane Technology";    // in ProgramsDir
+inline const std::string StartLink = "Corvane Ismerel.desktop";  // in the group folder and on the desktop
+}  // namespace InstalledName
+
 }  // namespace kvr

@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 namespace kvr {
-namespace {
 
-std::string Home()
+std::string HomeFolder()
 {
     const char* h = std::getenv("HOME");
     if (h && *h)
@@ -16,6 +15,8 @@ std::string Home()
     const passwd* pw = getpwuid(getuid());
     return pw && pw->pw_dir ? pw->pw_dir : "";
 }
+
+namespace {
 
 // XDG rules: a relative value is ignored.
 std::string XdgVariable(const char* name)
@@ -36,7 +37,7 @@ std::string UserDirsDesktop()
 {
     std::string config = XdgVariable("XDG_CONFIG_HOME");
     if (config.empty())
-        config = Home() + "/.config";
+        config = HomeFolder() + "/.config";
     std::ifstream in(config + "/user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_DESKTOP_DIR=\"";
@@ -48,7 +49,7 @@ std::string UserDirsDesktop()
             return "";
         std::string value = line.substr(key.size(), end - key.size());
         if (value.rfind("$HOME", 0) == 0)
-            return Home() + value.substr(5);
+            return HomeFolder() + value.substr(5);
         return value.size() && value[0] == '/' ? value : "";
     }
     return "";
@@ -59,7 +60,7 @@ std::string UserDirsDesktop()
 std::string DataHome()
 {
     std::string d = XdgVariable("XDG_DATA_HOME");
-    return StripTrailingSlash(d.empty() ? Home() + "/.local/share" : d);
+    return StripTrailingSlash(d.empty() ? HomeFolder() + "/.local/share" : d);
 }
 
 std::string SpecialFolderPath(int csidl)
@@ -67,13 +68,27 @@ std::string SpecialFolderPath(int csidl)
     switch (csidl) {
     case Csidl::Desktop: {
         std::string d = UserDirsDesktop();
-        return StripTrailingSlash(d.empty() ? Home() + "/Desktop" : d);
+        return StripTrailingSlash(d.empty() ? HomeFolder() + "/Desktop" : d);
     }
     case Csidl::Programs: return DataHome() + "/applications";
     case Csidl::Fonts: return DataHome() + "/fonts";
     case Csidl::ProgramFilesX86: return DataHome();
     default: return "";  // no all-users programs folder for a per-user install
     }
+}
+
+std::vector<std::string> XdgBaseFolders()
+{
+    const std::string home = StripTrailingSlash(HomeFolder());
+    std::vector<std::string> folders = {home + "/.local/share", home + "/.config", home + "/.cache",
+                                        home + "/.local/state", home + "/.local/bin"};
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        const std::string value = XdgVariable(name);
+        if (!value.empty())
+            folders.push_back(StripTrailingSlash(value));
+    }
+    return folders;
 }
 
 std::string WindowsDirectory()

@@ -2,6 +2,7 @@
 // The platform's special folders, mapped onto the XDG base directories.
 // Paths keep their case: file names are case-sensitive here.
 #include <string>
+#include <vector>
 
 namespace kvr {
 
@@ -21,5 +22,11 @@ std::string WindowsDirectory();
 std::string SystemDirectory();
 // $XDG_DATA_HOME, or ~/.local/share when unset or relative.
 std::string DataHome();
+// The user's home folder: $HOME, else the one the user database gives.
+std::string HomeFolder();
+// The XDG base folders (data, config, cache, state, runtime) and the
+// user's executables folder: those set and those by default, each without a
+// trailing separator; a relative value is ignored.
+std::vector<std::string> XdgBaseFolders();
 
 }  // namespace kvr

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -323,6 +324,11 @@ void Form::SetCaption(const std::string& caption)
 std::string Form::Caption() const
 {
     return FromQt(widget_->windowTitle());
+}
+
+void Form::SetIcon(const char* const* xpm)
+{
+    widget_->setWindowIcon(QIcon(QPixmap(xpm)));
 }
 
 void Form::SetBorderStyle(BorderStyle style, bool titleBar)

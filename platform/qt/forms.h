@@ -171,6 +171,8 @@ public:
     void Move(double left, double top, double width, double height);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    // The window's icon: a picture as XPM image data.
+    void SetIcon(const char* const* xpm);
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
     void SetShowInTaskbar(bool show);
     // A maximised window covers the primary screen, placed there by the

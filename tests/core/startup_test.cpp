@@ -1,4 +1,5 @@
 #include "core/display/display.h"
+#include "core/folders/folders.h"
 #include "core/program.h"
 #include "core/settings/settings.h"
 #include "core/ui/back_window.h"

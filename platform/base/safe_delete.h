@@ -1,0 +1,39 @@
+#pragma once
+// Deleting a folder with everything in it, or a file, that stands by a
+// given name in a base folder of the user's home, without ever reaching
+// outside it.
+//
+// The target (base + "/" + name) is refused, and nothing is touched, when
+// the base folder is empty, relative or not in its normal form (no ".",
+// "..", doubled or trailing '/'), when the name is not one plain component,
+// when the target is not inside the user's home, or is the home itself, an
+// XDG base folder or a folder above one, when the target is a symbolic link,
+// or when it lies on another file system than its base folder.
+//
+// Inside the target nothing is followed: a symbolic link is deleted as a
+// link, its target left alone; a folder on another file system (a mount
+// point) is not entered and stays. Nothing is forced: an item the system
+// refuses to delete stays, and so does a read-only file (one that nobody
+// may write); no permission is changed. The folders above an item that
+// stayed stay too.
+#include <string>
+#include <vector>
+
+namespace kvr {
+
+enum class DeleteOutcome {
+    Deleted,     // the target is gone, with everything in it
+    NotFound,    // nothing of the kind asked for stands there
+    Refused,     // a guard above refused the target: nothing was touched
+    Incomplete,  // the items in Stayed are still there
+};
+
+struct DeleteReport {
+    DeleteOutcome Outcome = DeleteOutcome::Deleted;
+    std::vector<std::string> Stayed;  // full paths, each item before its folder
+};
+
+DeleteReport DeleteFolderInside(const std::string& base, const std::string& name);
+DeleteReport DeleteFileInside(const std::string& base, const std::string& name);
+
+}  // namespace kvr

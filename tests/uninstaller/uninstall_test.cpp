@@ -1,0 +1,301 @@
+// The uninstaller as its user runs it, on an installation the installer's
+// sequence made in a temporary HOME: declined, run through, run a second
+// time, and run where a guard of the delete must hold.
+#include "core/folders/folders.h"
+#include "installer/fontset.h"
+#include "installer/install_sequence.h"
+#include "installer/installer_state.h"
+#include "platform/base/msgbox.h"
+#include "platform/qt/forms.h"
+#include "tests/support/end_recorder.h"
+#include "tests/support/msgbox_recorder.h"
+#include "tests/support/other_lock_holder.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_home.h"
+#include "tests/support/tree_snapshot.h"
+#include "tests/support/window_driver.h"
+#include "uninstaller/uninstall_window.h"
+
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::WriteFile;
+
+const std::string ConfirmTitle = "Remove the Corvane Ismerel from your System";
+const std::string ConfirmText =
+    "Are you certain you wish to remove the Corvane Ismerel from your system? If not, close this window.";
+constexpr int ConfirmStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
+const std::string CompleteTitle = "Removal is Complete";
+const std::string ErrorTitle = "Uninstall Error(s)";
+
+// What the installation made, relative to the temporary root.
+const std::string InstallFolder = "home/.local/share/Corvane Ismerel";
+const std::string GroupFolder = "home/.local/share/applications/Corvane Technology";
+const std::string DesktopEntry = "home/Desktop/Corvane Ismerel.desktop";
+
+class Uninstaller : public ::testing::Test {
+public:
+    std::string Path(const std::string& relative) const { return home.Root() + "/" + relative; }
+
+    test::TempHome home{false};
+    // Holds the main program's lock as a running Kvrmain would.
+    std::unique_ptr<test::OtherLockHolder> runningProgram;
+
+protected:
+    void SetUp() override
+    {
+        test::QtApp();
+        savedCwd_ = fs::current_path();
+        Install();
+        if (HasFatalFailure())
+            return;
+        // The user's writing and the desktop's other entries.
+        WriteFile(home.Install("/dlg/Dialogue1.dlg"), "A kept Dialogue\r\n");
+        WriteFile(home.Install("/exe/Corvex.ini"), " 1 \r\n");
+        WriteFile(Path("home/.local/share/applications/other.desktop"), "[Desktop Entry]\n");
+        WriteFile(Path("home/Desktop/notes.txt"), "my notes\n");
+        Folders = {};  // the uninstaller sets them up itself
+    }
+    void TearDown() override
+    {
+        UnloadUninstallWindow();
+        fs::current_path(savedCwd_);
+    }
+
+    // A new installation through the install sequence, from a setup folder
+    // of the test's own.
+    void Install()
+    {
+        Installer = {};
+        InstallFonts = {"", "", "Liberation Serif", "Liberation Serif Italic"};
+        const std::string setup = Path("setup/");
+        WriteFile(setup + "Kvrmain", test::ReadFile("/bin/true"));
+        fs::permissions(setup + "Kvrmain", fs::perms::owner_all);
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"Kvrdrop", "uninstaller\n"},
+            {"Kvr41.sys", "system file\r\n"},
+            {"Kvr41.mtx", "matrix file\r\n"},
+            {"Corvex.txt", "The User's Manual.\n"},
+            {"file_id.diz", "Corvane Ismerel 4.1\n"},
+            {"KvRepair.txt", "Repair instructions.\n"},
+            {"Eula.txe", "agreement"}};
+        for (const auto& [name, bytes] : files)
+            WriteFile(setup + name, bytes);
+        Installer.SetupDir = setup;
+        fs::create_directories(Folders.ProgramFilesDir);
+        fs::create_directories(Folders.DesktopDir);
+        InstallSystem();
+        ASSERT_EQ(Installer.InstallErrors, 0);
+        ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
+        for (const std::string& made : {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop",
+                                        DesktopEntry})
+            ASSERT_TRUE(fs::exists(Path(made))) << made;
+    }
+
+    test::WindowDriver Window() { return test::WindowDriver(UninstallForm(), &boxes); }
+
+    // Loads the uninstaller, clicks its button and answers the
+    // confirmation with reply.
+    void RunUninstaller(int reply)
+    {
+        LoadUninstallWindow();
+        boxes.QueueReply(reply);
+        Window().Click("cmdUninstall");
+    }
+
+    // The closing box of a removal run with Yes: its title, after checking
+    // the boxes shown and the end.
+    std::string ClosingBoxOfRemoval()
+    {
+        const std::size_t before = boxes.Boxes().size();
+        const int endsBefore = ends.Count();
+        RunUninstaller(Mb::Yes);
+        EXPECT_EQ(ends.Count(), endsBefore + 1);
+        EXPECT_FALSE(UninstallForm()->Visible());
+        if (boxes.Boxes().size() != before + 2) {
+            ADD_FAILURE() << "expected the confirmation and the closing box";
+            return "";
+        }
+        const test::ShownBox& closing = boxes.Boxes().back();
+        EXPECT_EQ(closing.Style, Mb::OkOnly | Mb::Exclamation);
+        EXPECT_EQ(closing.Text, closing.Title == CompleteTitle
+                                    ? "The Corvane Ismerel has been removed from your system."
+                                    : "One or more errors were encountered during the uninstall procedure. Some of "
+                                      "the components were missing or previously uninstalled.");
+        return closing.Title;
+    }
+
+    // The tree as the snapshot before, without the three targets except the
+    // kept items (each with everything below it and the folders above it).
+    test::TreeSnapshot AfterRemoval(const test::TreeSnapshot& before, const std::vector<std::string>& kept = {})
+    {
+        test::TreeSnapshot expected = before;
+        for (const std::string& target : {InstallFolder, GroupFolder, DesktopEntry})
+            expected = test::Without(expected, target);
+        for (const auto& [path, item] : before)
+            for (const std::string& k : kept)
+                if (path == k || path.rfind(k + "/", 0) == 0 || k.rfind(path + "/", 0) == 0)
+                    expected[path] = item;
+        return expected;
+    }
+
+    test::TreeSnapshot Everything() const { return test::SnapshotTree(home.Root()); }
+
+    test::MsgBoxRecorder boxes;
+    test::EndRecorder ends;
+
+private:
+    fs::path savedCwd_;
+};
+
+TEST_F(Uninstaller, TheWindowAsItOpens)
+{
+    test::ScreenPixels screen(800, 600);
+    LoadUninstallWindow();
+    test::WindowDriver w = Window();
+    Form& form = *UninstallForm();
+    EXPECT_EQ(form.Caption(), "Remove the Corvane Ismerel");
+    EXPECT_EQ(w.Text("cmdUninstall"), "Remove the Corvane Ismerel");
+    EXPECT_EQ(w.Text("Label1"),
+              "    This procedure will remove the Corvane Ismerel and all its components from your system. Be "
+              "certain that the Corvane Ismerel program is closed, or the removal will fail.\r\n\r\n    If you are "
+              "uncertain, close this window, then review the Ismerel User's Manual.");
+    EXPECT_EQ(form.ScaleWidth(), 4935);
+    EXPECT_EQ(form.ScaleHeight(), 2280);
+    EXPECT_EQ(form.Left(), (12000 - 5025) / 2.0);
+    EXPECT_EQ(form.Top(), (9000 - 2685) / 1.9);
+    EXPECT_FALSE(form.Widget()->windowIcon().isNull());
+    EXPECT_EQ(w.Focused(), &w.Find("cmdUninstall"));
+    EXPECT_EQ(w.Find("Label1").focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Folders.InstallDir, Path(InstallFolder)) << "the load sets up the folders";
+}
+
+// No, Cancel, or closing the window: the program ends and every target
+// stays, byte for byte.
+TEST_F(Uninstaller, ADeclinedUninstallChangesNothing)
+{
+    const test::TreeSnapshot before = Everything();
+    for (int reply : {Mb::No, Mb::Cancel}) {
+        LoadUninstallWindow();
+        const int endsBefore = ends.Count();
+        EXPECT_EQ(Window().AnswerBox(ConfirmTitle, ConfirmStyle, reply, [&] { Window().Click("cmdUninstall"); }),
+                  ConfirmText);
+        EXPECT_EQ(ends.Count(), endsBefore + 1) << reply;
+        EXPECT_FALSE(UninstallForm()->Visible()) << reply;
+    }
+    LoadUninstallWindow();
+    const std::size_t boxesBefore = boxes.Boxes().size();
+    UninstallForm()->Widget()->close();
+    EXPECT_EQ(ends.Count(), 3);
+    EXPECT_EQ(boxes.Boxes().size(), boxesBefore);
+    EXPECT_EQ(Everything(), before);
+}
+
+// The install folder with the Dialogues, the group folder and the desktop
+// entry go; the install logs, the uninstaller and everything of the user's
+// stay.
+TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
+{
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval(), CompleteTitle);
+    EXPECT_EQ(boxes.Boxes().front().Text, ConfirmText);
+    EXPECT_EQ(boxes.Boxes().front().Style, ConfirmStyle);
+    const test::TreeSnapshot removed = Everything();
+    EXPECT_EQ(removed, AfterRemoval(before));
+    for (const char* stays : {"home/.local/share/Corvane Technology/Kvrdrop",
+                              "home/.local/share/Corvane Technology/CorvexInstallNew.log"})
+        EXPECT_TRUE(removed.contains(stays)) << stays;
+
+    UnloadUninstallWindow();
+    EXPECT_EQ(ClosingBoxOfRemoval(), ErrorTitle);
+    EXPECT_EQ(Everything(), removed);
+}
+
+struct Guard {
+    const char* name;
+    std::function<void(Uninstaller&)> arrange;
+    std::string closingBox;
+    std::vector<std::string> kept;  // of the targets
+};
+
+void PrintTo(const Guard& guard, std::ostream* out)
+{
+    *out << guard.name;
+}
+
+class UninstallerGuard : public Uninstaller, public ::testing::WithParamInterface<Guard> {};
+
+TEST_P(UninstallerGuard, HoldsAndTheRestIsRemoved)
+{
+    GetParam().arrange(*this);
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval(), GetParam().closingBox);
+    EXPECT_EQ(Everything(), AfterRemoval(before, GetParam().kept));
+}
+
+// The working folder holds what a relative folder would name.
+void WorkInDecoy(Uninstaller& t, const std::string& folder)
+{
+    const std::string cwd = t.Path(folder);
+    WriteFile(cwd + "/.local/share/Corvane Ismerel/dlg/decoy.dlg", "decoy\r\n");
+    WriteFile(cwd + "/.local/share/applications/Corvane Technology/Corvane Ismerel.desktop", "decoy\n");
+    fs::current_path(cwd);
+}
+
+const Guard guards[] = {
+    {"InstallFolderIsALinkToADecoy",
+     [](Uninstaller& t) {
+         fs::rename(t.Path(InstallFolder), t.Path("decoy"));
+         fs::create_directory_symlink(t.Path("decoy"), t.Path(InstallFolder));
+     },
+     ErrorTitle,
+     {InstallFolder}},
+    {"AReadOnlyFile",
+     [](Uninstaller& t) { fs::permissions(t.Path(InstallFolder + "/dlg/Dialogue1.dlg"), fs::perms::owner_read); },
+     ErrorTitle,
+     {InstallFolder + "/dlg/Dialogue1.dlg"}},
+    // Ignored, as the XDG rules say: the installation in the default place goes.
+    {"ARelativeXdgDataHome",
+     [](Uninstaller& t) {
+         WorkInDecoy(t, "cwd");
+         setenv("XDG_DATA_HOME", ".local/share", 1);
+     },
+     CompleteTitle,
+     {}},
+    {"ARelativeHome",
+     [](Uninstaller& t) {
+         fs::current_path(t.Path(""));  // "home" names the real one from here
+         setenv("HOME", "home", 1);
+         unsetenv("XDG_DATA_HOME");
+     },
+     ErrorTitle,
+     {InstallFolder, GroupFolder, DesktopEntry}},
+    {"TheProgramRunning",
+     [](Uninstaller& t) {
+         InitFolders();
+         t.runningProgram = std::make_unique<test::OtherLockHolder>(MainProgramLockPath());
+         ASSERT_TRUE(t.runningProgram->Held());
+         Folders = {};
+     },
+     ErrorTitle,
+     {InstallFolder}},
+    {"TheDesktopEntryDeletedBefore", [](Uninstaller& t) { fs::remove(t.Path(DesktopEntry)); }, CompleteTitle, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Uninstaller, UninstallerGuard, ::testing::ValuesIn(guards),
+                         [](const ::testing::TestParamInfo<Guard>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kvr
