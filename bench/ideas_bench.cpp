@@ -8,9 +8,10 @@
 //
 // Run it by hand on a Release build, offscreen. It prints the median costs
 // of a key at each length and their ratios.
+#include "bench/bench_home.h"
 #include "core/display/display.h"
-#include "core/ui/back_window.h"
 #include "core/folders/folders.h"
+#include "core/ui/back_window.h"
 #include "core/reader_coupling.h"
 #include "engine/seeds.h"
 #include "platform/base/msgbox.h"
@@ -114,15 +115,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path data = fs::absolute(argv[1]);
-    char pattern[] = "/tmp/kvr-ideas-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (!home)
-        return 1;
-    setenv("HOME", home, 1);
-    unsetenv("XDG_DATA_HOME");
-    setenv("XDG_RUNTIME_DIR", home, 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    kvr::InitFolders();
+    const std::string home = kvr::bench::MakeBenchHome("ideas-bench");
     for (const char* sub : {"/exe", "/isp", "/dlg"})
         fs::create_directories(kvr::InstallPath(sub));
     for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})

@@ -1,3 +1,6 @@
+// The requests of a second start on a plain local socket: Qt's own would
+// bring in its network library and all that it loads, at every start, for
+// this one connection.
 #include "platform/qt/front_requests.h"
 
 #include <QApplication>
@@ -16,11 +19,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <memory>
-
-// A plain local socket: Qt's own would bring in its network library and all
-// that it loads, at every start, for this one connection.
 
 namespace kvr {
 namespace {
@@ -88,15 +86,16 @@ QString SocketPath(const std::string& key)
     return folder + "/kvr-" + QString::fromLatin1(digest.toHex().left(32));
 }
 
-// The socket address of a path; false when the path does not fit.
-bool AddressOf(const QByteArray& path, sockaddr_un& address)
+// A new local socket, not yet bound or connected, and the address of the
+// path; -1 when the path does not fit an address or no socket could be made.
+int NewSocket(const QByteArray& path, sockaddr_un& address)
 {
     address = {};
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
-        return false;
+        return -1;
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return true;
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 }
 
 // A socket listening at the path, only the user may connect; -1 when none
@@ -104,9 +103,7 @@ bool AddressOf(const QByteArray& path, sockaddr_un& address)
 int Listen(const QByteArray& path)
 {
     sockaddr_un address;
-    if (!AddressOf(path, address))
-        return -1;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    int fd = NewSocket(path, address);
     if (fd < 0)
         return -1;
     const auto* a = reinterpret_cast<const sockaddr*>(&address);
@@ -140,9 +137,7 @@ bool WaitFor(int fd, short events)
 int Connect(const QByteArray& path)
 {
     sockaddr_un address;
-    if (!AddressOf(path, address))
-        return -1;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    int fd = NewSocket(path, address);
     if (fd < 0)
         return -1;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
