@@ -49,7 +49,11 @@ BankFill& BankFill::Add(std::string_view utf8)
 
 BankFill& BankFill::AddText(std::string_view utf8)
 {
-    return Add(" " + std::string(utf8));
+    std::string stored;
+    stored.reserve(utf8.size() + 1);
+    stored += ' ';
+    AppendCp1252(stored, utf8);
+    return AddStored(std::move(stored));
 }
 
 BankFill& BankFill::AddTexts(std::span<const std::string_view> utf8)
@@ -95,8 +99,9 @@ BankFill& BankFill::Add(std::span<const std::string_view> utf8)
 
 BankFill& BankFill::Repeat(std::string_view utf8, int times)
 {
+    const std::string stored = Utf8ToCp1252(utf8);
     for (int i = 0; i < times; ++i)
-        Add(utf8);
+        AddStored(stored);
     return *this;
 }
 

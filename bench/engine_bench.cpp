@@ -9,6 +9,7 @@
 // the baseline path beside the engine's own. A response must stay under half
 // a frame (8 ms) at the 99th percentile, with the same texts on both paths.
 #include "banks/banks.h"
+#include "bench/bench_home.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
@@ -90,15 +91,7 @@ int main(int argc, char** argv)
     const std::string qtStart = fs::absolute(argv[2]).string();
     const int responses = argc > 3 ? std::atoi(argv[3]) : 500;
 
-    char pattern[] = "/tmp/kvr-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (!home)
-        return 1;
-    setenv("HOME", home, 1);
-    unsetenv("XDG_DATA_HOME");
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("XDG_RUNTIME_DIR", home, 0);
-    kvr::InitFolders();
+    const std::string home = kvr::bench::MakeBenchHome("bench");
     fs::create_directories(kvr::InstallPath("/exe"));
     for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
         fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name),

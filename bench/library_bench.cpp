@@ -2,6 +2,7 @@
 // (more than the file limit), pruned by one listing.
 //
 //   kvr_library_bench [pairs]
+#include "bench/bench_home.h"
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/folders.h"
 #include "core/settings/settings.h"
@@ -17,13 +18,7 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 800;
-    char pattern[] = "/tmp/kvr-library-bench-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (!home)
-        return 1;
-    setenv("HOME", home, 1);
-    unsetenv("XDG_DATA_HOME");
-    kvr::InitFolders();
+    const std::string home = kvr::bench::MakeBenchHome("library-bench");
     for (const char* folder : {"/isp", "/dlg"})
         fs::create_directories(kvr::InstallPath(folder));
     // One pair a minute from 1 January 2026 on (names 76010100.000 ...).

@@ -89,9 +89,8 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift
         MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return;
     }
-    const std::string text = box.Text();
     const int caret = box.SelStart();
-    const int length = static_cast<int>(text.size());
+    const int length = box.TextLength();
     auto moveCaret = [&](int position) {
         keyCode = 0;
         box.SetSelStart(position);
@@ -102,7 +101,7 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift
         moveCaret(start);
         break;
     case Key::Left:
-        if (caret <= start || ((shift & ShiftKey::Ctrl) && !WordStartsBetween(text, start, caret)))
+        if (caret <= start || ((shift & ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
             moveCaret(start);
         break;
     case Key::Back:
@@ -145,7 +144,7 @@ void WriteWindow::EntryKeyPress(int& c)
     const int caret = txtMirror.SelStart();
     if (caret <= 1 && c != Typed::Enter) {
         c = 0;
-        txtMirror.SetSelStart(static_cast<int>(txtMirror.Text().size()));
+        txtMirror.SetSelStart(txtMirror.TextLength());
         return;
     }
     if (caret < 3 && c == Typed::Backspace) {
@@ -158,7 +157,7 @@ void WriteWindow::EntryKeyPress(int& c)
 
     const bool counted = c != 0 && c != Typed::Enter;
     if (counted) {
-        const int length = static_cast<int>(txtMirror.Text().size());
+        const int length = txtMirror.TextLength();
         s.TypedCount = static_cast<std::int16_t>(length - (c == Typed::Backspace ? 5 : 3));
         if (s.TypedCount < s.EntryMin) {
             s.InstructionText = ShortInstruction(s.CurMethod);

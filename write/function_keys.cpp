@@ -25,7 +25,7 @@ void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
         return;
     }
     if (s.FullView) {
-        const int end = static_cast<int>(txtSaved.Text().size());
+        const int end = txtSaved.TextLength();
         switch (keyCode) {
         case Key::PageUp:
         case Key::Home:

@@ -55,7 +55,7 @@ void WriteWindow::IdeaKeyPress(int& c)
     const int caret = txtAnalyze.SelStart();
     if (caret < start && c != Typed::Enter) {
         c = 0;
-        txtAnalyze.SetSelStart(static_cast<int>(txtAnalyze.Text().size()));
+        txtAnalyze.SetSelStart(txtAnalyze.TextLength());
         return;
     }
     if (caret <= start && c == Typed::Backspace) {
@@ -67,7 +67,7 @@ void WriteWindow::IdeaKeyPress(int& c)
         c = 0;
 
     if (c != 0 && c != Typed::Enter) {
-        const int length = static_cast<int>(txtAnalyze.Text().size());
+        const int length = txtAnalyze.TextLength();
         s.TypedCount = static_cast<std::int16_t>(c == Typed::Backspace ? length - start - 1 : length - start + 1);
         if (s.TypedCount < s.EntryMin) {
             s.InstructionText = "Type to reach the minimum number of letters. Then press 'Enter' when your entry is "

@@ -132,12 +132,13 @@ std::string ValueReader::NumberField()
     SkipBlanks();
     if (pos_ >= data_.size())
         Raise(Err::InputPastEnd);
-    std::string field;
     if (data_[pos_] == '"')
         return String();
+    const std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != ' ' && data_[pos_] != '\t' &&
            !IsLineEnd(data_[pos_]))
-        field += data_[pos_++];
+        ++pos_;
+    std::string field = data_.substr(start, pos_ - start);
     SkipDelimiter();
     return field;
 }

@@ -13,6 +13,22 @@ int BreakAt(std::string_view text, std::size_t i)
     return text[i] == '\n' ? 1 : 0;
 }
 
+// The last line that starts at or before `pos`, where a line's start is
+// `start(line)`, rising with the line: found by halving.
+template <class Start>
+int LineAt(const EditorLines& lines, int pos, Start start)
+{
+    int low = 0, high = lines.Count() - 1;
+    while (low < high) {
+        const int mid = low + (high - low + 1) / 2;
+        if (start(mid) <= pos)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
 }  // namespace
 
 std::string ToEditorLines(std::string_view text)
@@ -39,29 +55,26 @@ std::string ToCrLfLines(std::string_view editorText)
     return out;
 }
 
-int EditorPos(std::string_view text, int pos)
+int TextLength(const EditorLines& lines)
 {
-    pos = std::clamp(pos, 0, static_cast<int>(text.size()));
-    int editor = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(pos);) {
-        int br = BreakAt(text, i);
-        if (br == 2 && i + 1 == static_cast<std::size_t>(pos))
-            break;  // between CR and LF: before the break
-        i += br ? br : 1;
-        ++editor;
-    }
-    return editor;
+    return lines.End() + lines.Count() - 1;
 }
 
-int TextPos(std::string_view text, int editorPos)
+int EditorPos(const EditorLines& lines, int pos)
 {
-    int pos = 0, editor = 0;
-    while (editor < editorPos && pos < static_cast<int>(text.size())) {
-        int br = BreakAt(text, pos);
-        pos += br ? br : 1;
-        ++editor;
-    }
-    return pos;
+    pos = std::clamp(pos, 0, TextLength(lines));
+    // Line k starts k breaks, each one character longer, later in the program's text.
+    const int line = LineAt(lines, pos, [&](int k) { return lines.Start(k) + k; });
+    // Each break before the line is one character fewer to the editor; a
+    // position between CR and LF stands at the line's end.
+    const int lineEnd = line + 1 < lines.Count() ? lines.Start(line + 1) - 1 : lines.End();
+    return std::min(pos - line, lineEnd);
+}
+
+int TextPos(const EditorLines& lines, int editorPos)
+{
+    editorPos = std::clamp(editorPos, 0, lines.End());
+    return editorPos + LineAt(lines, editorPos, [&](int k) { return lines.Start(k); });
 }
 
 }  // namespace kvr

@@ -49,19 +49,25 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view utf8)
+void AppendCp1252(std::string& out, std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        // A run of ASCII is the same in both: stored as it is.
+        std::size_t ascii = i;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+            ++ascii;
+        out.append(utf8.substr(i, ascii - i));
+        i = ascii;
+        if (i == utf8.size())
+            break;
         auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        int extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
         if (extra < 0 || i + extra >= utf8.size()) {
             out += '?';
             ++i;
             continue;
         }
-        char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+        char32_t cp = b & (0x3F >> extra);
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             auto c = static_cast<unsigned char>(utf8[i + k]);
@@ -71,6 +77,13 @@ std::string Utf8ToCp1252(std::string_view utf8)
         out += ok ? ToByte(cp) : '?';
         i += ok ? extra + 1 : 1;
     }
+}
+
+std::string Utf8ToCp1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    AppendCp1252(out, utf8);
     return out;
 }
 

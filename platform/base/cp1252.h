@@ -12,6 +12,8 @@ namespace kvr {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+// The same, appended to out.
+void AppendCp1252(std::string& out, std::string_view utf8);
 
 // Letter case of one Windows-1252 character, the same in every locale.
 char LowerCaseChar(char c);

@@ -297,6 +297,8 @@ public:
     // program's own Text may be longer.
     void SetMaxLength(int length) { maxLength_ = length; }
     int MaxLength() const { return maxLength_; }
+    // The length of Text, found without building it.
+    int TextLength() const;
     int SelStart() const;
     // Puts the caret there and selects nothing.
     void SetSelStart(int start);

@@ -1,25 +1,72 @@
+// The requests of a second start on a plain local socket: Qt's own would
+// bring in its network library and all that it loads, at every start, for
+// this one connection.
 #include "platform/qt/front_requests.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kvr {
 namespace {
 
 // How long a start waits for the running program to connect and to answer.
 constexpr int kAnswerWaitMs = 5000;
-const QByteArray kBroughtToFront = "1";
+constexpr char kBroughtToFront = '1';
+
+// A listening socket and its file; closing removes the file.
+class Server : public QObject {
+public:
+    Server(int fd, QByteArray path) : fd_(fd), path_(std::move(path)), notifier_(fd, QSocketNotifier::Read)
+    {
+        setParent(QCoreApplication::instance());
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { AnswerRequests(); });
+    }
+    ~Server() override
+    {
+        notifier_.setEnabled(false);
+        ::close(fd_);
+        ::unlink(path_.constData());
+    }
+    std::function<void()> OnRequest;
+
+private:
+    // Each connection is one request: it is answered once the program is in
+    // front, and closed.
+    void AnswerRequests()
+    {
+        while (true) {
+            int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            if (OnRequest)
+                OnRequest();
+            // An asker that has gone must not end this program with SIGPIPE.
+            (void)!::send(client, &kBroughtToFront, 1, MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+    int fd_;
+    QByteArray path_;
+    QSocketNotifier notifier_;
+};
 
 struct Listener {
     std::string Key;
-    QPointer<QLocalServer> Server;
-    std::function<void()> OnRequest;
+    QPointer<Server> Answering;
 };
 
 Listener& FrontListener()
@@ -39,17 +86,69 @@ QString SocketPath(const std::string& key)
     return folder + "/kvr-" + QString::fromLatin1(digest.toHex().left(32));
 }
 
-// Each connection is one request: it is answered once the program is in
-// front, and closed.
-void AnswerRequests(QLocalServer* server)
+// A new local socket, not yet bound or connected, and the address of the
+// path; -1 when the path does not fit an address or no socket could be made.
+int NewSocket(const QByteArray& path, sockaddr_un& address)
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (FrontListener().OnRequest)
-            FrontListener().OnRequest();
-        socket->write(kBroughtToFront);
-        socket->disconnectFromServer();
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+// A socket listening at the path, only the user may connect; -1 when none
+// could be made.
+int Listen(const QByteArray& path)
+{
+    sockaddr_un address;
+    int fd = NewSocket(path, address);
+    if (fd < 0)
+        return -1;
+    const auto* a = reinterpret_cast<const sockaddr*>(&address);
+    bool bound = ::bind(fd, a, sizeof address) == 0;
+    if (!bound && errno == EADDRINUSE) {
+        ::unlink(path.constData());  // left by a program that ended
+        bound = ::bind(fd, a, sizeof address) == 0;
     }
+    if (!bound || ::chmod(path.constData(), S_IRWXU) != 0 || ::listen(fd, 16) != 0) {
+        if (bound)
+            ::unlink(path.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Waits until the socket is ready for the events or the time is up.
+bool WaitFor(int fd, short events)
+{
+    pollfd p{fd, events, 0};
+    int r;
+    do
+        r = ::poll(&p, 1, kAnswerWaitMs);
+    while (r < 0 && errno == EINTR);
+    return r > 0;
+}
+
+// Connects to the socket at the path, waiting a few seconds at most: the
+// connected socket, or -1.
+int Connect(const QByteArray& path)
+{
+    sockaddr_un address;
+    int fd = NewSocket(path, address);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (errno == EAGAIN && WaitFor(fd, POLLOUT) &&
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 bool InTaskbar(const QWidget* w)
@@ -62,40 +161,32 @@ bool InTaskbar(const QWidget* w)
 bool ListenForFrontRequests(const std::string& key, std::function<void()> onRequest)
 {
     Listener& l = FrontListener();
-    l.OnRequest = std::move(onRequest);
-    if (l.Server && l.Key == key)
+    if (l.Answering && l.Key == key) {
+        l.Answering->OnRequest = std::move(onRequest);
         return true;
-    delete l.Server.data();  // closing removes its socket
-    QString path = SocketPath(key);
-    if (path.isEmpty())
-        return false;
-    auto* server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        QLocalServer::removeServer(path);  // left by a program that ended
-        if (!server->listen(path)) {
-            delete server;
-            return false;
-        }
     }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] { AnswerRequests(server); });
+    delete l.Answering.data();  // closing removes its socket
+    QByteArray path = QFile::encodeName(SocketPath(key));
+    int fd = Listen(path);
+    if (fd < 0)
+        return false;
     l.Key = key;
-    l.Server = server;
+    l.Answering = new Server(fd, path);
+    l.Answering->OnRequest = std::move(onRequest);
     return true;
 }
 
 bool AskToComeToFront(const std::string& key)
 {
-    QString path = SocketPath(key);
-    if (path.isEmpty())
+    int fd = Connect(QFile::encodeName(SocketPath(key)));
+    if (fd < 0)
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kAnswerWaitMs))
-        return false;
-    while (socket.bytesAvailable() < kBroughtToFront.size() && socket.waitForReadyRead(kAnswerWaitMs)) {
+    char answer = 0;
+    ssize_t got = -1;
+    while (WaitFor(fd, POLLIN) && (got = ::read(fd, &answer, 1)) < 0 && (errno == EINTR || errno == EAGAIN)) {
     }
-    return socket.read(kBroughtToFront.size()) == kBroughtToFront;
+    ::close(fd);
+    return got == 1 && answer == kBroughtToFront;
 }
 
 void BringProgramToFront()

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <algorithm>
+
 namespace kvr {
 namespace {
 
@@ -25,6 +27,20 @@ QString EditorText(QString raw)
 {
     return raw.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
+
+// The editor's lines are the document's blocks. The document holds only
+// characters of Windows-1252, one each (typed, set and pasted text is
+// Windows-1252), so positions follow from the blocks without the text.
+class DocumentLines : public EditorLines {
+public:
+    explicit DocumentLines(const QTextDocument* document) : document_(document) {}
+    int Count() const override { return document_->blockCount(); }
+    int Start(int line) const override { return document_->findBlockByNumber(line).position(); }
+    int End() const override { return document_->characterCount() - 1; }
+
+private:
+    const QTextDocument* document_;
+};
 
 class TextBoxWidget : public EventWidget<QPlainTextEdit> {
 public:
@@ -40,7 +56,18 @@ public:
         // Windows-1252): characters come as keys only.
         setAttribute(Qt::WA_InputMethodEnabled, false);
         document()->setDocumentMargin(2);
-        connect(document(), &QTextDocument::contentsChanged, this, [this] { LayOutEveryBlock(); });
+        connect(document(), &QTextDocument::contentsChange, this, &TextBoxWidget::NoteChange);
+        connect(document(), &QTextDocument::contentsChanged, this, &TextBoxWidget::LayOutChangedBlocks);
+    }
+    // The scroll bar counts lines. Qt lays out only the blocks it shows and
+    // counts any other block as one line, so the bar would stand where the
+    // text is not: every block is laid out whenever the width, the font or
+    // the wrapping changes, and the blocks an edit touched after the edit.
+    void LayOutEveryBlock()
+    {
+        auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+        for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+            layout->ensureBlockLayout(b);
     }
 
 protected:
@@ -60,10 +87,11 @@ protected:
         // A key that types nothing: its own effect (caret, deletion, the
         // clipboard keys) unless KeyDown cancelled it.
         if (!k.HadChar && k.KeyCode != 0) {
-            std::string before = box_->Text();
+            // Only a box that tells its changes compares its text.
+            const std::string before = box_->Change ? box_->Text() : std::string();
             QPlainTextEdit::keyPressEvent(e);
             e->accept();
-            if (box_->Text() != before && box_->Change)
+            if (box_->Change && box_->Text() != before)
                 box_->Change();
         }
     }
@@ -85,16 +113,6 @@ protected:
         auto* data = new QMimeData;
         data->setText(EditorText(textCursor().selectedText()));
         return data;
-    }
-    // The scroll bar counts lines. Qt lays out only the blocks it shows and
-    // counts any other block as one line, so the bar would stand where the
-    // text is not: every block is laid out whenever the text, the width or
-    // the font changes, and the bar counts the lines there are.
-    void LayOutEveryBlock()
-    {
-        auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
-        for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
-            layout->ensureBlockLayout(b);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -128,7 +146,36 @@ protected:
     }
 
 private:
+    // Qt's layout drops the lines of the blocks an edit touched (from the
+    // edit's start over the characters removed and added); the document
+    // tells the edit before the layout has seen it, and that the edit is
+    // done after.
+    void NoteChange(int from, int removed, int added)
+    {
+        const int to = from + removed + added;
+        changedFrom_ = changed_ ? std::min(changedFrom_, from) : from;
+        changedTo_ = changed_ ? std::max(changedTo_, to) : to;
+        changed_ = true;
+    }
+    void LayOutChangedBlocks()
+    {
+        if (!changed_)
+            return;
+        changed_ = false;
+        auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+        QTextBlock last = document()->findBlock(changedTo_);
+        if (!last.isValid())
+            last = document()->lastBlock();
+        for (QTextBlock b = document()->findBlock(changedFrom_); b.isValid(); b = b.next()) {
+            layout->ensureBlockLayout(b);
+            if (b == last)
+                break;
+        }
+    }
+
     TextBox* box_;
+    bool changed_ = false;
+    int changedFrom_ = 0, changedTo_ = 0;
 };
 
 QPlainTextEdit* Editor(QWidget* w)
@@ -150,6 +197,7 @@ void TextBox::SetMultiLine(bool multiLine)
     multiLine_ = multiLine;
     auto* e = Editor(widget_);
     e->setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    static_cast<TextBoxWidget*>(e)->LayOutEveryBlock();
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!multiLine)
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,35 +252,41 @@ std::string TextBox::Text() const
     return ToCrLfLines(FromQt(EditorText(Editor(widget_)->document()->toRawText())));
 }
 
+int TextBox::TextLength() const
+{
+    return kvr::TextLength(DocumentLines(Editor(widget_)->document()));
+}
+
 int TextBox::SelStart() const
 {
-    QTextCursor c = Editor(widget_)->textCursor();
-    return TextPos(Text(), c.selectionStart());
+    const QPlainTextEdit* e = Editor(widget_);
+    return TextPos(DocumentLines(e->document()), e->textCursor().selectionStart());
 }
 
 void TextBox::SetSelStart(int start)
 {
     auto* e = Editor(widget_);
     QTextCursor c = e->textCursor();
-    c.setPosition(EditorPos(Text(), start));
+    c.setPosition(EditorPos(DocumentLines(e->document()), start));
     e->setTextCursor(c);
 }
 
 int TextBox::SelLength() const
 {
-    QTextCursor c = Editor(widget_)->textCursor();
-    std::string text = Text();
-    return TextPos(text, c.selectionEnd()) - TextPos(text, c.selectionStart());
+    const QPlainTextEdit* e = Editor(widget_);
+    const DocumentLines lines(e->document());
+    QTextCursor c = e->textCursor();
+    return TextPos(lines, c.selectionEnd()) - TextPos(lines, c.selectionStart());
 }
 
 void TextBox::SetSelLength(int length)
 {
     auto* e = Editor(widget_);
-    std::string text = Text();
+    const DocumentLines lines(e->document());
     int start = SelStart();
     QTextCursor c = e->textCursor();
-    c.setPosition(EditorPos(text, start));
-    c.setPosition(EditorPos(text, start + std::max(0, length)), QTextCursor::KeepAnchor);
+    c.setPosition(EditorPos(lines, start));
+    c.setPosition(EditorPos(lines, start + std::max(0, length)), QTextCursor::KeepAnchor);
     e->setTextCursor(c);
 }
 
@@ -268,7 +322,7 @@ bool TextBox::FitsMaxLength(const std::string& inserted) const
 {
     if (maxLength_ <= 0)
         return true;
-    int length = static_cast<int>(Text().size()) - SelLength() + static_cast<int>(inserted.size());
+    int length = TextLength() - SelLength() + static_cast<int>(inserted.size());
     return length <= maxLength_;
 }
 
@@ -286,9 +340,9 @@ bool TextBox::TypeCharacter(int keyAscii)
         e->copy();
         return true;
     case 22: {  // Ctrl+V: through the paste checks
-        std::string before = Text();
+        const std::string before = Change ? Text() : std::string();
         e->paste();
-        if (Text() != before && Change)
+        if (Change && Text() != before)
             Change();
         return true;
     }

@@ -2,8 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kvr {
 namespace {
+
+// The lines of a program's text as the editor holds it.
+class LinesOf : public EditorLines {
+public:
+    explicit LinesOf(std::string_view text) : editor_(ToEditorLines(text))
+    {
+        for (std::size_t i = 0; i < editor_.size(); ++i)
+            if (editor_[i] == '\n')
+                starts_.push_back(static_cast<int>(i) + 1);
+    }
+    int Count() const override { return static_cast<int>(starts_.size()); }
+    int Start(int line) const override { return starts_.at(static_cast<std::size_t>(line)); }
+    int End() const override { return static_cast<int>(editor_.size()); }
+
+private:
+    std::string editor_;
+    std::vector<int> starts_{0};
+};
+
+int EditorPos(std::string_view text, int pos)
+{
+    return EditorPos(LinesOf(text), pos);
+}
+
+int TextPos(std::string_view text, int editorPos)
+{
+    return TextPos(LinesOf(text), editorPos);
+}
 
 // "\tA\r\nB\x93" is Tab, A, CR LF, B, opening quote: six characters to the
 // program, five to the editor.
@@ -52,23 +83,32 @@ TEST(CaretMap, LineBreaksConvertBothWays)
     }
 }
 
-// A lone CR or LF is one character to both counts; in "\r\r\n" the first CR
-// stands alone and the pair after it counts two.
-TEST(CaretMap, PositionsAroundLoneBreaks)
+// Every position of texts with breaks at either end, breaks in a row and
+// many lines, against a walk through the text: CR LF is one editor
+// character, a position between CR and LF falls before the break, and each
+// editor position maps back.
+TEST(CaretMap, PositionsFoundFromTheLineStartsAloneMatchAWalkThroughTheText)
 {
-    struct Case {
-        std::string_view text;
-        int pos, editor;
-        bool back;  // the editor position maps back to pos
-    };
-    for (Case c : {Case{"a\nb", 2, 2, true}, Case{"a\nb", 3, 3, true}, Case{"a\rb", 1, 1, true},
-                   Case{"a\rb", 2, 2, true}, Case{"a\rb", 3, 3, true}, Case{"\r\r\n", 1, 1, true},
-                   Case{"\r\r\n", 2, 1, false}, Case{"\r\r\n", 3, 2, true}, Case{"x\r\r\ny", 4, 3, true},
-                   Case{"x\r\r\ny", 5, 4, true}}) {
-        EXPECT_EQ(EditorPos(c.text, c.pos), c.editor) << c.text.size() << " at " << c.pos;
-        if (c.back) {
-            EXPECT_EQ(TextPos(c.text, c.editor), c.pos) << c.text.size() << " at " << c.editor;
+    std::string many;
+    for (int i = 0; i < 20; ++i)
+        many += std::string(static_cast<std::size_t>(i % 4), 'x') + "\r\n";
+    for (std::string text : {std::string(""), std::string("\r\n"), std::string("\r\n\r\nA\r\n"),
+                             std::string("One\r\n\r\n\r\nTwo"), many}) {
+        const LinesOf lines(text);
+        EXPECT_EQ(TextLength(lines), static_cast<int>(text.size()));
+        int editor = 0;
+        for (int pos = 0; pos <= static_cast<int>(text.size()); ++pos) {
+            if (pos > 0 && text[static_cast<std::size_t>(pos - 1)] == '\r') {  // between CR and LF
+                EXPECT_EQ(EditorPos(lines, pos), editor - 1) << text.size() << " at " << pos;
+                continue;
+            }
+            EXPECT_EQ(EditorPos(lines, pos), editor) << text.size() << " at " << pos;
+            EXPECT_EQ(TextPos(lines, editor), pos) << text.size() << " at " << editor;
+            ++editor;
         }
+        EXPECT_EQ(EditorPos(lines, -1), 0);
+        EXPECT_EQ(EditorPos(lines, static_cast<int>(text.size()) + 3), lines.End());
+        EXPECT_EQ(TextPos(lines, lines.End() + 3), static_cast<int>(text.size()));
     }
 }
 

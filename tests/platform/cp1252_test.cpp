@@ -26,6 +26,7 @@ TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark)
     EXPECT_EQ(Utf8ToCp1252("a\u4E2Db"), "a?b");
     EXPECT_EQ(Utf8ToCp1252("a\xE2\x80"), "a??");
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
+    EXPECT_EQ(Utf8ToCp1252("a\xC3(b\xC3\xA9"), "a?(b\xE9") << "a broken sequence between plain letters";
 }
 
 // Case follows Windows-1252's letters whatever the user's locale: accented

@@ -6,7 +6,13 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstring>
+#include <filesystem>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,38 @@ TEST_F(FrontRequests, TheListenerForTheKeyAnswersEachRequest)
     EXPECT_FALSE(AskFromAnotherThread(key));
     EXPECT_TRUE(AskFromAnotherThread(otherKey));
     EXPECT_EQ(requests, 12);
+}
+
+// A socket file left by a program that ended is replaced; an asker that
+// gives up before its answer leaves the listener running, and it answers the
+// next one.
+TEST_F(FrontRequests, ALeftSocketAndAnAskerThatGaveUpAreNoHindrance)
+{
+    const std::string key = home.Root() + "/install";
+    ASSERT_TRUE(ListenForFrontRequests(key, [] {}));
+    std::filesystem::path socketFile;
+    for (const auto& entry : std::filesystem::directory_iterator(home.RuntimeDir()))
+        socketFile = entry.path();
+    ASSERT_FALSE(socketFile.empty());
+    ASSERT_TRUE(ListenForFrontRequests(home.Root() + "/other install", [] {}));
+    ASSERT_FALSE(std::filesystem::exists(socketFile)) << "ending a listener removes its socket";
+
+    // The file of a socket nobody listens at any more.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketFile.c_str(), sizeof address.sun_path - 1);
+    int left = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(left);
+    int requests = 0;
+    ASSERT_TRUE(ListenForFrontRequests(key, [&] { ++requests; }));
+
+    int gaveUp = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(gaveUp, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(gaveUp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requests == 1; }, 30000));
+    EXPECT_TRUE(AskFromAnotherThread(key));
+    EXPECT_EQ(requests, 2);
 }
 
 // The window the user works in comes to the front, restored when it was

@@ -165,6 +165,7 @@ TEST_F(TextBoxTest, CaretsCountCrLfAsTwo)
         int start, length;
         std::string selected;
     };
+    EXPECT_EQ(box.TextLength(), 18);
     for (Case c : {Case{0, 2, "\t\x93"}, Case{5, 2, "\r\n"}, Case{4, 4, "e\r\nT"}, Case{10, 4, "\r\n\r\n"},
                    Case{14, 5, "End\x94"}, Case{17, 9, "\x94"}, Case{18, 1, ""}}) {
         box.SetSelStart(c.start);
@@ -178,6 +179,7 @@ TEST_F(TextBoxTest, CaretsCountCrLfAsTwo)
     window.Type("x");
     EXPECT_EQ(box.Text(), "\t\x93One\r\nxTwo\r\n\r\nEnd\x94");
     EXPECT_EQ(box.SelStart(), 8);
+    EXPECT_EQ(box.TextLength(), 19);
 }
 
 // Every character comes back as set, typed or copied: the no-break space is
@@ -242,7 +244,7 @@ int LinesAbove(const QPlainTextEdit& edit)
 // The scroll bar shows where the text is: its value is the number of lines
 // above the first one shown and its range covers every line of the text,
 // at the start, the end and every turn of the mouse wheel between, and after
-// a change of the text size or of the box's width.
+// a change of the text size, of the box's width or of the text itself.
 TEST_F(TextBoxTest, ScrollBarShowsWhereTheTextIs)
 {
     std::string text = "Dialogue";
@@ -268,6 +270,12 @@ TEST_F(TextBoxTest, ScrollBarShowsWhereTheTextIs)
         [] {},
         [&] { box.SetFont({"Liberation Serif", 13.5f}); },
         [&] { box.Move(0, 0, 2400, 1200); },
+        [&] {
+            box.SetSelStart(30);
+            box.SetSelText("\r\n\r\n\tA paragraph put in between, long enough to wrap over several lines of the "
+                           "box.\r\n\r\n");
+            text = box.Text();
+        },
     };
     for (const auto& change : changes) {
         change();

@@ -1,0 +1,171 @@
+// Typing in a long idea list: the cost of one key while the 10th idea is
+// typed beside its cost while the 90th is, in the same run (ideas 6 to 10
+// and 86 to 90). Each key is pressed in the idea list of the real Write
+// window, timed as the window handles it and again once the events it
+// leaves (the repaint) are processed.
+//
+//   kvr_ideas_bench <data folder>
+//
+// Run it by hand on a Release build, offscreen. It prints the median costs
+// of a key at each length and their ratios.
+#include "bench/bench_home.h"
+#include "core/display/display.h"
+#include "core/folders/folders.h"
+#include "core/ui/back_window.h"
+#include "core/reader_coupling.h"
+#include "engine/seeds.h"
+#include "platform/base/msgbox.h"
+#include "platform/qt/app.h"
+#include "platform/qt/forms.h"
+#include "reader/read_window.h"
+#include "write/write_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+QWidget* WriteForm()
+{
+    kvr::WriteWindow* w = kvr::WriteWindowInstance();
+    return w ? w->form.Widget() : nullptr;
+}
+
+// Presses and releases the key of one ASCII character ('\n' is Enter) in the
+// control that has the focus.
+void SendKey(char c)
+{
+    QWidget* target = WriteForm()->focusWidget();
+    if (!target)
+        target = WriteForm();
+    Qt::Key key = Qt::Key(c);
+    Qt::KeyboardModifiers shift = Qt::NoModifier;
+    if (c >= 'a' && c <= 'z')
+        key = Qt::Key(Qt::Key_A + (c - 'a'));
+    else if (c >= 'A' && c <= 'Z')
+        shift = Qt::ShiftModifier;
+    else if (c == '\n')
+        key = Qt::Key_Return;
+    const QString text = c == '\n' ? QString("\r") : QString(QChar(c));
+    QKeyEvent press(QEvent::KeyPress, key, shift, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, shift, text);
+    QApplication::sendEvent(WriteForm()->focusWidget() ? WriteForm()->focusWidget() : WriteForm(), &release);
+}
+
+// The key, then what it leaves to do (the repaint).
+void Press(char c)
+{
+    SendKey(c);
+    QCoreApplication::processEvents();
+}
+
+void Type(const std::string& text)
+{
+    for (char c : text)
+        Press(c);
+}
+
+struct KeyCosts {
+    std::vector<double> Handled, Repainted;  // ms
+};
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Types one idea key by key: the cost of each key as the window handles it,
+// and with the repaint it leaves.
+void TimedIdea(const std::string& idea, KeyCosts& costs)
+{
+    for (char c : idea) {
+        auto start = Clock::now();
+        SendKey(c);
+        costs.Handled.push_back(MsSince(start));
+        QCoreApplication::processEvents();
+        costs.Repainted.push_back(MsSince(start));
+    }
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: kvr_ideas_bench <data folder>\n");
+        return 2;
+    }
+    const fs::path data = fs::absolute(argv[1]);
+    const std::string home = kvr::bench::MakeBenchHome("ideas-bench");
+    for (const char* sub : {"/exe", "/isp", "/dlg"})
+        fs::create_directories(kvr::InstallPath(sub));
+    for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
+        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name));
+
+    kvr::PlatformInit(argc, argv);
+    // No box may wait for an answer here: any box is reported and ends the bench.
+    kvr::SetMsgBoxHandler([](const std::string& text, int, const std::string& title) -> int {
+        std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
+        std::exit(1);
+    });
+    kvr::FormTimer::SetSpeedUp(1 << 20);
+    kvr::SetDisplayParameters();
+    kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
+    kvr::LoadWriteWindow();
+    if (!QTest::qWaitFor([] { return WriteForm()->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "the Write window was not shown\n");
+        return 1;
+    }
+
+    // A Supposition whose question the Ismerel takes for a list of ideas.
+    kvr::SetChanceOutcome(true);
+    QTest::mouseClick(WriteForm()->findChild<QWidget*>("cmdSuppose"), Qt::LeftButton);
+    Type("why do I avoid my old friends?\n");
+    kvr::WriteWindow& w = *kvr::WriteWindowInstance();
+    if (!w.txtAnalyze.Visible()) {
+        std::fprintf(stderr, "the idea list did not open\n");
+        return 1;
+    }
+
+    // Ideas 6 to 10 and 86 to 90 are timed.
+    const std::string idea = "Perhaps they remind me of who I was then";
+    KeyCosts at10, at90;
+    for (int n = 1; n <= 90; ++n) {
+        if (n > 5 && n <= 10)
+            TimedIdea(idea, at10);
+        else if (n > 85)
+            TimedIdea(idea, at90);
+        else
+            Type(idea);
+        Press('\n');
+    }
+    std::printf("%zu keys each, medians     handled      with its repaint\n", at10.Handled.size());
+    std::printf("one key at idea 10     %8.4f ms   %8.4f ms\n", Median(at10.Handled), Median(at10.Repainted));
+    std::printf("one key at idea 90     %8.4f ms   %8.4f ms\n", Median(at90.Handled), Median(at90.Repainted));
+    std::printf("idea 90 / idea 10      %8.2f      %8.2f\n", Median(at90.Handled) / Median(at10.Handled),
+                Median(at90.Repainted) / Median(at10.Repainted));
+    kvr::DestroyWriteWindow();
+    kvr::DestroyReadWindow();
+    kvr::UnloadBack();
+    fs::remove_all(home);
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The main program as Kvrmain runs it, built for the start-up bench: the
+// Write window's start timer is sped up so far that the splash's designed
+// wait (three seconds from the window's load) is taken out, and the program
+// reports and ends once the Write window has painted.
+#include "bench/shown_report.h"
+#include "core/reader_coupling.h"
+#include "core/ui/startup.h"
+#include "platform/qt/app.h"
+#include "platform/qt/forms.h"
+#include "reader/read_window.h"
+#include "write/write_window.h"
+
+int main(int argc, char** argv)
+{
+    kvr::PlatformInit(argc, argv);
+    kvr::FormTimer::SetSpeedUp(1 << 20);
+    kvr::bench::ReportWhenShown("frmMirror");
+    kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
+    kvr::Main([] { kvr::LoadWriteWindow(); });
+    return kvr::RunMessageLoop();
+}

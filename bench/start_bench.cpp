@@ -1,0 +1,171 @@
+// Start-up: the main program's start to its Write window shown, with the
+// splash's designed wait taken out, beside a minimal Qt Widgets program's
+// start to its window shown, and the resident memory of both at that point.
+// The two are run in turn in one temporary HOME, the main program from its
+// install folder as the installer lays it out, on the offscreen platform's
+// screen (800 x 800 unless a width and height are given: the Background
+// window fills it).
+//
+//   kvr_start_bench <data folder> <qt start program> <main start program> [runs] [width height]
+//
+// Run it by hand on a Release build. It prints the median time and resident
+// memory of each and their ratio and difference.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Start {
+    double Ms = 0;
+    long ResidentKb = 0;
+};
+
+// Starts the program with an argument vector in the folder `dir` and reads
+// the line it writes once its window is shown: the time from the start to
+// that line, and the resident memory it reports.
+Start RunToShown(const std::vector<std::string>& args, const std::string& dir)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The platform plugin's notes (the offscreen screen cannot raise a
+    // window) are not the bench's output.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    close(out[1]);
+    std::string line;
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    const auto shown = Clock::now();
+    close(out[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (line.empty()) {
+        std::fprintf(stderr, "%s ended without showing its window\n", args[0].c_str());
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(shown - start).count(), std::atol(line.c_str())};
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// HOME, the XDG folders and the install folder with the program and its
+// data files, as Kvrinst lays them out.
+std::string LayOutHome(const fs::path& root, const fs::path& data, const fs::path& mainProgram, int width, int height)
+{
+    const fs::path home = root / "home";
+    const fs::path runtime = root / "runtime";
+    fs::create_directories(home);
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+
+    const fs::path install = home / ".local/share/Corvane Ismerel";
+    for (const char* sub : {"exe", "isp", "dlg"})
+        fs::create_directories(install / sub);
+    fs::permissions(install, fs::perms::owner_all);
+    for (const fs::directory_entry& f : fs::directory_iterator(data))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), install / "exe" / f.path().filename());
+    fs::copy_file(mainProgram, install / "exe/Kvrmain");
+    std::ofstream(install / "exe/Kvrfonts.ini", std::ios::binary) << "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n";
+
+    std::string platform = "offscreen";
+    if (width > 0 && height > 0) {
+        const fs::path screen = root / "screen.json";
+        std::ofstream(screen) << R"({"screens":[{"name":"s","x":0,"y":0,"width":)" << width
+                              << R"(,"height":)" << height << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        platform += ":configfile=" + screen.string();
+    }
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    return (install / "exe").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: kvr_start_bench <data folder> <qt start program> <main start program> [runs] "
+                             "[width height]\n");
+        return 2;
+    }
+    const fs::path data = fs::absolute(argv[1]);
+    const std::string qtStart = fs::absolute(argv[2]).string();
+    const fs::path mainStart = fs::absolute(argv[3]);
+    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 21;
+    const int width = argc > 6 ? std::atoi(argv[5]) : 0, height = argc > 6 ? std::atoi(argv[6]) : 0;
+
+    char pattern[] = "/tmp/kvr-start-bench-XXXXXX";
+    const char* root = mkdtemp(pattern);
+    if (!root)
+        return 1;
+    const std::string exe = LayOutHome(root, data, mainStart, width, height);
+    const std::string program = exe + "/Kvrmain";
+
+    // One unmeasured start of each warms the file cache; then the two take
+    // turns, so that a change in the machine's load falls on both.
+    RunToShown({qtStart, "--report"}, exe);
+    RunToShown({program}, exe);
+    std::vector<double> qtMs, qtKb, mainMs, mainKb;
+    for (int i = 0; i < runs; ++i) {
+        Start q = RunToShown({qtStart, "--report"}, exe);
+        Start m = RunToShown({program}, exe);
+        qtMs.push_back(q.Ms);
+        qtKb.push_back(static_cast<double>(q.ResidentKb));
+        mainMs.push_back(m.Ms);
+        mainKb.push_back(static_cast<double>(m.ResidentKb));
+    }
+    const double qt = Median(qtMs), main = Median(mainMs);
+    const double qtMiB = Median(qtKb) / 1024, mainMiB = Median(mainKb) / 1024;
+    std::printf("%d runs each, medians\n", runs);
+    std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Qt Widgets start to window shown", qt, qtMiB);
+    std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Kvrmain start to Write window", main, mainMiB);
+    std::printf("start-up %.2f times the anchor (target 1.6); resident memory the anchor + %.2f MiB (target 10)\n",
+                main / qt, mainMiB - qtMiB);
+    fs::remove_all(root);
+    return 0;
+}
