@@ -220,12 +220,14 @@ constexpr std::size_t kVarietyMinimum = 185;
 // insults, distress named as a fault to overcome, and the advice to believe
 // what is desirable or desire what is believable. Matched as whole words in
 // any case.
-const char* const kRefusedWords[] = {"foolish",        "cowardly",          "unattractive",      "uncaring",
-                                     "hurtful",        "heartless",         "selfish",           "arrogant",
-                                     "lazy",           "laziness",          "negligence",        "sullen",
-                                     "self-deceptive", "misconceived",      "irrelevant",        "impractical",
-                                     "relatively meaningless",              "overcome being",    "what is desirable",
-                                     "what is believable"};
+const char* const kRefusedWords[] = {
+    // insults and vices
+    "foolish", "cowardly", "unattractive", "uncaring", "hurtful", "heartless", "selfish", "arrogant", "lazy",
+    "laziness", "negligence", "sullen",
+    // verdicts on the entry
+    "self-deceptive", "misconceived", "irrelevant", "impractical", "relatively meaningless",
+    // distress as a fault, and the desirable and the believable exchanged
+    "overcome being", "what is desirable", "what is believable"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
