@@ -1,11 +1,20 @@
-// Writes a sample of composed responses of every message type, for reading.
+// Writes a sample of composed responses of every message type, for reading
+// and for grading, and tallies a graded sample.
 //
-//   kvr_sample_responses <folder with Kvr41.sys and Kvr41.mtx> <output file> [count per type]
+//   kvr_sample_responses <data folder> <output file> [count per type [seed]]
+//   kvr_sample_responses --grading <data folder> <output file> [count per type [seed]]
+//   kvr_sample_responses --tally <graded file>
 //
 // The engine runs as in the program: the files are laid out in the exe
 // folder of an install folder under a temporary HOME, LoadSystem loads them
 // with the fourteen banks, and each message is drawn from a seed list built
-// from a fresh random key history.
+// from a fresh random key history. The seed (default 20261214) fixes the key
+// histories, so the same seed and data give the same sample.
+//
+// The grading form is one tab-separated line per response: the message
+// type, its kind, the number within the type, the response, and an empty
+// last column where the reader writes OK, AWKWARD or BAD. --tally counts the
+// grades of such a file per type.
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
@@ -15,13 +24,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kTypes = 16;
+constexpr unsigned kDefaultSeed = 20261214;
 
 const char* const kTypeNames[] = {"",
                                   "yes/no question",
@@ -41,6 +57,8 @@ const char* const kTypeNames[] = {"",
                                   "Inspiration",
                                   "interjection"};
 
+const char* const kGrades[] = {"OK", "AWKWARD", "BAD"};
+
 // A key history as typing would leave it, then the seed list from it.
 void NewSeeds(std::mt19937& random)
 {
@@ -57,23 +75,24 @@ void NewSeeds(std::mt19937& random)
     kvr::GenSeedList();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The response as the Write window shows it.
+std::string Response(int type)
 {
-    if (argc < 3) {
-        std::cerr << "usage: kvr_sample_responses <data folder> <output file> [count per type]\n";
-        return 2;
-    }
-    const fs::path data = fs::absolute(argv[1]);
-    const int count = argc > 3 ? std::atoi(argv[3]) : 50;
+    kvr::GenMessage(static_cast<std::int16_t>(type));
+    kvr::ComposeMsg();
+    std::string text = kvr::Cp1252ToUtf8(kvr::Engine.ComposedText.substr(2));
+    if (type == 9 && !text.empty())
+        text = "Your idea “…” " + std::string(1, kvr::LowerCaseChar(text[0])) + text.substr(1);
+    return text;
+}
 
+// Lays the data files out under a temporary HOME and loads the engine.
+std::string LoadEngine(const fs::path& data)
+{
     char pattern[] = "/tmp/kvr-sample-XXXXXX";
     const char* home = mkdtemp(pattern);
-    if (!home) {
-        std::cerr << "cannot create a temporary folder\n";
-        return 1;
-    }
+    if (!home)
+        return {};
     setenv("HOME", home, 1);
     unsetenv("XDG_DATA_HOME");
     kvr::InitFolders();
@@ -81,24 +100,114 @@ int main(int argc, char** argv)
     fs::create_directories(exe);
     for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
         fs::copy_file(data / name, exe / name, fs::copy_options::overwrite_existing);
-
     kvr::LoadSystem();
-    std::mt19937 random(20261214);
-    std::ofstream out(argv[2], std::ios::binary);
-    for (int type = 1; type <= 16; ++type) {
-        out << "== " << type << ": " << kTypeNames[type] << "\n";
+    return home;
+}
+
+int Sample(const fs::path& data, const std::string& output, int count, unsigned seed, bool grading)
+{
+    const std::string home = LoadEngine(data);
+    if (home.empty()) {
+        std::cerr << "cannot create a temporary folder\n";
+        return 1;
+    }
+    std::mt19937 random(seed);
+    std::ofstream out(output, std::ios::binary);
+    if (grading)
+        out << "# " << count << " responses per message type, seed " << seed
+            << ". Grade each in the last column: OK, AWKWARD or BAD.\n"
+            << "type\tkind\tn\tresponse\tgrade\n";
+    for (int type = 1; type <= kTypes; ++type) {
+        if (!grading)
+            out << "== " << type << ": " << kTypeNames[type] << "\n";
         for (int i = 1; i <= count; ++i) {
             NewSeeds(random);
-            kvr::GenMessage(type);
-            kvr::ComposeMsg();
-            std::string text = kvr::Cp1252ToUtf8(kvr::Engine.ComposedText.substr(2));
-            if (type == 9 && !text.empty())
-                text = "Your idea “…” " + std::string(1, kvr::LowerCaseChar(text[0])) + text.substr(1);
-            out << i << ". " << text << "\n";
+            const std::string text = Response(type);
+            if (grading)
+                out << type << "\t" << kTypeNames[type] << "\t" << i << "\t" << text << "\t\n";
+            else
+                out << i << ". " << text << "\n";
         }
-        out << "\n";
+        if (!grading)
+            out << "\n";
     }
     fs::remove_all(home);
-    std::cout << "written: " << argv[2] << "\n";
+    std::cout << "written: " << output << "\n";
     return 0;
+}
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, '\t');)
+        fields.push_back(f);
+    if (!line.empty() && line.back() == '\t')
+        fields.emplace_back();
+    return fields;
+}
+
+// Counts the grades of a graded form per type: OK, AWKWARD, BAD, ungraded.
+int Tally(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << path << ": cannot be read\n";
+        return 1;
+    }
+    std::map<int, std::map<std::string, int>> counts;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> f = Fields(line);
+        if (line.empty() || line[0] == '#' || f.size() != 5 || f[0] == "type")
+            continue;
+        const int type = std::atoi(f[0].c_str());
+        if (type >= 1 && type <= kTypes)
+            counts[type][f[4]]++;
+    }
+    std::cout << std::left << std::setw(40) << "type" << "    OK AWKWARD   BAD other  OK %\n";
+    std::map<std::string, int> all;
+    for (const auto& [type, grades] : counts) {
+        int total = 0, other = 0;
+        for (const auto& [grade, n] : grades) {
+            total += n;
+            all[grade] += n;
+            if (grade != "OK" && grade != "AWKWARD" && grade != "BAD")
+                other += n;
+        }
+        auto of = [&grades](const char* g) { return grades.count(g) ? grades.at(g) : 0; };
+        std::cout << std::left << std::setw(40) << (std::to_string(type) + " " + kTypeNames[type])
+                  << std::right << std::setw(6) << of(kGrades[0]) << std::setw(8) << of(kGrades[1]) << std::setw(6)
+                  << of(kGrades[2]) << std::setw(6) << other << std::setw(6) << (100 * of(kGrades[0]) / total)
+                  << "\n";
+    }
+    int total = 0;
+    for (const auto& [grade, n] : all)
+        total += n;
+    std::cout << "all: " << total << " responses";
+    for (const char* g : kGrades)
+        std::cout << ", " << g << " " << (all.count(g) ? all.at(g) : 0);
+    std::cout << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--tally")
+        return Tally(args[1]);
+    const bool grading = !args.empty() && args[0] == "--grading";
+    if (grading)
+        args.erase(args.begin());
+    if (args.size() < 2 || args.size() > 4) {
+        std::cerr << "usage: kvr_sample_responses [--grading] <data folder> <output file> [count per type [seed]]\n"
+                     "       kvr_sample_responses --tally <graded file>\n";
+        return 2;
+    }
+    const int count = args.size() > 2 ? std::atoi(args[2].c_str()) : 50;
+    const unsigned seed = args.size() > 3 ? static_cast<unsigned>(std::stoul(args[3])) : kDefaultSeed;
+    return Sample(fs::absolute(args[0]), args[1], count, seed, grading);
 }

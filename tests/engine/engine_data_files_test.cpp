@@ -8,6 +8,7 @@
 #include "engine/exchange.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
+#include "platform/base/cp1252.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -21,6 +22,8 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace kvr {
 namespace {
@@ -207,6 +210,54 @@ TEST(EngineDataFiles, MatchTheirSource)
 
 constexpr int kMessagesPerType = 250;
 
+// The responses to an entry (types 1 to 14) vary: of the first 200 of each
+// type, at least 185 differ.
+constexpr int kLastEntryType = 14;
+constexpr int kVarietySample = 200;
+constexpr std::size_t kVarietyMinimum = 185;
+
+// What no response may say: the verdicts that fault the user's entry, the
+// insults, distress named as a fault to overcome, and the advice to believe
+// what is desirable or desire what is believable. Matched as whole words in
+// any case.
+const char* const kRefusedWords[] = {
+    // insults and vices
+    "foolish", "cowardly", "unattractive", "uncaring", "hurtful", "heartless", "selfish", "arrogant", "lazy",
+    "laziness", "negligence", "sullen",
+    // verdicts on the entry
+    "self-deceptive", "misconceived", "irrelevant", "impractical", "relatively meaningless",
+    // distress as a fault, and the desirable and the believable exchanged
+    "overcome being", "what is desirable", "what is believable"};
+
+// The refused words the text holds.
+std::vector<std::string> RefusedWordsIn(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = LowerCaseChar(c);
+    auto wordChar = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '-'; };
+    std::vector<std::string> found;
+    for (const char* word : kRefusedWords) {
+        const std::string w = word;
+        for (std::size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
+            if ((at == 0 || !wordChar(lower[at - 1])) &&
+                (at + w.size() == lower.size() || !wordChar(lower[at + w.size()]))) {
+                found.push_back(w);
+                break;
+            }
+    }
+    return found;
+}
+
+TEST(EngineDataRefusedWords, AreFoundAsWholeWordsInAnyCase)
+{
+    EXPECT_EQ(RefusedWordsIn("\t That question is Irrelevant."), std::vector<std::string>{"irrelevant"});
+    EXPECT_EQ(RefusedWordsIn("\t Help yourself to believe what is desirable."),
+              std::vector<std::string>{"what is desirable"});
+    EXPECT_TRUE(RefusedWordsIn("\t Nothing is meaningless, unless you choose to see it that way.").empty());
+    EXPECT_TRUE(RefusedWordsIn("\t Be unselfish and warm-hearted.").empty());
+}
+
 // The engine is loaded once for all types: generation only reads its tables
 // and its files.
 class RealEngineData : public ::testing::TestWithParam<int> {
@@ -298,7 +349,7 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
     const int type = GetParam();
     const std::vector<std::string> labels = Labels();
     std::mt19937 random(static_cast<unsigned>(type) * 7919u);
-    std::set<std::string> distinct;
+    std::set<std::string> distinct, firstDistinct;
     // Messages that draw on a bank not yet in the program are not checked.
     std::set<int> missing;
     int unchecked = 0;
@@ -330,6 +381,9 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
             continue;
         }
         distinct.insert(text);
+        if (i < kVarietySample)
+            firstDistinct.insert(text);
+        EXPECT_EQ(RefusedWordsIn(text), std::vector<std::string>{});
 
         ASSERT_GE(text.size(), 4u);
         EXPECT_EQ(text.substr(0, 2), "\t ");
@@ -349,9 +403,13 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
             EXPECT_FALSE(whole) << "label \"" << label << "\"";
         }
     }
-    // Generation varies with the typing: many distinct texts, not a handful.
-    if (unchecked < kMessagesPerType)
+    // Generation varies with the typing: many distinct texts, not a handful;
+    // the responses to an entry hardly ever repeat.
+    if (unchecked == 0 && type <= kLastEntryType) {
+        EXPECT_GE(firstDistinct.size(), kVarietyMinimum) << "of the first " << kVarietySample;
+    } else if (unchecked < kMessagesPerType) {
         EXPECT_GT(distinct.size(), (kMessagesPerType - unchecked) / 4u);
+    }
     if (unchecked > 0) {
         std::string banks;
         for (int b : missing)
