@@ -37,6 +37,10 @@ constexpr int HelpTextWidth = 870;
 constexpr int KnowTextWidth = 884;
 constexpr int AknowTextWidth = 2842;
 
+// The most characters of a section's texts and headings that the Read
+// window merges into one view.
+constexpr long MergeLimit = 62000;
+
 // Entry kinds in the heading index.
 constexpr std::int16_t KindTopic = 0;
 constexpr std::int16_t KindSection = 2;

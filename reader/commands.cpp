@@ -21,9 +21,6 @@
 namespace kvr {
 namespace {
 
-// The most characters a merged section may hold.
-constexpr long kMergeLimit = 62000;
-
 const char* MergeMarker(std::int16_t library)
 {
     return library == LibraryId::Information ? " -- Merged Section -- " : " -- Merged Essay -- ";
@@ -97,7 +94,7 @@ void ReadWindow::MergeSection()
     form.SetCaption(s.LibraryTitle + MergeMarker(s.CurLibrary) +
                     TrimBlanks(library.EntryHead[static_cast<std::size_t>(s.ListPos)]));
     s.ShownText.clear();
-    if (MergeLength(library, s.ListPos) > kMergeLimit) {
+    if (MergeLength(library, s.ListPos) > MergeLimit) {
         RefuseMerge();
         return;
     }

@@ -75,9 +75,6 @@ constexpr int VeyrolithParagraphs()
 }
 static_assert(VeyrolithParagraphs() == 276, "the Veyrolith's 276 paragraphs");
 
-// The Read window refuses to merge a section whose sum is above this.
-constexpr long kMergeLimit = 62000;
-
 // Paragraphs of the first two sections whose number of sentences is stated
 // (paragraphs counted from 1).
 struct Shape {
@@ -564,9 +561,9 @@ TEST_F(AknowLibraryText, TheStatedLengthsMergeEverySectionButTheVeyrolith)
     for (int section : kSections) {
         const long sum = MergeSum(section, lengths);
         if (section == kVeyrolith) {
-            EXPECT_GT(sum, kMergeLimit) << Where(section);
+            EXPECT_GT(sum, MergeLimit) << Where(section);
         } else {
-            EXPECT_LE(sum, kMergeLimit) << Where(section);
+            EXPECT_LE(sum, MergeLimit) << Where(section);
         }
     }
 }
@@ -580,10 +577,10 @@ TEST_F(AknowLibraryText, TheLoadedTextsMergeEverySectionButTheVeyrolith)
         const long sum = MergeSum(section, lengths);
         if (section == kVeyrolith) {
             if (EveryTopicWritten("The merge sum of the Veyrolith")) {
-                EXPECT_GT(sum, kMergeLimit) << Where(section) << " would merge";
+                EXPECT_GT(sum, MergeLimit) << Where(section) << " would merge";
             }
         } else {
-            EXPECT_LE(sum, kMergeLimit) << Where(section);
+            EXPECT_LE(sum, MergeLimit) << Where(section);
         }
     }
 }

@@ -219,9 +219,6 @@ constexpr int kGiftOfChoiceLongest = 874;
 // The longest text; the library's width is its length and ten blanks.
 constexpr int kLongestEntry = 113;
 
-// The Read window refuses to merge a section whose length sum passes this.
-constexpr std::int32_t kMergeLimit = 62000;
-
 // The typographic characters a text may hold, as Windows-1252 bytes:
 // ‘ ’ “ ” and the em dash.
 constexpr std::string_view kTypographic = "\x91\x92\x93\x94\x97";
@@ -452,7 +449,7 @@ TEST_F(KnowLibraryText, EverySectionMergesWithinTheLimit)
             if (Know().EntryKind[static_cast<std::size_t>(k)] == KindSection)
                 break;
         }
-        if (sum > kMergeLimit)
+        if (sum > MergeLimit)
             problems.push_back("section at entry " + std::to_string(start) + ": " + std::to_string(sum) +
                                " characters");
     }
