@@ -20,6 +20,7 @@
 #include "engine/exchange.h"
 #include "engine/seeds.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -112,7 +113,7 @@ int Sample(const fs::path& data, const std::string& output, int count, unsigned 
         return 1;
     }
     std::mt19937 random(seed);
-    std::ofstream out(output, std::ios::binary);
+    std::ostringstream out;
     if (grading)
         out << "# " << count << " responses per message type, seed " << seed
             << ". Grade each in the last column: OK, AWKWARD or BAD.\n"
@@ -132,6 +133,12 @@ int Sample(const fs::path& data, const std::string& output, int count, unsigned 
             out << "\n";
     }
     fs::remove_all(home);
+    try {
+        kvr::ReplaceFile(fs::absolute(output).string(), out.str(), kvr::FileAccess::Shared);
+    } catch (const std::exception& e) {
+        std::cerr << "cannot write " << output << ": " << e.what() << "\n";
+        return 1;
+    }
     std::cout << "written: " << output << "\n";
     return 0;
 }
