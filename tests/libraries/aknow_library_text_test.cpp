@@ -5,6 +5,7 @@
 // sets, and the sums by which the Read window accepts or refuses a merge.
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
+#include "tests/libraries/library_text_kit.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -164,14 +165,6 @@ constexpr int kIntoFromTopics = 18;
 
 constexpr char kEmDash = '\x97';
 
-std::string Joined(const std::vector<int>& entries)
-{
-    std::string list;
-    for (int j : entries)
-        list += (list.empty() ? "" : " ") + std::to_string(j);
-    return list;
-}
-
 class AknowLibraryText : public ::testing::Test {
 protected:
     void SetUp() override
@@ -189,9 +182,7 @@ protected:
     // The text as a reader shows it: the stored text without its padding.
     static std::string Shown(int entry)
     {
-        const std::string& text = Aknow().EntryText.at(static_cast<std::size_t>(entry));
-        const std::size_t end = text.find_last_not_of(' ');
-        return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+        return std::string(test::ShownText(Aknow().EntryText.at(static_cast<std::size_t>(entry))));
     }
 
     static bool HasText(int entry) { return !Shown(entry).empty(); }
@@ -221,7 +212,8 @@ protected:
             if (!HasText(j))
                 empty.push_back(j);
         if (!empty.empty())
-            ADD_FAILURE() << count << " counts every topic of the Veyrolith; without a text: " << Joined(empty);
+            ADD_FAILURE() << count << " counts every topic of the Veyrolith; without a text: "
+                          << test::EntryList(empty);
         return empty.empty();
     }
 
@@ -346,7 +338,7 @@ TEST_F(AknowLibraryText, TheLibraryHas61EntriesAndEveryOneAText)
     for (int j = 0; j <= Aknow().LastEntry; ++j)
         if (Shown(j).empty())
             empty.push_back(j);
-    EXPECT_TRUE(empty.empty()) << empty.size() << " entries have no text yet: " << Joined(empty);
+    EXPECT_TRUE(empty.empty()) << empty.size() << " entries have no text yet: " << test::EntryList(empty);
 }
 
 TEST_F(AknowLibraryText, EachTextIsParagraphsEndingCrLfPaddedWithBlanks)
@@ -484,7 +476,7 @@ TEST_F(AknowLibraryText, TheVeyrolithsTopicsCloseWithThusAsStated)
     }
     if (EveryTopicWritten("The number of topics that close with \"Thus\"")) {
         EXPECT_EQ(static_cast<int>(closers.size()), kThusClosers)
-            << "topics that close with \"Thus\": " << Joined(closers);
+            << "topics that close with \"Thus\": " << test::EntryList(closers);
     }
 
     for (int j : kTwoThus) {
@@ -536,7 +528,8 @@ TEST_F(AknowLibraryText, EighteenOfTheVeyrolithsTopicsJoinPairsIntoAndFrom)
     for (int j = kVeyrolith + 1; j <= Aknow().LastEntry; ++j)
         if (Shown(j).find("-into/from-") != std::string::npos)
             topics.push_back(j);
-    EXPECT_EQ(static_cast<int>(topics.size()), kIntoFromTopics) << "topics with \"-into/from-\": " << Joined(topics);
+    EXPECT_EQ(static_cast<int>(topics.size()), kIntoFromTopics)
+        << "topics with \"-into/from-\": " << test::EntryList(topics);
 }
 
 TEST_F(AknowLibraryText, NoSentenceIsRepeated)

@@ -4,6 +4,8 @@
 // longest text sets, and the names of panels and keys the texts quote.
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
+#include "reader/captions.h"
+#include "tests/libraries/library_text_kit.h"
 #include "tests/support/program_state.h"
 #include "write/captions.h"
 
@@ -95,13 +97,6 @@ static_assert(EveryEntryStated(), "one row for each of the 175 entries");
 // The longest text of the library; the library's width is its length + 10.
 constexpr int kLongestEntry = 113;
 
-// Panel captions of the Read window, as its command panels show them.
-constexpr std::string_view kReadCaptions[] = {
-    "Print", "Merge", "File", "Search", "Enter >>", "< Go >", "< Next >", "New", "Mark Exit",
-    "Window", "<< Prior", "<< Later", "< Index >", "< Index 1 >", "< Index 2 >", "Cancel",
-    "Next >>", "Earlier >>", "Latest", "First", "Delete",
-};
-
 // Keys as the texts name them.
 constexpr std::string_view kKeyNames[] = {
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Enter", "Esc",
@@ -109,8 +104,7 @@ constexpr std::string_view kKeyNames[] = {
 };
 
 // Quoted names that are neither a panel of the two windows nor a key: the
-// buttons of the settings windows.
-// The settings windows' and the installer's buttons.
+// buttons of the settings windows and of the installer.
 constexpr std::string_view kOtherQuotedNames[] = {
     "OK", "Library Options Window", "Display Size Window", "About Corvane Ismerel", "Clean Dialogue Library",
     "I Do Not Agree",
@@ -135,9 +129,7 @@ protected:
     // The text as a reader shows it: the stored text without its padding.
     static std::string Shown(int entry)
     {
-        const std::string& text = Help().EntryText.at(static_cast<std::size_t>(entry));
-        const std::size_t end = text.find_last_not_of(' ');
-        return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+        return std::string(test::ShownText(Help().EntryText.at(static_cast<std::size_t>(entry))));
     }
 
     // The entries that have a text, in order.
@@ -227,19 +219,17 @@ std::set<std::string> KnownQuotedNames()
     std::set<std::string> known;
     for (std::string_view name : writeCaptions)
         known.insert(NameOfCaption(name));
-    for (std::string_view name : kReadCaptions)
+    namespace r = read_caption;
+    const std::string_view readCaptions[] = {
+        r::Print, r::Merge, r::File, r::Search, r::EnterText, r::Go, r::NextInstance, r::NewSearch,
+        r::MarkExit, r::Window, r::Prior, r::Later, r::Index, r::Index1, r::Index2, r::Cancel,
+        r::Next, r::Earlier, r::Latest, r::First, r::Delete,
+    };
+    for (std::string_view name : readCaptions)
         known.insert(NameOfCaption(name));
     known.insert(std::begin(kKeyNames), std::end(kKeyNames));
     known.insert(std::begin(kOtherQuotedNames), std::end(kOtherQuotedNames));
     return known;
-}
-
-std::string Joined(const std::vector<int>& entries)
-{
-    std::string list;
-    for (int j : entries)
-        list += (list.empty() ? "" : " ") + std::to_string(j);
-    return list;
 }
 
 TEST_F(HelpLibraryText, TheLibraryHas175EntriesAndEveryOneAText)
@@ -251,7 +241,7 @@ TEST_F(HelpLibraryText, TheLibraryHas175EntriesAndEveryOneAText)
     for (int j = 0; j <= Help().LastEntry; ++j)
         if (Shown(j).empty())
             empty.push_back(j);
-    EXPECT_TRUE(empty.empty()) << empty.size() << " entries have no text yet: " << Joined(empty);
+    EXPECT_TRUE(empty.empty()) << empty.size() << " entries have no text yet: " << test::EntryList(empty);
 }
 
 TEST_F(HelpLibraryText, EachTextIsTabLedLinesEndingCrLfPaddedWithBlanks)

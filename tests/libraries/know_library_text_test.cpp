@@ -3,6 +3,7 @@
 // the questions and answers, the typography, the width that the longest text
 // sets, and the length sums by which the Read window merges a section.
 #include "libraries/libraries.h"
+#include "tests/libraries/library_text_kit.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -223,13 +224,6 @@ constexpr int kLongestEntry = 113;
 // ‘ ’ “ ” and the em dash.
 constexpr std::string_view kTypographic = "\x91\x92\x93\x94\x97";
 
-// The text as the Read window shows it: the blanks of its padding dropped.
-std::string_view Shown(const std::string& slot)
-{
-    const std::size_t end = slot.find_last_not_of(' ');
-    return end == std::string::npos ? std::string_view() : std::string_view(slot).substr(0, end + 1);
-}
-
 // The lines of a shown text without their CR LF; what follows the last CR LF
 // (nothing, in a text of the right form) is the last element.
 std::vector<std::string_view> Lines(std::string_view shown)
@@ -304,7 +298,7 @@ protected:
     void TearDown() override { test::ResetProgramState(); }
 
     static const TextLibrary& Know() { return Libraries.KnowLibrary; }
-    static std::string_view Text(int j) { return Shown(Know().EntryText.at(static_cast<std::size_t>(j))); }
+    static std::string_view Text(int j) { return test::ShownText(Know().EntryText.at(static_cast<std::size_t>(j))); }
 
     static std::vector<int> Written()
     {
