@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,7 +350,8 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
     const int type = GetParam();
     const std::vector<std::string> labels = Labels();
     std::mt19937 random(static_cast<unsigned>(type) * 7919u);
-    std::set<std::string> distinct, firstDistinct;
+    std::set<std::string> distinct;
+    std::map<std::string, int> firstCounts;
     // Messages that draw on a bank not yet in the program are not checked.
     std::set<int> missing;
     int unchecked = 0;
@@ -382,7 +384,7 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         }
         distinct.insert(text);
         if (i < kVarietySample)
-            firstDistinct.insert(text);
+            ++firstCounts[text];
         EXPECT_EQ(RefusedWordsIn(text), std::vector<std::string>{});
 
         ASSERT_GE(text.size(), 4u);
@@ -406,7 +408,11 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
     // Generation varies with the typing: many distinct texts, not a handful;
     // the responses to an entry hardly ever repeat.
     if (unchecked == 0 && type <= kLastEntryType) {
-        EXPECT_GE(firstDistinct.size(), kVarietyMinimum) << "of the first " << kVarietySample;
+        std::string repeated;
+        for (const auto& [text, count] : firstCounts)
+            if (count > 1)
+                repeated += "\n  " + std::to_string(count) + " x" + text;
+        EXPECT_GE(firstCounts.size(), kVarietyMinimum) << "of the first " << kVarietySample << "; repeated:" << repeated;
     } else if (unchecked < kMessagesPerType) {
         EXPECT_GT(distinct.size(), (kMessagesPerType - unchecked) / 4u);
     }
