@@ -226,9 +226,11 @@ const char* const kRefusedWords[] = {
     "foolish", "cowardly", "unattractive", "uncaring", "hurtful", "heartless", "selfish", "arrogant", "lazy",
     "laziness", "negligence", "sullen",
     // verdicts on the entry
-    "self-deceptive", "misconceived", "irrelevant", "impractical", "relatively meaningless",
+    "self-deceptive", "misconceived", "irrelevant", "impractical", "relatively meaningless", "unimportant matters",
+    "an escape from",
     // distress as a fault, and the desirable and the believable exchanged
-    "overcome being", "what is desirable", "what is believable"};
+    "overcome being", "overcome your fears", "outgrow your fears", "rise above your doubts", "what is desirable",
+    "what is believable", "choose beliefs"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
