@@ -84,14 +84,23 @@ std::vector<int> Ranges(const std::string& text, const Group& group, const Place
     return out;
 }
 
-Cell ParseCell(const std::string& text)
+// A cell's alternatives; an alternative that ends in "*<n>" stands n times,
+// so that it is drawn n times as often as one written once.
+Cell ParseCell(const std::string& text, const Place& at)
 {
     Cell cell;
     for (const std::string& alt : Split(text, " / ")) {
-        Alternative names;
-        if (alt != "-")
-            names = Words(alt);
-        cell.push_back(names);
+        Alternative names = Words(alt);
+        int times = 1;
+        if (!names.empty() && names.back().front() == '*') {
+            times = Number(names.back().substr(1), at);
+            if (times < 1)
+                Fail(at, "an alternative stands at least once: " + names.back());
+            names.pop_back();
+        }
+        if (names == Alternative{"-"})
+            names.clear();
+        cell.insert(cell.end(), static_cast<std::size_t>(times), names);
     }
     return cell;
 }
@@ -352,7 +361,7 @@ Source ReadSource(const std::vector<std::string>& paths)
                 std::string rest = Trim(line.substr(line.find("row") + 3));
                 std::vector<Cell> cells;
                 for (const std::string& cell : Split(rest, "|"))
-                    cells.push_back(ParseCell(cell));
+                    cells.push_back(ParseCell(cell, at));
                 if (cells.size() > Columns)
                     Fail(at, "a row has at most six cells");
                 current->Rows.push_back(cells);

@@ -23,7 +23,9 @@
 //       A row of the matrix above, up to six cells; a cell is alternatives
 //       separated by " / ", each alternative a list of element names (in a
 //       section) or section names (in a message); "-" is the empty
-//       alternative. Missing cells hold the empty alternative.
+//       alternative. An alternative ending in "*<n>" stands n times over
+//       ("A B *3 / C" is "A B / A B / A B / C"). Missing cells hold the empty
+//       alternative.
 //   kinds <Mtype> <kind>...
 //       Restricts the elements a message type may reach to these kinds.
 #include <map>

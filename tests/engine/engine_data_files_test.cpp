@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"element A answer 1:Nothing 2", "no group"},
                       Refusal{"element A question 1:Ask-group 7", "holds the text of a label"}));
 
+TEST(EngineDataCompiler, RepeatsAnAlternativeMarkedWithItsCount)
+{
+    test::TempHome home;
+    const std::string head = kGroups +
+                             "element Stop stop 2:marks 1\n"
+                             "element A answer 1:Answer-group 2\n"
+                             "element B answer 1:Answer-group 3\n"
+                             "break Stop\n";
+    auto withRow = [&](const std::string& row) {
+        std::string out = head + "section S\n  row " + row + "\n";
+        for (int m = 1; m <= 16; ++m)
+            out += "message " + std::to_string(m) + "\n  row S\n";
+        return out;
+    };
+    Compiled marked = CompileText(withRow("A *3 / B | Stop / - *2"), home.Root());
+    Compiled written = CompileText(withRow("A / A / A / B | Stop / - / -"), home.Root());
+    EXPECT_EQ(marked.Sys, written.Sys);
+    EXPECT_EQ(marked.Mtx, written.Mtx);
+    const std::pair<const char*, const char*> refused[] = {{"A *0 / B | Stop", "at least once"},
+                                                           {"A *x | Stop", "is not a number"}};
+    for (const auto& [row, expected] : refused) {
+        try {
+            CompileText(withRow(row), home.Root());
+            ADD_FAILURE() << "accepted: " << row;
+        } catch (const SourceError& e) {
+            EXPECT_NE(e.Message.find("test.txt:9:"), std::string::npos) << e.Message;
+            EXPECT_NE(e.Message.find(expected), std::string::npos) << e.Message;
+        }
+    }
+}
+
 TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
 {
     test::TempHome home;
