@@ -1,3 +1,4 @@
+#include "banks/bank_preload.h"
 #include "core/reader_coupling.h"
 #include "core/ui/startup.h"
 #include "platform/qt/app.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // The phrase banks are built beside the splash; LoadSystem takes them.
+    kvr::BankPreload banks;
     kvr::PlatformInit(argc, argv);
     // The Write window's load loads the Read window, hidden, through this.
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };

@@ -2,6 +2,7 @@
 // Write window's start timer is sped up so far that the splash's designed
 // wait (three seconds from the window's load) is taken out, and the program
 // reports and ends once the Write window has painted.
+#include "banks/bank_preload.h"
 #include "bench/shown_report.h"
 #include "core/reader_coupling.h"
 #include "core/ui/startup.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // The phrase banks are built beside the splash; LoadSystem takes them.
+    kvr::BankPreload banks;
     kvr::PlatformInit(argc, argv);
     kvr::FormTimer::SetSpeedUp(1 << 20);
     kvr::bench::ReportWhenShown("frmMirror");

@@ -7,9 +7,12 @@
 // window fills it).
 //
 //   kvr_start_bench <data folder> <qt start program> <main start program> [runs] [width height]
+//                   [--baseline <main start program>]
 //
 // Run it by hand on a Release build. It prints the median time and resident
-// memory of each and their ratio and difference.
+// memory of each and their ratio and difference. A baseline (the same
+// program built from an earlier tree) takes its turn beside the two, so
+// that a change is measured against it in one run.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -128,16 +131,25 @@ std::string LayOutHome(const fs::path& root, const fs::path& data, const fs::pat
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
+    std::vector<std::string> args;
+    std::string baselineStart;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--baseline" && i + 1 < argc)
+            baselineStart = fs::absolute(argv[++i]).string();
+        else
+            args.push_back(argv[i]);
+    }
+    if (args.size() < 3) {
         std::fprintf(stderr, "usage: kvr_start_bench <data folder> <qt start program> <main start program> [runs] "
-                             "[width height]\n");
+                             "[width height] [--baseline <main start program>]\n");
         return 2;
     }
-    const fs::path data = fs::absolute(argv[1]);
-    const std::string qtStart = fs::absolute(argv[2]).string();
-    const fs::path mainStart = fs::absolute(argv[3]);
-    const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 21;
-    const int width = argc > 6 ? std::atoi(argv[5]) : 0, height = argc > 6 ? std::atoi(argv[6]) : 0;
+    const fs::path data = fs::absolute(args[0]);
+    const std::string qtStart = fs::absolute(args[1]).string();
+    const fs::path mainStart = fs::absolute(args[2]);
+    const int runs = args.size() > 3 ? std::max(1, std::atoi(args[3].c_str())) : 21;
+    const int width = args.size() > 5 ? std::atoi(args[4].c_str()) : 0;
+    const int height = args.size() > 5 ? std::atoi(args[5].c_str()) : 0;
 
     char pattern[] = "/tmp/kvr-start-bench-XXXXXX";
     const char* root = mkdtemp(pattern);
@@ -145,12 +157,18 @@ int main(int argc, char** argv)
         return 1;
     const std::string exe = LayOutHome(root, data, mainStart, width, height);
     const std::string program = exe + "/Kvrmain";
+    // The baseline runs from the same install folder under another name.
+    const std::string baseline = exe + "/Kvrmain-baseline";
+    if (!baselineStart.empty())
+        fs::copy_file(baselineStart, baseline);
 
-    // One unmeasured start of each warms the file cache; then the two take
-    // turns, so that a change in the machine's load falls on both.
+    // One unmeasured start of each warms the file cache; then they take
+    // turns, so that a change in the machine's load falls on all of them.
     RunToShown({qtStart, "--report"}, exe);
     RunToShown({program}, exe);
-    std::vector<double> qtMs, qtKb, mainMs, mainKb;
+    if (!baselineStart.empty())
+        RunToShown({baseline}, exe);
+    std::vector<double> qtMs, qtKb, mainMs, mainKb, baseMs, baseKb;
     for (int i = 0; i < runs; ++i) {
         Start q = RunToShown({qtStart, "--report"}, exe);
         Start m = RunToShown({program}, exe);
@@ -158,11 +176,21 @@ int main(int argc, char** argv)
         qtKb.push_back(static_cast<double>(q.ResidentKb));
         mainMs.push_back(m.Ms);
         mainKb.push_back(static_cast<double>(m.ResidentKb));
+        if (!baselineStart.empty()) {
+            Start b = RunToShown({baseline}, exe);
+            baseMs.push_back(b.Ms);
+            baseKb.push_back(static_cast<double>(b.ResidentKb));
+        }
     }
     const double qt = Median(qtMs), main = Median(mainMs);
     const double qtMiB = Median(qtKb) / 1024, mainMiB = Median(mainKb) / 1024;
     std::printf("%d runs each, medians\n", runs);
     std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Qt Widgets start to window shown", qt, qtMiB);
+    if (!baselineStart.empty()) {
+        const double base = Median(baseMs), baseMiB = Median(baseKb) / 1024;
+        std::printf("%-34s %8.2f ms   %7.2f MiB resident   (%.2f times the anchor, anchor + %.2f MiB)\n",
+                    "Baseline start to Write window", base, baseMiB, base / qt, baseMiB - qtMiB);
+    }
     std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Kvrmain start to Write window", main, mainMiB);
     std::printf("start-up %.2f times the anchor (target 1.6); resident memory the anchor + %.2f MiB (target 10)\n",
                 main / qt, mainMiB - qtMiB);

@@ -1,3 +1,4 @@
+#include "banks/bank_preload.h"
 #include "banks/banks.h"
 #include "core/folders/folders.h"
 #include "core/values/values_file.h"
@@ -197,8 +198,7 @@ void LoadSystem()
             Raise(SysFileFailed);
         if (Engine.SysBlocks > MaxDataBlocks)
             Raise(TooManyBlocks);
-        for (BankLoader load : BankLoaders)
-            load();
+        LoadBanks();
         if (Banks.LcmCount != Engine.SysBlocks)
             Raise(WrongBankCount);
         return;

@@ -1,3 +1,4 @@
+#include "banks/bank_preload.h"
 #include "banks/banks.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
@@ -123,6 +124,36 @@ TEST_F(LoadSystemTest, EmptyFieldsReadAsZero)
     EXPECT_EQ(Load().Title, "");
     EXPECT_EQ(Engine.SeqExtra, 5);
     EXPECT_EQ(Engine.OptionCount, (std::vector<std::int16_t>{1, 2, 0, 3}));
+}
+
+// The main program builds the banks on a worker from its start; LoadSystem
+// takes them, the same banks as the loaders leave when they run here.
+TEST_F(LoadSystemTest, TakesTheBanksBuiltBesideTheStart)
+{
+    using BankOf = std::vector<std::string> BankState::*;
+    const BankOf banks[] = {&BankState::Lcm1,  &BankState::Lcm2,  &BankState::Lcm3,  &BankState::Lcm4,
+                            &BankState::Lcm5,  &BankState::Lcm6,  &BankState::Lcm7,  &BankState::Lcm8,
+                            &BankState::Lcm9,  &BankState::Lcm10, &BankState::Lcm11, &BankState::Lcm12,
+                            &BankState::Lcm13, &BankState::Lcm14};
+    for (BankLoader load : BankLoaders)
+        load();
+    const BankState loadedHere = Banks;
+    Banks = {};
+
+    test::WriteEngineFiles(SmallModel());
+    {
+        BankPreload preload;
+        EXPECT_EQ(Load().Title, "");
+    }
+    EXPECT_EQ(Banks.LcmCount, 14);
+    for (BankOf bank : banks)
+        EXPECT_TRUE(Banks.*bank == loadedHere.*bank);
+
+    // A start that ends before LoadSystem waits for the worker on its way out.
+    Banks = {};
+    { BankPreload preload; }
+    EXPECT_EQ(Banks.LcmCount, 14);
+    EXPECT_TRUE(Banks.Lcm14 == loadedHere.Lcm14);
 }
 
 TEST_F(LoadSystemTest, WrongNumberOfBlocks)
