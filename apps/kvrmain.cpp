@@ -1,14 +1,17 @@
 #include "banks/bank_preload.h"
 #include "core/reader_coupling.h"
 #include "core/ui/startup.h"
+#include "libraries/library_preload.h"
 #include "platform/qt/app.h"
 #include "reader/read_window.h"
 #include "write/write_window.h"
 
 int main(int argc, char** argv)
 {
-    // The phrase banks are built beside the splash; LoadSystem takes them.
+    // The phrase banks and the libraries are built beside the splash and the
+    // windows' construction; the Write window's load takes them.
     kvr::BankPreload banks;
+    kvr::LibraryPreload libraries;
     kvr::PlatformInit(argc, argv);
     // The Write window's load loads the Read window, hidden, through this.
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };

@@ -6,6 +6,7 @@
 #include "bench/shown_report.h"
 #include "core/reader_coupling.h"
 #include "core/ui/startup.h"
+#include "libraries/library_preload.h"
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
 #include "reader/read_window.h"
@@ -13,8 +14,10 @@
 
 int main(int argc, char** argv)
 {
-    // The phrase banks are built beside the splash; LoadSystem takes them.
+    // The phrase banks and the libraries are built beside the splash and the
+    // windows' construction; the Write window's load takes them.
     kvr::BankPreload banks;
+    kvr::LibraryPreload libraries;
     kvr::PlatformInit(argc, argv);
     kvr::FormTimer::SetSpeedUp(1 << 20);
     kvr::bench::ReportWhenShown("frmMirror");

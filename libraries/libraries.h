@@ -65,7 +65,8 @@ void IndexAknowLibrary();
 void CheckLibraries();
 
 // The whole step of the Write window's load: the twelve loaders in their
-// order, the three heading indexes, then CheckLibraries.
+// order, the three heading indexes, then CheckLibraries. Takes the work of
+// the LibraryPreload running (libraries/library_preload.h), if any.
 void LoadLibraries();
 
 }  // namespace kvr

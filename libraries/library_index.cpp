@@ -1,4 +1,5 @@
 #include "libraries/libraries.h"
+#include "libraries/library_preload.h"
 #include "libraries/suggestions.h"
 #include "platform/base/errors.h"
 
@@ -86,7 +87,7 @@ void CheckLibraries()
         Raise(Err::LibraryIncomplete);
 }
 
-void LoadLibraries()
+void RunLibraryLoaders()
 {
     LoadHelpLibrary1();
     LoadHelpLibrary2();
@@ -104,6 +105,11 @@ void LoadLibraries()
     IndexKnowLibrary();
     IndexAknowLibrary();
     CheckLibraries();
+}
+
+void LoadLibraries()
+{
+    LibraryPreload::TakeOrRun();
 }
 
 }  // namespace kvr

@@ -1,5 +1,6 @@
 #include "libraries/libraries.h"
 #include "libraries/library_fill.h"
+#include "libraries/library_preload.h"
 #include "libraries/suggestions.h"
 #include "platform/base/errors.h"
 #include "tests/support/program_state.h"
@@ -223,6 +224,35 @@ TEST(HeadingIndex, AnEmptyHeadingOpensASectionAndTheIndexIsBuiltAfresh)
     EXPECT_EQ(lib.EntryKind, (std::vector<std::int16_t>{2, 0, 2, 0, 0}));
     EXPECT_EQ(lib.SectionEnd, (std::vector<std::int16_t>{1, 1, 4, 4, 4}));
     Libraries = {};
+}
+
+// The main program loads the libraries on a worker from its start; the
+// Write window's load takes them, the same as loaded here.
+TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
+{
+    const LibraryState loadedHere = Libraries;
+    const SuggestionState suggestionsHere = Suggestions;
+    test::ResetProgramState();
+    {
+        LibraryPreload preload;
+        LoadLibraries();
+    }
+    for (int id = 2; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        const TextLibrary& here = id == 2 ? loadedHere.HelpLibrary
+                                  : id == 3 ? loadedHere.KnowLibrary
+                                            : loadedHere.AknowLibrary;
+        const TextLibrary& taken = Library(id);
+        EXPECT_EQ(taken.LastEntry, here.LastEntry);
+        EXPECT_EQ(taken.LastSection, here.LastSection);
+        EXPECT_TRUE(taken.EntryHead == here.EntryHead);
+        EXPECT_TRUE(taken.EntryText == here.EntryText);
+        EXPECT_EQ(taken.SectionStart, here.SectionStart);
+        EXPECT_EQ(taken.EntryKind, here.EntryKind);
+        EXPECT_EQ(taken.SectionEnd, here.SectionEnd);
+    }
+    EXPECT_EQ(Suggestions.SuggestionCount, suggestionsHere.SuggestionCount);
+    EXPECT_TRUE(Suggestions.SuggestionText == suggestionsHere.SuggestionText);
 }
 
 TEST_F(LoadedLibraries, CheckLibrariesRaises1001OnlyForAnEmptyCheckedLastEntry)
