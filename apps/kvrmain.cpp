@@ -8,11 +8,12 @@
 
 int main(int argc, char** argv)
 {
+    kvr::PlatformInit(argc, argv);
     // The phrase banks and the libraries are built beside the splash and the
-    // windows' construction; the Write window's load takes them.
+    // windows' construction; the Write window's load takes them. (Started
+    // after the application object, whose set-up they would only slow.)
     kvr::BankPreload banks;
     kvr::LibraryPreload libraries;
-    kvr::PlatformInit(argc, argv);
     // The Write window's load loads the Read window, hidden, through this.
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
     // Start-up ends by loading the Write window, whose start timer shows it.

@@ -14,11 +14,10 @@
 
 int main(int argc, char** argv)
 {
-    // The phrase banks and the libraries are built beside the splash and the
-    // windows' construction; the Write window's load takes them.
+    kvr::PlatformInit(argc, argv);
+    // As Kvrmain does.
     kvr::BankPreload banks;
     kvr::LibraryPreload libraries;
-    kvr::PlatformInit(argc, argv);
     kvr::FormTimer::SetSpeedUp(1 << 20);
     kvr::bench::ReportWhenShown("frmMirror");
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
