@@ -7,7 +7,9 @@
 #include "core/reader_coupling.h"
 #include "core/ui/startup.h"
 #include "libraries/library_preload.h"
+#include "platform/base/preload.h"
 #include "platform/qt/app.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/forms.h"
 #include "reader/read_window.h"
 #include "write/write_window.h"
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
 {
     kvr::PlatformInit(argc, argv);
     // As Kvrmain does.
+    kvr::Preload fonts(kvr::WarmFontDatabase);
     kvr::BankPreload banks;
     kvr::LibraryPreload libraries;
     kvr::FormTimer::SetSpeedUp(1 << 20);

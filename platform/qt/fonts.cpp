@@ -4,6 +4,9 @@
 
 #include "platform/base/errors.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -183,6 +186,11 @@ std::string FontFaceName(const std::string& path)
 void ReloadFontConfiguration()
 {
     FcInitReinitialize();
+}
+
+void WarmFontDatabase()
+{
+    QFontDatabase::families();
 }
 
 }  // namespace kvr

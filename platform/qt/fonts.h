@@ -27,6 +27,12 @@ std::string FaceFile(const std::string& family, bool italic);
 // no font fontconfig can read; a missing file raises 53.
 std::string FontFaceName(const std::string& path);
 
+// Reads the font database (fontconfig's configuration and the installed
+// fonts) that the first text drawn needs, a few milliseconds' work. Safe on
+// any thread once the application object exists: the main program runs it on
+// a worker while the splash is built.
+void WarmFontDatabase();
+
 // Reads fontconfig's configuration and font list anew (a configuration
 // file named by FONTCONFIG_FILE, say): for tests that bring their own.
 void ReloadFontConfiguration();
