@@ -211,6 +211,7 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
 {
     struct stat st{};
     const bool committed = ::lstat(journal.c_str(), &st) == 0;
+    bool changed = false;
     for (const std::string& path : paths) {
         const std::string fresh = path + ".new";
         if (::lstat(fresh.c_str(), &st) != 0)
@@ -219,8 +220,13 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
             RenameOver(fresh, path);
         else
             RemoveIfThere(fresh);
+        changed = true;
     }
-    SyncFolder(journal);
+    // The renames (this run's or the interrupted one's) reach the disk before
+    // the journal goes. With no journal and nothing renamed or removed, as at
+    // an ordinary start, there is nothing to flush.
+    if (committed || changed)
+        SyncFolder(journal);
     if (committed)
         RemoveIfThere(journal);
 }
