@@ -1,7 +1,8 @@
 // The main program as Kvrmain runs it, built for the start-up bench: the
 // Write window's start timer is sped up so far that the splash's designed
-// wait (three seconds from the window's load) is taken out, and the program
-// reports and ends once the Write window has painted.
+// wait (three seconds from the window's load) is taken out (the timer still
+// waits its shortest interval, 1 ms), and the program reports and ends once
+// the Write window has painted, or with --splash once the splash has.
 #include "banks/bank_preload.h"
 #include "bench/shown_report.h"
 #include "core/reader_coupling.h"
@@ -14,6 +15,8 @@
 #include "reader/read_window.h"
 #include "write/write_window.h"
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
     kvr::PlatformInit(argc, argv);
@@ -22,7 +25,8 @@ int main(int argc, char** argv)
     kvr::BankPreload banks;
     kvr::LibraryPreload libraries;
     kvr::FormTimer::SetSpeedUp(1 << 20);
-    kvr::bench::ReportWhenShown("frmMirror");
+    const bool splash = argc > 1 && std::strcmp(argv[1], "--splash") == 0;
+    kvr::bench::ReportWhenShown(splash ? "frmBanner" : "frmMirror", splash);
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
     kvr::Main([] { kvr::LoadWriteWindow(); });
     return kvr::RunMessageLoop();

@@ -28,34 +28,48 @@ inline long ResidentKb()
 
 class ShownReport : public QObject {
 public:
-    explicit ShownReport(QString windowName) : name_(std::move(windowName)) {}
+    ShownReport(QString windowName, bool duringStart) : name_(std::move(windowName)), duringStart_(duringStart) {}
 
 protected:
     // The report waits for the end of the paint that shows the window with
     // its controls: the whole window is painted before queued events run.
+    // A window painted while the start-up runs on (the splash) is reported
+    // at the first event after its paint that is no paint: queued events
+    // would wait for the start-up's next turn of the event loop.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
-            o->objectName() == name_) {
+        if (painting_ && e->type() != QEvent::Paint) {
+            Report();
+        } else if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() &&
+                   static_cast<QWidget*>(o)->isWindow() && o->objectName() == name_) {
             seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%ld\n", ResidentKb());
-                std::fflush(stdout);
-                _exit(0);
-            });
+            if (duringStart_)
+                painting_ = true;
+            else
+                QTimer::singleShot(0, [] { Report(); });
         }
         return false;
     }
 
 private:
+    static void Report()
+    {
+        std::printf("%ld\n", ResidentKb());
+        std::fflush(stdout);
+        _exit(0);
+    }
+
     QString name_;
+    bool duringStart_;
     bool seen_ = false;
+    bool painting_ = false;
 };
 
-// Reports once the top-level window of that object name has painted.
-inline void ReportWhenShown(const QString& windowName)
+// Reports once the top-level window of that object name has painted; with
+// duringStart, for a window painted while the start-up goes on.
+inline void ReportWhenShown(const QString& windowName, bool duringStart = false)
 {
-    static ShownReport report(windowName);
+    static ShownReport report(windowName, duringStart);
     QCoreApplication::instance()->installEventFilter(&report);
 }
 

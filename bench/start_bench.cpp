@@ -10,7 +10,9 @@
 //                   [--baseline <main start program>]
 //
 // Run it by hand on a Release build. It prints the median time and resident
-// memory of each and their ratio and difference. A baseline (the same
+// memory of each and their ratio and difference, and the main program's
+// start to its splash shown: the splash is painted before anything is
+// loaded, so no start to the Write window can be quicker than that. A baseline (the same
 // program built from an earlier tree) takes its turn beside the two, so
 // that a change is measured against it in one run.
 #include <fcntl.h>
@@ -168,10 +170,11 @@ int main(int argc, char** argv)
     RunToShown({program}, exe);
     if (!baselineStart.empty())
         RunToShown({baseline}, exe);
-    std::vector<double> qtMs, qtKb, mainMs, mainKb, baseMs, baseKb;
+    std::vector<double> qtMs, qtKb, mainMs, mainKb, baseMs, baseKb, splashMs;
     for (int i = 0; i < runs; ++i) {
         Start q = RunToShown({qtStart, "--report"}, exe);
         Start m = RunToShown({program}, exe);
+        splashMs.push_back(RunToShown({program, "--splash"}, exe).Ms);
         qtMs.push_back(q.Ms);
         qtKb.push_back(static_cast<double>(q.ResidentKb));
         mainMs.push_back(m.Ms);
@@ -191,6 +194,8 @@ int main(int argc, char** argv)
         std::printf("%-34s %8.2f ms   %7.2f MiB resident   (%.2f times the anchor, anchor + %.2f MiB)\n",
                     "Baseline start to Write window", base, baseMiB, base / qt, baseMiB - qtMiB);
     }
+    std::printf("%-34s %8.2f ms   (%.2f times the anchor)\n", "Kvrmain start to splash shown", Median(splashMs),
+                Median(splashMs) / qt);
     std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Kvrmain start to Write window", main, mainMiB);
     std::printf("start-up %.2f times the anchor (target 1.6); resident memory the anchor + %.2f MiB (target 10)\n",
                 main / qt, mainMiB - qtMiB);
