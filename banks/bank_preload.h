@@ -1,8 +1,8 @@
 #pragma once
 // Building the fourteen phrase banks takes a few milliseconds. The main
-// program starts it on a worker thread at its very start, so that it runs
-// beside the splash and the windows' construction, and LoadSystem takes the
-// banks built when it reaches them.
+// program starts it on a worker thread as it starts, so that it runs beside
+// the splash and the windows' construction, and LoadSystem takes the banks
+// built when it reaches them.
 #include "platform/base/preload.h"
 
 namespace kvr {

@@ -1,7 +1,7 @@
 #pragma once
 // Loading the three libraries and the Suggestions takes a millisecond or
-// two. The main program starts it on a worker thread at its very start, and
-// the Write window's load takes it when it comes to LoadLibraries.
+// two. The main program starts it on a worker thread as it starts, and the
+// Write window's load takes it when it comes to LoadLibraries.
 #include "platform/base/preload.h"
 
 namespace kvr {
