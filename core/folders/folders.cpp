@@ -1,7 +1,7 @@
 #include "core/folders/folders.h"
 
 #include "platform/base/mounts.h"
-#include "platform/base/special_folders.h"
+#include "platform/base/xdg_folders.h"
 
 namespace kvr {
 

@@ -1,6 +1,6 @@
 #include "platform/base/safe_delete.h"
 
-#include "platform/base/special_folders.h"
+#include "platform/base/xdg_folders.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "core/folders/folders.h"
-#include "platform/base/special_folders.h"
+#include "platform/base/xdg_folders.h"
 #include "tests/support/temp_home.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/base/special_folders.h"
+#include "platform/base/xdg_folders.h"
 
 #include <cstdlib>
 #include <fstream>
