@@ -81,11 +81,26 @@ void ReadWindow::Load()
 // 0 in the file.
 void ReadWindow::ReadMarks()
 {
-    s.MarksRead = true;
     try {
         ReadReaderSettings();
     } catch (const std::exception& e) {
         ReportMarksNotSaved(e);  // a missing file could not be written anew
+    }
+}
+
+// A library left without Mark Exit forgets its mark; the marks read from
+// the file for the others are written back as they were.
+void ReadWindow::WriteMarks()
+{
+    for (std::int16_t library : kLibraries) {
+        Request request = RequestOf(library);
+        if (request.Open == OpenRequest::None)
+            request.Mark = -1;
+    }
+    try {
+        WriteReaderSettings();
+    } catch (const std::exception& e) {
+        ReportMarksNotSaved(e);
     }
 }
 
@@ -184,22 +199,13 @@ void ReadWindow::MarkExitClick()
 
 void ReadWindow::CloseReader()
 {
-    // A run that never opened the window has not read the state file: it is
-    // read now, so that the marks of an earlier run are written back as they
-    // were rather than dropped.
-    if (!s.MarksRead)
-        ReadMarks();
-    // A library left without Mark Exit forgets its mark.
-    for (std::int16_t library : kLibraries) {
-        Request request = RequestOf(library);
-        if (request.Open == OpenRequest::None)
-            request.Mark = -1;
-    }
-    try {
-        WriteReaderSettings();
-    } catch (const std::exception& e) {
-        ReportMarksNotSaved(e);
-    }
+    // Only a close of the open window writes the state file. The program's
+    // end and the Library Options' Clean ask the window to close whether it
+    // is open or not; when it is not, the file already holds what the last
+    // close wrote (or what an earlier run left), and the flags in memory,
+    // all 0 since that close, would forget every mark.
+    if (ReaderCoupling.ReaderState != Reader::Closed)
+        WriteMarks();
     ReaderCoupling.ReaderLibrary = 0;
     form.Hide();
     ReaderCoupling.ReaderState = Reader::Closed;

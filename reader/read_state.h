@@ -49,8 +49,6 @@ struct ReadWindowState {
     // The entry shown in each built-in library, -1 while its index is shown
     // (the Dialogue Library's is ReaderMarks.DialogueMark itself).
     std::int16_t HelpPos = 0, KnowPos = 0, AknowPos = 0;
-    // The state file has been read during this run.
-    bool MarksRead = false;
 
     // What the Index box and the Text box show.
     std::string LibraryTitle;

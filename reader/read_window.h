@@ -121,6 +121,7 @@ private:
     void ConnectHandlers();
     void KeepFocusInSink();
     void ReadMarks();
+    void WriteMarks();
     bool IsIndexShown() const;
     bool IsSplitLayout() const;
     void DialogueListClick(int row);

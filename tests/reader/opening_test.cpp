@@ -200,6 +200,57 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
 
+// Every way out of the Read window, and the program's end after it: the
+// Information Library, opened and shown at a topic, keeps its mark only when
+// it is left with Mark Exit; the marks of the other libraries stay as the
+// file held them. A run that never opens the window leaves the file alone.
+TEST_F(ReadOpening, EveryWayOutKeepsTheMarksItShould)
+{
+    SaveThree();
+    enum class Way { CloseBox, MarkExit, RestoreWriteWindow, CloseWriteWindow, NeverOpened };
+    const struct {
+        const char* name;
+        Way way;
+    } ways[] = {
+        {"close box", Way::CloseBox},
+        {"Mark Exit", Way::MarkExit},
+        {"Write window restored", Way::RestoreWriteWindow},
+        {"Write window closed with the Read window open", Way::CloseWriteWindow},
+        {"never opened", Way::NeverOpened},
+    };
+    // The Dialogue, Knowledge and Advanced Knowledge lines.
+    const std::string others[] = {NoMark + NoMark + NoMark,
+                                  " 1             1 \r\n 1             4 \r\n 1             20 \r\n"};
+    for (const std::string& other : others) {
+        for (const auto& c : ways) {
+            SCOPED_TRACE(std::string(c.name) + (other == others[0] ? ", no other mark" : ", other marks"));
+            Restart();
+            WriteFile(Install("/exe/Read.ini"), NoMark + other);
+            WriteWindow& w = Load();
+            std::string help = NoMark;
+            if (c.way != Way::NeverOpened) {
+                OpenFrom("cmdHelp");
+                ClickRow(1);  // the second section's own topic
+                const std::int16_t shown = R().s.HelpPos;
+                ASSERT_GT(shown, 0);
+                if (c.way == Way::CloseBox)
+                    R().form.Widget()->close();
+                if (c.way == Way::MarkExit) {
+                    Reader().Click("cmdExitM");
+                    help = " 1             " + std::to_string(shown) + " \r\n";
+                }
+                if (c.way == Way::RestoreWriteWindow)
+                    w.form.SetWindowState(WindowState::Normal);
+                EXPECT_EQ(R().form.Visible(), c.way == Way::CloseWriteWindow);
+            }
+            const int endsBefore = ends.Count();
+            w.form.Widget()->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == endsBefore + 1; }, 5000));
+            EXPECT_EQ(Marks(), help + other);
+        }
+    }
+}
+
 // A state file that cannot be written is reported; the window closes all
 // the same and gives the Write window back.
 TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)

@@ -1,7 +1,7 @@
 // The whole program in process, with the Read window as the program's main
 // function loads it: a Dialogue saved in the Write window is read back
-// through Retrieve, and every close of the program writes the Read window's
-// state file, keeping the marks of libraries not opened.
+// through Retrieve, and the program's close leaves the Read window's state
+// file as the last close of that window wrote it.
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
 #include "core/ui/startup.h"
@@ -72,13 +72,13 @@ TEST_F(WholeProgramReads, ASavedDialogueIsReadBackThroughRetrieve)
     EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
 }
 
-// A run that never opens the Read window writes its state file at the close
-// all the same, with the marks an earlier run left there.
+// A run that never opens the Read window leaves its state file as an
+// earlier run left it, or makes none.
 TEST_F(WholeProgramReads, AClosingWithoutTheReadWindowKeepsTheMarks)
 {
     Start();
     CloseWriteWindow();
-    EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
+    EXPECT_FALSE(std::filesystem::exists(Install("/exe/Read.ini")));
 
     const std::string marked = NoMark + NoMark + " 1             4 \r\n 1             20 \r\n";
     WriteFile(Install("/exe/Read.ini"), marked);
