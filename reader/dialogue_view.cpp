@@ -188,15 +188,36 @@ void ReadWindow::ShowDialogue(int position)
                     " Days Old/Max");
     txtSpin.SetText(DialogueShownText());
     txtSpin.SetBackColor(read_color::ContentGround);
-    s.ShownDialogue = {DialogueLibrary.DialogueName[rank], s.InspirationText, s.DialogueText, s.DialogueDate};
+    s.ShownDialogue = {DialogueLibrary.DialogueName[rank], s.InspirationText, s.DialogueText, s.DialogueDate,
+                       static_cast<std::int16_t>(position - 1)};
+}
+
+// The Index box row of the Dialogue on show; -1 while a search of all
+// Dialogues shows its instructions.
+std::int16_t ReadWindow::ShownDialogueRow() const
+{
+    return s.IndexOnly == 0 || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
+}
+
+// A click in search mode shows nothing; the row chosen, and with it the
+// position that stepping and Mark Exit go by, stay with the Dialogue on show.
+void ReadWindow::KeepShownDialogueChosen()
+{
+    const std::int16_t shown = ShownDialogueRow();
+    s.ListPos = shown;
+    ReaderMarks.DialogueMark = shown;
+    if (List1.ListIndex() != shown)
+        List1.SetListIndex(shown);
 }
 
 // The Dialogue Library's part of the Index box's click, on row.
 void ReadWindow::DialogueListClick(int row)
 {
-    ReaderMarks.DialogueMark = static_cast<std::int16_t>(row);
-    if (s.SearchMode == 1)
+    if (s.SearchMode == 1) {
+        KeepShownDialogueChosen();
         return;
+    }
+    ReaderMarks.DialogueMark = static_cast<std::int16_t>(row);
     LoadDialogue(row + 1);
     ShowDialogue(row + 1);
     s.IndexOnly = 0;

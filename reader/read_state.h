@@ -41,6 +41,7 @@ struct ShownDialogueTexts {
     std::string Name;
     std::string InspirationText, DialogueText;
     LocalDateTime DialogueDate;
+    std::int16_t Row = -1;  // its Index box row
 };
 
 struct ReadWindowState {

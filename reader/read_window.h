@@ -125,6 +125,8 @@ private:
     bool IsIndexShown() const;
     bool IsSplitLayout() const;
     void DialogueListClick(int row);
+    std::int16_t ShownDialogueRow() const;
+    void KeepShownDialogueChosen();
     void LibraryListClick(int row);
     void ShowLibraryIndex(std::int16_t library);
     std::int16_t& CurrentPosition();

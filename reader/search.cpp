@@ -134,6 +134,9 @@ void ReadWindow::EnterSearchMode()
         FillLibraryIndex(TextLibraryOf(s.CurLibrary));
     } else if (s.IndexOnly == 1) {
         FillDialogueIndex();
+        // The instructions replace the Dialogue shown: no Dialogue is chosen.
+        s.ListPos = -1;
+        ReaderMarks.DialogueMark = -1;
     } else {
         return;
     }
@@ -191,9 +194,11 @@ bool ReadWindow::SearchAllDialogues()
             if (s.SearchPos > 0) {
                 ++s.SearchCount;
                 s.ListPos = s.SearchIndex;
-                List1.SetListIndex(s.ListPos);  // only records the row in search mode
-                ScrollIndex();
+                // Shown first: choosing the row in search mode keeps it on
+                // the Dialogue shown.
                 ShowDialogue(s.ListPos + 1);
+                List1.SetListIndex(s.ListPos);
+                ScrollIndex();
                 List1.SetBackColor(read_color::IndexGround);
                 return true;
             }

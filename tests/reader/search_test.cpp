@@ -157,6 +157,57 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
     EXPECT_EQ(boxes.Boxes().size(), 2u);  // the unreadable Dialogue, read again by the new search
 }
 
+// A Dialogue found in a search of all Dialogues is the one current Dialogue:
+// a click on another row during the search shows nothing and chooses
+// nothing, and after Cancel stepping, Mark Exit and the next search all go
+// from the Dialogue on show.
+TEST_F(ReadSearch, TheDialogueFoundStaysTheCurrentOneAfterTheSearch)
+{
+    const char* const names[] = {"76030109.150", "76030314.300", "76030508.450",
+                                 "76030611.000", "76030716.200", "76030820.100"};
+    for (const char* name : names)
+        SaveDialogue(name, "\tAn Inspiration.", name == names[3] ? "\r\n\r\n\tAn owl at night." : "\r\n\r\n\tA day.");
+    Load();
+    OpenFrom("cmdRetrieve");
+    Reader().Click("cmdNext");    // Latest
+    Reader().Click("cmdSelect");  // < Index >
+    Reader().Click("cmdSearch");
+    const auto found = Search("owl");
+    ASSERT_EQ(found.size(), 1u);
+    const std::string title = found[0].Title;
+    EXPECT_EQ(title.rfind("Corvane Dialogue -- 4/6 -- ", 0), 0u);
+    EXPECT_EQ(found[0].Row, 2);
+
+    ClickRow(4);
+    EXPECT_EQ(R().List1.ListIndex(), 2);
+    EXPECT_EQ(R().form.Caption(), title);
+    Reader().PressKey(Key::Escape);  // Cancel
+    EXPECT_EQ(R().form.Caption(), title);
+    EXPECT_EQ(Seen(R().cmdNext), "Earlier >>");
+    EXPECT_EQ(Seen(R().cmdPrior), "<< Later");
+    Reader().Click("cmdNext");
+    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 3/6 -- ", 0), 0u);
+    Reader().Click("cmdPrior");
+    EXPECT_EQ(R().form.Caption(), title);
+
+    // Search again: the Dialogue on show, and only it.
+    Reader().MoveMouse("List1");
+    Reader().MoveMouse("cmdSearch");
+    EXPECT_EQ(R().hover.HoverText, "Search for words or phrases within only the displayed Dialogue. Click 'Index' "
+                                   "to search all Dialogues, latest to earliest.");
+    const std::string dialogue = R().txtSpin.Text();
+    Reader().Click("cmdSearch");
+    EXPECT_EQ(R().txtNote.Caption(), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
+                                     "Click 'Cancel' to exit the search.");
+    EXPECT_EQ(R().txtSpin.Text(), dialogue);
+    EXPECT_EQ(Search("owl").size(), 1u);
+    ClickRow(5);
+    Reader().PressKey(Key::Escape);
+    Reader().Click("cmdExitM");
+    EXPECT_EQ(ReadFile(Install("/exe/Read.ini")), NoMark + " 1             2 \r\n" + NoMark + NoMark);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // A built-in library lists every entry, numbered, and is searched top to
 // bottom, headings included; each entry found is shown on cream. Cancel
 // keeps the last one on show.
