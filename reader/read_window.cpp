@@ -103,6 +103,9 @@ void ReadWindow::ConnectHandlers()
     txtSearch.Change = [this] { SearchBoxChange(); };
     txtSearch.Click = [this] { SearchBoxClick(); };
     txtSearch.KeyPress = [this](int& keyAscii) { SearchBoxKeyPress(keyAscii); };
+    // The search text is typed: no paste, as in the Write window's boxes.
+    txtSearch.KeyDown = [](int& keyCode, int shift) { RefusePastingKey(keyCode, shift); };
+    txtSearch.Paste = [](const std::string&) { return false; };
     txtSearch.MouseDown = [this](int button, int, float, float) { SearchBoxMouseDown(button); };
 
     List1.Click = [this] { ListClick(); };

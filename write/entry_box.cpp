@@ -3,6 +3,7 @@
 // and Enter, which moves the dialogue cycle on.
 #include "core/program.h"
 #include "core/reader_coupling.h"
+#include "core/ui/window_parts.h"
 #include "platform/base/msgbox.h"
 #include "write/captions.h"
 #include "write/entry_text.h"
@@ -78,17 +79,8 @@ void WriteWindow::EntryKeyDown(int& keyCode, int shift)
 // to the start there too.
 void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift)
 {
-    if (keyCode == Key::Control) {
-        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+    if (RefusePastingKey(keyCode, shift))
         return;
-    }
-    // Shift+Insert pastes as Ctrl+V does: refused with the same reminder
-    // (the Ctrl key's own press gives it for Ctrl+V).
-    if (keyCode == Key::Insert && (shift & ShiftKey::Shift)) {
-        keyCode = 0;
-        MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
-        return;
-    }
     const int caret = box.SelStart();
     const int length = box.TextLength();
     auto moveCaret = [&](int position) {

@@ -11,6 +11,20 @@ void SetPanelEnabled(Panel3D& panel, bool enabled)
     panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
 }
 
+bool RefusePastingKey(int& keyCode, int shift)
+{
+    if (keyCode == Key::Control) {
+        MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        return true;
+    }
+    if (keyCode == Key::Insert && (shift & ShiftKey::Shift)) {
+        keyCode = 0;
+        MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
+        return true;
+    }
+    return false;
+}
+
 void DesignPanels(std::initializer_list<PanelDesign> panels)
 {
     for (const PanelDesign& p : panels) {

@@ -4,6 +4,9 @@
 // Text box (a CR LF counting two).
 #include "tests/reader/read_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace kvr::test {
 namespace {
 
@@ -206,6 +209,34 @@ TEST_F(ReadSearch, TheDialogueFoundStaysTheCurrentOneAfterTheSearch)
     Reader().Click("cmdExitM");
     EXPECT_EQ(ReadFile(Install("/exe/Read.ini")), NoMark + " 1             2 \r\n" + NoMark + NoMark);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The search text is typed: Ctrl+V and Shift+Insert paste nothing into the
+// Search box, and the Ctrl key and Shift+Insert bring the reminders the
+// Write window's boxes give.
+TEST_F(ReadSearch, PastingIntoTheSearchBoxIsRefused)
+{
+    Load();
+    OpenFrom("cmdHelp");
+    Reader().Click("cmdSearch");
+    Reader().Type("ow");
+    ASSERT_EQ(Reader().Focused(), R().txtSearch.Widget());
+    QApplication::clipboard()->setText("l at night");
+    Reader().PressKey('V', ShiftKey::Ctrl);
+    EXPECT_EQ(R().txtSearch.Text(), "ow");
+    const struct {
+        int key, shift;
+        const char* text;
+    } keys[] = {{Key::Insert, ShiftKey::Shift, "Pasting with the Shift and Insert keys is not allowed."},
+                {Key::Control, ShiftKey::Ctrl, "Use of the control key is not allowed."}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(Reader().AnswerBox("Invalid Key", Mb::OkOnly | Mb::Information, Mb::Ok,
+                                     [&] { Reader().PressKey(k.key, k.shift); }),
+                  k.text);
+        EXPECT_EQ(R().txtSearch.Text(), "ow");
+    }
+    Reader().Type("l\n");
+    EXPECT_EQ(R().cmdSearch.Caption(), "< Next >");
 }
 
 // A built-in library lists every entry, numbered, and is searched top to
