@@ -45,14 +45,14 @@ bool ValidDate(int year, int month, int day)
 }
 
 // The date a Dialogue name encodes: digits up to the point of which the last
-// six are month, day and hour; after the point two digits of minute and one
-// final character.
+// six are month, day and hour; after the point two digits of minute and the
+// final digit, which takes no part in the date.
 std::optional<LocalDateTime> DateOfName(const std::string& name)
 {
     auto point = name.find('.');
     if (point == std::string::npos || point < 7 || name.size() != point + 4)
         return std::nullopt;
-    for (std::size_t i = 0; i < point + 3; ++i)
+    for (std::size_t i = 0; i < name.size(); ++i)
         if (i != point && !IsDigit(name[i]))
             return std::nullopt;
     auto num = [&](std::size_t at) { return (name[at] - '0') * 10 + (name[at + 1] - '0'); };

@@ -121,7 +121,7 @@ TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
         "",             "notes.txt",     ".050",          "540105.050",    // too few digits before the point
         "54010515.05",  "54010515.0500", "54010515050",   "5401a515.050",  "54010515.5x0",
         "54131015.050", "54000515.050",  "54023015.050",  "53022915.050",  // month 13, month 0, Feb 30, Feb 29 2003
-        "54010524.050", "54010515.600",  "54010015.050",  "99999999999.000",
+        "54010524.050", "54010515.600",  "54010015.050",  "99999999999.000", "76121500.07x",
     };
     for (const char* name : bad) {
         SCOPED_TRACE(name);
@@ -134,8 +134,8 @@ TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
         }
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
     }
-    // The year part takes as many digits as it needs; the final character is ignored.
-    ParseDialogueName("4010515.05x");
+    // The year part takes as many digits as it needs; the final digit is ignored.
+    ParseDialogueName("4010515.057");
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(1954, 1, 5, 15, 5)));
     ParseDialogueName("54022915.059");
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 2, 29, 15, 5)));

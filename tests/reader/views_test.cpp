@@ -182,6 +182,22 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Only Dialogue names are listed, every character checked: a pair whose
+// name ends in another character than a digit is not the program's: it is
+// not listed, and the listing leaves its files alone.
+TEST_F(ReadViews, AFileWhoseNameIsNotADialogueNameIsLeftAlone)
+{
+    SaveThree();
+    SaveDialogue("76030920.45x", "\tNot a Dialogue.", "\r\n\r\n\tStray.");
+    Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(R().List1.ListCount(), 3);
+    EXPECT_EQ(R().List1.List(0), "26-03-08 -- The third Inspiration.");
+    EXPECT_EQ(ReadFile(Install("/isp/76030920.45x")), "\tNot a Dialogue.");
+    EXPECT_EQ(ReadFile(Install("/dlg/76030920.45x")), "\r\n\r\n\tStray.");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // An index line is the short date and the Inspiration, cut with dots to the
 // Index box's width; a file without a Tab shows a format error.
 TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
