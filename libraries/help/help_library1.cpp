@@ -65,13 +65,13 @@ constexpr LibraryEntry kEntries[] = {
              "carries that system into a conversation with you, where you can test it against what you live every "
              "day.\n"},
     /* 8 */ {"\t\tYou Above All Idea",
-             "\tModern culture tells you that you are small: one person among billions, at the mercy of events around "
-             "you, and liable at any moment to become a victim of the unpredictability of life. Many of the ideas you "
-             "meet every day, in the news, in advertising and in ordinary talk, carry that message, quietly and "
-             "without being questioned.\n"
+             "\tModern culture tells you that you are small: one person among billions, at the mercy of events "
+             "around you, and liable at any moment to become a victim of the unpredictability of life. Many of the "
+             "ideas you meet every day, in the news, in advertising and in ordinary talk, carry that message, "
+             "quietly and without being questioned.\n"
              "\tCorvane Technology holds your self-power and self-worth above every idea, its own included. It helps "
-             "you see an idea that makes you feel less for the poor idea it is and let it go, and it guides you in "
-             "choosing the beliefs that fulfill you instead.\n"},
+             "you see an idea that diminishes you as the poor idea it is, so that you can let it go, and guides you "
+             "in choosing beliefs that fulfill you instead.\n"},
     /* 9 */ {"\t\tThe Story of You",
              "\tThe Corvane Ismerel creates literary experiences. Unlike the stories in books, which tell of other "
              "people’s lives, they tell your own story, written in your own words and the Ismerel’s, and they invite "
@@ -151,19 +151,20 @@ constexpr LibraryEntry kEntries[] = {
               "the other library in the Write window.\n"},
     /* 19 */ {"\t\tSearch for Help",
               "\tYou can search for any word used in the commands and descriptions of the program’s windows. Click "
-              "‘Help’, then ‘Search’, and type the text into the Search box beside it. For the name of a command, type "
-              "no space before or after it; to find a whole word and not the same letters inside longer words, type a "
-              "space after the word. Click ‘Go’ or press ‘Enter’: the topic that holds the word opens with the word "
-              "highlighted. Click ‘Next’ or press ‘Enter’ again to go on through the Library. Click the search text to "
-              "erase it and to begin again, and click ‘Cancel’ to end the search.\n"},
+              "‘Help’, then ‘Search’, and type the text in the Search box beside it. For the name of a command, type "
+              "no space before or after it; to find a whole word and not the same letters inside longer words, type "
+              "a space after the word. Click ‘< Go >’ or press ‘Enter’: the topic that holds the word opens with it "
+              "highlighted. Click ‘< Next >’ or press ‘Enter’ again to go on through the Library. Click the search "
+              "text to erase it and to begin again, and click ‘Cancel’ to end the search.\n"},
     /* 20 */ {"\t\tAccessing Information and Knowledge",
-              "\tEach of these libraries opens with a top-level index of its sections, which ‘Index’ expands into their "
-              "topics. Click a topic to show it. You can scroll the list, or step through the topics with ‘Prior’ and "
-              "‘Next’, or the ‘Up’ and ‘Down’ arrow or page keys. When a section is selected, ‘Merge’ shows all the "
-              "topics of that section as one text, and ‘Index’ returns you to the main index.\n"
-              "\tRight-click the text box to step to the next of its three font sizes; the library then returns to its "
-              "index. Click ‘Search’ to open topics by key words. Click ‘Mark Exit’ to close the Read window and keep "
-              "your place in the library for the next time you open it.\n"},
+              "\tEach library of Information and Knowledge opens with a top-level index of its sections, which "
+              "‘Index’ expands into their topics. Click a topic to show it. You can scroll the list, or step through "
+              "the topics with ‘Prior’ and ‘Next’, or the ‘Up’ and ‘Down’ arrow or page keys. When a section is "
+              "selected, ‘Merge’ shows all the topics of that section as one text, and ‘Index’ returns to the main "
+              "index.\n"
+              "\tRight-click the text box for the next of its three font sizes; the library then shows its index "
+              "again. ‘Search’ opens topics by key words. Click ‘Mark Exit’ to close the Read window and keep your "
+              "place in the library for the next time you open it.\n"},
     /* 21 */ {"\t\tAdjusting the Read Window Display",
               "\tThe Read window shows the index in a list box and the content you select in a text box. In split mode "
               "the list stands above the text and both are shown at once; in expanded mode the list fills the window "
@@ -410,42 +411,42 @@ constexpr LibraryEntry kEntries[] = {
               "and what it does. Every term belongs to one psychological system, so that, as you come to know "
               "the terms, the program becomes an extension of your own intuition.\n"},
     /* 63 */ {"\t\tCorvane Definitions",
-              "\tCorvane — The name of the maker, Corvane Technology: a word the author coined, which had no "
+              "\tCorvane — the name of the maker, Corvane Technology: a word the author coined, which had no "
               "meaning until he gave it one.\n"
-              "\tCorvane Ismerel — The program for “psychological self-reflection” that helps you create personal "
+              "\tCorvane Ismerel — the program for “psychological self-reflection” that helps you create personal "
               "ideas for self-empowerment.\n"
-              "\tCorvane Ismerel Tessivar — The software technology that creates personal messages from the "
+              "\tCorvane Ismerel Tessivar — the software technology that creates personal messages from the "
               "Veyrolith, the author’s system of thought.\n"
-              "\tCorvane Dialogue — A set of entries and responses that you create in a written conversation with "
+              "\tCorvane Dialogue — a set of entries and responses that you create in a written conversation with "
               "the Ismerel.\n"
-              "\tCorvane Knowledge — The philosophy of self-empowerment translated from the Veyrolith for use in "
+              "\tCorvane Knowledge — the philosophy of self-empowerment translated from the Veyrolith for use in "
               "daily life.\n"
-              "\tVeyrolith — The author’s system of transcendent thought, drawn from his exploration of other "
+              "\tVeyrolith — the author’s system of transcendent thought, drawn from his exploration of other "
               "realities of consciousness.\n"},
     /* 64 */ {"\t\tIsmerel Message Definitions",
-              "\tInspiration — A philosophic message that offers an inspirational theme for your Dialogue: an "
+              "\tInspiration — a philosophic message that offers an inspirational theme for your Dialogue: an "
               "idea around which you can explore your behavior and circumstances.\n"
-              "\tSuggestion — A philosophic message that suggests a particular self-empowering way of interacting "
+              "\tSuggestion — a philosophic message that suggests a particular self-empowering way of interacting "
               "with the program.\n"
-              "\tDirection — An instruction, shown in the Response box, to enter your text in a particular manner "
+              "\tDirection — an instruction, shown in the Response box, to enter your text in a particular manner "
               "or to correct an error in the way you typed it.\n"
-              "\tResponse — The direct or indirect Ismerel response to a valid entry: an idea that evokes "
+              "\tResponse — the direct or indirect Ismerel response to a valid entry: an idea that evokes "
               "thoughts and feelings about a personal subject.\n"},
     /* 65 */ {"\t\tConversation Definitions",
-              "\tConversation — The continuous cycle of text entry and response that you carry on with the "
+              "\tConversation — the continuous cycle of text entry and response that you carry on with the "
               "Corvane Ismerel in the Write window.\n"
-              "\tEntry-Response Pair — An entry and its Ismerel response: the result of one cycle of "
+              "\tEntry-Response Pair — an entry and its Ismerel response: the result of one cycle of "
               "conversation.\n"
-              "\tComment — A short entry of one paragraph without an Ismerel response: a note of your own that "
+              "\tComment — a short entry of one paragraph without an Ismerel response: a note of your own that "
               "you add to the conversation.\n"
-              "\tDialogue — The collection of entry-response pairs and comments: a document of your conversation "
+              "\tDialogue — the collection of entry-response pairs and comments: a document of your conversation "
               "that you can print and save.\n"},
     /* 66 */ {"\t\tMethod Definitions",
-              "\tConverse — Ask questions and make statements to receive varied Ismerel responses that focus, "
+              "\tConverse — ask questions and make statements to receive varied Ismerel responses that focus, "
               "stimulate and change your thoughts and feelings.\n"
-              "\tSuppose — Ask a question, then enter the answers you suppose might fit it; the Ismerel usually "
+              "\tSuppose — ask a question, then enter the answers you suppose might fit it; the Ismerel usually "
               "selects one of them and shows why it matters.\n"
-              "\tComment — Enter text that comments on your thoughts and feelings during the conversation, "
+              "\tComment — enter text that comments on your thoughts and feelings during the conversation, "
               "without an Ismerel response.\n"},
     /* 67 */ {"\tWrite Window",
               "\tThe Write window is the main interactive window, where you create your Dialogues; closing it "
@@ -455,12 +456,12 @@ constexpr LibraryEntry kEntries[] = {
               "mouse clicks.\n"},
     /* 68 */ {"\t\tWrite Window Command Components",
               "\tThe command components of the Write window, from top to bottom:\n"
-              "\t\tTitle Bar — The top of the window, whose caption names the current method or mode, such as "
+              "\t\tTitle Bar — the top of the window, whose caption names the current method or mode, such as "
               "“Conversation”.\n"
-              "\t\tUpper command menu — Large buttons: ‘Converse’, ‘Suppose’ and ‘Comment’ activate those methods; "
+              "\t\tUpper command menu — large buttons: ‘Converse’, ‘Suppose’ and ‘Comment’ activate those methods; "
               "‘Retrieve’, ‘Know’ and ‘Help’ reach your saved Dialogues, the Knowledge and the help.\n"
-              "\t\tLower command menu — Small buttons that control the interaction of the method you selected.\n"
-              "\t\tInstruction box — The narrow box at the bottom. It shows the current instruction in black, or in "
+              "\t\tLower command menu — small buttons that control the interaction of the method you selected.\n"
+              "\t\tInstruction box — the narrow box at the bottom. It shows the current instruction in black, or in "
               "a warning color while your entry needs attention; with the mouse pointer over a button, it shows "
               "that command’s definition in blue.\n"},
 };

@@ -13,18 +13,18 @@ constexpr int kLast = 145;
 constexpr LibraryEntry kEntries[] = {
     /* 69 */ {"\t\tWrite Window Text Components",
               "\tThe text components of the Write window:\n"
-              "\t\tEntry box — The text box with the cursor, cream while you type. ‘Enter’ inputs your text and "
+              "\t\tEntry box — the text box with the cursor, cream while you type. ‘Enter’ inputs your text and "
               "moves on; clicking the text while you type clears the box.\n"
-              "\t\tText Status box — The small blue box at the lower right corner of the Entry box: “X” while the "
+              "\t\tText Status box — the small blue box at the lower right corner of the Entry box: “X” while the "
               "text is under or over the requirement, a number for the approximate room left in words.\n"
-              "\t\tResponse box — Light blue while it shows a response added to the Dialogue, pink for one left "
+              "\t\tResponse box — light blue while it shows a response added to the Dialogue, pink for one left "
               "out, light red for Corrections; while you type, it turns a deeper blue for an Inspiration, a "
               "Suggestion or a Direction, and clicking the text steps through all three.\n"
-              "\t\tDialogue box — The gray box with the current Dialogue; ‘Display’ expands the text, ‘Write’ "
+              "\t\tDialogue box — the gray box with the current Dialogue; ‘Display’ expands the text, ‘Write’ "
               "restores the interaction.\n"},
     /* 70 */ {"\t\tWrite Window Support Functions",
               "\tThe Write window offers three support functions:\n"
-              "\t\tFont Size — Right-clicking inside any text box toggles between the two font sizes.\n"
+              "\t\tFont Size — right-clicking inside any text box toggles between the two font sizes.\n"
               "\t\tPrint — ‘Print’ creates a custom printout of the finished Dialogue.\n"
               "\t\tFile — ‘File’ hands the finished Dialogue to the desktop’s text editor, where you name and file "
               "it.\n"},
@@ -36,23 +36,23 @@ constexpr LibraryEntry kEntries[] = {
               "see the keys that stand in for mouse clicks there.\n"},
     /* 72 */ {"\t\tRead Window Command Components",
               "\tThe command components of the Read window, from top to bottom:\n"
-              "\t\tTitle Bar — Its caption names the library and the Topic or Dialogue shown, with its numbers.\n"
-              "\t\tUpper command menu — Larger buttons: ‘Print’ or ‘File’ output a Dialogue, ‘Search’ searches "
+              "\t\tTitle Bar — its caption names the library and the Topic or Dialogue shown, with its numbers.\n"
+              "\t\tUpper command menu — larger buttons: ‘Print’ or ‘File’ output a Dialogue, ‘Search’ searches "
               "within the library, ‘Mark Exit’ bookmarks your position and closes the Read window, and ‘Merge’, "
               "in place of ‘Print’ outside the Dialogue Library, shows all the Topics of the selected Section "
               "when active.\n"
-              "\t\tLower command menu — Small buttons that control how the index and its content are displayed on "
+              "\t\tLower command menu — small buttons that control how the index and its content are displayed on "
               "the Reader.\n"
-              "\t\tInstruction box — In black text while it shows the current instruction of the Read window, in "
+              "\t\tInstruction box — in black text while it shows the current instruction of the Read window, in "
               "blue text while it shows a command’s definition because the mouse pointer is over a button.\n"},
     /* 73 */ {"\t\tRead Window Text Components",
               "\tThe text components of the Read window, from top to bottom:\n"
-              "\t\tSearch box — The small box that takes your search text. ‘Go’ or ‘Enter’ starts the search; "
+              "\t\tSearch box — the small box that takes your search text. ‘Go’ or ‘Enter’ starts the search; "
               "clicking inside the active box clears its text and resets the search.\n"
-              "\t\tIndex box — The list of the library’s contents: cyan while no Topic or Dialogue is shown, gray "
+              "\t\tIndex box — the list of the library’s contents: cyan while no Topic or Dialogue is shown, gray "
               "while one is open in the Text box below. Clicking a line selects it; ‘Index’ resets the library "
               "or toggles between the contracted and the expanded list.\n"
-              "\t\tText box — The large text box: cream while it shows content, gray while it shows instructions or "
+              "\t\tText box — the large text box: cream while it shows content, gray while it shows instructions or "
               "a Section’s introduction. ‘Window’ or a click on a Topic’s text expands the box, and another "
               "click restores the split with the Index box.\n"},
     /* 74 */ {"\t\tRead Window Display Modes",
@@ -65,19 +65,19 @@ constexpr LibraryEntry kEntries[] = {
               "and a Section’s introduction, always open split.\n"
               "\t\tBookmark — ‘Mark Exit’ closes the Read window and bookmarks the Dialogue or Topic shown; the "
               "next time you open that library, it reopens there.\n"
-              "\t\tFont Size — Right-clicking inside the text box steps through the three font sizes.\n"},
+              "\t\tFont Size — right-clicking inside the text box steps through the three font sizes.\n"},
     /* 75 */ {"\t\tRead Window Topic Selection",
               "\tThe Information Library opens with ‘Help’ or ‘F1’ in the Write window; the Knowledge and "
               "Advanced Knowledge Libraries open with a click or a right-click on ‘Know’, or with ‘F2’ or ‘F4’. "
               "Within a library you select Topics in five ways:\n"
-              "\t\tStart Selection — Click ‘First’ to open the introduction of the first Section.\n"
+              "\t\tStart Selection — click ‘First’ to open the introduction of the first Section.\n"
               "\t\tStepwise Selection — ‘Prior’ and ‘Next’, or the ‘Up’ and ‘Down’ arrow or page keys, step back or "
               "forward one Topic at a time.\n"
-              "\t\tRandom Selection — Clicking a Topic on the list opens it; clicking a Section on the main index "
+              "\t\tRandom Selection — clicking a Topic on the list opens it; clicking a Section on the main index "
               "opens its introduction and expands the list.\n"
-              "\t\tMerge — With a Section selected, ‘Merge’ shows all of its Topics, one after another, in the Text "
+              "\t\tMerge — with a Section selected, ‘Merge’ shows all of its Topics, one after another, in the Text "
               "box.\n"
-              "\t\tSearch — Click ‘Search’, type the words, then click ‘Go’ or press ‘Enter’ repeatedly; Topics are "
+              "\t\tSearch — click ‘Search’, type the words, then click ‘Go’ or press ‘Enter’ repeatedly; Topics are "
               "searched from first to last.\n"},
     /* 76 */ {"\t\tRead Window Dialogue Selection",
               "\tThe Dialogue Library opens with ‘Retrieve’ or ‘F3’ in the Write window, except in Guest Mode. "
@@ -86,14 +86,14 @@ constexpr LibraryEntry kEntries[] = {
               "\t\tLatest Selection — ‘Latest’ opens the most recent Dialogue, at the top of the list.\n"
               "\t\tStepwise Selection — ‘Later’ and ‘Earlier’, or the ‘Up’ and ‘Down’ arrow or page keys, step to "
               "the next newer or older one.\n"
-              "\t\tRandom Selection — Clicking a Dialogue on the list displays it, with its number, date and age in "
+              "\t\tRandom Selection — clicking a Dialogue on the list displays it, with its number, date and age in "
               "the Title Bar.\n"
-              "\t\tSearch All Dialogues — While the index is shown, click ‘Search’, type the text, then click ‘Go’ "
+              "\t\tSearch All Dialogues — while the index is shown, click ‘Search’, type the text, then click ‘Go’ "
               "or press ‘Enter’ each time; all Dialogues are searched from latest to earliest.\n"
-              "\t\tSearch One Dialogue — While a Dialogue is shown, the same steps search just that Dialogue.\n"},
+              "\t\tSearch One Dialogue — while a Dialogue is shown, the same steps search just that Dialogue.\n"},
     /* 77 */ {"\t\tRead Window Dialogue Support Functions",
               "\tWhile a Dialogue is shown, the Read window offers four support functions:\n"
-              "\t\tFont Size — Right-clicking the text steps through the three font sizes.\n"
+              "\t\tFont Size — right-clicking the text steps through the three font sizes.\n"
               "\t\tPrint — ‘Print’ makes a custom printout of the selected Dialogue.\n"
               "\t\tFile — ‘File’ opens the Dialogue in the desktop’s text editor, where you can name and store it.\n"
               "\t\tDelete — ‘Delete’ asks you to confirm, then removes the Dialogue shown from your library.\n"},
@@ -110,12 +110,12 @@ constexpr LibraryEntry kEntries[] = {
               "\tThe Start Cycle is the point at which the program awaits your entry: after you click a method, "
               "or press ‘Enter’ to go on. A message stands in the blue Response box, the method’s Direction or "
               "the Inspiration; reflect on it before you type. Then:\n"
-              "\t\tType Text — Type at the cursor in the Entry box, behind the opening quotation mark that the "
+              "\t\tType Text — type at the cursor in the Entry box, behind the opening quotation mark that the "
               "program placed.\n"
-              "\t\tNavigate in Text — Move through your text using the arrow keys.\n"
-              "\t\tEdit Text — Erase characters using the delete keys, ‘Backspace’ and ‘Delete’.\n"
-              "\t\tClear Text — Click ‘Rewrite’ or the entry text to clear it and begin again.\n"
-              "\t\tEnter Text — When the Text Status box no longer shows “X”, press ‘Enter’ for a response, or, in "
+              "\t\tNavigate in Text — move through your text using the arrow keys.\n"
+              "\t\tEdit Text — erase characters using the delete keys, ‘Backspace’ and ‘Delete’.\n"
+              "\t\tClear Text — click ‘Rewrite’ or the entry text to clear it and begin again.\n"
+              "\t\tEnter Text — when the Text Status box no longer shows “X”, press ‘Enter’ for a response, or, in "
               "Comment, to add your note.\n"},
     /* 81 */ {"\t\tDialogue End Cycle",
               "\tThe End Cycle is the point at which the program has responded: the Entry box shows your entry "
@@ -123,15 +123,15 @@ constexpr LibraryEntry kEntries[] = {
               "awaits a command to go on or end. Then:\n"
               "\t\tEdit the Pair — ‘Remove’ takes out a pair that was added to the Dialogue, and ‘Keep’ adds one "
               "that was not. Do this before you go on or finish, while the pair is still the current one.\n"
-              "\t\tContinue the Dialogue — Press ‘Enter’ to clear the Entry box and begin the next cycle.\n"
-              "\t\tFinish the Dialogue — Click ‘Finish’ to end it; in the Converse method, ‘Esc’ does the same.\n"
-              "\t\tTemporarily Save the Dialogue — Close the program without clicking ‘Save’ or ‘New’; the Dialogue "
+              "\t\tContinue the Dialogue — press ‘Enter’ to clear the Entry box and begin the next cycle.\n"
+              "\t\tFinish the Dialogue — click ‘Finish’ to end it; in the Converse method, ‘Esc’ does the same.\n"
+              "\t\tTemporarily Save the Dialogue — close the program without clicking ‘Save’ or ‘New’; the Dialogue "
               "is kept, except in Guest Mode, and you can continue it when you next open the program.\n"},
     /* 82 */ {"\t\tFinished Dialogue",
               "\tA finished Dialogue is shown whole, under its Inspiration, in an expanded cream-colored text "
               "box, and the Title Bar gives its length in pages. Then:\n"
               "\t\tAppend the Dialogue — ‘Continue’ undoes the finish, so you can converse further.\n"
-              "\t\tTemporarily Save the Dialogue — Leave it on display and close the program. At the next start it "
+              "\t\tTemporarily Save the Dialogue — leave it on display and close the program. At the next start it "
               "is shown again, except in Guest Mode.\n"
               "\t\tPermanently Save the Dialogue — ‘Save’ enters it into the Library, clears it from display and "
               "begins a new one.\n"
@@ -140,9 +140,9 @@ constexpr LibraryEntry kEntries[] = {
     /* 83 */ {"\tText Entry Technique",
               "\tThe program analyzes every text you enter for its syntax and meaningful content, so avoid errors "
               "of entry to keep the conversation fast and fluid. Three rules guide you:\n"
-              "\t\tTechnique — Follow the entry technique the next topics describe.\n"
-              "\t\tSimplicity — Keep your text simple and straightforward, as in a spoken conversation.\n"
-              "\t\tLimits — Stay within the length limits that your Text Status box shows you.\n"},
+              "\t\tTechnique — follow the entry technique the next topics describe.\n"
+              "\t\tSimplicity — keep your text simple and straightforward, as in a spoken conversation.\n"
+              "\t\tLimits — stay within the length limits that your Text Status box shows you.\n"},
     /* 84 */ {"\t\tEntering Text in Conversation",
               "\tThe program must “recognize your physical keystrokes”, so you enter, edit and move through text "
               "with the keys alone, not with the mouse, and nothing can be cut or pasted; if you press ‘Ctrl’, "
@@ -164,25 +164,25 @@ constexpr LibraryEntry kEntries[] = {
               "To erase your entry and begin again, click ‘Rewrite’ or the text in the Entry box.\n"},
     /* 87 */ {"\t\tEntry Technique",
               "\tWrite one idea, clearly and succinctly, in each entry:\n"
-              "\t\tCorrect spelling — The program cannot tell what you mean if the main words are misspelled, so "
+              "\t\tCorrect spelling — the program cannot tell what you mean if the main words are misspelled, so "
               "check your spelling before pressing ‘Enter’.\n"
-              "\t\tStraightforward questions — Ask directly, without a preamble or an explanation; use Comment for "
+              "\t\tStraightforward questions — ask directly, without a preamble or an explanation; use Comment for "
               "the details of your circumstances.\n"
-              "\t\tSeparate phrases — Set the phrases of a sentence apart with commas, so that each part of your "
+              "\t\tSeparate phrases — set the phrases of a sentence apart with commas, so that each part of your "
               "meaning stands clear.\n"
-              "\t\tQuestions (Converse, Suppose) as single sentences — Ask in one sentence, with no periods inside "
+              "\t\tQuestions (Converse, Suppose) as single sentences — ask in one sentence, with no periods inside "
               "it, and end it with a question mark.\n"
-              "\t\tStatements (Converse) as one long or two short sentences — Use periods or commas to separate the "
+              "\t\tStatements (Converse) as one long or two short sentences — use periods or commas to separate the "
               "ideas you state.\n"
-              "\t\tComments (Comment) as a sentence or short paragraph — Compose it of statements and/or rhetorical "
+              "\t\tComments (Comment) as a sentence or short paragraph — compose it of statements and/or rhetorical "
               "questions about your thoughts and feelings.\n"},
     /* 88 */ {"\t\tRequired Punctuation",
               "\tThe program reads your punctuation to understand the structure of your entry, so punctuate it "
               "with care:\n"
-              "\t\tCorrect punctuation — End every question with a question mark and a statement with a period.\n"
-              "\t\tNo end quotes — Leave the closing quotation mark to the program, which adds it.\n"
-              "\t\tNo semicolons — Use a period or comma instead whenever one will do.\n"
-              "\t\tCommas — Divide long sentences into their phrases with commas, since the program needs them to "
+              "\t\tCorrect punctuation — end every question with a question mark and a statement with a period.\n"
+              "\t\tNo end quotes — leave the closing quotation mark to the program, which adds it.\n"
+              "\t\tNo semicolons — use a period or comma instead whenever one will do.\n"
+              "\t\tCommas — divide long sentences into their phrases with commas, since the program needs them to "
               "find their parts.\n"},
     /* 89 */ {"\t\tAllowable Characters",
               "\tAll alphanumeric and text keys are allowed. Single and double quotation marks may stand within "
@@ -193,7 +193,7 @@ constexpr LibraryEntry kEntries[] = {
               "may run about twice as long as a question or statement, and needs fewer characters to begin. The "
               "small Text Status box at the lower right of the Entry box shows you whether the length is "
               "acceptable, and the Instruction box follows it:\n"
-              "\t\tLength Status — At the start the box shows “X”, since the text is below the minimum. Once you "
+              "\t\tLength Status — at the start the box shows “X”, since the text is below the minimum. Once you "
               "reach the minimum, the box disappears. Near the maximum it reappears and shows, as you keep "
               "typing, the approximate number of words left. At the maximum it shows “X” again, and no further "
               "character can be entered; ‘Backspace’ takes you back under the limit.\n"},
@@ -209,18 +209,18 @@ constexpr LibraryEntry kEntries[] = {
               "mouse clicks; the Instruction box lists them when the mouse pointer rests upon it.\n"},
     /* 93 */ {"\t\tActions for Dialogue Preparation",
               "\tBefore and during the conversation you can prepare with three actions:\n"
-              "\t\tChange the Inspiration — Before the Dialogue begins, click the Inspiration text for another, but "
+              "\t\tChange the Inspiration — before the Dialogue begins, click the Inspiration text for another, but "
               "only after considering the one the Ismerel selected.\n"
-              "\t\tChange the Suggestion — Before the Dialogue begins, click the Suggestion text, in the box below, "
+              "\t\tChange the Suggestion — before the Dialogue begins, click the Suggestion text, in the box below, "
               "for another.\n"
-              "\t\tToggle the Message — While you type an entry, click the message text to step between the "
+              "\t\tToggle the Message — while you type an entry, click the message text to step between the "
               "Inspiration, the Suggestion and the method’s Direction.\n"},
     /* 94 */ {"\t\tActions to Enter Text into a Dialogue",
               "\tTo enter your text into a Dialogue:\n"
-              "\t\tSelect a Method — Click ‘Converse’ or ‘Suppose’ to interact with the Ismerel, or ‘Comment’ to "
+              "\t\tSelect a Method — click ‘Converse’ or ‘Suppose’ to interact with the Ismerel, or ‘Comment’ to "
               "add a note without a response; ‘F5’, ‘F6’ and ‘F7’ do the same. You can change the method at any "
               "time.\n"
-              "\t\tType the Entry — Keep its length between the minimum and the maximum, as the Text Status box "
+              "\t\tType the Entry — keep its length between the minimum and the maximum, as the Text Status box "
               "shows; move with the arrow keys and edit with the delete keys.\n"
               "\t\tRewrite the Entry — ‘Rewrite’, ‘F9’ or a click on the text clears the Entry box so that you can "
               "begin again.\n"
@@ -238,7 +238,7 @@ constexpr LibraryEntry kEntries[] = {
               "then shown whole with its Inspiration.\n"
               "\t\tAppend the Dialogue — ‘Continue’, while a finished Dialogue is shown, restores the conversation "
               "so that you can add to it.\n"
-              "\t\tTemporarily Save the Dialogue — Close the program while the Dialogue is shown; except in Guest "
+              "\t\tTemporarily Save the Dialogue — close the program while the Dialogue is shown; except in Guest "
               "Mode, it returns at the next start.\n"},
     /* 96 */ {"\t\tActions to Save a Finished Dialogue",
               "\tTo keep a finished Dialogue (in Guest Mode, only by printing or filing it):\n"
@@ -246,7 +246,7 @@ constexpr LibraryEntry kEntries[] = {
               "your default printer.\n"
               "\t\tFile the Dialogue — ‘File’ opens the Dialogue in the desktop’s text editor, where you can save "
               "it as a text file of your own.\n"
-              "\t\tTemporarily Save the Dialogue — Close the program while it is shown.\n"
+              "\t\tTemporarily Save the Dialogue — close the program while it is shown.\n"
               "\t\tPermanently Save the Dialogue — ‘Save’ enters it into the Library, where you can search, print, "
               "file or delete it, yet a Dialogue saved in the Library cannot be continued.\n"},
     /* 97 */ {"\t\tActions to Delete a Dialogue",
@@ -310,17 +310,16 @@ constexpr LibraryEntry kEntries[] = {
                "Dialogue is not lost by accident. A Dialogue saved into the Library is cleared from the Write "
                "window and cannot be continued.\n"},
     /* 108 */ {"\t\tDialogue Library Save Options",
-               "\tThe program deletes Dialogues by itself according to the presets of the Library Options window, "
-               "to keep your Dialogue Library uncluttered:\n"
-               "\t\tMaximum Number of Saved Dialogues — When the Library holds its maximum number of files, adding a "
+               "\tTo keep your Library uncluttered, the program deletes Dialogues by its presets as it lists them "
+               "(at each start, after a Save, when the Library or Library Options opens):\n"
+               "\t\tMaximum Number of Saved Dialogues — when the Library holds its maximum number of files, adding a "
                "new Dialogue deletes the earliest one. The default is 30 files.\n"
-               "\t\tMaximum Age of Saved Dialogues — Any Dialogue older than the preset maximum number of days is "
-               "deleted at the next start. The default is 21 days.\n"
-               "\t\tMinimum Number and Age — The program never deletes the last Dialogue in the Library, and deletes "
-               "no Dialogue younger than 3 days, the lowest age limit, for its age. Delete such Dialogues by "
-               "hand.\n"
+               "\t\tMaximum Age of Saved Dialogues — a Dialogue older than the maximum number of days is deleted. "
+               "The default is 21 days.\n"
+               "\t\tMinimum Number and Age — the program never deletes the Library’s last Dialogue, and deletes no "
+               "Dialogue younger than 3 days, the lowest age limit, for its age. Delete such Dialogues yourself.\n"
                "\tThe Library can be restricted casually for guests:\n"
-               "\t\tGuest Mode — When its box is ticked, guests cannot save or retrieve Dialogues.\n"},
+               "\t\tGuest Mode — when its box is ticked, guests cannot save or retrieve Dialogues.\n"},
     /* 109 */ {"< Suggestions for Quality Dialogues >",
                "\tThis section offers viewpoints and methods for Dialogues with a powerful and useful effect. It "
                "extends “Program Instructions and Techniques” with subjective suggestions about what you write "

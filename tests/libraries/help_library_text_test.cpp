@@ -225,8 +225,12 @@ std::set<std::string> KnownQuotedNames()
         r::MarkExit, r::Window, r::Prior, r::Later, r::Index, r::Index1, r::Index2, r::Cancel,
         r::Next, r::Earlier, r::Latest, r::First, r::Delete,
     };
-    for (std::string_view name : readCaptions)
+    // A panel is named as the texts name it, or by its caption as it stands
+    // where two panels share a name (the Search panel's '< Next >').
+    for (std::string_view name : readCaptions) {
         known.insert(NameOfCaption(name));
+        known.insert(std::string(name));
+    }
     known.insert(std::begin(kKeyNames), std::end(kKeyNames));
     known.insert(std::begin(kOtherQuotedNames), std::end(kOtherQuotedNames));
     return known;
@@ -353,6 +357,25 @@ TEST_F(HelpLibraryText, QuotedPanelAndKeyNamesAreThoseOfTheWindows)
         for (const std::string& name : QuotedNames(Shown(j)))
             EXPECT_TRUE(known.count(name)) << Where(j) << " quotes \u2018" << Cp1252ToUtf8(name)
                                            << "\u2019, which names no panel or key of the Write and Read windows";
+    }
+}
+
+// A name in a list or a definition is followed by an em dash and what it
+// is, in one style through the whole book: the text goes on after the dash
+// with a small letter, unless it opens with a quoted name or a person's.
+TEST_F(HelpLibraryText, AfterANameAndItsDashTheTextGoesOnInASmallLetter)
+{
+    const std::string dash = " \x97 ";
+    for (int j : Written()) {
+        for (const std::string& line : Lines(Shown(j))) {
+            const std::size_t at = line.find(dash);
+            if (at == std::string::npos || at + dash.size() >= line.size())
+                continue;
+            const char first = line[at + dash.size()];
+            const bool name = line.compare(at + dash.size(), 7, "Merrick") == 0;
+            EXPECT_FALSE(first >= 'A' && first <= 'Z' && !name)
+                << Where(j) << ": " << Cp1252ToUtf8(line.substr(0, at + dash.size() + 20));
+        }
     }
 }
 
