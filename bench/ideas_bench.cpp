@@ -8,16 +8,9 @@
 //
 // Run it by hand on a Release build, offscreen. It prints the median costs
 // of a key at each length and their ratios.
-#include "bench/bench_home.h"
-#include "core/display/display.h"
-#include "core/folders/folders.h"
+#include "bench/window_bench.h"
 #include "core/ui/back_window.h"
-#include "core/reader_coupling.h"
 #include "engine/seeds.h"
-#include "platform/base/msgbox.h"
-#include "platform/qt/app.h"
-#include "platform/qt/forms.h"
-#include "reader/read_window.h"
 #include "write/write_window.h"
 
 #include <QApplication>
@@ -115,26 +108,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path data = fs::absolute(argv[1]);
-    const std::string home = kvr::bench::MakeBenchHome("ideas-bench");
-    for (const char* sub : {"/exe", "/isp", "/dlg"})
-        fs::create_directories(kvr::InstallPath(sub));
-    for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
-        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name));
-
-    kvr::PlatformInit(argc, argv);
-    // No box may wait for an answer here: any box is reported and ends the bench.
-    kvr::SetMsgBoxHandler([](const std::string& text, int, const std::string& title) -> int {
-        std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
-        std::exit(1);
-    });
-    kvr::FormTimer::SetSpeedUp(1 << 20);
-    kvr::SetDisplayParameters();
-    kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
-    kvr::LoadWriteWindow();
-    if (!QTest::qWaitFor([] { return WriteForm()->isVisible(); }, 10000)) {
-        std::fprintf(stderr, "the Write window was not shown\n");
+    const std::string home = kvr::bench::MakeWindowHome("ideas-bench", data);
+    if (!kvr::bench::StartWriteWindow(argc, argv))
         return 1;
-    }
 
     // A Supposition whose question the Ismerel takes for a list of ideas.
     kvr::SetChanceOutcome(true);

@@ -67,8 +67,24 @@ public:
     {
         auto* layout = static_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
         for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
-            layout->ensureBlockLayout(b);
+            LayOut(layout, b);
     }
+    // A long block keeps what its layout found. Qt otherwise drops it after
+    // every layout and builds it again, item by item over the whole block,
+    // for each caret or selection placed in it: a cost that grows with the
+    // square of the block, seconds for a text of a million characters in
+    // one paragraph.
+    static void KeepLayoutOfLongBlock(const QTextBlock& b)
+    {
+        if (b.length() > kLongBlock)
+            b.layout()->setCacheEnabled(true);
+    }
+    static void LayOut(QPlainTextDocumentLayout* layout, const QTextBlock& b)
+    {
+        KeepLayoutOfLongBlock(b);
+        layout->ensureBlockLayout(b);
+    }
+    static constexpr int kLongBlock = 2000;
 
 protected:
     bool TakesAllKeys() const override { return true; }
@@ -156,6 +172,13 @@ private:
         changedFrom_ = changed_ ? std::min(changedFrom_, from) : from;
         changedTo_ = changed_ ? std::max(changedTo_, to) : to;
         changed_ = true;
+        // Before Qt lays the new blocks out.
+        const QTextBlock last = document()->findBlock(from + added);
+        for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+            KeepLayoutOfLongBlock(b);
+            if (b == last)
+                break;
+        }
     }
     void LayOutChangedBlocks()
     {
@@ -167,7 +190,7 @@ private:
         if (!last.isValid())
             last = document()->lastBlock();
         for (QTextBlock b = document()->findBlock(changedFrom_); b.isValid(); b = b.next()) {
-            layout->ensureBlockLayout(b);
+            LayOut(layout, b);
             if (b == last)
                 break;
         }
