@@ -89,7 +89,9 @@ void ReadWindow::ConnectHandlers()
         {&cmdWindow, &ReadWindow::WindowClick}, {&cmdPrior, &ReadWindow::PriorClick},
         {&cmdSelect, &ReadWindow::SelectClick}, {&cmdNext, &ReadWindow::NextClick},
         {&cmdDelete, &ReadWindow::DeleteClick}};
-    for (auto [p, command] : commands) {
+    for (const auto& entry : commands) {
+        Panel3D* p = entry.first;
+        auto command = entry.second;
         p->Click = [this, command] {
             if (!std::exchange(s.PanelClickRefused, false))
                 (this->*command)();

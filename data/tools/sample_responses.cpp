@@ -175,7 +175,9 @@ int Tally(const std::string& path)
     }
     std::cout << std::left << std::setw(40) << "type" << "    OK AWKWARD   BAD other  OK %\n";
     std::map<std::string, int> all;
-    for (const auto& [type, grades] : counts) {
+    for (const auto& entry : counts) {
+        const auto type = entry.first;
+        const auto& grades = entry.second;
         int total = 0, other = 0;
         for (const auto& [grade, n] : grades) {
             total += n;
