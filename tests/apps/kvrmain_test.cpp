@@ -208,24 +208,23 @@ TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
 }
 
 // A private X server, started on a display number it chooses; it ends
-// with the object. Running() is false when no X server is installed.
+// with the object.
 class PrivateXServer {
 public:
-    PrivateXServer()
+    PrivateXServer() : server_(FindOnPath("Xvfb"))
     {
-        const std::string server = FindOnPath("Xvfb");
         int fds[2];
-        if (server.empty() || pipe(fds) != 0)
+        if (server_.empty() || pipe(fds) != 0)
             return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        std::vector<std::string> args = {server, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"};
+        std::vector<std::string> args = {server_, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, server.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&pid_, server_.c_str(), &actions, nullptr, argv.data(), environ) != 0)
             pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -239,6 +238,7 @@ public:
             display_ = ":" + number;
     }
     ~PrivateXServer() { End(); }
+    bool Installed() const { return !server_.empty(); }
     bool Running() const { return !display_.empty(); }
     const std::string& Display() const { return display_; }
     void End()
@@ -266,6 +266,7 @@ private:
         }
         return "";
     }
+    std::string server_;
     pid_t pid_ = 0;
     std::string display_;
 };
@@ -276,8 +277,9 @@ private:
 TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
 {
     PrivateXServer x;
-    if (!x.Running())
+    if (!x.Installed())
         GTEST_SKIP() << "no Xvfb installed (scripts/setup installs it)";
+    ASSERT_TRUE(x.Running());
     const std::map<std::string, std::string> kept = {{"savei.tmp", "\tA saying kept."},
                                                      {"savem.tmp", "\r\n\r\n\tA comment kept."},
                                                      {"saves.tmp", "A Title\r\n\tA suggestion kept."},
