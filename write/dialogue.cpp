@@ -293,7 +293,7 @@ void WriteWindow::KeepDialogue()
         }
         return;
     }
-    if (s.TempKept && s.Kept == KeptSetNow())
+    if (s.Kept == KeptSetNow())
         return;
     form.PaintNow();
     try {
