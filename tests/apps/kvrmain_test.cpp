@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,8 +29,10 @@ using test::WriteFile;
 constexpr int kSanitizerReport = 99;
 
 // Starts the program with the environment of a temporary HOME and the
-// platform's variables; 0 when it could not be started.
-pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std::vector<std::string>& platform)
+// platform's variables, its standard error into errors when named; 0 when it
+// could not be started.
+pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std::vector<std::string>& platform,
+                   const std::string& errors = "")
 {
     const std::string home = temp.Home();
     std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
@@ -45,10 +48,14 @@ pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std
     envp.push_back(nullptr);
     std::string arg0 = exe;
     char* argv[] = {arg0.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-        return 0;
-    return pid;
+    const int started = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : 0;
 }
 
 // Polls while the program runs, until done() holds: the program's exit
@@ -291,9 +298,19 @@ TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
     const std::string stray = home.Install("/exe/savem.tmp.new");
     WriteFile(stray, "\r\n\r\n\tHalf a save.");
 
-    pid_t pid = StartProgram(home.Install("/exe/Kvrmain"), home, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()});
+    const std::string errors = home.Root() + "/errors.txt";
+    // No session bus: left unset, its look-up through the X server can keep
+    // the toolkit's accessibility bridge waiting.
+    pid_t pid = StartProgram(home.Install("/exe/Kvrmain"), home,
+                             {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display(),
+                              "DBUS_SESSION_BUS_ADDRESS=unix:path=" + home.Root() + "/no-session-bus"},
+                             errors);
     ASSERT_NE(pid, 0);
-    ASSERT_EQ(WaitForEndOr(pid, [&] { return !fs::exists(stray); }), kStillRunning);
+    const int started = WaitForEndOr(pid, [&] { return !fs::exists(stray); });
+    if (started != kStillRunning || fs::exists(stray))
+        Stop(pid);
+    ASSERT_EQ(started, kStillRunning) << ReadFile(errors);
+    ASSERT_FALSE(fs::exists(stray)) << ReadFile(errors);
     x.End();
     int status = 0;
     bool ended = false;
@@ -304,7 +321,7 @@ TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
     }
     if (!ended)
         Stop(pid);
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(ended) << ReadFile(errors);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_NE(WEXITSTATUS(status), kSanitizerReport);
     for (const auto& [name, bytes] : kept)
