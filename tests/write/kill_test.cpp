@@ -70,13 +70,13 @@ TEST_F(KilledWriteWindow, ChildHoldsAnExchangeUntilKilled)
     const char* report = std::getenv(kReportVariable);
     if (!report)
         GTEST_SKIP() << "the child of KeptAtEveryExchange";
-    Hold(static_cast<Held>(std::atoi(std::getenv(kCaseVariable))));
     const std::string folder = report;
+    WriteFile(folder + "/root", home.Root());
+    Hold(static_cast<Held>(std::atoi(std::getenv(kCaseVariable))));
     WriteFile(folder + "/savei.tmp", Exchange.CurInspiration);
     WriteFile(folder + "/savem.tmp", W().s.DialogueText);
     WriteFile(folder + "/saves.tmp", Exchange.CurSuggestion);
     WriteFile(folder + "/savep.tmp", ValueLineWriter().Number(W().s.CycleCount).EndLine().Bytes());
-    WriteFile(folder + "/root", home.Root());
     WriteFile(folder + "/install.new", Install(""));
     fs::rename(folder + "/install.new", folder + "/install");
     for (;;)
@@ -96,6 +96,24 @@ pid_t StartChild(const std::string& report, Held exchange)
     unsetenv(kCaseVariable);
     return started == 0 ? pid : 0;
 }
+
+// The killed child's temporary home, which its own end never removed, is
+// removed with this object.
+class ChildHome {
+public:
+    explicit ChildHome(const std::string& report, const std::string& ownRoot)
+        : root_(ReadFile(report + "/root")), temp_(fs::path(ownRoot).parent_path())
+    {
+    }
+    ~ChildHome()
+    {
+        if (!root_.empty() && root_.parent_path() == temp_ && root_.filename().string().rfind("kvrtest-", 0) == 0)
+            fs::remove_all(root_);
+    }
+
+private:
+    fs::path root_, temp_;
+};
 
 // Waits for the child's report while it runs; the guard against a hung
 // child is no measure of speed.
@@ -132,6 +150,7 @@ TEST_F(KilledWriteWindow, KeptAtEveryExchange)
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        const ChildHome childHome(report, home.Root());
         ASSERT_TRUE(reported);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
@@ -147,10 +166,6 @@ TEST_F(KilledWriteWindow, KeptAtEveryExchange)
         // The next start resumes it.
         for (const char* file : kTempFiles)
             fs::copy_file(childExe + "/" + file, Install("/exe/") + file, fs::copy_options::overwrite_existing);
-        const fs::path childRoot = ReadFile(report + "/root");
-        if (childRoot.parent_path() == home.Root().substr(0, home.Root().rfind('/')) &&
-            childRoot.filename().string().rfind("kvrtest-", 0) == 0)
-            fs::remove_all(childRoot);
         WriteWindow& w = Load();
         EXPECT_EQ(w.s.DialogueText, ReadFile(report + "/savem.tmp"));
         EXPECT_NE(w.s.DialogueText.find(c.kept), std::string::npos) << w.s.DialogueText;
