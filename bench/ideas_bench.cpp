@@ -8,14 +8,8 @@
 //
 // Run it by hand on a Release build, offscreen. It prints the median costs
 // of a key at each length and their ratios.
-#include "bench/window_bench.h"
-#include "core/ui/back_window.h"
+#include "bench/write_bench.h"
 #include "engine/seeds.h"
-#include "write/write_window.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -29,47 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-QWidget* WriteForm()
-{
-    kvr::WriteWindow* w = kvr::WriteWindowInstance();
-    return w ? w->form.Widget() : nullptr;
-}
-
-// Presses and releases the key of one ASCII character ('\n' is Enter) in the
-// control that has the focus.
-void SendKey(char c)
-{
-    QWidget* target = WriteForm()->focusWidget();
-    if (!target)
-        target = WriteForm();
-    Qt::Key key = Qt::Key(c);
-    Qt::KeyboardModifiers shift = Qt::NoModifier;
-    if (c >= 'a' && c <= 'z')
-        key = Qt::Key(Qt::Key_A + (c - 'a'));
-    else if (c >= 'A' && c <= 'Z')
-        shift = Qt::ShiftModifier;
-    else if (c == '\n')
-        key = Qt::Key_Return;
-    const QString text = c == '\n' ? QString("\r") : QString(QChar(c));
-    QKeyEvent press(QEvent::KeyPress, key, shift, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, shift, text);
-    QApplication::sendEvent(WriteForm()->focusWidget() ? WriteForm()->focusWidget() : WriteForm(), &release);
-}
-
-// The key, then what it leaves to do (the repaint).
-void Press(char c)
-{
-    SendKey(c);
-    QCoreApplication::processEvents();
-}
-
-void Type(const std::string& text)
-{
-    for (char c : text)
-        Press(c);
-}
+using kvr::bench::Press;
+using kvr::bench::SendKey;
+using kvr::bench::Type;
+using kvr::bench::WriteForm;
 
 struct KeyCosts {
     std::vector<double> Handled, Repainted;  // ms
@@ -107,10 +64,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kvr_ideas_bench <data folder>\n");
         return 2;
     }
-    const fs::path data = fs::absolute(argv[1]);
-    const std::string home = kvr::bench::MakeWindowHome("ideas-bench", data);
-    if (!kvr::bench::StartWriteWindow(argc, argv))
-        return 1;
+    // No box may wait for an answer here: any box is reported and ends the bench.
+    const std::string home = kvr::bench::LoadBenchWriteWindow(
+        "ideas-bench", fs::absolute(argv[1]), argc, argv, [](const std::string& text, int, const std::string& title) -> int {
+            std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
+            std::exit(1);
+        });
 
     // A Supposition whose question the Ismerel takes for a list of ideas.
     kvr::SetChanceOutcome(true);
@@ -139,9 +98,6 @@ int main(int argc, char** argv)
     std::printf("one key at idea 90     %8.4f ms   %8.4f ms\n", Median(at90.Handled), Median(at90.Repainted));
     std::printf("idea 90 / idea 10      %8.2f      %8.2f\n", Median(at90.Handled) / Median(at10.Handled),
                 Median(at90.Repainted) / Median(at10.Repainted));
-    kvr::DestroyWriteWindow();
-    kvr::DestroyReadWindow();
-    kvr::UnloadBack();
-    fs::remove_all(home);
+    kvr::bench::EndWriteBench(home);
     return 0;
 }

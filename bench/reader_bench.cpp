@@ -10,13 +10,10 @@
 // Run it by hand on a Release build, offscreen. Each Dialogue is chosen in
 // the Index box of the real Read window, then searched from the Search box,
 // each step timed with the events it leaves (the repaint).
-#include "bench/window_bench.h"
+#include "bench/write_bench.h"
 #include "core/dialogue_library/dialogue_library.h"
-#include "core/ui/back_window.h"
 #include "platform/base/clock.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -102,8 +99,14 @@ int main(int argc, char** argv)
     }
     const fs::path data = fs::absolute(argv[1]);
     const std::size_t n = argc > 2 ? std::stoul(argv[2]) : 250000;
-    const std::string home = kvr::bench::MakeWindowHome("reader-bench", data);
-    // Saved today, within the library's limits: row 0 is the latest.
+    const std::string home = kvr::bench::LoadBenchWriteWindow(
+        "reader-bench", data, argc, argv, [](const std::string& text, int, const std::string& title) -> int {
+            std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
+            std::exit(1);
+        });
+    QWidget* write = kvr::bench::WriteForm();
+    // Saved today, within the library's limits, and listed when the
+    // library opens: row 0 is the latest.
     kvr::LocalDateTime at = kvr::Now();
     const std::pair<std::size_t, bool> dialogues[] = {{n, false}, {4 * n, false}, {n, true}, {4 * n, true}};
     for (int k = 0; k < 4; ++k) {
@@ -111,10 +114,6 @@ int main(int argc, char** argv)
         Save(kvr::MakeDialogueName(at), LongDialogue(dialogues[k].first, dialogues[k].second));
     }
 
-    kvr::WriteWindow* w = kvr::bench::StartWriteWindow(argc, argv);
-    if (!w)
-        return 1;
-    QWidget* write = w->form.Widget();
     QTest::mouseClick(write->findChild<QWidget*>("cmdRetrieve"), Qt::LeftButton);
     kvr::ReadWindow& r = *kvr::ReadWindowInstance();
 
@@ -132,9 +131,6 @@ int main(int argc, char** argv)
         std::printf("  one search step           %9.2f ms %9.2f ms %9.2f\n", Median(shorter.Steps),
                     Median(longer.Steps), Median(longer.Steps) / Median(shorter.Steps));
     }
-    kvr::DestroyWriteWindow();
-    kvr::DestroyReadWindow();
-    kvr::UnloadBack();
-    fs::remove_all(home);
+    kvr::bench::EndWriteBench(home);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "installer/background_window.h"
 
 #include "installer/installer_state.h"
+#include "platform/base/run_owned.h"
 #include "platform/qt/forms.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ struct BackgroundWindow {
     void Load();
 };
 
-std::unique_ptr<BackgroundWindow> window;
+RunOwned<BackgroundWindow> window;
 
 BackgroundWindow::BackgroundWindow()
 {

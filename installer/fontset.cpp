@@ -115,6 +115,14 @@ std::string GetFontName(const std::string& path)
     return FontFaceName(path);
 }
 
+bool KeepsInFontAlias(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '"' || u < 0x20 || u == 0x7F;
+    });
+}
+
 void CheckFontNames()
 {
     std::array<std::string, 3> problem;
@@ -125,6 +133,8 @@ void CheckFontNames()
         } catch (const KvrError&) {
             FaceName(i).clear();
         }
+        if (!KeepsInFontAlias(FaceName(i)))
+            FaceName(i).clear();
         if (!FaceName(i).empty())
             continue;
         problem[i] = std::string("Font file <") + kFonts[i].File + "> usually named {" + kFonts[i].UsualFace + "}." +
@@ -190,7 +200,7 @@ void WriteFontAlias()
     const std::string path = InstallPath("/exe/Kvrfonts.ini");
     try {
         ReplaceFile(path, "\"" + InstallFonts.RegularFace + "\"" + CrLf + "\"" + InstallFonts.ItalicFace + "\"" + CrLf,
-                    FileAccess::Shared);
+                    FileAccess::Private);
     } catch (const std::exception& e) {
         const std::string n = std::to_string(ErrorNumber(e));
         FailInstallStep("Error " + n + " creating the font alias file " + path + ". Installation aborted.",

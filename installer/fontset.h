@@ -33,6 +33,10 @@ void ProbeFonts();
 
 // The face name a font file gives itself; "" when it gives none.
 std::string GetFontName(const std::string& path);
+// Whether the name reads back from the font alias file as written: it holds
+// no quotation mark, line end or other control character. The fonts check
+// takes a name that does not for one it cannot read.
+bool KeepsInFontAlias(const std::string& name);
 
 // Writes exe/Kvrfonts.ini: the regular and the italic face name, each in
 // double quotes and followed by CR LF. A failure ends the installation

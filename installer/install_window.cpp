@@ -13,6 +13,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/run_owned.h"
 #include "platform/base/screen.h"
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
@@ -65,7 +66,7 @@ struct InstallWindow {
     void ShowMessagePage(int page, Rgb color);
 };
 
-std::unique_ptr<InstallWindow> window;
+RunOwned<InstallWindow> window;
 
 InstallWindow::InstallWindow()
 {

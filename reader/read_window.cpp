@@ -7,6 +7,7 @@
 #include "core/reader_coupling.h"
 #include "core/ui/window_parts.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/run_owned.h"
 #include "reader/captions.h"
 
 #include <initializer_list>
@@ -17,7 +18,7 @@
 namespace kvr {
 namespace {
 
-std::unique_ptr<ReadWindow> window;
+RunOwned<ReadWindow> window;
 
 // Shown by hover help over the Instruction box, before the key line.
 const char* const kKeyLineLead = "Function key alternates for mouse clicks.";

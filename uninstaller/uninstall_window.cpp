@@ -2,6 +2,7 @@
 
 #include "core/folders/folders.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/run_owned.h"
 #include "platform/base/screen.h"
 #include "platform/base/terminate.h"
 #include "platform/qt/forms.h"
@@ -72,7 +73,7 @@ struct UninstallWindow {
     void Uninstall();
 };
 
-std::unique_ptr<UninstallWindow> window;
+RunOwned<UninstallWindow> window;
 
 UninstallWindow::UninstallWindow()
 {

@@ -48,6 +48,7 @@ void WriteWindow::RemoveClick()
         SetPanelEnabled(cmdSave, false);
         cmdNew.SetCaption(std::string(caption::Finish));
         MethodClick(Method::Converse);
+        KeepDialogue();
         return;
     }
     if (s.PairState == Pair::Added) {
@@ -73,6 +74,7 @@ void WriteWindow::RemoveClick()
     SetPanelEnabled(cmdDisplay, content);
     cmdNew.SetCaption(std::string(content ? caption::Finish : caption::Cancel));
     ShowDialogueBox();
+    KeepDialogue();
 }
 
 // A Save that fails shows why and leaves the Dialogue, its temporary files
@@ -128,6 +130,7 @@ void WriteWindow::NewClick()
         if (s.FullView)
             DisplayClick();
         AnswerSupposition(1);
+        KeepDialogue();
     }
 }
 

@@ -123,6 +123,7 @@ void WriteWindow::NewDialogue()
     s.SavedEntryText.clear();
     s.DialogueText.clear();
     s.EntryCount = 0;
+    s.KeptByExchange = false;
     ReaderCoupling.HintTicks = 0;
 
     Randomize(SecondsSinceMidnight());
@@ -137,6 +138,7 @@ void WriteWindow::NewDialogue()
         s.DialogueText.clear();
         s.CycleCount = 0;
         s.TempKept = false;
+        s.Kept.reset();
     }
     SetAsideUnreadableDialogue();
 
@@ -238,6 +240,7 @@ void WriteWindow::ReadTempDialogue()
     long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
     s.TempKept = true;
+    s.Kept = KeptSetNow();
 }
 
 // The four files are replaced as one set, readable by the user only: a
@@ -247,6 +250,7 @@ void WriteWindow::WriteTempDialogue()
     if (Settings.GuestMode == 1)
         return;
     s.TempKept = false;
+    s.Kept.reset();
     const std::vector<std::string> paths = TempSetPaths();
     ReplaceFileSet({{paths[0], Exchange.CurInspiration},
                     {paths[1], s.DialogueText},
@@ -254,6 +258,55 @@ void WriteWindow::WriteTempDialogue()
                     {paths[3], ValueLineWriter().Number(s.CycleCount).EndLine().Bytes()}},
                    InstallPath(kTempJournal), FileAccess::Private);
     s.TempKept = true;
+    s.Kept = KeptSetNow();
+    s.KeepFailureTold = false;
+}
+
+WriteWindowState::KeptSet WriteWindow::KeptSetNow() const
+{
+    return {Exchange.CurInspiration, s.DialogueText, Exchange.CurSuggestion, s.CycleCount};
+}
+
+// Whether a close now writes the temporary files: a Dialogue in a method,
+// or a finished one whose temporary save failed, unless it is empty or the
+// Library is in the Guest Mode.
+bool WriteWindow::CloseKeepsDialogue() const
+{
+    const bool finished = s.CurMethod == Method::Idle && !s.TempKept && !s.DialogueSaved;
+    return (s.CurMethod != Method::Idle || finished) && !s.DialogueText.empty() && Settings.GuestMode != 1;
+}
+
+// After each exchange that may change the Dialogue the temporary files are
+// brought up to date as a close would leave them now, so that a crash, a
+// kill or a lost display loses at most the entry being typed. The response
+// is painted first. A Dialogue taken back to nothing takes away the files
+// its own keeps wrote: no close would have written them. A failure is told
+// once, until a keep succeeds; the Dialogue stays in the window.
+void WriteWindow::KeepDialogue()
+{
+    if (Settings.GuestMode == 1)
+        return;
+    if (!CloseKeepsDialogue()) {
+        if (s.CurMethod != Method::Idle && s.DialogueText.empty() && s.KeptByExchange) {
+            DeleteTempDialogue();
+            s.KeptByExchange = false;
+        }
+        return;
+    }
+    if (s.Kept == KeptSetNow())
+        return;
+    form.PaintNow();
+    try {
+        WriteTempDialogue();
+        s.KeptByExchange = true;
+    } catch (const std::exception& e) {
+        if (s.KeepFailureTold)
+            return;
+        s.KeepFailureTold = true;
+        ReportFailure("Dialogue Not Kept", "Your Dialogue could not be kept for your next session", e,
+                      "It stays in the Write window, where you may go on; each of your next entries tries again, "
+                      "and closing the program tries once more.");
+    }
 }
 
 // A kept Dialogue that cannot be resumed is never written over: before the
@@ -281,6 +334,7 @@ void WriteWindow::DeleteTempDialogue()
     if (Settings.GuestMode == 1)
         return;
     s.TempKept = false;
+    s.Kept.reset();
     try {
         for (const char* name : {kTempInspiration, kTempDialogue, kTempCycles})
             Kill(InstallPath(name));
@@ -329,6 +383,7 @@ void WriteWindow::FinishDialogue()
     try {
         WriteTempDialogue();
     } catch (const std::exception& e) {
+        s.KeepFailureTold = true;
         ReportFailure("Dialogue Not Kept", "The finished Dialogue could not be kept for your next session", e,
                       "It stays in the Write window, where you may still save, print or file it. The Dialogue kept "
                       "before, if any, is left as it was.");

@@ -207,6 +207,7 @@ void WriteWindow::EntryKeyPress(int& c)
             ProcessEntry();
         else if (s.CurMethod == Method::Notation)
             CommitComment();
+        KeepDialogue();
         return;
     }
     switch (s.CurMethod) {

@@ -136,8 +136,7 @@ void WriteWindow::FormResize()
 // Returns false when the user goes back.
 bool WriteWindow::KeepUnfinishedDialogue()
 {
-    const bool finished = s.CurMethod == Method::Idle && !s.TempKept && !s.DialogueSaved;
-    if ((s.CurMethod == Method::Idle && !finished) || s.DialogueText.empty() || Settings.GuestMode == 1)
+    if (!CloseKeepsDialogue())
         return true;
     try {
         WriteTempDialogue();

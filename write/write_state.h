@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kvr {
@@ -113,6 +114,20 @@ struct WriteWindowState {
     // from them or written to them last. False after a temporary save that
     // failed, until one succeeds.
     bool TempKept = false;
+    // What the temporary files hold, as this run last read or wrote them
+    // (nothing when unknown): the keep after an exchange writes only a
+    // Dialogue that differs from it.
+    struct KeptSet {
+        std::string Inspiration, Dialogue, Suggestion;
+        std::int16_t Cycles = 0;
+        bool operator==(const KeptSet&) const = default;
+    };
+    std::optional<KeptSet> Kept;
+    // The temporary files hold what a keep after an exchange of this
+    // Dialogue wrote, so a Dialogue taken back to nothing takes them away.
+    bool KeptByExchange = false;
+    // A failed keep was told; the next is not, until a keep succeeds.
+    bool KeepFailureTold = false;
     std::string InstructionText;
     Rgb InstructionColor;
     Panel3D* HoverPanel = nullptr;

@@ -9,6 +9,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/design_table.h"
 #include "engine/seeds.h"
+#include "platform/base/run_owned.h"
 #include "platform/qt/end_request.h"
 #include "platform/base/errors.h"
 #include "write/captions.h"
@@ -18,7 +19,7 @@
 namespace kvr {
 namespace {
 
-std::unique_ptr<WriteWindow> window;
+RunOwned<WriteWindow> window;
 
 // Design size of the window (outer, twips).
 constexpr double kDesignWidth = 9495, kDesignHeight = 6375;

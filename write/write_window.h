@@ -84,6 +84,7 @@ public:
     void ShowPriorDialogue();
     void ReadTempDialogue();
     void WriteTempDialogue();
+    void KeepDialogue();
     void SetAsideUnreadableDialogue();
     void DeleteTempDialogue();
     void SaveToLibrary();
@@ -152,6 +153,8 @@ private:
     void ShowCorrection(const std::string& correction);
     void ShowLengthCorrection(bool tooShort);
     bool KeepUnfinishedDialogue();
+    bool CloseKeepsDialogue() const;
+    WriteWindowState::KeptSet KeptSetNow() const;
     void ProcessEntryBody();
     void OpenIdeaList();
     void ReopenIdeaList();

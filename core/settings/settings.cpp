@@ -86,7 +86,7 @@ void WriteSettings()
     out.Number(s.DisplaySize).EndLine();
     out.Number(s.MaxDialogueDays).Number(s.MaxDialogueFiles).EndLine();
     out.Number(s.GuestMode).EndLine();
-    ReplaceFile(InstallPath(kSettingsFile), out.Bytes(), FileAccess::Shared);
+    ReplaceFile(InstallPath(kSettingsFile), out.Bytes(), FileAccess::Private);
 }
 
 void ReadReaderSettings()
@@ -124,7 +124,7 @@ void WriteReaderSettings()
     out.Number(m.DialogueOpen).Number(m.DialogueMark).EndLine();
     out.Number(m.KnowOpen).Number(m.KnowMark).EndLine();
     out.Number(m.AknowOpen).Number(m.AknowMark).EndLine();
-    ReplaceFile(InstallPath(kReaderFile), out.Bytes(), FileAccess::Shared);
+    ReplaceFile(InstallPath(kReaderFile), out.Bytes(), FileAccess::Private);
 }
 
 }  // namespace kvr

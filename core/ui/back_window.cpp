@@ -1,5 +1,6 @@
 #include "core/ui/back_window.h"
 
+#include "platform/base/run_owned.h"
 #include "platform/qt/forms.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ struct BackWindow {
     void TimerTick();
 };
 
-std::unique_ptr<BackWindow> back;
+RunOwned<BackWindow> back;
 
 BackWindow::BackWindow()
 {

@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "core/ui/back_window.h"
 #include "core/ui/icon.h"
+#include "platform/base/run_owned.h"
 #include "platform/base/screen.h"
 #include "platform/base/terminate.h"
 #include "platform/qt/app.h"
@@ -26,7 +27,7 @@ struct BannerWindow {
     void Load();
 };
 
-std::unique_ptr<BannerWindow> banner;
+RunOwned<BannerWindow> banner;
 
 BannerWindow::BannerWindow()
 {

@@ -3,6 +3,7 @@
 #include "core/ui/settings_windows.h"
 #include "core/ui/small_window.h"
 #include "core/ui/startup.h"
+#include "platform/base/run_owned.h"
 
 #include <array>
 #include <memory>
@@ -28,7 +29,7 @@ struct DisplaySizeWindow {
     void Leave(bool keepChoice);
 };
 
-std::unique_ptr<DisplaySizeWindow> window;
+RunOwned<DisplaySizeWindow> window;
 
 DisplaySizeWindow::DisplaySizeWindow()
 {

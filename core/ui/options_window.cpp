@@ -8,6 +8,7 @@
 #include "core/values/values_file.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/run_owned.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,7 +51,7 @@ struct OptionsWindow {
     void Clean();
 };
 
-std::unique_ptr<OptionsWindow> window;
+RunOwned<OptionsWindow> window;
 
 OptionsWindow::OptionsWindow()
 {

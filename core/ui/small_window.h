@@ -2,6 +2,7 @@
 // Layout shared by the small settings windows: designed at one size, scaled
 // by the display size from class 1 up, and centred a little above the middle.
 #include "core/ui/design_table.h"
+#include "platform/base/run_owned.h"
 #include "platform/qt/forms.h"
 
 #include <initializer_list>
@@ -24,7 +25,7 @@ void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, b
 // A window kept for the whole run: built and loaded on first use, then only
 // shown and hidden.
 template <class Window>
-Window& ShowLoaded(std::unique_ptr<Window>& window)
+Window& ShowLoaded(RunOwned<Window>& window)
 {
     if (!window) {
         window = std::make_unique<Window>();
@@ -35,7 +36,7 @@ Window& ShowLoaded(std::unique_ptr<Window>& window)
 }
 
 template <class Window>
-Form* FormOf(const std::unique_ptr<Window>& window)
+Form* FormOf(const RunOwned<Window>& window)
 {
     return window ? &window->form : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "core/ui/small_window.h"
 #include "core/ui/startup.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/run_owned.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ struct UtilityWindow {
     void About();
 };
 
-std::unique_ptr<UtilityWindow> window;
+RunOwned<UtilityWindow> window;
 
 std::string AboutText()
 {

@@ -431,6 +431,14 @@ void Form::Hide()
     widget_->hide();
 }
 
+void Form::PaintNow()
+{
+    // The window's pending repaint is one posted request: handled here, it
+    // paints just the parts that changed, as the message loop would.
+    if (widget_->isVisible())
+        QCoreApplication::sendPostedEvents(widget_, QEvent::UpdateRequest);
+}
+
 void Form::BringToFront()
 {
     CoverScreenWhenMaximized();

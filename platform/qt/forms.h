@@ -189,6 +189,9 @@ public:
     void Hide();
     // Shows the window in front of the others and activates it.
     void BringToFront();
+    // Paints what has changed in the window now, before the handler that
+    // changed it returns: a slow step after it keeps nothing from the screen.
+    void PaintNow();
     // Unload: asks QueryUnload, then hides the window and drops it from the
     // screen; the object stays so it can be shown again, as a reloaded form
     // would be. A cancelled unload leaves the window as it was.

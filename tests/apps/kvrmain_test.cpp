@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -23,15 +25,21 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::WriteFile;
 
-// Starts the program with the environment of a temporary HOME; 0 when it
+// A sanitizer report ends the program with this status.
+constexpr int kSanitizerReport = 99;
+
+// Starts the program with the environment of a temporary HOME and the
+// platform's variables, its standard error into errors when named; 0 when it
 // could not be started.
-pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std::string& screenConfig)
+pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std::vector<std::string>& platform,
+                   const std::string& errors = "")
 {
     const std::string home = temp.Home();
     std::vector<std::string> env = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share",
                                     "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + temp.RuntimeDir(),
-                                    "QT_QPA_PLATFORM=offscreen:configfile=" + screenConfig,
-                                    "ASAN_OPTIONS=detect_leaks=0"};
+                                    "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:exitcode=" +
+                                        std::to_string(kSanitizerReport)};
+    env.insert(env.end(), platform.begin(), platform.end());
     if (const char* path = std::getenv("PATH"))
         env.push_back(std::string("PATH=") + path);
     std::vector<char*> envp;
@@ -40,10 +48,14 @@ pid_t StartProgram(const std::string& exe, const test::TempHome& temp, const std
     envp.push_back(nullptr);
     std::string arg0 = exe;
     char* argv[] = {arg0.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-        return 0;
-    return pid;
+    const int started = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return started == 0 ? pid : 0;
 }
 
 // Polls while the program runs, until done() holds: the program's exit
@@ -130,7 +142,8 @@ protected:
     }
     pid_t Start(int width, int height)
     {
-        return StartProgram(home.Install("/exe/Kvrmain"), home, ScreenConfig(home, width, height));
+        return StartProgram(home.Install("/exe/Kvrmain"), home,
+                            {"QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(home, width, height)});
     }
     test::TempHome home;
 };
@@ -199,6 +212,120 @@ TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
     EXPECT_EQ(EndStatus(Start(1024, 768)), 0);
     EXPECT_TRUE(StillRuns(next));
     Stop(next);
+}
+
+// A private X server, started on a display number it chooses; it ends
+// with the object.
+class PrivateXServer {
+public:
+    PrivateXServer() : server_(FindOnPath("Xvfb"))
+    {
+        int fds[2];
+        if (server_.empty() || pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        std::vector<std::string> args = {server_, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, server_.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The server writes its display number once it accepts clients.
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            display_ = ":" + number;
+    }
+    ~PrivateXServer() { End(); }
+    bool Installed() const { return !server_.empty(); }
+    bool Running() const { return !display_.empty(); }
+    const std::string& Display() const { return display_; }
+    void End()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    static std::string FindOnPath(const std::string& name)
+    {
+        const char* path = std::getenv("PATH");
+        std::string folders = path ? path : "/usr/bin";
+        for (std::size_t start = 0; start <= folders.size();) {
+            std::size_t end = folders.find(':', start);
+            if (end == std::string::npos)
+                end = folders.size();
+            const std::string candidate = folders.substr(start, end - start) + "/" + name;
+            if (access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            start = end + 1;
+        }
+        return "";
+    }
+    std::string server_;
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// The display lost under the running program (its X server ends): the
+// toolkit ends the program, which must end cleanly, not crash in its exit
+// handlers, and leave the kept Dialogue whole.
+TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
+{
+    PrivateXServer x;
+    if (!x.Installed())
+        GTEST_SKIP() << "no Xvfb installed (scripts/setup installs it)";
+    ASSERT_TRUE(x.Running());
+    const std::map<std::string, std::string> kept = {{"savei.tmp", "\tA saying kept."},
+                                                     {"savem.tmp", "\r\n\r\n\tA comment kept."},
+                                                     {"saves.tmp", "A Title\r\n\tA suggestion kept."},
+                                                     {"savep.tmp", " 1 \r\n"}};
+    for (const auto& [name, bytes] : kept)
+        WriteFile(home.Install("/exe/") + name, bytes);
+    // The new file of a save that never reached its journal: the start
+    // removes it as it reads the kept Dialogue, just before it shows it.
+    const std::string stray = home.Install("/exe/savem.tmp.new");
+    WriteFile(stray, "\r\n\r\n\tHalf a save.");
+
+    const std::string errors = home.Root() + "/errors.txt";
+    // No session bus: left unset, its look-up through the X server can keep
+    // the toolkit's accessibility bridge waiting.
+    pid_t pid = StartProgram(home.Install("/exe/Kvrmain"), home,
+                             {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display(),
+                              "DBUS_SESSION_BUS_ADDRESS=unix:path=" + home.Root() + "/no-session-bus"},
+                             errors);
+    ASSERT_NE(pid, 0);
+    const int started = WaitForEndOr(pid, [&] { return !fs::exists(stray); });
+    if (started != kStillRunning || fs::exists(stray))
+        Stop(pid);
+    ASSERT_EQ(started, kStillRunning) << ReadFile(errors);
+    ASSERT_FALSE(fs::exists(stray)) << ReadFile(errors);
+    x.End();
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 600 && !ended; ++i) {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended)
+        Stop(pid);
+    ASSERT_TRUE(ended) << ReadFile(errors);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_NE(WEXITSTATUS(status), kSanitizerReport);
+    for (const auto& [name, bytes] : kept)
+        EXPECT_EQ(ReadFile(home.Install("/exe/") + name), bytes) << name;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <string>
 
 namespace kvr {
@@ -186,6 +187,32 @@ TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
     WriteReaderSettings();
     EXPECT_EQ(ReadFile(path), " 1             5 \r\n 2             3 \r\n 0            -1 \r\n"
                               " 1             12 \r\n");
+}
+
+// Both settings files are readable by the user only, like the Dialogues: a
+// file that others could read before is replaced by a private one.
+TEST_F(SettingsFile, SettingsFilesAreReadableByTheUserOnly)
+{
+    const std::string reader = home.Install("/exe/Read.ini");
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        for (const std::string& path : {Path(), reader}) {
+            std::filesystem::remove(path);
+            if (before) {
+                WriteFile(path, "");
+                std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+            }
+        }
+        WriteSettings();
+        WriteReaderSettings();
+        for (const std::string& path : {Path(), reader})
+            EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << path;
+    }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
 
     ExpectProgramFiles();
     EXPECT_EQ(ReadFile(Install("/exe/Kvrfonts.ini")), "\"Liberation Serif\"\r\n\"Liberation Serif Italic\"\r\n");
+    EXPECT_EQ(test::Mode(Install("/exe/Kvrfonts.ini")), 0600u);
     EXPECT_EQ(test::Mode(Install("")), 0700u);
     for (const char* folder : {"/exe", "/lib", "/isp", "/dlg"})
         EXPECT_TRUE(fs::is_directory(Install(folder))) << folder;

@@ -58,6 +58,7 @@ TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
     const Case cases[] = {{"no remark", true, {192, 192, 255}, 2}, {"a remark", false, {0, 255, 255}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ForgetKeptDialogue();
         WriteWindow& w = Load();
         D().Click("cmdConverse");
         w.s.InterjectionThreshold = 1;

@@ -84,11 +84,16 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         const std::string keptInspiration = ReadFile(Install("/exe/savei.tmp"));
 
         D().Click("cmdRemove");  // Continue
-        ConversePair("what would change if I said them aloud?");
-        const std::string whole = W().s.DialogueText;
         FullDiskAt(failing);
-        std::string text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                         [&] { D().Click("cmdNew"); });  // Finish
+        // The keep after the answer fails and tells it, once.
+        std::string text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] {
+            ConversePair("what would change if I said them aloud?");
+        });
+        EXPECT_EQ(text.rfind("Your Dialogue could not be kept for your next session (error 61: Disk full).", 0), 0u)
+            << text;
+        const std::string whole = W().s.DialogueText;
+        text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                             [&] { D().Click("cmdNew"); });  // Finish
         EXPECT_NE(text.find("(error 61: Disk full)"), std::string::npos) << text;
         EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
         EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), keptInspiration);
@@ -135,8 +140,16 @@ TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
 {
     Load();
     D().Click("cmdConverse");
-    const std::string pair = ConversePair("why do I keep my plans to myself?");
     FullDiskAt("savem.tmp.new");
+    std::string pair;
+    D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                  [&] { pair = ConversePair("why do I keep my plans to myself?"); });
+    // Told once: the next entry's keep fails without a box.
+    const std::size_t shown = boxes.Boxes().size();
+    D().Type("\n");
+    ConversePair("what would change if I said them aloud?");
+    EXPECT_EQ(boxes.Boxes().size(), shown);
+    pair = W().s.DialogueText;
     D().AnswerBox("Dialogue Not Kept", Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, Mb::No,
                   [&] { W().form.Widget()->close(); });
     EXPECT_TRUE(W().form.Widget()->isVisible());
@@ -149,6 +162,34 @@ TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
     W().form.Widget()->close();
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
+}
+
+// The keep after an exchange keeps only what a close would: the only pair
+// taken back leaves no kept Dialogue (Cancel then begins anew), and the
+// Guest Mode keeps nothing.
+TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
+{
+    Load();
+    D().Click("cmdConverse");
+    const std::string pair = ConversePair("why do I keep my plans to myself?");
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    D().Click("cmdRemove");
+    EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"saves.tmp"}));
+    D().Click("cmdRemove");  // Keep
+    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    D().Click("cmdRemove");  // Remove
+    D().Click("cmdNew");     // Cancel
+    EXPECT_EQ(W().form.Caption(), "Corvane Ismerel -- New Dialogue");
+
+    ClearDialogues();
+    Settings.GuestMode = 1;
+    Load();
+    D().Click("cmdConverse");
+    ConversePair("why do I keep my plans to myself?");
+    D().Click("cmdNotate");
+    Enter("I want to remember this evening.");
+    EXPECT_EQ(W().s.CycleCount, 2);
+    EXPECT_TRUE(TempFileNames().empty());
 }
 
 // Saving a resumed Dialogue older than the day limit keeps it in the

@@ -165,6 +165,7 @@ TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
     const std::string question = "\t" + Open + "Why do I avoid my old friends?" + Close;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ForgetKeptDialogue();
         WriteWindow& w = Load();
         ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
         for (const char* idea : {"fear", "shame", "an old hurt"})

@@ -94,6 +94,13 @@ protected:
         return *w;
     }
     WriteWindow& W() { return *WriteWindowInstance(); }
+    // Removes the Dialogue an earlier case kept (every exchange keeps it),
+    // so that the next Load begins anew.
+    void ForgetKeptDialogue()
+    {
+        for (const char* name : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/saves.tmp", "/exe/savep.tmp"})
+            std::filesystem::remove(home.Install(name));
+    }
     WindowDriver& D() { return *driver; }
 
     // Types an entry key by key into the Entry box and presses Enter.

@@ -144,6 +144,7 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
     const std::string entry = "\t" + Open + "Why am I afraid of the dark?" + Close;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ForgetKeptDialogue();
         WriteWindow& w = Load();
         D().Click("cmdConverse");
         EXPECT_EQ(w.s.CurMethod, Method::Converse);
