@@ -9,6 +9,7 @@
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/shared_libraries.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/run_tool.h"
 
 #include <algorithm>
@@ -129,6 +130,23 @@ TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
     w.Click("cmdInstall");
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(Opened().size(), 2u);  // no errors: Exit opens nothing
+}
+
+// The window's size is its outer size: inside its frame every control
+// stands whole, the button panel at the bottom too, whatever the screen.
+TEST_F(InstallRun, EveryControlOfTheWizardShowsWhole)
+{
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1280, 1024}}) {
+        test::ScreenPixels screen(width, height);
+        RunMain();
+        test::WindowDriver w = Wizard();
+        for (const char* control : {"lblNotice", "txtInstall", "lblProgress", "lblCommand", "lblInstall", "cmdInstall",
+                                    "lblNoInstall", "cmdNoInstall"})
+            EXPECT_TRUE(w.Whole(control)) << control << " " << width;
+        EXPECT_TRUE(w.TextFits("lblNoInstall"));
+        UnloadInstallWindow();
+        Installer = {};
+    }
 }
 
 TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)

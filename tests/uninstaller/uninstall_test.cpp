@@ -182,6 +182,21 @@ TEST_F(Uninstaller, TheWindowAsItOpens)
     EXPECT_EQ(Folders.InstallDir, Path(InstallFolder)) << "the load sets up the folders";
 }
 
+// Both paragraphs of the warning show whole in their label, and the button
+// whole in the window, whatever the screen.
+TEST_F(Uninstaller, TheWarningAndTheButtonShowWhole)
+{
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1280, 1024}}) {
+        test::ScreenPixels screen(width, height);
+        LoadUninstallWindow();
+        test::WindowDriver w = Window();
+        EXPECT_TRUE(w.TextFits("Label1")) << width;
+        for (const char* control : {"Label1", "cmdUninstall"})
+            EXPECT_TRUE(w.Whole(control)) << control << " " << width;
+        UnloadUninstallWindow();
+    }
+}
+
 // No, Cancel, or closing the window: the program ends and every target
 // stays, byte for byte.
 TEST_F(Uninstaller, ADeclinedUninstallChangesNothing)
