@@ -16,7 +16,9 @@ using test::ReadFile;
 
 const std::string kSetup = std::string(KVR_BINARY_DIR) + "/setup";
 
-// Runs Kvrinst --non-interactive from the folder; its exit status.
+// Runs Kvrinst --non-interactive from the folder; its exit status. The
+// sanitizers' leak check runs at its end, as in the program shipped from the
+// sanitizer build: a leak makes the status 1.
 int RunInstaller(const test::TempHome& home, const std::string& folder)
 {
     pid_t child = ::fork();
@@ -26,7 +28,7 @@ int RunInstaller(const test::TempHome& home, const std::string& folder)
         const std::string h = home.Home();
         std::vector<std::string> env = {"HOME=" + h, "XDG_DATA_HOME=" + h + "/.local/share",
                                         "XDG_CONFIG_HOME=" + h + "/.config", "XDG_RUNTIME_DIR=" + home.RuntimeDir(),
-                                        "ASAN_OPTIONS=detect_leaks=0", "PATH=/nonexistent"};
+                                        "PATH=/nonexistent"};
         std::vector<char*> envp;
         for (auto& e : env)
             envp.push_back(e.data());
