@@ -3,7 +3,6 @@
 #include "platform/base/xdg_folders.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,16 +44,38 @@ bool IsAtOrInside(const std::string& path, const std::string& folder)
     return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
+// The folders a target may lie in: the user's home, and the data home and
+// desktop folder the special folders name, which may lie elsewhere (a data
+// disk). Each is absolute and normal, and never "/".
+std::vector<std::string> AllowedRoots()
+{
+    std::vector<std::string> roots;
+    for (const std::string& folder : {HomeFolder(), DataHome(), SpecialFolderPath(Csidl::Desktop)}) {
+        const std::string root = NormalFolder(folder);
+        if (IsNormalAbsolute(root) && root != "/")
+            roots.push_back(root);
+    }
+    return roots;
+}
+
 bool GuardsAllow(const std::string& base, const std::string& name)
 {
     if (!IsNormalAbsolute(base) || !IsPlainName(name))
         return false;
     const std::string target = base + "/" + name;
-    const std::string home = std::filesystem::path(HomeFolder()).lexically_normal().string();
-    if (!IsNormalAbsolute(home) || home == "/" || target == home || !IsAtOrInside(target, home))
+    const std::string home = NormalFolder(HomeFolder());
+    if (!IsNormalAbsolute(home) || home == "/")
         return false;
-    for (const std::string& folder : XdgBaseFolders())
-        if (IsAtOrInside(std::filesystem::path(folder).lexically_normal().string(), target))
+    bool inside = false;
+    for (const std::string& root : AllowedRoots())
+        inside = inside || (target != root && IsAtOrInside(target, root));
+    if (!inside)
+        return false;
+    std::vector<std::string> kept = XdgBaseFolders();
+    kept.push_back(home);
+    kept.push_back(SpecialFolderPath(Csidl::Desktop));
+    for (const std::string& folder : kept)
+        if (IsAtOrInside(NormalFolder(folder), target))
             return false;
     return true;
 }
