@@ -2,6 +2,7 @@
 
 #include "platform/base/xdg_folders.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <dirent.h>
@@ -103,8 +104,15 @@ bool IsReadOnlyFile(const struct stat& st)
 }
 
 struct TreeWalk {
-    dev_t Device;  // the file system the deletion stays on
+    dev_t Device;      // the file system the deletion stays on
+    std::string Last;  // full path of the item deleted after all others ("" none)
     std::vector<std::string> Stayed;
+
+    // Whether the item is the last one or a folder that holds it.
+    bool LeadsToLast(const std::string& path) const
+    {
+        return !Last.empty() && (path == Last || Last.rfind(path + "/", 0) == 0);
+    }
 
     void DeleteEntry(int folderFd, const std::string& name, const std::string& path);
     void DeleteContents(int folderFd, const std::string& name, const std::string& path, const struct stat& checked);
@@ -154,12 +162,14 @@ void TreeWalk::DeleteContents(int folderFd, const std::string& name, const std::
         if (n != "." && n != "..")
             names.push_back(n);
     }
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const std::string& n) { return !LeadsToLast(path + "/" + n); });
     for (const std::string& n : names)
         DeleteEntry(fd, n, path + "/" + n);
     ::closedir(dir);
 }
 
-DeleteReport DeleteInside(const std::string& base, const std::string& name, bool folder)
+DeleteReport DeleteInside(const std::string& base, const std::string& name, bool folder, const std::string& last)
 {
     if (!GuardsAllow(base, name))
         return {DeleteOutcome::Refused, {}};
@@ -175,7 +185,7 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
         return {DeleteOutcome::Refused, {}};
     if (S_ISDIR(st.st_mode) != folder)
         return {DeleteOutcome::NotFound, {}};
-    TreeWalk walk{st.st_dev, {}};
+    TreeWalk walk{st.st_dev, last.empty() ? "" : base + "/" + name + "/" + last, {}};
     walk.DeleteEntry(baseFolder.Fd(), name, base + "/" + name);
     if (walk.Stayed.empty())
         return {DeleteOutcome::Deleted, {}};
@@ -184,14 +194,14 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
 
 }  // namespace
 
-DeleteReport DeleteFolderInside(const std::string& base, const std::string& name)
+DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last)
 {
-    return DeleteInside(base, name, true);
+    return DeleteInside(base, name, true, last);
 }
 
 DeleteReport DeleteFileInside(const std::string& base, const std::string& name)
 {
-    return DeleteInside(base, name, false);
+    return DeleteInside(base, name, false, "");
 }
 
 }  // namespace kvr

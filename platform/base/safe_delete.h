@@ -35,7 +35,9 @@ struct DeleteReport {
     std::vector<std::string> Stayed;  // full paths, each item before its folder
 };
 
-DeleteReport DeleteFolderInside(const std::string& base, const std::string& name);
+// last, a path relative to the target, names an item deleted after every
+// other (and the folders that hold it after their other items).
+DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last = "");
 DeleteReport DeleteFileInside(const std::string& base, const std::string& name);
 
 }  // namespace kvr

@@ -281,6 +281,13 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
                         "The Corvex program and content files were not installed: Corvex.txt, file_id.diz, Kvrmain, "
                         "Kvr41.sys, Kvr41.mtx, Kvrdrop."),
               log.end());
+    // No menu entry or desktop shortcut for a program that is not there.
+    EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
+    EXPECT_FALSE(fs::exists(Desktop() + "/Corvane Ismerel.desktop"));
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
+                        "installed."),
+              log.end());
 
     test::WindowDriver w = Wizard();
     w.Click("cmdInstall");
@@ -292,6 +299,76 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
               "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
     EXPECT_EQ(Opened(), std::vector<std::string>{WinDir() + "CorvexInstallNew.log"});
     EXPECT_EQ(ends.Count(), 1);
+}
+
+// A run that stopped after the main program was copied leaves an
+// installation the next run takes for an update: that run makes the menu
+// entries and the desktop shortcut the stopped run never reached.
+TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
+{
+    const std::string matrix = ReadFile(Setup("Kvr41.mtx"));
+    fs::remove(Setup("Kvr41.mtx"));
+    RunMain();
+    AcceptAgreements();
+    EXPECT_EQ(Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                 [&] { ClickInstall(); }),
+              "Error 53 copying program file " + Setup("Kvr41.mtx") + ". Installation aborted.");
+    ASSERT_TRUE(fs::exists(Install("/exe/Kvrmain")));
+    EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
+    UnloadInstallWindow();
+
+    WriteFile(Setup("Kvr41.mtx"), matrix);
+    Installer = {};
+    const std::size_t boxesBefore = boxes.Boxes().size();
+    RunMain();
+    EXPECT_EQ(Installer.UpdateInstall, 1);
+    AcceptAgreements();
+    ClickInstall();
+    EXPECT_EQ(boxes.Boxes().size(), boxesBefore + 1);  // the prompt to close other programs only
+    ExpectProgramFiles();
+    for (const char* title : {"Corvane Ismerel", "Ismerel User\u2019s Manual", "Uninstall Ismerel"})
+        EXPECT_TRUE(fs::exists(GroupEntry(title))) << title;
+    EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), ReadFile(GroupEntry("Corvane Ismerel")));
+    EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
+}
+
+// A menu entry that cannot be made is an error of the run: the log ends
+// with the repair lines, never "Installation is complete.".
+TEST_F(InstallRun, AMenuEntryThatCannotBeMadeLeavesAnInstallationThatNeedsRepair)
+{
+    WriteFile(ProgramsDir() + "/Corvane Technology", "a file where the group folder goes");
+    RunMain();
+    AcceptAgreements();
+    const std::string text = Wizard().AnswerBox("Error 1002 GetStartMenuLink", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    EXPECT_EQ(text.rfind("Error 1002 checking Program Start Link Corvane Ismerel.desktop.", 0), 0u) << text;
+    std::vector<std::string> log = LogLines("CorvexInstallNew.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+    EXPECT_EQ(log.back(), "Read 'Instructions to Repair Installation' that opens with the Install Log.");
+    Wizard().Click("cmdInstall");
+    EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
+}
+
+// A copy killed before its rename leaves its new file under a name of its
+// own beside the target: the next run takes it away, and nothing else.
+TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
+{
+    const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
+                                              Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
+    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),    Install("/exe/.Kvrmain.a1B2c3d"),
+                                             Install("/exe/.Kvrmain.a1-2c3"),   Install("/exe/Kvrmain.a1B2c3"),
+                                             Install("/.Kvrmain.a1B2c3"),       Install("/exe/.Corvex.ini.a1B2c3"),
+                                             Install("/dlg/.D20240101.dlg.a1B2c3")};
+    for (const std::string& f : partial)
+        WriteFile(f, "part of a copy");
+    for (const std::string& f : others)
+        WriteFile(f, "kept");
+    InstallNew();
+    ExpectProgramFiles();
+    for (const std::string& f : partial)
+        EXPECT_FALSE(fs::exists(f)) << f;
+    for (const std::string& f : others)
+        EXPECT_EQ(ReadFile(f), "kept") << f;
 }
 
 TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)

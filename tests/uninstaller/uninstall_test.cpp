@@ -14,6 +14,7 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
 #include "tests/support/window_driver.h"
+#include "uninstaller/removal.h"
 #include "uninstaller/uninstall_window.h"
 
 #include <QWidget>
@@ -236,6 +237,23 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
     UnloadUninstallWindow();
     EXPECT_EQ(ClosingBoxOfRemoval(), ErrorTitle);
     EXPECT_EQ(Everything(), removed);
+}
+
+// The uninstaller holds the main program's lock from its check to the end
+// of the delete: a Kvrmain started meanwhile finds it held and ends.
+TEST_F(Uninstaller, AMainProgramStartedDuringTheRemovalFindsItsLockHeld)
+{
+    int asked = 0;
+    SetMainProgramLockedHook([&] {
+        test::OtherLockHolder starting(MainProgramLockPath());
+        EXPECT_FALSE(starting.Held());
+        ++asked;
+    });
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval(), CompleteTitle);
+    SetMainProgramLockedHook(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Everything(), AfterRemoval(before));
 }
 
 struct Guard {
