@@ -54,11 +54,11 @@ int RunInstaller(const test::TempHome& home, const std::string& folder, const st
     return StartInstaller(Environment(home, changes), folder)->Wait(60);
 }
 
-// A copy of the setup folder in the temporary root.
-std::string CopyOfSetup(const test::TempHome& home)
+// A setup folder of links in the temporary root.
+std::string SetupOfLinks(const test::TempHome& home)
 {
     const std::string setup = home.Root() + "/setup";
-    fs::copy(kSetup, setup, fs::copy_options::recursive);
+    test::LinkSetupFolder(setup);
     return setup;
 }
 
@@ -101,7 +101,7 @@ TEST(Installer, UnattendedFromAFolderWithoutTheSetupFilesItFailsAndInstallsNothi
 TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
 {
     test::TempHome home(false);
-    const std::string setup = CopyOfSetup(home);
+    const std::string setup = SetupOfLinks(home);
     const test::TreeSnapshot before = test::SnapshotTree(home.Root());
     test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup,
                            Environment(home, {"HOME=relhome", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}));
@@ -120,7 +120,7 @@ TEST(Installer, UnattendedASignalEndsTheInstallerInItsStep)
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         test::TempHome home(false);
-        const std::string setup = CopyOfSetup(home);
+        const std::string setup = SetupOfLinks(home);
         fs::remove(setup + "/Kvr41.mtx");
         ASSERT_EQ(::mkfifo((setup + "/Kvr41.mtx").c_str(), 0600), 0);
         auto run = StartInstaller(Environment(home), setup);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -91,6 +92,17 @@ void ChildProgram::Signal(int signal)
 std::string ChildProgram::StandardError() const
 {
     return ReadFile(errors_);
+}
+
+void LinkSetupFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    for (const auto& f : fs::directory_iterator(std::string(KVR_BINARY_DIR) + "/setup")) {
+        const std::string name = f.path().filename().string();
+        const bool program = name == "Kvrmain" || name == "Kvrdrop";
+        fs::create_symlink(program ? fs::path("/bin/true") : f.path(), fs::path(folder) / name);
+    }
 }
 
 std::string PdfText(const std::string& pdfPath)

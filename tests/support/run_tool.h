@@ -31,6 +31,11 @@ private:
     std::string errors_;
 };
 
+// Makes a setup folder of links to the build's setup files, where a small
+// real program (/bin/true) stands in for the main program and the
+// uninstaller, which are large in the test build.
+void LinkSetupFolder(const std::string& folder);
+
 // The text of a PDF file as pdftotext lays it out, pages separated by '\f'.
 std::string PdfText(const std::string& pdfPath);
 
