@@ -6,6 +6,7 @@
 #include "installer/installer_state.h"
 #include "installer/wizard_texts.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/shared_libraries.h"
@@ -345,6 +346,26 @@ TEST_F(InstallRun, AMenuEntryThatCannotBeMadeLeavesAnInstallationThatNeedsRepair
     std::vector<std::string> log = LogLines("CorvexInstallNew.log");
     EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
     EXPECT_EQ(log.back(), "Read 'Instructions to Repair Installation' that opens with the Install Log.");
+    Wizard().Click("cmdInstall");
+    EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
+}
+
+// A log that cannot be written at the end of the run is reported, and the
+// run does not count as complete.
+TEST_F(InstallRun, ALogLostAtTheEndLeavesAnInstallationThatNeedsRepair)
+{
+    RunMain();
+    AcceptAgreements();
+    SetFileStepHook([](FileStep step, const std::string& path) {
+        if (step == FileStep::Write && path.ends_with("CorvexInstallNew.log.new"))
+            Raise(Err::DiskFull);
+    });
+    const std::string text = Wizard().AnswerBox("Error 61 Write Install Log", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    SetFileStepHook(nullptr);
+    EXPECT_EQ(text.rfind("Error 61 writing the Corvex Install Log ", 0), 0u) << text;
+    EXPECT_EQ(Installer.InstallErrors, 1);
+    EXPECT_FALSE(fs::exists(WinDir() + "CorvexInstallNew.log"));
     Wizard().Click("cmdInstall");
     EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
 }
