@@ -38,8 +38,7 @@ bool RemoveInstallFolder()
         return false;
     if (lockedHook)
         lockedHook();
-    return DeleteFolderInside(Folders.ProgramFilesDir, InstalledName::InstallFolder,
-                              MainProgramLockPath().substr(Folders.InstallDir.size() + 1))
+    return DeleteFolderInside(Folders.ProgramFilesDir, InstalledName::InstallFolder, InstalledName::MainProgramLock)
                .Outcome == DeleteOutcome::Deleted;
 }
 
