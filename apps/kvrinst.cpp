@@ -11,6 +11,7 @@
 #include "platform/base/msgbox.h"
 #include "platform/base/terminate.h"
 #include "platform/qt/app.h"
+#include "platform/qt/end_request.h"
 
 #include <QByteArray>
 
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
     if (unattended && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is shown
     kvr::PlatformInit(argc, argv);
+    // An end asked from outside ends the installer as its Cancel does, in
+    // whatever step it is: each file it writes is replaced whole or not at
+    // all, and a later run takes away a copy left half-made.
+    kvr::EndAtOnceOnSignals();
     if (unattended) {
         kvr::Installer.Unattended = true;
         kvr::SetMsgBoxHandler(nullptr);

@@ -55,6 +55,8 @@ void WriteInstallLog()
         ReplaceFile(path, Installer.InstallLog + CrLf, FileAccess::Private);
         Installer.InstallLogName = name;
     } catch (const std::exception& e) {
+        // A run whose log is lost does not end as a complete installation.
+        Installer.InstallErrors = 1;
         const std::string n = std::to_string(ErrorNumber(e));
         MsgBox("Error " + n + " writing the Corvex Install Log " + path + "." + CrLf2 +
                    "The log of this installation could not be saved.",

@@ -35,6 +35,38 @@ std::vector<ProgramFile> ProgramFiles()
             {Uninstaller, Folders.WinDir + Uninstaller}};
 }
 
+// The install folder and its subfolders, in the order they are made.
+std::vector<std::string> InstallFolders()
+{
+    return {Folders.InstallDir, InstallPath("/exe"), InstallPath("/lib"), InstallPath("/isp"), InstallPath("/dlg")};
+}
+
+[[noreturn]] void FailDirectoryAssignment(const std::string& folder, int error)
+{
+    const std::string n = std::to_string(error);
+    FailInstallStep("Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.",
+                    "Error " + n + " Directory Assignment");
+}
+
+bool ProgramInPlace()
+{
+    return FileExists(InstallPath("/exe/" + SetupFile::MainProgram));
+}
+
+// One entry of the program group, made only when the file it starts is in
+// place. A new installation makes it; an update makes it again when it is
+// missing (an earlier run ended before it). True when it was made.
+bool MakeProgramItem(bool update, const std::string& file, const std::vector<std::string>& command,
+                     const std::string& title)
+{
+    if (!FileExists(file) || (update && EntryExists(ProgramItemPath(title))))
+        return false;
+    if (update)
+        CreateProgmanGroup(ProgramGroupName);
+    CreateProgmanItem(command, title);
+    return true;
+}
+
 void FinalLines()
 {
     if (Installer.InstallErrors == 0) {
@@ -45,22 +77,34 @@ void FinalLines()
     AppendLogLine("Read 'Instructions to Repair Installation' that opens with the Install Log.");
 }
 
+void FinishInstallSystem()
+{
+    FinalLines();
+    RefreshLogView();
+    WriteInstallLog();
+}
+
 }  // namespace
 
 void CreateInstallDirs()
 {
-    for (const std::string& folder : {Folders.InstallDir, InstallPath("/exe"), InstallPath("/lib"),
-                                      InstallPath("/isp"), InstallPath("/dlg")}) {
+    for (const std::string& folder : InstallFolders()) {
         try {
-            if (!EntryExists(folder))
-                MakeFolder(folder, FileAccess::Private);
+            MakeOwnFolder(folder, FileAccess::Private);
         } catch (const std::exception& e) {
-            const std::string n = std::to_string(ErrorNumber(e));
-            FailInstallStep(
-                "Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.",
-                "Error " + n + " Directory Assignment");
+            FailDirectoryAssignment(folder, ErrorNumber(e));
         }
     }
+}
+
+void CheckOwnFolders()
+{
+    std::vector<std::string> folders = InstallFolders();
+    for (const std::string& folder : {Folders.WinDir, Folders.WinDir + "Temp", ProgramGroupFolder()})
+        folders.push_back(folder);
+    for (const std::string& folder : folders)
+        if (IsSymbolicLink(folder))
+            FailDirectoryAssignment(folder, Err::PathFileAccess);
 }
 
 bool CopyKvrFiles()
@@ -100,6 +144,7 @@ void InstallSystem()
 {
     const bool update = Installer.PriorInstall == 1;
     RefreshLogView();
+    CheckOwnFolders();
     if (update) {
         VerifyUpdateSystem();
         AppendLogLine("Verified current Corvex system for update.");
@@ -128,29 +173,34 @@ void InstallSystem()
     ShowProgress(100);
     RefreshLogView();
     ShowProgress(120);
+    if (!ProgramInPlace()) {
+        // Nothing to start: no menu entry and no desktop shortcut.
+        AppendLogLine("The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
+                      "installed.");
+        Installer.InstallErrors = 1;
+        ShowProgress(180);
+        return FinishInstallSystem();
+    }
     if (!update)
         CreateProgmanGroup(ProgramGroupName);
     YieldToWindows();
-    if (!update)
-        CreateProgmanItem({InstallPath("/exe/" + SetupFile::MainProgram)}, "Corvane Ismerel");
+    Installer.StartLinkMade = MakeProgramItem(update, InstallPath("/exe/" + SetupFile::MainProgram),
+                                              {InstallPath("/exe/" + SetupFile::MainProgram)}, "Corvane Ismerel");
     YieldToWindows();
     ShowProgress(140);
-    if (!update)
-        CreateProgmanItem({"xdg-open", InstallPath("/" + SetupFile::UsersManual)},
-                          Utf8ToCp1252("Ismerel User’s Manual"));
+    MakeProgramItem(update, InstallPath("/" + SetupFile::UsersManual),
+                    {"xdg-open", InstallPath("/" + SetupFile::UsersManual)}, Utf8ToCp1252("Ismerel User’s Manual"));
     YieldToWindows();
     ShowProgress(160);
-    if (!update)
-        CreateProgmanItem({Folders.WinDir + SetupFile::Uninstaller}, "Uninstall Ismerel");
+    MakeProgramItem(update, Folders.WinDir + SetupFile::Uninstaller, {Folders.WinDir + SetupFile::Uninstaller},
+                    "Uninstall Ismerel");
     YieldToWindows();
     ShowProgress(180);
     GetStartMenuLink();
     RefreshLogView();
     CreateDesktopLink();
     RefreshLogView();
-    FinalLines();
-    RefreshLogView();
-    WriteInstallLog();
+    FinishInstallSystem();
 }
 
 }  // namespace kvr

@@ -8,8 +8,16 @@ namespace kvr {
 // ends the installer inside the step.
 void InstallSystem();
 
+// Before anything is written: a symbolic link in the place of a folder the
+// installer makes or writes into (the install folder and its subfolders, the
+// Windows folder and its Temp, the program group folder) ends the
+// installation with the directory assignment's box and the abort ending.
+// The link is never followed.
+void CheckOwnFolders();
+
 // New installation: the install folder (private) and its exe, lib, isp and
-// dlg folders, each made when nothing stands at its path.
+// dlg folders, each made when nothing stands at its path (a link there
+// fails the step).
 void CreateInstallDirs();
 
 // Copies the program and content files from the setup folder, each

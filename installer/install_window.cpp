@@ -120,6 +120,8 @@ void InstallWindow::Load()
     ScreenSize screen = Screen();
     const double width = 9015, height = 6255;
     form.Move((screen.Width - width) / 2, (screen.Height - height) / 1.5, width, height);
+    const SizeTwips inner = DesignInnerSize(width, height);
+    form.SetClientSize(inner.Width, inner.Height);
     SetTextSize(kLargeText);
     Wizard.WizardState = Step::Welcome;
     form.SetCaption(BackgroundCaption());

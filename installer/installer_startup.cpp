@@ -16,6 +16,7 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/xdg_folders.h"
 
 #include <cmath>
 #include <cstdio>
@@ -113,13 +114,39 @@ void CheckDiskSpace()
     EndInstaller();
 }
 
+namespace {
+
+// The folders are taken from HOME (or XDG_DATA_HOME): a relative one would
+// name a different place from every working folder. Refused before
+// anything is written.
+void RefuseRelativeFolders()
+{
+    for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir}) {
+        if (!folder.empty() && folder[0] == '/')
+            continue;
+        const std::string text = "The folder <" + folder + "> is not a full path: the home folder HOME=\"" +
+                                 HomeFolder() +
+                                 "\" must be given from the root (/). Nothing has been installed. Installation is "
+                                 "canceled.";
+        AppendLogLine(text);
+        MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Invalid Directory Assignment -- Cannot Install");
+        EndInstaller();
+    }
+}
+
+}  // namespace
+
 void CheckProgramFilesDir()
 {
+    RefuseRelativeFolders();
     const std::string& folder = Folders.ProgramFilesDir;
     try {
         std::vector<fs::path> missing;
-        for (fs::path p = folder; !EntryExists(p.string()); p = p.parent_path())
+        for (fs::path p = folder; !p.empty() && !EntryExists(p.string()); p = p.parent_path()) {
             missing.insert(missing.begin(), p);
+            if (p == p.parent_path())
+                break;
+        }
         for (const fs::path& p : missing)
             MakeFolder(p.string(), FileAccess::Private);
         std::error_code ec;

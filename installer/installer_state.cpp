@@ -20,8 +20,7 @@ void MakeFolderIfMissing(std::string path)
 {
     if (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    if (!EntryExists(path))
-        MakeFolder(path, FileAccess::Private);
+    MakeOwnFolder(path, FileAccess::Private);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace kvr {
 // files locator may replace it once), StartDrive, VersionString,
 // PriorInstall, UpdateInstall and Unattended; AppendLogLine and
 // WriteInstallLog write InstallLog, WriteInstallLog InstallLogName;
-// CopyWinSysFiles and CopyKvrFiles set InstallErrors when the installation
-// goes on incomplete; GetStartMenuLink sets StartLinkName.
+// the steps set InstallErrors when the installation goes on incomplete;
+// GetStartMenuLink sets StartLinkName, InstallSystem StartLinkMade.
 struct InstallerState {
     std::string SetupDir;        // the setup folder, trailing '/'
     std::string StartDrive;      // the mount point of the start folder, trailing '/'
@@ -23,6 +23,9 @@ struct InstallerState {
     std::int16_t InstallErrors = 0;
     std::string InstallLogName;  // the log file written last, without folder
     std::string StartLinkName;
+    // This run made the program's entry in the group (a new installation,
+    // or an update that found it missing): the desktop gets its copy.
+    bool StartLinkMade = false;
     // Kvrinst --non-interactive: no window, no question; the boxes go to
     // standard error.
     bool Unattended = false;
@@ -41,7 +44,8 @@ inline const std::string ProductVersion = "4.1";
 inline const std::string CrLf = "\r\n";
 
 // The Windows folder (install logs, the uninstaller, Temp/) is made,
-// private, when something is first put there.
+// private, when something is first put there; a symbolic link in its
+// place, or in Temp's, raises 75 and is never written through.
 void MakeWindowsFolder();
 // Its Temp folder, private, made when missing; returns it with a trailing '/'.
 std::string WindowsTempFolder();

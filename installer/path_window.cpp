@@ -90,8 +90,9 @@ void PathWindow::Load()
 {
     const double width = 5325, height = 4230;
     ScreenSize screen = Screen();
-    form.Move(0, 0, width, height);
-    form.Move((screen.Width - form.ScaleWidth()) / 2, (screen.Height - form.ScaleHeight()) / 1.7, width, height);
+    const SizeTwips inner = DesignInnerSize(width, height);
+    form.Move((screen.Width - inner.Width) / 2, (screen.Height - inner.Height) / 1.7, width, height);
+    form.SetClientSize(inner.Width, inner.Height);
     cmdContinue.SetEnabled(false);
     File1.SetPattern(SetupFile::MainProgram);
     // Setting the drive opens its mount point (and checks it).

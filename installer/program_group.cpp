@@ -10,11 +10,18 @@
 #include "platform/base/msgbox.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kvr {
 namespace {
 
 constexpr int kStartLinkMissing = 1002;
+
+bool IsFolder(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
 
 bool SameIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -43,14 +50,17 @@ std::string ProgramGroupFolder()
     return Folders.ProgramsDir + "/" + ProgramGroupName + "/";
 }
 
+std::string ProgramItemPath(const std::string& title)
+{
+    return ProgramGroupFolder() + Cp1252ToUtf8(title) + ".desktop";
+}
+
 void CreateProgmanGroup(const std::string& group)
 {
     try {
         if (!EntryExists(Folders.ProgramsDir))
             MakeFolder(Folders.ProgramsDir, FileAccess::Shared);
-        const std::string folder = Folders.ProgramsDir + "/" + group;
-        if (!EntryExists(folder))
-            MakeFolder(folder, FileAccess::Shared);
+        MakeOwnFolder(Folders.ProgramsDir + "/" + group, FileAccess::Shared);
     } catch (const KvrError&) {
         // Shows later as a missing program entry.
     }
@@ -60,8 +70,10 @@ void CreateProgmanItem(const std::vector<std::string>& command, const std::strin
 {
     DesktopEntry entry{title, "", command, "Utility;"};
     try {
-        ReplaceFile(ProgramGroupFolder() + Cp1252ToUtf8(title) + ".desktop", DesktopEntryText(entry),
-                    FileAccess::Executable);
+        // Never written through a link in the group folder's place.
+        if (IsSymbolicLink(ProgramGroupFolder()))
+            Raise(Err::PathFileAccess);
+        ReplaceFile(ProgramItemPath(title), DesktopEntryText(entry), FileAccess::Executable);
     } catch (const KvrError&) {
         // Shows later as a missing program entry.
     }
@@ -84,12 +96,21 @@ void GetStartMenuLink()
            Mb::OkOnly | Mb::Exclamation, "Error " + n + " GetStartMenuLink");
     AppendLogLine(text);
     AppendLogLine("Error reading start link paths.");
+    // The program cannot be started from the menu: the installation is not
+    // complete.
+    Installer.InstallErrors = 1;
 }
 
 void CreateDesktopLink()
 {
-    if (Installer.PriorInstall == 1) {
+    if (Installer.PriorInstall == 1 && !Installer.StartLinkMade) {
         AppendLogLine("Desktop shortcut was not created or overwritten.");
+        return;
+    }
+    // A desktop without its folder has no place for the shortcut: the
+    // installation is whole without it.
+    if (!IsFolder(Folders.DesktopDir)) {
+        AppendLogLine("Unable to create desktop shortcut. Path to desktop is unavailable.");
         return;
     }
     if (Installer.StartLinkName != StartLinkFile) {
@@ -100,6 +121,7 @@ void CreateDesktopLink()
         FileCopy(ProgramGroupFolder() + Installer.StartLinkName, Folders.DesktopDir + "/" + Installer.StartLinkName);
     } catch (const std::exception& e) {
         AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
+        Installer.InstallErrors = 1;
     }
 }
 

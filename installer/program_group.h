@@ -16,6 +16,9 @@ inline const std::string& StartLinkFile = InstalledName::StartLink;
 // The group folder: ProgramsDir + "/Corvane Technology/".
 std::string ProgramGroupFolder();
 
+// The entry of that title (Windows-1252) in the group folder.
+std::string ProgramItemPath(const std::string& title);
+
 // Make the group folder and one entry in it, named after its title.
 // Failures are ignored: they show later as a missing program entry.
 void CreateProgmanGroup(const std::string& group);
@@ -23,10 +26,12 @@ void CreateProgmanItem(const std::vector<std::string>& command, const std::strin
 
 // Looks for the program's entry in the group folder (a name differing only
 // in case does not count), sets StartLinkName and logs it, or warns and
-// logs the failure; the installation goes on either way.
+// logs the failure; the installation goes on either way, marked incomplete
+// when the entry is missing.
 void GetStartMenuLink();
-// New installation only: copies the program's entry onto the desktop, or
-// logs why not.
+// When this run made the program's entry (a new installation, or an update
+// that made it again): copies it onto the desktop, or logs why not; a copy
+// that fails marks the installation incomplete.
 void CreateDesktopLink();
 
 }  // namespace kvr

@@ -4,6 +4,7 @@
 // with its entries, and the program's entry on the desktop. The install
 // logs, the uninstaller itself and the runtime folder stay.
 #include <cstdint>
+#include <functional>
 
 namespace kvr {
 
@@ -12,5 +13,9 @@ namespace kvr {
 // a guard of the delete, an item that stayed, the main program running),
 // else 0. The desktop entry's step never sets it.
 std::int16_t RemoveInstallation();
+
+// Test seam: runs once the main program's lock is held, before the install
+// folder is deleted. nullptr removes it.
+void SetMainProgramLockedHook(std::function<void()> hook);
 
 }  // namespace kvr

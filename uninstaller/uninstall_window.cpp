@@ -8,6 +8,7 @@
 #include "platform/qt/forms.h"
 #include "uninstaller/removal.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace kvr {
@@ -80,6 +81,8 @@ UninstallWindow::UninstallWindow()
     form.SetCaption(RemoveCaption);
     form.SetBorderStyle(BorderStyle::FixedSingle);
     form.SetIcon(UninstallIconXpm);
+    // The window's default font, which its controls take.
+    form.SetFont(FontSpec{});
     Label1.Move(240, 240, 4455, 1215);
     Label1.SetBorder(true);
     Label1.SetBackColor({255, 192, 192});
@@ -99,6 +102,10 @@ void UninstallWindow::Load()
     // A little above the middle of the screen.
     form.Move((screen.Width - width) / 2, (screen.Height - height) / 1.9, width, height);
     Label1.SetCaption(WarningText);
+    // This desktop's face sets the warning a line longer than the design's
+    // did: the label grows down into the room above the button, so that
+    // its last paragraph shows whole.
+    Label1.Move(240, 240, 4455, std::max(1215.0, Label1.TextHeight()));
     InitFolders();
 }
 

@@ -58,7 +58,7 @@ std::string InstallPath(const std::string& relative)
 
 std::string MainProgramLockPath()
 {
-    return InstallPath("/exe/Kvrmain.lock");
+    return InstallPath("/" + InstalledName::MainProgramLock);
 }
 
 }  // namespace kvr

@@ -34,6 +34,7 @@ namespace InstalledName {
 inline const std::string InstallFolder = "Corvane Ismerel";      // in ProgramFilesDir
 inline const std::string ProgramGroup = "Corvane Technology";    // in ProgramsDir
 inline const std::string StartLink = "Corvane Ismerel.desktop";  // in the group folder and on the desktop
+inline const std::string MainProgramLock = "exe/Kvrmain.lock";    // in InstallDir
 }  // namespace InstalledName
 
 }  // namespace kvr

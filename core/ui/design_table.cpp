@@ -11,4 +11,9 @@ void PlaceControls(std::initializer_list<DesignPlace> places, double scale)
     }
 }
 
+SizeTwips DesignInnerSize(double width, double height, double scale)
+{
+    return {(width - FrameWidthTwips) * scale, (height - FrameWidthTwips) * scale};
+}
+
 }  // namespace kvr

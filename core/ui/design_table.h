@@ -19,4 +19,9 @@ inline constexpr double KeepPlace = -1;
 // Moves each control to its design place times scale.
 void PlaceControls(std::initializer_list<DesignPlace> places, double scale);
 
+// The designed outer size (twips) holds a title bar lower than this
+// desktop's: the inner area takes the design size less the frame's border
+// only, so that the lowest controls stand whole under the taller title bar.
+SizeTwips DesignInnerSize(double width, double height, double scale = 1.0);
+
 }  // namespace kvr

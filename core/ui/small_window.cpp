@@ -20,10 +20,8 @@ void LayOutSmallWindow(Form& form, double width, double height, std::initializer
     PlaceControls(controls, scale);
     ScreenSize screen = Screen();
     form.Move((screen.Width - w) / 2, (screen.Height - h) / 1.8, w, h);
-    // The design sizes leave the lowest buttons no room under a title bar of
-    // this desktop's height: the inner area keeps the design's proportions
-    // below the frame's border instead.
-    form.SetClientSize((width - FrameWidthTwips) * scale, (height - FrameWidthTwips) * scale);
+    const SizeTwips inner = DesignInnerSize(width, height, scale);
+    form.SetClientSize(inner.Width, inner.Height);
 }
 
 void ScaleFonts(std::initializer_list<Control*> controls, float panelFontSize, bool bold)

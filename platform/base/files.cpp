@@ -2,6 +2,8 @@
 
 #include "platform/base/errors.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -254,6 +256,23 @@ void MakeFolder(const std::string& path, FileAccess access)
         RaiseOpenError(path, errno);
 }
 
+bool IsSymbolicLink(const std::string& path)
+{
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    struct stat st{};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+void MakeOwnFolder(const std::string& path, FileAccess access)
+{
+    if (IsSymbolicLink(path))
+        Raise(Err::PathFileAccess);
+    if (!EntryExists(path))
+        MakeFolder(path, access);
+}
+
 namespace {
 
 // Copies the open source into the open new file with the source's
@@ -276,15 +295,40 @@ bool CopyInto(int in, int out, const struct stat& st)
     return ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
 }
 
+// The name of a copy's new file before it is renamed over its target: the
+// target's name behind a point, then a point and six letters or digits.
+std::string PartialCopyPattern(const fs::path& target)
+{
+    return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+}
+
+bool IsPartialCopyName(const std::string& name, const std::string& targetName)
+{
+    const std::string lead = "." + targetName + ".";
+    return name.size() == lead.size() + 6 && name.compare(0, lead.size(), lead) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(lead.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 }  // namespace
+
+void RemovePartialCopies(const std::string& target)
+{
+    const fs::path to(target);
+    const std::string folder = to.parent_path().empty() ? "." : to.parent_path().string();
+    for (const std::string& name : ListFiles(folder, "." + to.filename().string() + ".??????"))
+        if (IsPartialCopyName(name, to.filename().string()))
+            ::unlink((fs::path(folder) / name).c_str());
+}
 
 void FileCopy(const std::string& source, const std::string& target)
 {
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         RaiseOpenError(source, errno);
+    RemovePartialCopies(target);
     fs::path to(target);
-    std::string fresh = (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
+    std::string fresh = PartialCopyPattern(to);
     int out = -1;
     std::exception_ptr failure;
     try {

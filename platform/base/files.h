@@ -57,6 +57,13 @@ bool EntryExists(const std::string& path);
 // Creates one folder (the folder above must exist): private (mode 0700) or
 // as the user's file-creation mask allows.
 void MakeFolder(const std::string& path, FileAccess access);
+// A folder the program makes and writes into, never followed when a
+// symbolic link stands in its place: made as MakeFolder does when nothing
+// stands there; a link there raises 75 (path/file access error). Anything
+// else that stands there is left as it is (a file fails the first write).
+void MakeOwnFolder(const std::string& path, FileAccess access);
+// Whether a symbolic link stands at the path (a trailing '/' is ignored).
+bool IsSymbolicLink(const std::string& path);
 
 // Copies a file, replacing the target so that a failure or a kill at any
 // moment leaves the old target or the whole new one, and a program running
@@ -64,8 +71,14 @@ void MakeFolder(const std::string& path, FileAccess access);
 // name of its own in the target's folder, take the source's permission bits
 // and modification time, are flushed, and the new file is renamed over the
 // target (a link there is replaced, never written through). The steps run
-// the step hook like ReplaceFile's.
+// the step hook like ReplaceFile's. Before it starts, the new files an
+// earlier copy to the same target left (killed before its rename) are
+// removed.
 void FileCopy(const std::string& source, const std::string& target);
+// Removes the new files that copies to this target left: ordinary files
+// named after the target with a point before it and a point and six
+// letters or digits behind it (".Kvrmain.a1B2c3"), nothing else.
+void RemovePartialCopies(const std::string& target);
 
 // The path when anything stands there, else the nearest folder above it
 // that exists ("" when none does).

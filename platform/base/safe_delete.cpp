@@ -2,8 +2,8 @@
 
 #include "platform/base/xdg_folders.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <filesystem>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,16 +45,38 @@ bool IsAtOrInside(const std::string& path, const std::string& folder)
     return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
+// The folders a target may lie in: the user's home, and the data home and
+// desktop folder the special folders name, which may lie elsewhere (a data
+// disk). Each is absolute and normal, and never "/".
+std::vector<std::string> AllowedRoots()
+{
+    std::vector<std::string> roots;
+    for (const std::string& folder : {HomeFolder(), DataHome(), SpecialFolderPath(Csidl::Desktop)}) {
+        const std::string root = NormalFolder(folder);
+        if (IsNormalAbsolute(root) && root != "/")
+            roots.push_back(root);
+    }
+    return roots;
+}
+
 bool GuardsAllow(const std::string& base, const std::string& name)
 {
     if (!IsNormalAbsolute(base) || !IsPlainName(name))
         return false;
     const std::string target = base + "/" + name;
-    const std::string home = std::filesystem::path(HomeFolder()).lexically_normal().string();
-    if (!IsNormalAbsolute(home) || home == "/" || target == home || !IsAtOrInside(target, home))
+    const std::string home = NormalFolder(HomeFolder());
+    if (!IsNormalAbsolute(home) || home == "/")
         return false;
-    for (const std::string& folder : XdgBaseFolders())
-        if (IsAtOrInside(std::filesystem::path(folder).lexically_normal().string(), target))
+    bool inside = false;
+    for (const std::string& root : AllowedRoots())
+        inside = inside || (target != root && IsAtOrInside(target, root));
+    if (!inside)
+        return false;
+    std::vector<std::string> kept = XdgBaseFolders();
+    kept.push_back(home);
+    kept.push_back(SpecialFolderPath(Csidl::Desktop));
+    for (const std::string& folder : kept)
+        if (IsAtOrInside(NormalFolder(folder), target))
             return false;
     return true;
 }
@@ -82,8 +104,15 @@ bool IsReadOnlyFile(const struct stat& st)
 }
 
 struct TreeWalk {
-    dev_t Device;  // the file system the deletion stays on
+    dev_t Device;      // the file system the deletion stays on
+    std::string Last;  // full path of the item deleted after all others ("" none)
     std::vector<std::string> Stayed;
+
+    // Whether the item is the last one or a folder that holds it.
+    bool LeadsToLast(const std::string& path) const
+    {
+        return !Last.empty() && (path == Last || Last.rfind(path + "/", 0) == 0);
+    }
 
     void DeleteEntry(int folderFd, const std::string& name, const std::string& path);
     void DeleteContents(int folderFd, const std::string& name, const std::string& path, const struct stat& checked);
@@ -133,12 +162,14 @@ void TreeWalk::DeleteContents(int folderFd, const std::string& name, const std::
         if (n != "." && n != "..")
             names.push_back(n);
     }
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const std::string& n) { return !LeadsToLast(path + "/" + n); });
     for (const std::string& n : names)
         DeleteEntry(fd, n, path + "/" + n);
     ::closedir(dir);
 }
 
-DeleteReport DeleteInside(const std::string& base, const std::string& name, bool folder)
+DeleteReport DeleteInside(const std::string& base, const std::string& name, bool folder, const std::string& last)
 {
     if (!GuardsAllow(base, name))
         return {DeleteOutcome::Refused, {}};
@@ -154,7 +185,7 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
         return {DeleteOutcome::Refused, {}};
     if (S_ISDIR(st.st_mode) != folder)
         return {DeleteOutcome::NotFound, {}};
-    TreeWalk walk{st.st_dev, {}};
+    TreeWalk walk{st.st_dev, last.empty() ? "" : base + "/" + name + "/" + last, {}};
     walk.DeleteEntry(baseFolder.Fd(), name, base + "/" + name);
     if (walk.Stayed.empty())
         return {DeleteOutcome::Deleted, {}};
@@ -163,14 +194,14 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
 
 }  // namespace
 
-DeleteReport DeleteFolderInside(const std::string& base, const std::string& name)
+DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last)
 {
-    return DeleteInside(base, name, true);
+    return DeleteInside(base, name, true, last);
 }
 
 DeleteReport DeleteFileInside(const std::string& base, const std::string& name)
 {
-    return DeleteInside(base, name, false);
+    return DeleteInside(base, name, false, "");
 }
 
 }  // namespace kvr

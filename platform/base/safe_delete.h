@@ -6,9 +6,11 @@
 // The target (base + "/" + name) is refused, and nothing is touched, when
 // the base folder is empty, relative or not in its normal form (no ".",
 // "..", doubled or trailing '/'), when the name is not one plain component,
-// when the target is not inside the user's home, or is the home itself, an
-// XDG base folder or a folder above one, when the target is a symbolic link,
-// or when it lies on another file system than its base folder.
+// when the target lies neither inside the user's home nor inside the data
+// home or the desktop folder (either may lie outside the home), when it is
+// the home, an XDG base folder, the desktop folder or a folder above one,
+// when the target is a symbolic link, or when it lies on another file system
+// than its base folder.
 //
 // Inside the target nothing is followed: a symbolic link is deleted as a
 // link, its target left alone; a folder on another file system (a mount
@@ -33,7 +35,9 @@ struct DeleteReport {
     std::vector<std::string> Stayed;  // full paths, each item before its folder
 };
 
-DeleteReport DeleteFolderInside(const std::string& base, const std::string& name);
+// last, a path relative to the target, names an item deleted after every
+// other (and the folders that hold it after their other items).
+DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last = "");
 DeleteReport DeleteFileInside(const std::string& base, const std::string& name);
 
 }  // namespace kvr

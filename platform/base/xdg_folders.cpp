@@ -1,11 +1,20 @@
 #include "platform/base/xdg_folders.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace kvr {
+
+std::string NormalFolder(const std::string& path)
+{
+    std::string p = std::filesystem::path(path).lexically_normal().string();
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    return p == "." ? "" : p;
+}
 
 std::string HomeFolder()
 {
@@ -25,12 +34,6 @@ std::string XdgVariable(const char* name)
     return v && v[0] == '/' ? std::string(v) : std::string();
 }
 
-std::string StripTrailingSlash(std::string p)
-{
-    while (p.size() > 1 && p.back() == '/')
-        p.pop_back();
-    return p;
-}
 
 // XDG_DESKTOP_DIR from user-dirs.dirs, "$HOME/..." or absolute; "" when absent.
 std::string UserDirsDesktop()
@@ -60,7 +63,7 @@ std::string UserDirsDesktop()
 std::string DataHome()
 {
     std::string d = XdgVariable("XDG_DATA_HOME");
-    return StripTrailingSlash(d.empty() ? HomeFolder() + "/.local/share" : d);
+    return NormalFolder(d.empty() ? HomeFolder() + "/.local/share" : d);
 }
 
 std::string SpecialFolderPath(int csidl)
@@ -68,7 +71,7 @@ std::string SpecialFolderPath(int csidl)
     switch (csidl) {
     case Csidl::Desktop: {
         std::string d = UserDirsDesktop();
-        return StripTrailingSlash(d.empty() ? HomeFolder() + "/Desktop" : d);
+        return NormalFolder(d.empty() ? HomeFolder() + "/Desktop" : d);
     }
     case Csidl::Programs: return DataHome() + "/applications";
     case Csidl::Fonts: return DataHome() + "/fonts";
@@ -79,14 +82,14 @@ std::string SpecialFolderPath(int csidl)
 
 std::vector<std::string> XdgBaseFolders()
 {
-    const std::string home = StripTrailingSlash(HomeFolder());
+    const std::string home = NormalFolder(HomeFolder());
     std::vector<std::string> folders = {home + "/.local/share", home + "/.config", home + "/.cache",
                                         home + "/.local/state", home + "/.local/bin"};
     for (const char* name :
          {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
         const std::string value = XdgVariable(name);
         if (!value.empty())
-            folders.push_back(StripTrailingSlash(value));
+            folders.push_back(NormalFolder(value));
     }
     return folders;
 }

@@ -57,6 +57,12 @@ void WatchEndRequests()
         QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunEndRequest(); });
 }
 
+void EndAtOnceOnSignals()
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::signal(sig, SIG_DFL);
+}
+
 void SetEndRequestHandler(std::function<void()> handler)
 {
     endHandler = std::move(handler);

@@ -12,5 +12,9 @@ namespace kvr {
 void WatchEndRequests();
 // nullptr: a request ends the program at once.
 void SetEndRequestHandler(std::function<void()> handler);
+// From here on SIGTERM, SIGINT and SIGHUP end the program at once wherever
+// it is, also in a long step that runs no message loop, with no handler
+// run: for a program whose every step leaves what it wrote whole.
+void EndAtOnceOnSignals();
 
 }  // namespace kvr

@@ -540,6 +540,12 @@ void Label::SetAutoSize(bool autoSize)
         SetCaption(Caption());
 }
 
+double Label::TextHeight() const
+{
+    auto* l = static_cast<QLabel*>(widget_.data());
+    return Tw(l->heightForWidth(l->width()));
+}
+
 void Label::SetBorder(bool border)
 {
     auto* l = static_cast<QLabel*>(widget_.data());

@@ -243,6 +243,9 @@ public:
     // A label sized to its text takes the width and height of its caption
     // on one line whenever the caption is set.
     void SetAutoSize(bool autoSize);
+    // The height in twips that the caption takes, wrapped word by word in
+    // the label's width, its border included.
+    double TextHeight() const;
 
 private:
     bool autoSize_ = false;

@@ -1,12 +1,18 @@
 // Runs the built installer from the build's setup folder, unattended, in a
 // temporary HOME, as scripts/run does.
+#include "tests/support/run_tool.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/tree_snapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace kvr {
 namespace {
@@ -16,29 +22,44 @@ using test::ReadFile;
 
 const std::string kSetup = std::string(KVR_BINARY_DIR) + "/setup";
 
-// Runs Kvrinst --non-interactive from the folder; its exit status.
-int RunInstaller(const test::TempHome& home, const std::string& folder)
+// The environment of a run in the temporary HOME, each variable replaced or
+// added by those given ("NAME=" alone takes it away).
+std::vector<std::string> Environment(const test::TempHome& home, const std::vector<std::string>& changes = {})
 {
-    pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(folder.c_str()) != 0)
-            ::_exit(126);
-        const std::string h = home.Home();
-        std::vector<std::string> env = {"HOME=" + h, "XDG_DATA_HOME=" + h + "/.local/share",
-                                        "XDG_CONFIG_HOME=" + h + "/.config", "XDG_RUNTIME_DIR=" + home.RuntimeDir(),
-                                        "ASAN_OPTIONS=detect_leaks=0", "PATH=/nonexistent"};
-        std::vector<char*> envp;
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = kSetup + "/Kvrinst", option = "--non-interactive";
-        char* argv[] = {program.data(), option.data(), nullptr};
-        ::execve(program.c_str(), argv, envp.data());
-        ::_exit(127);
+    const std::string h = home.Home();
+    std::vector<std::string> env = {"HOME=" + h, "XDG_DATA_HOME=" + h + "/.local/share",
+                                    "XDG_CONFIG_HOME=" + h + "/.config", "XDG_RUNTIME_DIR=" + home.RuntimeDir(),
+                                    "PATH=/nonexistent"};
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        if (change.size() > name.size())
+            env.push_back(change);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return env;
+}
+
+// Starts Kvrinst --non-interactive from the folder. The sanitizers' leak
+// check runs at its end, as in the program shipped from the sanitizer build:
+// a leak makes the status 1.
+std::unique_ptr<test::ChildProgram> StartInstaller(const std::vector<std::string>& env, const std::string& folder)
+{
+    return std::make_unique<test::ChildProgram>(std::vector<std::string>{kSetup + "/Kvrinst", "--non-interactive"},
+                                                folder, env);
+}
+
+// Runs it to its end; its exit status (-1 when it did not end in time).
+int RunInstaller(const test::TempHome& home, const std::string& folder, const std::vector<std::string>& changes = {})
+{
+    return StartInstaller(Environment(home, changes), folder)->Wait(60);
+}
+
+// A setup folder of links in the temporary root.
+std::string SetupOfLinks(const test::TempHome& home)
+{
+    const std::string setup = home.Root() + "/setup";
+    test::LinkSetupFolder(setup);
+    return setup;
 }
 
 std::string LastLogLine(const std::string& log)
@@ -72,6 +93,45 @@ TEST(Installer, UnattendedFromAFolderWithoutTheSetupFilesItFailsAndInstallsNothi
     test::TempHome home(false);
     EXPECT_EQ(RunInstaller(home, home.Root()), 1);
     EXPECT_FALSE(fs::exists(home.Install("")));
+}
+
+// A HOME that is not a full path names no folder the installer could find
+// again: refused at start, with its reason on standard error, nothing
+// written anywhere.
+TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
+{
+    test::TempHome home(false);
+    const std::string setup = SetupOfLinks(home);
+    const test::TreeSnapshot before = test::SnapshotTree(home.Root());
+    test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup,
+                           Environment(home, {"HOME=relhome", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}));
+    EXPECT_EQ(run.Wait(60), 1);
+    EXPECT_NE(run.StandardError().find("The folder <relhome/.local/share> is not a full path: the home folder "
+                                       "HOME=\"relhome\" must be given from the root (/)."),
+              std::string::npos)
+        << run.StandardError();
+    EXPECT_EQ(test::SnapshotTree(home.Root()), before);
+}
+
+// SIGTERM and SIGINT end the installer at once, in whatever step it is
+// (here waiting on a setup file that never comes), as its Cancel would.
+TEST(Installer, UnattendedASignalEndsTheInstallerInItsStep)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        test::TempHome home(false);
+        const std::string setup = SetupOfLinks(home);
+        fs::remove(setup + "/Kvr41.mtx");
+        ASSERT_EQ(::mkfifo((setup + "/Kvr41.mtx").c_str(), 0600), 0);
+        auto run = StartInstaller(Environment(home), setup);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(home.Install("/exe/Kvr41.sys")) && run->Wait(0) == -1 &&
+               std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(fs::exists(home.Install("/exe/Kvr41.sys")));
+        run->Signal(signal);
+        EXPECT_EQ(run->Wait(30), 128 + signal);
+    }
 }
 
 }  // namespace

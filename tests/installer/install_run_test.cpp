@@ -6,9 +6,11 @@
 #include "installer/installer_state.h"
 #include "installer/wizard_texts.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/shared_libraries.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/run_tool.h"
 
 #include <algorithm>
@@ -130,6 +132,23 @@ TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
     w.Click("cmdInstall");
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(Opened().size(), 2u);  // no errors: Exit opens nothing
+}
+
+// The window's size is its outer size: inside its frame every control
+// stands whole, the button panel at the bottom too, whatever the screen.
+TEST_F(InstallRun, EveryControlOfTheWizardShowsWhole)
+{
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1280, 1024}}) {
+        test::ScreenPixels screen(width, height);
+        RunMain();
+        test::WindowDriver w = Wizard();
+        for (const char* control : {"lblNotice", "txtInstall", "lblProgress", "lblCommand", "lblInstall", "cmdInstall",
+                                    "lblNoInstall", "cmdNoInstall"})
+            EXPECT_TRUE(w.Whole(control)) << control << " " << width;
+        EXPECT_TRUE(w.TextFits("lblNoInstall"));
+        UnloadInstallWindow();
+        Installer = {};
+    }
 }
 
 TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
@@ -264,6 +283,13 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
                         "The Corvex program and content files were not installed: Corvex.txt, file_id.diz, Kvrmain, "
                         "Kvr41.sys, Kvr41.mtx, Kvrdrop."),
               log.end());
+    // No menu entry or desktop shortcut for a program that is not there.
+    EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
+    EXPECT_FALSE(fs::exists(Desktop() + "/Corvane Ismerel.desktop"));
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
+                        "installed."),
+              log.end());
 
     test::WindowDriver w = Wizard();
     w.Click("cmdInstall");
@@ -275,6 +301,96 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
               "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
     EXPECT_EQ(Opened(), std::vector<std::string>{WinDir() + "CorvexInstallNew.log"});
     EXPECT_EQ(ends.Count(), 1);
+}
+
+// A run that stopped after the main program was copied leaves an
+// installation the next run takes for an update: that run makes the menu
+// entries and the desktop shortcut the stopped run never reached.
+TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
+{
+    const std::string matrix = ReadFile(Setup("Kvr41.mtx"));
+    fs::remove(Setup("Kvr41.mtx"));
+    RunMain();
+    AcceptAgreements();
+    EXPECT_EQ(Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                 [&] { ClickInstall(); }),
+              "Error 53 copying program file " + Setup("Kvr41.mtx") + ". Installation aborted.");
+    ASSERT_TRUE(fs::exists(Install("/exe/Kvrmain")));
+    EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
+    UnloadInstallWindow();
+
+    WriteFile(Setup("Kvr41.mtx"), matrix);
+    Installer = {};
+    const std::size_t boxesBefore = boxes.Boxes().size();
+    RunMain();
+    EXPECT_EQ(Installer.UpdateInstall, 1);
+    AcceptAgreements();
+    ClickInstall();
+    EXPECT_EQ(boxes.Boxes().size(), boxesBefore + 1);  // the prompt to close other programs only
+    ExpectProgramFiles();
+    for (const char* title : {"Corvane Ismerel", "Ismerel User\u2019s Manual", "Uninstall Ismerel"})
+        EXPECT_TRUE(fs::exists(GroupEntry(title))) << title;
+    EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), ReadFile(GroupEntry("Corvane Ismerel")));
+    EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
+}
+
+// A menu entry that cannot be made is an error of the run: the log ends
+// with the repair lines, never "Installation is complete.".
+TEST_F(InstallRun, AMenuEntryThatCannotBeMadeLeavesAnInstallationThatNeedsRepair)
+{
+    WriteFile(ProgramsDir() + "/Corvane Technology", "a file where the group folder goes");
+    RunMain();
+    AcceptAgreements();
+    const std::string text = Wizard().AnswerBox("Error 1002 GetStartMenuLink", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    EXPECT_EQ(text.rfind("Error 1002 checking Program Start Link Corvane Ismerel.desktop.", 0), 0u) << text;
+    std::vector<std::string> log = LogLines("CorvexInstallNew.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+    EXPECT_EQ(log.back(), "Read 'Instructions to Repair Installation' that opens with the Install Log.");
+    Wizard().Click("cmdInstall");
+    EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
+}
+
+// A log that cannot be written at the end of the run is reported, and the
+// run does not count as complete.
+TEST_F(InstallRun, ALogLostAtTheEndLeavesAnInstallationThatNeedsRepair)
+{
+    RunMain();
+    AcceptAgreements();
+    SetFileStepHook([](FileStep step, const std::string& path) {
+        if (step == FileStep::Write && path.ends_with("CorvexInstallNew.log.new"))
+            Raise(Err::DiskFull);
+    });
+    const std::string text = Wizard().AnswerBox("Error 61 Write Install Log", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { ClickInstall(); });
+    SetFileStepHook(nullptr);
+    EXPECT_EQ(text.rfind("Error 61 writing the Corvex Install Log ", 0), 0u) << text;
+    EXPECT_EQ(Installer.InstallErrors, 1);
+    EXPECT_FALSE(fs::exists(WinDir() + "CorvexInstallNew.log"));
+    Wizard().Click("cmdInstall");
+    EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
+}
+
+// A copy killed before its rename leaves its new file under a name of its
+// own beside the target: the next run takes it away, and nothing else.
+TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
+{
+    const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
+                                              Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
+    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),    Install("/exe/.Kvrmain.a1B2c3d"),
+                                             Install("/exe/.Kvrmain.a1-2c3"),   Install("/exe/Kvrmain.a1B2c3"),
+                                             Install("/.Kvrmain.a1B2c3"),       Install("/exe/.Corvex.ini.a1B2c3"),
+                                             Install("/dlg/.D20240101.dlg.a1B2c3")};
+    for (const std::string& f : partial)
+        WriteFile(f, "part of a copy");
+    for (const std::string& f : others)
+        WriteFile(f, "kept");
+    InstallNew();
+    ExpectProgramFiles();
+    for (const std::string& f : partial)
+        EXPECT_FALSE(fs::exists(f)) << f;
+    for (const std::string& f : others)
+        EXPECT_EQ(ReadFile(f), "kept") << f;
 }
 
 TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)

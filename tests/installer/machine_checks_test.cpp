@@ -9,6 +9,7 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
+#include "tests/support/qt_app.h"
 
 #include <QListWidget>
 #include <QTimer>
@@ -195,6 +196,22 @@ TEST_F(Locator, TheUserFindsTheSetupFilesAndTheWizardReadsThemThere)
     ASSERT_NE(InstallForm(), nullptr);
     Wizard().Click("cmdInstall");
     EXPECT_EQ(Wizard().Text("txtInstall"), "LICENSE AGREEMENT\n\n1. You may use it.");
+}
+
+// Inside the frame every control stands whole: the folder list and Cancel
+// at the bottom edge too, and the instructions in their label.
+TEST_F(Locator, EveryControlShowsWhole)
+{
+    fs::current_path(home.Root());
+    WhileShown([&](test::WindowDriver& w) {
+        for (const char* control :
+             {"Label1", "lblPath", "Drive1", "Dir1", "Label4", "File1", "cmdContinue", "cmdCancel"})
+            EXPECT_TRUE(w.Whole(control)) << control;
+        EXPECT_TRUE(w.TextFits("Label1"));
+        w.AnswerBox("Terminate Installation", Mb::OkCancel, Mb::Ok, [&] { w.Click("cmdCancel"); });
+    });
+    RunMain();
+    EXPECT_EQ(ends.Count(), 1);
 }
 
 TEST_F(Locator, CancelAsksFirstAndEndsTheInstallation)

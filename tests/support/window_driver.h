@@ -123,6 +123,20 @@ public:
         return w.accessibleName().toStdString();
     }
 
+    // Whether a label's text, laid out word by word in the label's width,
+    // fits its height: no line is cut off.
+    bool TextFits(const std::string& name) const
+    {
+        auto& l = Find<QLabel>(name);
+        return l.heightForWidth(l.width()) <= l.height();
+    }
+
+    // Whether the control lies whole inside its window's inner area.
+    bool Whole(const std::string& name) const
+    {
+        return window_->rect().contains(Find(name).geometry());
+    }
+
     // Runs a step that must show exactly one message box with this title
     // and style (icon, buttons, default button), answers it with reply and
     // returns its text.

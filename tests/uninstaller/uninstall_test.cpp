@@ -14,6 +14,7 @@
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
 #include "tests/support/window_driver.h"
+#include "uninstaller/removal.h"
 #include "uninstaller/uninstall_window.h"
 
 #include <QWidget>
@@ -182,6 +183,21 @@ TEST_F(Uninstaller, TheWindowAsItOpens)
     EXPECT_EQ(Folders.InstallDir, Path(InstallFolder)) << "the load sets up the folders";
 }
 
+// Both paragraphs of the warning show whole in their label, and the button
+// whole in the window, whatever the screen.
+TEST_F(Uninstaller, TheWarningAndTheButtonShowWhole)
+{
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1280, 1024}}) {
+        test::ScreenPixels screen(width, height);
+        LoadUninstallWindow();
+        test::WindowDriver w = Window();
+        EXPECT_TRUE(w.TextFits("Label1")) << width;
+        for (const char* control : {"Label1", "cmdUninstall"})
+            EXPECT_TRUE(w.Whole(control)) << control << " " << width;
+        UnloadUninstallWindow();
+    }
+}
+
 // No, Cancel, or closing the window: the program ends and every target
 // stays, byte for byte.
 TEST_F(Uninstaller, ADeclinedUninstallChangesNothing)
@@ -221,6 +237,23 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
     UnloadUninstallWindow();
     EXPECT_EQ(ClosingBoxOfRemoval(), ErrorTitle);
     EXPECT_EQ(Everything(), removed);
+}
+
+// The uninstaller holds the main program's lock from its check to the end
+// of the delete: a Kvrmain started meanwhile finds it held and ends.
+TEST_F(Uninstaller, AMainProgramStartedDuringTheRemovalFindsItsLockHeld)
+{
+    int asked = 0;
+    SetMainProgramLockedHook([&] {
+        test::OtherLockHolder starting(MainProgramLockPath());
+        EXPECT_FALSE(starting.Held());
+        ++asked;
+    });
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval(), CompleteTitle);
+    SetMainProgramLockedHook(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Everything(), AfterRemoval(before));
 }
 
 struct Guard {
