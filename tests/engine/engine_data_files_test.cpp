@@ -307,6 +307,18 @@ TEST(EngineDataRefusedWords, AreFoundAsWholeWordsInAnyCase)
     EXPECT_TRUE(RefusedWordsIn("\t Be unselfish and warm-hearted.").empty());
 }
 
+// No phrase an element can draw holds a refused word, however seldom it is
+// drawn (a saying among hundreds may escape any sample).
+TEST(EngineDataRefusedWords, AreInNoPhraseAnElementDraws)
+{
+    const Source source = ReadSource(SourceFiles());
+    const BankTexts banks = LoadedBanks();
+    for (const Element& e : source.Elements)
+        for (int phrase : e.Phrases)
+            EXPECT_EQ(RefusedWordsIn(banks.at(e.Bank).at(phrase)), std::vector<std::string>{})
+                << e.Name << ": " << Cp1252ToUtf8(banks.at(e.Bank).at(phrase));
+}
+
 // The engine is loaded once for all types: generation only reads its tables
 // and its files.
 class RealEngineData : public ::testing::TestWithParam<int> {
