@@ -274,6 +274,12 @@ const char* const kRefusedWords[] = {
     "the answer confirms", "the answer reflects", "the answer reveals", "the answer shows", "the answer illuminates",
     // yes/no prompts at odds with their verdict, or that act on it
     "plan as if", "live as though", "although there are other answers",
+    "perhaps not. what makes you think the answer will be no",
+    "not likely, which is not to say never. does a yes answer fit with your values",
+    // the pointing that closed every other indirect response, and a remark
+    // on the conversation that charges the user by chance
+    "identify what is most meaningful", "examine what is most meaningful", "uncover what is most meaningful",
+    "recognize what is most meaningful", "refuse to let your subject change",
     // orders to understand, and the odd or presumptuous small phrasings
     "understand why you hold", "understand how you can", "investigate your longings", "remember a loyal",
     "be sensible", "imagine thinking deeply", "reason and nature", "never measure your power"};
