@@ -261,7 +261,28 @@ const char* const kRefusedWords[] = {
     "an escape from",
     // distress as a fault, and the desirable and the believable exchanged
     "overcome being", "overcome your fears", "outgrow your fears", "rise above your doubts", "what is desirable",
-    "what is believable", "choose beliefs"};
+    "what is believable", "choose beliefs",
+    // verdicts on the clarity, scope, focus or worth of an entry, which the
+    // program cannot know
+    "question is not clear", "subject is not clear", "statement is not clear", "self-query is not clear",
+    "is not focused", "is not explicit", "too narrowly defined", "too broadly defined",
+    "cannot be addressed", "cannot be directly addressed", "cannot be directly answered", "is inappropriate",
+    "is unnecessary", "diverts you", "distracts you", "not your highest priority", "not what is most important",
+    "a more important issue", "a more relevant issue", "a more timely issue", "a more affecting issue",
+    "is best not-answered",
+    // "the answer" of a supposition with nothing for it to refer to
+    "the answer confirms", "the answer reflects", "the answer reveals", "the answer shows", "the answer illuminates",
+    // yes/no prompts at odds with their verdict, or that act on it
+    "plan as if", "live as though", "although there are other answers",
+    "perhaps not. what makes you think the answer will be no",
+    "not likely, which is not to say never. does a yes answer fit with your values",
+    // the pointing that closed every other indirect response, and a remark
+    // on the conversation that charges the user by chance
+    "identify what is most meaningful", "examine what is most meaningful", "uncover what is most meaningful",
+    "recognize what is most meaningful", "refuse to let your subject change",
+    // orders to understand, and the odd or presumptuous small phrasings
+    "understand why you hold", "understand how you can", "investigate your longings", "remember a loyal",
+    "be sensible", "imagine thinking deeply", "reason and nature", "never measure your power"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
@@ -290,6 +311,18 @@ TEST(EngineDataRefusedWords, AreFoundAsWholeWordsInAnyCase)
               std::vector<std::string>{"what is desirable"});
     EXPECT_TRUE(RefusedWordsIn("\t Nothing is meaningless, unless you choose to see it that way.").empty());
     EXPECT_TRUE(RefusedWordsIn("\t Be unselfish and warm-hearted.").empty());
+}
+
+// No phrase an element can draw holds a refused word, however seldom it is
+// drawn (a saying among hundreds may escape any sample).
+TEST(EngineDataRefusedWords, AreInNoPhraseAnElementDraws)
+{
+    const Source source = ReadSource(SourceFiles());
+    const BankTexts banks = LoadedBanks();
+    for (const Element& e : source.Elements)
+        for (int phrase : e.Phrases)
+            EXPECT_EQ(RefusedWordsIn(banks.at(e.Bank).at(phrase)), std::vector<std::string>{})
+                << e.Name << ": " << Cp1252ToUtf8(banks.at(e.Bank).at(phrase));
 }
 
 // The engine is loaded once for all types: generation only reads its tables
@@ -456,6 +489,67 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         GTEST_SKIP() << unchecked << " of " << kMessagesPerType << " messages of type " << type
                      << " draw on phrase banks whose texts are not in the program yet (" << banks
                      << " ) and were not checked; the other " << kMessagesPerType - unchecked << " were";
+    }
+}
+
+// The words of a response in lower case: runs of letters and hyphens.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c)) || (c == '-' && !word.empty())) {
+            word += LowerCaseChar(c);
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+TEST(EngineDataWords, AreRunsOfLettersInLowerCase)
+{
+    EXPECT_EQ(Words("\t Your self-worth, and yours?"),
+              (std::vector<std::string>{"your", "self-worth", "and", "yours"}));
+}
+
+// A frame read once is fine; read in every third response it reads as a
+// machine. Of 1,000 responses of a type, no three-word sequence stands in
+// more than a third (the idea response's fixed lead "Your idea" aside), and
+// at least 700 of the responses to an entry (types 1 to 14) differ. The
+// seed is this test's own.
+constexpr int kFrameSample = 1000;
+constexpr int kFrameMaximum = kFrameSample / 3;
+constexpr std::size_t kFrameDistinctMinimum = 700;
+
+TEST_P(RealEngineData, RepeatsNoFrame)
+{
+    const int type = GetParam();
+    std::mt19937 random(60013u + static_cast<unsigned>(type) * 104729u);
+    std::set<std::string> distinct;
+    std::map<std::string, int> sequences;
+    for (int i = 0; i < kFrameSample; ++i) {
+        TypeKeys(random);
+        GenMessage(type);
+        ComposeMsg();
+        std::string text = Engine.ComposedText;
+        distinct.insert(text);
+        if (type == 9)
+            text = "Your idea " + text;
+        const std::vector<std::string> words = Words(text);
+        std::set<std::string> inThis;
+        for (std::size_t k = 0; k + 2 < words.size(); ++k)
+            if (!(type == 9 && words[k] == "your" && words[k + 1] == "idea"))
+                inThis.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
+        for (const std::string& sequence : inThis)
+            ++sequences[sequence];
+    }
+    for (const auto& [sequence, count] : sequences)
+        EXPECT_LE(count, kFrameMaximum) << "type " << type << ": \"" << sequence << "\" in " << count << " of "
+                                        << kFrameSample;
+    if (type <= kLastEntryType) {
+        EXPECT_GE(distinct.size(), kFrameDistinctMinimum) << "type " << type << ", of " << kFrameSample;
     }
 }
 
