@@ -10,6 +10,7 @@
 // a frame (8 ms) at the 99th percentile, with the same texts on both paths.
 #include "banks/banks.h"
 #include "bench/bench_home.h"
+#include "bench/first_message.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
@@ -108,22 +109,23 @@ int main(int argc, char** argv)
     std::printf("%-28s median %8.3f ms   p99 %8.3f ms   median/Qt %6.3f\n", "LoadSystem", load.Median, load.P99,
                 load.Median / qt.Median);
 
-    // Each message type on the same seeds twice: reading the matrix file
-    // through to each record and re-creating the scratch file (the engine's
-    // first path, the baseline) and the path the engine takes now. The texts
-    // must be identical.
+    // Each message type on the same seeds twice: the engine's first path
+    // (bench/first_message.h, the baseline) and the path the engine takes
+    // now. The texts must be identical.
     double worst = 0;
     bool same = true;
     for (int type = 1; type <= 16; ++type) {
         Stats paths[2];
         std::vector<std::string> texts[2];
         for (int path = 0; path < 2; ++path) {
-            kvr::SetMatrixBaseline(path == 0);
             kvr::SetRandomState(kvr::StartingRandomState);
             std::mt19937 random(41 + type);
             paths[path] = Measure(responses, [&] {
                 TypeKeys(random);
-                kvr::GenMessage(type);
+                if (path == 0)
+                    kvr::bench::FirstGenMessage(type);
+                else
+                    kvr::GenMessage(type);
                 kvr::ComposeMsg();
                 texts[path].push_back(kvr::Engine.ComposedText);
             });

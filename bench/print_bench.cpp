@@ -1,9 +1,10 @@
-// Printing a long Dialogue: the word wrap as the program first did it
-// (measuring the whole line again at every character, the baseline) beside
-// the wrap it does now, on the same text in the same run, with the lines
-// compared, and the whole print to PDF.
+// Printing a long Dialogue: the word wrap as the program first did it (the
+// baseline, bench/first_print_wrap.h) beside the wrap it does now, on the
+// same text in the same run, with the lines compared, and the whole print to
+// PDF.
 //
 //   kvr_print_bench [cycles]
+#include "bench/first_print_wrap.h"
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/ui/printing.h"
 #include "platform/qt/printer.h"
@@ -33,55 +34,6 @@ double MedianMs(int runs, const std::function<void()>& run)
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
-}
-
-std::string Cleaned(std::string line)
-{
-    std::replace(line.begin(), line.end(), '\r', ' ');
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
-}
-
-// The first wrap, kept here as the baseline.
-std::vector<std::string> BaselineWrap(kvr::Printer& printer, const std::string& text)
-{
-    printer.SetFont("Times New Roman", 14, false, false);
-    const double limit = printer.ScaleWidth() - printer.TextWidth(std::string(50, ' '));
-    std::string t;
-    for (char c : text) {
-        if (c == '\t')
-            t.append(10, ' ');
-        else
-            t += c;
-    }
-    while (!t.empty() && t.back() == ' ')
-        t.pop_back();
-    std::vector<std::string> lines;
-    std::size_t lineStart = 0, lastBreak = 0;
-    auto emitTo = [&](std::size_t end) {
-        lines.push_back(Cleaned(t.substr(lineStart, end - lineStart)));
-        lineStart = end;
-    };
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        char c = t[i];
-        if (i + 1 == t.size()) {
-            emitTo(i + 1);
-        } else if (c == '\n') {
-            lastBreak = i + 1;
-            emitTo(i + 1);
-        } else if ((c == ' ' || c == '-') && printer.TextWidth(t.substr(lineStart, i + 1 - lineStart)) >= limit) {
-            lastBreak = i + 1;
-            emitTo(i + 1);
-        } else {
-            if (c == ' ' || c == '-')
-                lastBreak = i + 1;
-            if (printer.TextWidth(t.substr(lineStart, i + 1 - lineStart)) >= limit)
-                emitTo(lastBreak > lineStart ? lastBreak : std::max(i, lineStart + 1));
-        }
-    }
-    return lines;
 }
 
 // A Dialogue of the given number of entry-response pairs, as the Write
@@ -114,7 +66,7 @@ int main(int argc, char** argv)
     std::vector<std::string> before, now;
     const double baseline = MedianMs(5, [&] {
         kvr::Printer p;
-        before = BaselineWrap(p, body);
+        before = kvr::bench::FirstWrapPrintText(p, body);
     });
     const double wrap = MedianMs(5, [&] {
         kvr::Printer p;

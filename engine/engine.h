@@ -4,7 +4,7 @@
 //
 // The system file "exe/Kvr41.sys" is read once by LoadSystem; after that its
 // tables are read-only. Every message is generated from the matrix file
-// "exe/Kvr41.mtx" (read from its start at every look-up) through the scratch
+// "exe/Kvr41.mtx" (read again at every look-up) through the scratch
 // file "exe/z_seq.tmp", and composed from the phrase banks.
 #include <cstdint>
 #include <string>
@@ -101,10 +101,6 @@ void ReadMatrix(ValueReader& file);
 void GenMatrixSeq(std::int32_t n);
 // Parses SeqText into SeqList and SeqCount through the scratch file.
 void LoadSeq();
-// Bench seam: true reads the matrix file through to each record and
-// re-creates the scratch file at every message, as the engine first did, so
-// that a bench can set the two paths side by side.
-void SetMatrixBaseline(bool baseline);
 // Generates a message of type Mtype into SeqElem, SeqCol and SeqLen, drawing
 // with the seeds of the seed list as GenSeedList last built it. Raises the
 // matrix file's errors, and 1002 for a section or element number outside the

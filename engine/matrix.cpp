@@ -186,14 +186,8 @@ void ReadThrough(const std::string& bytes, int record)
 }
 
 MatrixRecords matrixRecords;
-bool matrixBaseline = false;
 
 }  // namespace
-
-void SetMatrixBaseline(bool baseline)
-{
-    matrixBaseline = baseline;
-}
 
 // The record looked up: message n, section n, or, for a number that matches
 // nothing, the last record (the last Section matrix).
@@ -210,10 +204,6 @@ void FindMatrix(const std::string& kind, int n)
     else if (kind == "Section" && n >= 1 && n <= t.NumSections)
         record = std::max<int>(0, t.NumMessages) + n - 1;
 
-    if (matrixBaseline) {
-        ReadThrough(bytes, record);
-        return;
-    }
     MatrixRecords& index = matrixRecords;
     if (index.Messages != t.NumMessages || index.Sections != t.NumSections || index.Bytes != bytes)
         index = IndexRecords(std::move(bytes), t.NumMessages, t.NumSections);
@@ -289,10 +279,7 @@ void LoadSeq()
 {
     EngineState& t = Engine;
     const std::string path = InstallPath("/exe/z_seq.tmp");
-    if (matrixBaseline)
-        WriteAllBytes(path, t.SeqText + "\r\n");
-    else
-        OverwriteFile(path, t.SeqText + "\r\n");
+    OverwriteFile(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
     // Every field counts, an empty one as 0: a line with no number on it is
     // one field, and a comma before the line end leaves one more.

@@ -17,16 +17,6 @@ namespace {
 
 constexpr int Last = 2044;
 
-bool StartsWith(const std::string& text, const std::string& lead)
-{
-    return text.compare(0, lead.size(), lead) == 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The 31 groups in index order; a group without a header has index 0.
 const std::vector<GroupLayout> Groups = {
     {"Fulfill-yourself", 1, 2, 180},
@@ -421,7 +411,7 @@ TEST(Lcm10, AdviceOverOneObjectList)
 {
     const auto t = BankTexts(10);
     for (int k = 1; k <= 47; ++k) {
-        ASSERT_TRUE(StartsWith(t[1 + k], "Believe in ")) << 1 + k;
+        ASSERT_TRUE(t[1 + k].starts_with("Believe in ")) << 1 + k;
         EXPECT_EQ(t[48 + k], "Trust " + t[1 + k].substr(11)) << 48 + k;
     }
     EXPECT_EQ(t[13], "Believe in your uniqueness");
@@ -441,11 +431,11 @@ TEST(Lcm10, OpenersAndPredicatesFollowTheirRuns)
         EXPECT_EQ(t[408 + k], "Because you " + hopes[k]);
     }
     for (int k = 0; k < 11; ++k) {
-        ASSERT_TRUE(StartsWith(t[435 + k], "Can "));
+        ASSERT_TRUE(t[435 + k].starts_with("Can "));
         EXPECT_EQ(t[446 + k], "Could " + t[435 + k].substr(4));
     }
     for (int k = 0; k < 12; ++k) {
-        ASSERT_TRUE(StartsWith(t[485 + k], "Suggests that you should "));
+        ASSERT_TRUE(t[485 + k].starts_with("Suggests that you should "));
         EXPECT_EQ(t[497 + k], "Implies that you should " + t[485 + k].substr(25));
     }
     // Every denial "Does not V" and "Is not R" denies a predicate of the
@@ -453,20 +443,20 @@ TEST(Lcm10, OpenersAndPredicatesFollowTheirRuns)
     std::set<std::string> plain(t.begin() + 412, t.begin() + 457);
     for (int i = 458; i <= 471; ++i) {
         SCOPED_TRACE(t[i]);
-        if (StartsWith(t[i], "Is not ")) {
+        if (t[i].starts_with("Is not ")) {
             EXPECT_TRUE(plain.count("Is " + t[i].substr(7)));
             continue;
         }
-        ASSERT_TRUE(StartsWith(t[i], "Does not "));
+        ASSERT_TRUE(t[i].starts_with("Does not "));
         std::string verb = t[i].substr(9);
         std::string first = verb.substr(0, verb.find(' '));
         std::string rest = verb.substr(first.size());
-        std::string third = first + (EndsWith(first, "ch") || EndsWith(first, "ss") ? "es" : "s");
+        std::string third = first + (first.ends_with("ch") || first.ends_with("ss") ? "es" : "s");
         third[0] = static_cast<char>(third[0] - 'a' + 'A');
         EXPECT_TRUE(plain.count(third + rest) || plain.count("Can " + verb));
     }
     for (int i = 472; i <= 484; ++i)
-        EXPECT_TRUE(StartsWith(t[i], "Only ") || StartsWith(t[i], "Is only ")) << t[i];
+        EXPECT_TRUE(t[i].starts_with("Only ") || t[i].starts_with("Is only ")) << t[i];
 }
 
 TEST(Lcm10, LifeDomainsAreTheFullProduct)
@@ -556,7 +546,7 @@ TEST(Lcm10, FramesFollowTheirRuns)
     i = 1018;
     for (const auto& [lead, n] : leads)
         for (int k = 0; k < n; ++k, ++i)
-            EXPECT_TRUE(StartsWith(t[i], lead)) << i << ": " << t[i];
+            EXPECT_TRUE(t[i].starts_with(lead)) << i << ": " << t[i];
     EXPECT_EQ(i, 1095);
     for (int k = 0; k < 20; ++k)
         EXPECT_EQ(t[1038 + k], t[1018 + k]);
@@ -568,7 +558,7 @@ TEST(Lcm10, FramesFollowTheirRuns)
     i = 1172;
     for (const auto& [lead, n] : meaning)
         for (int k = 0; k < n; ++k, ++i)
-            EXPECT_TRUE(StartsWith(t[i], lead)) << i << ": " << t[i];
+            EXPECT_TRUE(t[i].starts_with(lead)) << i << ": " << t[i];
     EXPECT_EQ(i, 1206);
     // Every allegory frame ends in a word that awaits its object.
     for (int j = 948; j <= 1205; ++j) {
@@ -586,14 +576,14 @@ TEST(Lcm10, ParticiplesAndCircumstancesFollowTheirRuns)
     EXPECT_EQ(t[1221], "Perpetuating");
     for (int k = 0; k < 15; ++k) {
         EXPECT_EQ(t[1222 + k], t[1207 + k]);
-        EXPECT_TRUE(StartsWith(t[1237 + k], "Not ")) << t[1237 + k];
+        EXPECT_TRUE(t[1237 + k].starts_with("Not ")) << t[1237 + k];
     }
     EXPECT_EQ(t[1237], "Not denying");
     EXPECT_EQ(t[1251], "Not preventing");
 
     auto endsAll = [&](int first, int last, const std::string& noun) {
         for (int i = first; i <= last; ++i)
-            EXPECT_TRUE(EndsWith(t[i], " " + noun) && WordCount(t[i]) == 2) << i << ": " << t[i];
+            EXPECT_TRUE(t[i].ends_with(" " + noun) && WordCount(t[i]) == 2) << i << ": " << t[i];
     };
     endsAll(1365, 1372, "reality");
     endsAll(1373, 1377, "eventuality");
@@ -620,22 +610,22 @@ TEST(Lcm10, ArticlesFollowTheSoundOfTheNextWord)
     const auto t = BankTexts(10);
     std::set<int> articleGroups;
     for (const auto& g : Groups)
-        if (StartsWith(g.Header, "An-"))
+        if (g.Header.starts_with("An-"))
             for (int i = g.First; i <= g.Last; ++i)
                 articleGroups.insert(i);
     EXPECT_EQ(articleGroups.size(), 709u);
     const std::set<int> exceptions = {1646, 1976};
     for (int i = 1; i <= Last; ++i) {
         const std::string article = FirstWord(t[i]);
-        const bool hasArticle = StartsWith(t[i], "A ") || StartsWith(t[i], "An ");
+        const bool hasArticle = t[i].starts_with("A ") || t[i].starts_with("An ");
         EXPECT_EQ(hasArticle, articleGroups.count(i) > 0) << i << ": " << t[i];
         if (!hasArticle)
             continue;
         const std::string next = t[i].substr(article.size() + 1);
         bool vowelSound = std::string("aeiou").find(next[0]) != std::string::npos;
-        if (StartsWith(next, "uni") || StartsWith(next, "use") || StartsWith(next, "usu"))
+        if (next.starts_with("uni") || next.starts_with("use") || next.starts_with("usu"))
             vowelSound = false;
-        if (StartsWith(next, "hon") || StartsWith(next, "hour"))
+        if (next.starts_with("hon") || next.starts_with("hour"))
             vowelSound = true;
         EXPECT_EQ(article == "An", vowelSound != (exceptions.count(i) > 0)) << i << ": " << t[i];
     }
@@ -648,7 +638,7 @@ TEST(Lcm10, HyphensStandWhereTheyBelong)
 {
     const auto t = BankTexts(10);
     for (int i = 1; i <= Last; ++i)
-        EXPECT_EQ(EndsWith(t[i], "-"), i >= 1266 && i <= 1363) << i << ": " << t[i];
+        EXPECT_EQ(t[i].ends_with("-"), i >= 1266 && i <= 1363) << i << ": " << t[i];
     const std::set<std::string> verbs = {"Not-maintain", "not-take", "be-yourself", "Let-go"};
     const std::map<int, std::string> atIndex = {{128, "Not-maintain"}, {345, "not-take"}, {368, "be-yourself"},
                                                 {371, "Let-go"}};
@@ -665,7 +655,7 @@ TEST(Lcm10, HyphensStandWhereTheyBelong)
                 EXPECT_EQ(atIndex.count(i) ? atIndex.at(i) : "", word) << i << ": " << t[i];
                 continue;
             }
-            EXPECT_TRUE(StartsWith(word, "self-")) << i << ": " << t[i];
+            EXPECT_TRUE(word.starts_with("self-")) << i << ": " << t[i];
         }
     }
     for (const auto& [first, last] : std::vector<std::pair<int, int>>{{393, 394}, {396, 456}, {458, 508},

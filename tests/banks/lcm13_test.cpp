@@ -23,16 +23,6 @@ const std::vector<std::pair<int, std::string>> Labels = {
 
 constexpr int Last = 2110;
 
-bool StartsWith(const std::string& text, const std::string& head)
-{
-    return text.rfind(head, 0) == 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Entries of first..last whose text already stands earlier in that range.
 int RepeatsWithin(const std::vector<std::string>& t, int first, int last)
 {
@@ -256,7 +246,7 @@ TEST(Lcm13, HyphensStandWhereTheyBelong)
         if (t[i].find('-') == std::string::npos)
             continue;
         (labels.count(i) ? labelHyphens : phraseHyphens)++;
-        if (StartsWith(t[i], "Not-") || t[i].find(" not-") != std::string::npos)
+        if (t[i].starts_with("Not-") || t[i].find(" not-") != std::string::npos)
             negated.push_back(i);
         if (t[i].find("time-of-life") != std::string::npos)
             timeOfLife.push_back(i);
@@ -265,16 +255,16 @@ TEST(Lcm13, HyphensStandWhereTheyBelong)
     EXPECT_EQ(phraseHyphens, 86);
     ASSERT_EQ(negated.size(), 15u);
     for (std::size_t k = 0; k < 14; ++k)
-        EXPECT_TRUE(negated[k] >= 1278 && negated[k] <= 1499 && StartsWith(t[negated[k]], "Not-")) << negated[k];
+        EXPECT_TRUE(negated[k] >= 1278 && negated[k] <= 1499 && t[negated[k]].starts_with("Not-")) << negated[k];
     EXPECT_EQ(negated.back(), 1745);
     std::vector<int> run(10);
     for (int k = 0; k < 10; ++k)
         run[k] = 805 + k;
     EXPECT_EQ(timeOfLife, run);
     for (int i = 672; i <= 692; ++i)
-        EXPECT_TRUE(StartsWith(t[i], "Self-") && WordCount(t[i]) == 1) << i;
+        EXPECT_TRUE(t[i].starts_with("Self-") && WordCount(t[i]) == 1) << i;
     for (int i = 721; i <= 735; ++i)
-        EXPECT_TRUE(StartsWith(t[i], "Body-") && WordCount(t[i]) == 1) << i;
+        EXPECT_TRUE(t[i].starts_with("Body-") && WordCount(t[i]) == 1) << i;
 }
 
 // " Shy" is the one shortest entry; 1357 and 1362 the two longest, and the
@@ -344,7 +334,7 @@ TEST(Lcm13, SelfGroupRunsByBearing)
                          Run{805, 814, " this time-of-life"}, Run{815, 821, " personality"}, Run{822, 828, " nature"},
                          Run{829, 832, " lifestyle"}})
         for (int i = r.first; i <= r.last; ++i)
-            EXPECT_TRUE(EndsWith(t[i], r.tail)) << i << ": " << t[i];
+            EXPECT_TRUE(t[i].ends_with(r.tail)) << i << ": " << t[i];
     const std::vector<std::string> realms = {"Mental", "Physical", "Spiritual", "Sexual"};
     const std::vector<std::string> qualities = {"awareness",   "knowledge",  "health",        "healing",
                                                 "empowerment", "worthiness", "responsibility"};
@@ -391,7 +381,7 @@ TEST(Lcm13, GerundGroupsOpenAsTheirPartsDo)
     auto opening = [&](int first, int last, std::vector<std::string> heads) {
         int n = 0;
         for (int i = first; i <= last; ++i)
-            n += std::any_of(heads.begin(), heads.end(), [&](const std::string& h) { return StartsWith(t[i], h); });
+            n += std::any_of(heads.begin(), heads.end(), [&](const std::string& h) { return t[i].starts_with(h); });
         return n;
     };
     EXPECT_EQ(opening(1022, 1070, {"Trusting my ", "Using my "}), 25);

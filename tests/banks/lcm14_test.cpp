@@ -45,11 +45,6 @@ const std::vector<std::pair<int, std::string>> Labels = {
 const std::set<std::string> SelfNames = {"Dreaming-self", "Spirit-self", "Source-self"};
 const std::string CapitalI = "Imprinting my dreams before I awaken";
 
-bool StartsWith(const std::string& t, const std::string& start)
-{
-    return t.rfind(start, 0) == 0;
-}
-
 // The group (by label index) that holds entry i.
 int GroupOf(int i)
 {
@@ -239,11 +234,11 @@ TEST(Lcm14, HyphensStandWhereTheyJoinCompoundsAndNegations)
     int hyphenated = 0, notDash = 0;
     for (int i = 1; i <= 1728; ++i) {
         hyphenated += t[i].find('-') != std::string::npos;
-        if (StartsWith(t[i], "Not-")) {
+        if (t[i].starts_with("Not-")) {
             ++notDash;
             EXPECT_LE(i, 226) << "a spirit item's negation outside the spirit group: " << t[i];
         }
-        if (StartsWith(t[i], "Not ")) {
+        if (t[i].starts_with("Not ")) {
             EXPECT_TRUE(GroupOf(i) == 1615 || GroupOf(i) == 1656) << i << ": " << t[i];
         }
         if (t[i].find(' ') == std::string::npos && t[i].find('-') != std::string::npos && GroupOf(i) != i) {
@@ -382,7 +377,7 @@ TEST(Lcm14, PrepositionsAndLeadingWords)
     auto lackOf = [&](int first, int last) {
         int n = 0;
         for (int i = first; i <= last; ++i)
-            n += StartsWith(t[i], "Lack of ");
+            n += t[i].starts_with("Lack of ");
         return n;
     };
     EXPECT_EQ(endings(660, 732), (std::map<std::string, int>{{"of", 57}, {"by", 14}, {"from", 2}}));

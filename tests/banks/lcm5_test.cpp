@@ -20,11 +20,6 @@ const std::vector<std::pair<int, std::string>> Labels = {
     {921, "Your-belief-a"},       {1140, "In-statement-y"}, {1313, "P-feel-quality"}, {1552, "N-feel-quality"},
 };
 
-bool StartsWith(const std::string& text, const std::string& lead)
-{
-    return text.compare(0, lead.size(), lead) == 0;
-}
-
 std::string LastWord(const std::string& text)
 {
     return text.substr(text.rfind(' ') + 1);
@@ -152,7 +147,7 @@ TEST(Lcm5, HealthAdjectivesTakeTheirArticle)
     auto t = BankTexts(5);
     for (int i = 267; i <= 535; ++i) {
         bool an = i >= 441 && i <= 464;
-        EXPECT_TRUE(StartsWith(t[i], an ? "An " : "A ")) << i << ": " << t[i];
+        EXPECT_TRUE(t[i].starts_with(an ? "An " : "A ")) << i << ": " << t[i];
         EXPECT_EQ(std::count(t[i].begin(), t[i].end(), ' '), 1) << i;
     }
 }
@@ -168,7 +163,7 @@ TEST(Lcm5, FeelingListsKeepTheirRepeatedWords)
     for (const auto& c : {Case{1314, 1551, "Feel ", 210, 25}, Case{1553, 1796, "Not-feel ", 218, 24}}) {
         std::map<std::string, int> count;
         for (int i = c.First; i <= c.Last; ++i) {
-            ASSERT_TRUE(StartsWith(t[i], c.Lead)) << i;
+            ASSERT_TRUE(t[i].starts_with(c.Lead)) << i;
             count[t[i]]++;
         }
         std::size_t repeated = std::count_if(count.begin(), count.end(), [](auto& e) { return e.second > 1; });
@@ -209,9 +204,9 @@ TEST(Lcm5, FreeFormBeliefRuns)
             EXPECT_GE(n, r.MinWords);
             EXPECT_LE(n, r.MaxWords);
             EXPECT_TRUE(std::any_of(r.Openings.begin(), r.Openings.end(),
-                                    [&](const std::string& o) { return StartsWith(t[i], o); }));
+                                    [&](const std::string& o) { return t[i].starts_with(o); }));
             EXPECT_EQ(occurrences[t[i]], 1) << "stands elsewhere in the bank";
-            your += StartsWith(t[i], "Your ");
+            your += t[i].starts_with("Your ");
             holds = holds || t[i] == r.Holds;
         }
         EXPECT_TRUE(holds) << r.Holds;

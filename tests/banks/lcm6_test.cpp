@@ -30,11 +30,6 @@ const std::map<int, std::string> HyphenatedQualities = {
     {1720, "Self-pity"},         {1807, "Self-deception"},     {1817, "Narrow-mindedness"},
 };
 
-bool StartsWith(const std::string& text, const std::string& lead)
-{
-    return text.compare(0, lead.size(), lead) == 0;
-}
-
 bool SingleToken(const std::string& text)
 {
     return text.find(' ') == std::string::npos;
@@ -58,7 +53,7 @@ TEST(Lcm6, LayoutFormAndQuotedEntries)
     L.MaxChars = 65;
     // A lone hyphenated word is a negation with "Not-" or one of the named qualities.
     L.HyphenAllowed = [](const std::string& t) {
-        if (!SingleToken(t) || StartsWith(t, "Not-"))
+        if (!SingleToken(t) || t.starts_with("Not-"))
             return true;
         for (const auto& [i, q] : HyphenatedQualities)
             if (q == t)
@@ -137,7 +132,7 @@ TEST(Lcm6, SingleHyphenatedTokensAreLabelsNegationsOrNamedQualities)
     for (int i = 1; i <= 1954; ++i) {
         if (!SingleToken(t[i]) || t[i].find('-') == std::string::npos || labels.count(i))
             continue;
-        EXPECT_TRUE((i <= 978 && StartsWith(t[i], "Not-")) || HyphenatedQualities.count(i))
+        EXPECT_TRUE((i <= 978 && t[i].starts_with("Not-")) || HyphenatedQualities.count(i))
             << i << ": " << t[i];
     }
 }

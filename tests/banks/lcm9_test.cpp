@@ -27,11 +27,6 @@ std::vector<std::string> Words(const std::string& text)
     return out;
 }
 
-bool StartsWith(const std::string& text, const std::string& lead)
-{
-    return text.compare(0, lead.size(), lead) == 0;
-}
-
 TEST(Lcm9, LayoutFormAndQuotedEntries)
 {
     BankLayout L;
@@ -168,15 +163,15 @@ TEST(Lcm9, NoConversationSentences)
         words += n;
         EXPECT_TRUE(seen.insert(t[i]).second) << "repeated";
         EXPECT_FALSE(elsewhere.count(t[i]));
-        if (StartsWith(t[i], "You must ")) {
+        if (t[i].starts_with("You must ")) {
             ++youMust;
-            never = never || StartsWith(t[i], "You must never ");
-            always = always || StartsWith(t[i], "You must always ");
+            never = never || t[i].starts_with("You must never ");
+            always = always || t[i].starts_with("You must always ");
         }
         if (t[i].find("cannot continue") != std::string::npos) {
             ++cannotContinue;
-            EXPECT_TRUE(StartsWith(t[i], "The conversation cannot continue when ") ||
-                        StartsWith(t[i], "Conversation cannot continue when "));
+            EXPECT_TRUE(t[i].starts_with("The conversation cannot continue when ") ||
+                        t[i].starts_with("Conversation cannot continue when "));
         }
     }
     EXPECT_EQ(seen.size(), 104u);

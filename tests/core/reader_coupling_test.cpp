@@ -90,9 +90,9 @@ TEST(WindowContract, NoFolderIncludesAWindowItDoesNotOwn)
         {"platform", {"write/", "reader/", "core/", "engine/"}},
     };
     for (const Rule& rule : rules) {
+        // A folder that is not there would pass unread: it fails instead.
         const fs::path folder = fs::path(KVR_SOURCE_DIR) / rule.Folder;
-        if (!fs::exists(folder))
-            continue;
+        ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace kvr {
 namespace {
 
@@ -211,25 +214,34 @@ TEST_F(MatrixFileTest, ALookUpReadsWhatReadingThroughReads)
     damaged.replace(damaged.find("message 3") - 40, 30, std::string(30, 'x'));
 
     // What a look-up leaves: the first item's text, or the error's number.
-    auto lookUp = [](bool baseline, const char* kind, int n) {
-        SetMatrixBaseline(baseline);
+    auto outcome = [](const std::function<void()>& lookUp) {
         try {
-            FindMatrix(kind, n);
+            lookUp();
             return Engine.ItemText[1];
         } catch (const KvrError& e) {
             return "error " + std::to_string(e.Number());
         }
     };
+    // Reading the file from its start through to record r (0: Message 1).
+    auto readThrough = [](const std::string& file, int record) {
+        ValueReader f(file);
+        for (int i = 0; i <= record; ++i)
+            ReadMatrix(f);
+    };
+    struct Case {
+        const char* Kind;
+        int N, Record;
+    };
+    const Case cases[] = {{"Message", 1, 0}, {"Message", 2, 1}, {"Message", 4, 3},
+                          {"Section", 2, 5}, {"Section", 9, 5}, {"Message", 3, 2}};
     const std::string* files[] = {&whole, &changed, &damaged, &whole};
     for (const std::string* file : files) {
         test::WriteFile(InstallPath("/exe/Kvr41.mtx"), *file);
-        for (auto [kind, n] : {std::pair{"Message", 1}, {"Message", 2}, {"Message", 4}, {"Section", 2},
-                               {"Section", 9}, {"Message", 3}}) {
-            const std::string through = lookUp(true, kind, n);
-            EXPECT_EQ(lookUp(false, kind, n), through) << kind << " " << n;
+        for (const Case& c : cases) {
+            const std::string through = outcome([&] { readThrough(*file, c.Record); });
+            EXPECT_EQ(outcome([&] { FindMatrix(c.Kind, c.N); }), through) << c.Kind << " " << c.N;
         }
     }
-    SetMatrixBaseline(false);
     test::WriteFile(InstallPath("/exe/Kvr41.mtx"), changed);
     FindMatrix("Message", 1);
     EXPECT_EQ(Engine.ItemText[1], "changed 1");

@@ -239,28 +239,17 @@ protected:
 std::vector<std::string> Paragraphs(const std::string& shown)
 {
     std::vector<std::string> paragraphs;
-    std::size_t at = 0;
-    while (at < shown.size()) {
-        const std::size_t end = shown.find("\r\n", at);
-        if (end == std::string::npos)
-            return {};
-        const std::size_t text = std::min(shown.find_first_not_of('\t', at), end);
-        paragraphs.push_back(shown.substr(text, end - text));
-        at = end + 2;
-    }
+    for (const std::string& line : test::EndedLines(shown))
+        paragraphs.push_back(line.substr(std::min(line.find_first_not_of('\t'), line.size())));
     return paragraphs;
 }
 
-// Tabs at the start of each line of a shown text.
+// Tabs at the start of each line of a shown text that ends with CR LF.
 std::vector<int> LineTabs(const std::string& shown)
 {
     std::vector<int> tabs;
-    for (std::size_t at = 0; at < shown.size();) {
-        const std::size_t end = std::min(shown.find("\r\n", at), shown.size());
-        const std::size_t first = std::min(shown.find_first_not_of('\t', at), end);
-        tabs.push_back(static_cast<int>(first - at));
-        at = end + 2;
-    }
+    for (const std::string& line : test::EndedLines(shown))
+        tabs.push_back(static_cast<int>(std::min(line.find_first_not_of('\t'), line.size())));
     return tabs;
 }
 

@@ -149,22 +149,6 @@ protected:
     }
 };
 
-// The lines of a shown text, each without its CR LF. Empty when the text does
-// not end with CR LF.
-std::vector<std::string> Lines(const std::string& shown)
-{
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < shown.size()) {
-        const std::size_t end = shown.find("\r\n", at);
-        if (end == std::string::npos)
-            return {};
-        lines.push_back(shown.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 int Tabs(const std::string& line)
 {
     const std::size_t first = line.find_first_not_of('\t');
@@ -256,7 +240,7 @@ TEST_F(HelpLibraryText, EachTextIsTabLedLinesEndingCrLfPaddedWithBlanks)
         // Blanks pad the text to the width: what follows the last CR LF is
         // blanks only, or the text would not end with CR LF.
         EXPECT_EQ(stored.size(), static_cast<std::size_t>(HelpTextWidth)) << Where(j);
-        const std::vector<std::string> lines = Lines(shown);
+        const std::vector<std::string> lines = test::EndedLines(shown);
         ASSERT_FALSE(lines.empty()) << Where(j) << ": the last line does not end with CR LF";
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const std::string& line = lines[k];
@@ -280,7 +264,7 @@ TEST_F(HelpLibraryText, EachTextHasItsStatedLengthAndLayout)
         const std::string shown = Shown(j);
         EXPECT_EQ(static_cast<int>(shown.size()), stated.length) << Where(j) << " has the wrong length";
         int count[4] = {0, 0, 0, 0};
-        for (const std::string& line : Lines(shown))
+        for (const std::string& line : test::EndedLines(shown))
             ++count[std::min(Tabs(line), 3)];
         if (stated.items == kLevelsUnstated) {
             EXPECT_EQ(count[1] + count[2], stated.paragraphs) << Where(j) << ": lines";
@@ -326,7 +310,7 @@ TEST_F(HelpLibraryText, TheFunctionKeyTextListsBothWindowsKeysVerbatim)
         "\t\t\tPage-ArrowDown = Next, Earlier",
         "\t\t\tEsc = Cancel",
     };
-    const std::vector<std::string> lines = Lines(Shown(54));
+    const std::vector<std::string> lines = test::EndedLines(Shown(54));
     ASSERT_EQ(lines.size(), listed.size() + 1) << Where(54);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), listed);
 }
@@ -367,7 +351,7 @@ TEST_F(HelpLibraryText, AfterANameAndItsDashTheTextGoesOnInASmallLetter)
 {
     const std::string dash = " \x97 ";
     for (int j : Written()) {
-        for (const std::string& line : Lines(Shown(j))) {
+        for (const std::string& line : test::EndedLines(Shown(j))) {
             const std::size_t at = line.find(dash);
             if (at == std::string::npos || at + dash.size() >= line.size())
                 continue;

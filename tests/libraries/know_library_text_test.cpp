@@ -224,18 +224,6 @@ constexpr int kLongestEntry = 113;
 // ‘ ’ “ ” and the em dash.
 constexpr std::string_view kTypographic = "\x91\x92\x93\x94\x97";
 
-// The lines of a shown text without their CR LF; what follows the last CR LF
-// (nothing, in a text of the right form) is the last element.
-std::vector<std::string_view> Lines(std::string_view shown)
-{
-    std::vector<std::string_view> lines;
-    std::size_t at = 0;
-    for (std::size_t end; (end = shown.find("\r\n", at)) != std::string_view::npos; at = end + 2)
-        lines.push_back(shown.substr(at, end - at));
-    lines.push_back(shown.substr(at));
-    return lines;
-}
-
 std::size_t LeadingTabs(std::string_view line)
 {
     const std::size_t tabs = line.find_first_not_of('\t');
@@ -244,7 +232,7 @@ std::size_t LeadingTabs(std::string_view line)
 
 std::string Layout(std::string_view shown)
 {
-    std::vector<std::string_view> lines = Lines(shown);
+    std::vector<std::string> lines = test::Lines(shown);
     lines.pop_back();
     std::string layout;
     for (std::string_view line : lines)
@@ -334,7 +322,7 @@ TEST_F(KnowLibraryText, EachTextHasTheStoredForm)
         if (slot.size() != static_cast<std::size_t>(KnowTextWidth))
             problems.push_back(Entry(j) + "slot of " + std::to_string(slot.size()) + " characters");
         // Only blanks may follow the last CR LF: the padding.
-        const std::vector<std::string_view> lines = Lines(Text(j));
+        const std::vector<std::string> lines = test::Lines(Text(j));
         if (!lines.back().empty())
             problems.push_back(Entry(j) + "does not end with CR LF before its padding");
         for (std::size_t n = 0; n + 1 < lines.size(); ++n) {

@@ -69,9 +69,10 @@ TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
             for (const auto& e : fs::directory_iterator(Path("exe")))
                 if (e.path().filename() != "Kvrmain") {
                     newFile = e.path().filename().string();
-                    if (step == FileStep::Write)
+                    if (step == FileStep::Write) {
                         EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all,
                                   fs::perms::owner_read | fs::perms::owner_write);
+                    }
                 }
             if (step == failing)
                 Raise(Err::DiskFull);
@@ -85,8 +86,9 @@ TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
         SetFileStepHook(nullptr);
         EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "old program");
         EXPECT_EQ(Names("exe"), std::vector<std::string>{"Kvrmain"});
-        if (failing != FileStep::Create)
+        if (failing != FileStep::Create) {
             EXPECT_EQ(newFile.rfind(".Kvrmain.", 0), 0u) << newFile;
+        }
     }
 }
 
