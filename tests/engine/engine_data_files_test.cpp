@@ -460,9 +460,11 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         EXPECT_EQ(text.find("  "), std::string::npos);
         for (const char* mark : {" .", " ?", " ,", "..", ",.", ",?", "- ", "-.", "-?", "-,"})
             EXPECT_EQ(text.find(mark), std::string::npos) << "\"" << mark << "\"";
-        for (std::size_t at = 2; at + 2 < text.size(); ++at)
-            if ((text[at] == '.' || text[at] == '?') && text[at + 1] == ' ')
+        for (std::size_t at = 2; at + 2 < text.size(); ++at) {
+            if ((text[at] == '.' || text[at] == '?') && text[at + 1] == ' ') {
                 EXPECT_FALSE(Lower(text[at + 2])) << "a sentence starts in lower case at " << at;
+            }
+        }
         for (const std::string& label : labels) {
             std::size_t at = text.find(label);
             bool whole = at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&

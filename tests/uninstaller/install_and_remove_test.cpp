@@ -168,7 +168,7 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, InstallAndRemove, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace kvr

@@ -328,7 +328,7 @@ const Guard guards[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Uninstaller, UninstallerGuard, ::testing::ValuesIn(guards),
-                         [](const ::testing::TestParamInfo<Guard>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Guard>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace kvr
