@@ -262,6 +262,27 @@ TEST_F(DialogueLibraryTest, AgeLimitDeletesOldestPairsButNeverTheLast)
     }
 }
 
+// The listing after a Save spares the Dialogue just saved, though it is the
+// oldest (a resumed Dialogue keeps its first date) and past both limits;
+// the limits take the next oldest instead.
+TEST_F(DialogueLibraryTest, TheListingAfterASaveSparesTheDialogueJustSaved)
+{
+    Settings.MaxDialogueDays = 21;
+    Settings.MaxDialogueFiles = 2;
+    const std::string saved = MakeDialogueName(HoursBefore(now_, 40 * 24));
+    const std::string older = MakeDialogueName(HoursBefore(now_, 30 * 24));
+    const std::string recent = MakeDialogueName(HoursBefore(now_, 2 * 24));
+    for (const std::string& n : {saved, older, recent})
+        SavePair(n);
+    ListDialogueLibrary(saved);
+    EXPECT_EQ(Published(), (std::vector<std::string>{saved, recent}));
+    EXPECT_TRUE(fs::exists(home_.Install("/dlg/" + saved)));
+    EXPECT_FALSE(fs::exists(home_.Install("/dlg/" + older)));
+    // Any other listing applies the limits to it as to any pair.
+    ListDialogueLibrary();
+    EXPECT_EQ(Published(), std::vector<std::string>{recent});
+}
+
 TEST_F(DialogueLibraryTest, FileLimitDeletesTheOldestPairOnly)
 {
     Settings.MaxDialogueFiles = 30;
