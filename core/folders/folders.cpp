@@ -7,32 +7,23 @@ namespace kvr {
 
 FolderState Folders;
 
-namespace {
-
-std::string WithTrailingSlash(std::string p)
-{
-    if (p.empty() || p.back() != '/')
-        p += '/';
-    return p;
-}
-
-}  // namespace
-
 std::string GetSpecialFolder(int csidl)
 {
     return SpecialFolderPath(csidl);
 }
 
-// Unlike the platform the program was designed for, these paths are not
-// upper-cased: file names are case-sensitive here.
+// The "Windows folder" is the vendor folder in the data home; the "System
+// folder" is its "runtime" folder. Unlike the platform the program was
+// designed for, these paths are not upper-cased: file names are
+// case-sensitive here. Each ends with '/'.
 std::string GetWindowsDir()
 {
-    return WithTrailingSlash(WindowsDirectory());
+    return DataHome() + "/" + InstalledName::VendorFolder + "/";
 }
 
 std::string GetSystemDir()
 {
-    return WithTrailingSlash(SystemDirectory());
+    return GetWindowsDir() + "runtime/";
 }
 
 void InitFolders()

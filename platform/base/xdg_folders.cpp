@@ -94,14 +94,4 @@ std::vector<std::string> XdgBaseFolders()
     return folders;
 }
 
-std::string WindowsDirectory()
-{
-    return DataHome() + "/Corvane Technology/";
-}
-
-std::string SystemDirectory()
-{
-    return WindowsDirectory() + "runtime/";
-}
-
 }  // namespace kvr

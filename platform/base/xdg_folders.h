@@ -21,10 +21,6 @@ std::string NormalFolder(const std::string& path);
 
 // The folder's path without a trailing separator, or "" when there is none.
 std::string SpecialFolderPath(int csidl);
-// The "Windows folder": $XDG_DATA_HOME/Corvane Technology, with a trailing '/'.
-std::string WindowsDirectory();
-// The "System folder": the Windows folder plus "runtime", with a trailing '/'.
-std::string SystemDirectory();
 // $XDG_DATA_HOME, or ~/.local/share when unset or relative; relative itself
 // only when HOME is.
 std::string DataHome();
