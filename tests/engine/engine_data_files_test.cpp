@@ -3,7 +3,7 @@
 // back mechanically.
 #include "banks/banks.h"
 #include "core/folders/folders.h"
-#include "data/compiler/engine_source.h"
+#include "tools/datac/engine_source.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
 #include "engine/seeds.h"

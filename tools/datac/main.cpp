@@ -7,7 +7,7 @@
 //                                               compilation
 //   kvr_datac --dump <file>                     writes every bank entry with
 //                                               its block and index
-#include "data/compiler/engine_source.h"
+#include "tools/datac/engine_source.h"
 #include "platform/base/cp1252.h"
 
 #include <algorithm>

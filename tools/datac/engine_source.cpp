@@ -1,4 +1,4 @@
-#include "data/compiler/engine_source.h"
+#include "tools/datac/engine_source.h"
 
 #include "banks/banks.h"
 #include "platform/base/cp1252.h"
