@@ -287,7 +287,7 @@ void ReadWindow::SearchBoxClick()
 // Enter runs a step, and never reaches the box.
 void ReadWindow::SearchBoxKeyPress(int& keyAscii)
 {
-    if (keyAscii != '\r')
+    if (keyAscii != Typed::Enter)
         return;
     keyAscii = 0;
     const std::string caption = cmdSearch.Caption();

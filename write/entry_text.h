@@ -13,13 +13,6 @@ inline constexpr char ClosingMark = '\x94';
 // What the Entry box holds before the user types: a Tab and the opening mark.
 inline const std::string EntryFrame = std::string("\t") + OpeningMark;
 
-// Characters the Entry box and the idea list act on, as KeyPress gives them.
-namespace Typed {
-constexpr int Backspace = 8;
-constexpr int Tab = 9;
-constexpr int Enter = 13;
-}  // namespace Typed
-
 // What the Response box shows while the engine composes.
 inline constexpr const char* ProcessingText = "Processing . . .";
 

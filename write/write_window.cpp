@@ -225,7 +225,7 @@ void WriteWindow::ConnectHandlers()
     // runs (or the full view is shown) it goes no further. The Esc that
     // acted at KeyDown types nothing into the box that has the focus.
     form.KeyPress = [this](int& c) {
-        if (c == 27 && escSwallowed_) {
+        if (c == Typed::Escape && escSwallowed_) {
             escSwallowed_ = false;
             c = 0;
             return;

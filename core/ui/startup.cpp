@@ -57,7 +57,7 @@ void StartupErrorReport(int n)
         text = "Windows cannot load the Corvane Ismerel because it has insufficient available memory." + CrLf2 +
                "The immediate solution is to close one or more open programs. However, we recommend that you "
                "clear your computer's memory by closing all open programs, then exiting and restarting Windows.";
-    } else if (n == 35) {
+    } else if (n == Err::UndefinedProcedure) {
         title = "System Conflict, Error 35 -- Close Programs and Restart Windows";
         text = "A system conflict has occurred between Windows and the Corvane Ismerel program." + CrLf2 +
                "This is probably due to a memory conflict with a running program, most likely an unnecessary "

@@ -10,6 +10,7 @@ constexpr int InvalidCall = 5;
 constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
 constexpr int SubscriptOutOfRange = 9;
+constexpr int UndefinedProcedure = 35;  // reported at start-up as a system conflict
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEnd = 62;

@@ -56,6 +56,15 @@ constexpr int F1 = 112;  // F1 + n - 1 for Fn, up to F12 = 123
 constexpr int F12 = 123;
 }  // namespace Key
 
+// Characters of KeyPress that are keys rather than text: their
+// Windows-1252 codes (the same numbers as the keys' virtual-key codes).
+namespace Typed {
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+}  // namespace Typed
+
 // (button, shift, x, y): x and y in twips within the control. MouseMove
 // gives the buttons held down (Mouse::Left | Mouse::Right ...).
 using MouseHandler = std::function<void(int button, int shift, float x, float y)>;

@@ -98,12 +98,12 @@ int KeyAscii(const QKeyEvent* e)
     if (m & Qt::AltModifier)
         return 0;
     switch (e->key()) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return Typed::Backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab: return Typed::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return Typed::Enter;
+    case Qt::Key_Escape: return Typed::Escape;
     default: break;
     }
     if (m & Qt::ControlModifier) {
@@ -137,7 +137,9 @@ bool ClickDefaultOrCancel(Form* form, int keyAscii)
 {
     if (!form)
         return false;
-    CommandButton* target = keyAscii == 13 ? form->DefaultButton() : keyAscii == 27 ? form->CancelButton() : nullptr;
+    CommandButton* target = keyAscii == Typed::Enter    ? form->DefaultButton()
+                            : keyAscii == Typed::Escape ? form->CancelButton()
+                                                        : nullptr;
     if (!target || !target->Widget()->isEnabled())  // a button in a disabled panel takes no key
         return false;
     if (target->Click)

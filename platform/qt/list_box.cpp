@@ -119,11 +119,11 @@ private:
         e->accept();
         if (!alive || k.Refused)
             return;
-        if (k.KeyAscii == 9 && k.KeyCode != 0) {
+        if (k.KeyAscii == Typed::Tab && k.KeyCode != 0) {
             QWidget::focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
             return;
         }
-        if (k.KeyAscii == 13 || k.KeyAscii == 27) {
+        if (k.KeyAscii == Typed::Enter || k.KeyAscii == Typed::Escape) {
             ClickDefaultOrCancel(FormOf(this), k.KeyAscii);
             return;
         }
