@@ -115,7 +115,7 @@ void WriteWindow::NewDialogue()
     s.EnterAdvances = true;
     s.EntryRejected = false;
     s.IdeaCount = 0;
-    s.IdeaLengthState = 0;
+    s.IdeaLengthState = IdeaRefusal::None;
     s.FullView = false;
     Exchange.EntryType = EntryCategory::None;
     s.MaxIdeas = 98;

@@ -156,12 +156,12 @@ void WriteWindow::EntryKeyPress(int& c)
             s.InstructionColor = color::Purple;
             lblRem.SetCaption(std::string(caption::TooShortOrLong));
             lblRem.SetVisible(true);
-            s.LengthState = -1;
+            s.LengthState = Length::BelowMinimum;
         } else if (s.TypedCount < s.EntryWarn) {
             s.InstructionText = ReadyInstruction(s.CurMethod);
             s.InstructionColor = color::Black;
             lblRem.SetVisible(false);
-            s.LengthState = 0;
+            s.LengthState = Length::Within;
         } else if (s.TypedCount < s.EntryMax) {
             const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
             s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
@@ -169,21 +169,21 @@ void WriteWindow::EntryKeyPress(int& c)
             s.InstructionColor = color::NearLimit;
             lblRem.SetCaption(std::to_string(wordsLeft));
             lblRem.SetVisible(true);
-            s.LengthState = 0;
+            s.LengthState = Length::Within;
         } else {
             s.InstructionText = "Over the maximum text limit. Delete words until this display status changes. Or "
                                 "click 'Rewrite' to erase the text.";
             s.InstructionColor = color::OverLimit;
             lblRem.SetCaption(std::string(caption::TooShortOrLong));
             lblRem.SetVisible(true);
-            s.LengthState = 1;
+            s.LengthState = Length::AtMaximum;
             if (c != Typed::Backspace)
                 c = 0;
         }
     }
     // Only a typed character brings the Direction back: an Enter after a
     // refused Comment at the Dialogue's limit must still see EntryRejected.
-    if (counted && txtResponse.BackColor() != color::Working && s.LengthState != 1) {
+    if (counted && txtResponse.BackColor() != color::Working && s.LengthState != Length::AtMaximum) {
         s.EntryRejected = false;
         const bool inspiration = s.CurMethod == Method::Converse && !s.DialogueText.empty();
         txtResponse.SetText(inspiration ? s.InspirationText : s.CurrentDirection);

@@ -157,7 +157,7 @@ void WriteWindow::CheckDialogueLength()
 void WriteWindow::RefuseForLength()
 {
     s.EnterAdvances = false;
-    ShowLengthCorrection(s.LengthState == -1);
+    ShowLengthCorrection(s.LengthState == Length::BelowMinimum);
     lblRem.SetVisible(true);
     SetPanelEnabled(cmdClear, true);
 }
@@ -233,7 +233,7 @@ void WriteWindow::ProcessEntryBody()
 
     s.CurEntry = txtMirror.Text();
     s.EnterAdvances = true;
-    if (s.LengthState == -1 || s.LengthState == 1) {
+    if (s.LengthState == Length::BelowMinimum || s.LengthState == Length::AtMaximum) {
         RefuseForLength();
         s.EntryRejected = true;
         return;
@@ -377,7 +377,7 @@ void WriteWindow::PrepareEntry(std::int16_t method)
     lblRemS.SetVisible(false);
     lblRem.SetCaption(std::string(caption::TooShortOrLong));
     lblRem.SetVisible(true);
-    s.LengthState = -1;
+    s.LengthState = Length::BelowMinimum;
     SetPanelEnabled(cmdClear, false);
     SetPanelEnabled(cmdRemove, false);
     cmdRemove.SetCaption(std::string(caption::Edit));

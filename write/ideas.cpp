@@ -75,12 +75,12 @@ void WriteWindow::IdeaKeyPress(int& c)
             s.InstructionColor = color::Purple;
             lblRemS.SetCaption(std::string(caption::TooShortOrLong));
             lblRemS.SetVisible(true);
-            s.LengthState = -1;
+            s.LengthState = Length::BelowMinimum;
         } else if (s.TypedCount < s.EntryWarn) {
             s.InstructionText = "Ready to enter your text. Continue typing, or press 'Enter' to advance.";
             s.InstructionColor = color::Black;
             lblRemS.SetVisible(false);
-            s.LengthState = 0;
+            s.LengthState = Length::Within;
         } else if (s.TypedCount < s.EntryMax) {
             const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
             s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
@@ -88,18 +88,18 @@ void WriteWindow::IdeaKeyPress(int& c)
             s.InstructionColor = color::NearLimit;
             lblRemS.SetCaption(std::to_string(wordsLeft));
             lblRemS.SetVisible(true);
-            s.LengthState = 0;
+            s.LengthState = Length::Within;
         } else {
             s.InstructionText = "Over the maximum text limit. Backspace until this display status changes. Or click "
                                 "'Rewrite' to erase the text.";
             s.InstructionColor = color::OverLimit;
             lblRemS.SetCaption(std::string(caption::TooShortOrLong));
             lblRemS.SetVisible(true);
-            s.LengthState = 1;
+            s.LengthState = Length::AtMaximum;
             if (c != Typed::Backspace)
                 c = 0;
         }
-        if (txtResponse.Text() != s.CurrentDirection && s.LengthState != 1) {
+        if (txtResponse.Text() != s.CurrentDirection && s.LengthState != Length::AtMaximum) {
             txtResponse.SetText(s.CurrentDirection);
             txtResponse.SetBackColor(color::Working);
         }
@@ -110,15 +110,15 @@ void WriteWindow::IdeaKeyPress(int& c)
         c = 0;
         return;
     }
-    if (c != Typed::Enter && s.IdeaLengthState == 2) {
+    if (c != Typed::Enter && s.IdeaLengthState == IdeaRefusal::TooLong) {
         if (c == Typed::Backspace)
-            s.IdeaLengthState = 0;
+            s.IdeaLengthState = IdeaRefusal::None;
         else
             c = 0;
-    } else if (c != Typed::Enter && s.IdeaLengthState == 1) {
+    } else if (c != Typed::Enter && s.IdeaLengthState == IdeaRefusal::TooShort) {
         if (c == Typed::Backspace)
             c = 0;
-        s.IdeaLengthState = 0;
+        s.IdeaLengthState = IdeaRefusal::None;
     }
 
     if (c == Typed::Enter) {
@@ -131,9 +131,9 @@ void WriteWindow::IdeaKeyPress(int& c)
     if (c != Typed::Enter || s.CurMethod != Method::Supposition)
         return;
     c = 0;
-    if (s.IdeaLengthState != 0) {
+    if (s.IdeaLengthState != IdeaRefusal::None) {
         StoreIdea(s.IdeaCount);
-        s.IdeaLengthState = 0;
+        s.IdeaLengthState = IdeaRefusal::None;
     } else if (s.IdeaPhase == kPromptNext) {
         PromptNextIdea(s.IdeaCount);
         return;
@@ -175,7 +175,7 @@ void WriteWindow::StoreIdea(std::int16_t& n)
             idea.pop_back();
     }
     ShowIdeaLengthError(idea);
-    if (s.IdeaLengthState != 0)
+    if (s.IdeaLengthState != IdeaRefusal::None)
         return;
     s.Ideas[static_cast<std::size_t>(n)] = idea;
 
@@ -195,13 +195,13 @@ void WriteWindow::StoreIdea(std::int16_t& n)
 
 void WriteWindow::ShowIdeaLengthError(const std::string& idea)
 {
-    s.IdeaLengthState = 0;
+    s.IdeaLengthState = IdeaRefusal::None;
     if (idea.empty())
-        s.LengthState = -1;
-    if (s.LengthState != -1 && s.LengthState != 1)
+        s.LengthState = Length::BelowMinimum;
+    if (s.LengthState != Length::BelowMinimum && s.LengthState != Length::AtMaximum)
         return;
-    s.IdeaLengthState = s.LengthState == -1 ? 1 : 2;
-    ShowLengthCorrection(s.LengthState == -1);
+    s.IdeaLengthState = s.LengthState == Length::BelowMinimum ? IdeaRefusal::TooShort : IdeaRefusal::TooLong;
+    ShowLengthCorrection(s.LengthState == Length::BelowMinimum);
     lblRemS.SetVisible(true);
     SetPanelEnabled(cmdClear, true);
 }
@@ -218,7 +218,7 @@ void WriteWindow::IdeaListClick()
     SetPanelEnabled(cmdClear, false);
     lblRemS.SetCaption(std::string(caption::TooShortOrLong));
     lblRemS.SetVisible(true);
-    s.IdeaLengthState = 0;
+    s.IdeaLengthState = IdeaRefusal::None;
     txtResponse.SetText(s.CurrentDirection);
     txtResponse.SetBackColor(color::Working);
     SetInstruction("Type your entry again. Then press 'Enter' to continue.", color::Black);

@@ -43,7 +43,7 @@ void WriteWindow::StartMethod(std::int16_t method)
     s.EnterAdvances = true;
     s.IdeaCount = 0;
     // A refused idea of a Supposition left behind does not reach the next.
-    s.IdeaLengthState = 0;
+    s.IdeaLengthState = IdeaRefusal::None;
     ClearEntryType();
     s.EntryRejected = false;
     s.MaxIdeas = 98;
@@ -110,7 +110,7 @@ void WriteWindow::CommitComment()
 {
     s.CurEntry = txtMirror.Text();
     s.EnterAdvances = true;
-    if (s.LengthState == -1 || s.LengthState == 1) {
+    if (s.LengthState == Length::BelowMinimum || s.LengthState == Length::AtMaximum) {
         RefuseForLength();
         return;
     }

@@ -39,6 +39,12 @@ constexpr std::int16_t Added = 1;     // Remove offered
 constexpr std::int16_t NotAdded = 2;  // Keep offered
 }  // namespace Pair
 
+// Where the text typed stands against its method's limits.
+enum class Length { BelowMinimum, Within, AtMaximum };
+
+// Why the last idea was refused, until the next key.
+enum class IdeaRefusal { None, TooShort, TooLong };
+
 // EntryVerdict codes below 1 are refusals.
 namespace Verdict {
 constexpr std::int16_t Valid = 1000;
@@ -78,7 +84,7 @@ struct WriteWindowState {
 
     // The entry being typed and judged.
     std::int16_t EntryVerdict = 0;
-    std::int16_t LengthState = 0;
+    Length LengthState = Length::Within;
     std::int16_t TypedCount = 0;
     bool EnterAdvances = false;
     bool EnterOnlyKey = false;
@@ -99,7 +105,7 @@ struct WriteWindowState {
     // Where the idea being typed begins: just after its prompt, whose place
     // is kept when the prompt is written (an idea may itself hold ">>").
     std::int16_t IdeaEditStart = 0;
-    std::int16_t IdeaLengthState = 0;  // after a refused idea: 1 too short, 2 too long
+    IdeaRefusal IdeaLengthState = IdeaRefusal::None;
 
     // What the window shows.
     std::string CurrentDirection;

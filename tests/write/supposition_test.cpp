@@ -71,14 +71,14 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     EXPECT_EQ(w.s.TypedCount, 2);
     EXPECT_TRUE(w.lblRemS.Visible());
     D().Type("\n");
-    EXPECT_EQ(w.s.IdeaLengthState, 1);
+    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::TooShort);
     EXPECT_EQ(w.s.IdeaCount, 1);
     EXPECT_EQ(w.txtResponse.Text().rfind(">> Your entry is too short.", 0), 0u);
     EXPECT_EQ(w.txtAnalyze.Text(), list + "ab");
     // After a too-short refusal the first Backspace is dropped.
     D().Type("\b");
     EXPECT_EQ(w.txtAnalyze.Text(), list + "ab");
-    EXPECT_EQ(w.s.IdeaLengthState, 0);
+    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::None);
 
     // The caret keys keep to the idea.
     const int start = static_cast<int>(list.size());
@@ -241,9 +241,9 @@ TEST_F(Supposition, RefusedIdeaDoesNotReachTheNextSupposition)
     WriteWindow& w = Load();
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("ab");
-    ASSERT_EQ(w.s.IdeaLengthState, 1);
+    ASSERT_EQ(w.s.IdeaLengthState, IdeaRefusal::TooShort);
     D().Click("cmdConverse");
-    EXPECT_EQ(w.s.IdeaLengthState, 0);
+    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::None);
     EXPECT_FALSE(w.txtAnalyze.Visible());
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     EXPECT_EQ(w.txtAnalyze.Text(), Heading + Prompt(1));

@@ -316,11 +316,11 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     D().Type(std::string(18, 'a'));
     EXPECT_TRUE(w.lblRem.Visible());
     EXPECT_EQ(w.lblRem.Caption(), "X");
-    EXPECT_EQ(w.s.LengthState, -1);
+    EXPECT_EQ(w.s.LengthState, Length::BelowMinimum);
     EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 128}));
     D().Type("a");  // 19 characters
     EXPECT_FALSE(w.lblRem.Visible());
-    EXPECT_EQ(w.s.LengthState, 0);
+    EXPECT_EQ(w.s.LengthState, Length::Within);
     EXPECT_EQ(w.txtNote.Caption(), "Ready to enter your question or statement. Continue typing, or press 'Enter' to "
                                    "advance the cycle of conversation.");
     D().Type(std::string(92 - 19, 'a'));
@@ -338,7 +338,7 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     D().Type("\n");
     EXPECT_EQ(w.txtResponse.Text().rfind(">> Your entry is too long.", 0), 0u);
     D().Type("\b");
-    EXPECT_EQ(w.s.LengthState, 0);
+    EXPECT_EQ(w.s.LengthState, Length::Within);
     EXPECT_EQ(w.txtMirror.Text().size(), 2u + 140);
 
     // The frame cannot be touched: Home, Backspace at the frame, a key typed
@@ -357,9 +357,9 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     // A Comment's limits: 5 characters are too short, 6 pass.
     D().Click("cmdNotate");
     D().Type("abcde");
-    EXPECT_EQ(w.s.LengthState, -1);
+    EXPECT_EQ(w.s.LengthState, Length::BelowMinimum);
     D().Type("f");
-    EXPECT_EQ(w.s.LengthState, 0);
+    EXPECT_EQ(w.s.LengthState, Length::Within);
 }
 
 // Text reaches the Entry box and the idea list only key by key, where it is
