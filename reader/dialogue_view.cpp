@@ -213,7 +213,7 @@ void ReadWindow::KeepShownDialogueChosen()
 // The Dialogue Library's part of the Index box's click, on row.
 void ReadWindow::DialogueListClick(int row)
 {
-    if (s.SearchMode == 1) {
+    if (s.SearchMode) {
         KeepShownDialogueChosen();
         return;
     }

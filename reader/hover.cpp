@@ -82,7 +82,7 @@ std::optional<std::string> ReadWindow::HoverTextOf(const Panel3D& panel) const
 std::optional<std::string> ReadWindow::SearchHoverText() const
 {
     using namespace read_caption;
-    if (s.SearchMode == 1) {
+    if (s.SearchMode) {
         const std::string& caption = cmdSearch.Caption();
         if (caption == EnterText)
             return "Ready to enter the search text. Then click 'Go' or press 'Enter' to start the search. Or click "
@@ -121,7 +121,7 @@ std::optional<std::string> ReadWindow::WindowHoverText() const
 {
     const bool dialogue = s.CurLibrary == LibraryId::Dialogue;
     std::optional<std::string> text;
-    if (s.SearchMode == 1) {
+    if (s.SearchMode) {
         text = "Change the temporary mode of display. During search, the Read window will make visible both the list "
                "and text boxes.";
     } else if (dialogue || s.IndexLevel == Level::Entries) {

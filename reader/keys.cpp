@@ -14,7 +14,7 @@ void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
     switch (keyCode) {
     case Key::Return:
         // In search mode Enter belongs to the Search box.
-        if (s.SearchMode == 0 && cmdSelect.Enabled()) {
+        if (!s.SearchMode && cmdSelect.Enabled()) {
             keyCode = 0;
             SelectClick();
         }
@@ -27,7 +27,7 @@ void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
         break;
     case Key::Space:
         // In search mode a blank is typed into the Search box.
-        if (s.SearchMode == 0) {
+        if (!s.SearchMode) {
             keyCode = 0;
             WindowClick();
         }

@@ -153,7 +153,7 @@ void ReadWindow::WindowClick()
 {
     hover.EndHint();
     const bool index = IsIndexShown();
-    if (index && s.SearchMode == 1) {
+    if (index && s.SearchMode) {
         MsgBox("When entering the search mode, the window is automatically set in the split-view mode. Once a "
                "selection is made, the text is shown in its saved window mode. Only text that is found during a "
                "search can be expanded into the window.",
@@ -180,7 +180,7 @@ void ReadWindow::WindowClick()
         mode = mode == WindowMode::Split ? WindowMode::Expanded : WindowMode::Split;
     ApplyWindowMode(mode);
     ScrollIndex();
-    if (s.SearchMode == 1)
+    if (s.SearchMode)
         txtSearch.SetFocus();
 }
 

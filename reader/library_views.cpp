@@ -223,7 +223,7 @@ void ReadWindow::LibraryListClick(int row)
                     std::to_string(library.SectionEnd[static_cast<std::size_t>(position)] + 1) + "/" +
                     std::to_string(library.LastEntry + 1) + " -- " + ShownHeading(library.EntryHead[entry]));
     s.ShownText = EntryShownText(library, s.ListPos);
-    if (s.SearchMode == 1)
+    if (s.SearchMode)
         return;
     txtSpin.SetText(s.ShownText);
     SetViewState(ViewState::Content);
@@ -292,7 +292,7 @@ void ReadWindow::SelectClick()
         // Search mode ends. What the search found stays on show; with
         // nothing found the index comes back (in the Dialogue Library only
         // when no Dialogue was open).
-        SetSearchMode(0);
+        SetSearchMode(false);
         if (s.ListPos >= 0)
             List1.SetListIndex(-1);
         txtSpin.SetSelLength(0);

@@ -134,8 +134,8 @@ void ReadWindow::OpenLibrary()
         const float height = IsSplitLayout() ? Display.SplitListHeight[size] : Display.FullListHeight[size];
         List1.Move(List1.Left(), List1.Top(), List1.Width(), height * Display.DisplayScale);
     }
-    s.SearchMode = 0;
-    SetSearchMode(0);
+    s.SearchMode = false;
+    SetSearchMode(false);
     s.ListPos = -1;
     s.SearchCount = 0;
     s.IndexLevel = Level::Sections;

@@ -69,7 +69,7 @@ struct ReadWindowState {
     std::array<std::string, MaxDialogueRanks + 1> DialogueLine;  // the Index box line, by rank
 
     // Search mode.
-    std::int16_t SearchMode = 0;
+    bool SearchMode = false;
     std::string SearchText;         // the Search box's text
     std::int32_t SearchPos = 0;     // 1-based position of the last instance, 0 none
     std::int16_t SearchIndex = 0;   // the entry, or the Index box row, searched

@@ -138,7 +138,7 @@ void ReadWindow::KeepFocusInSink()
 {
     if (Program.RunState == Run::Closing || ReaderCoupling.ReaderState == Reader::Closed)
         return;
-    if (s.SearchMode == 0)
+    if (!s.SearchMode)
         txtCursor.SetFocus();
     else if (txtSearch.Enabled())
         txtSearch.SetFocus();

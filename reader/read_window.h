@@ -75,7 +75,7 @@ public:
 
     // The panels of a view state, and the Search panel and box.
     void SetViewState(std::int16_t state);
-    void SetSearchMode(std::int16_t mode);
+    void SetSearchMode(bool on);
     void SetSearchButton(std::int16_t state);
 
     // The Dialogue Library. Positions are 1-based Index box rows.

@@ -94,12 +94,12 @@ void ReadWindow::SearchClick()
     const std::string caption = cmdSearch.Caption();
     if (caption == EnterText)
         txtSearch.SetFocus();
-    if (caption == NewSearch && s.SearchMode == 1) {
-        s.SearchMode = 0;
+    if (caption == NewSearch && s.SearchMode) {
+        s.SearchMode = false;
         txtSpin.SetSelLength(0);
     }
-    if (s.SearchMode == 0) {
-        SetSearchMode(1);
+    if (!s.SearchMode) {
+        SetSearchMode(true);
         SetViewState(ViewState::Search);
     } else {
         if (caption == Go || caption == NextInstance)

@@ -101,16 +101,13 @@ void ReadWindow::SetSearchButton(std::int16_t state)
 
 // Search mode on begins a new search; off, the Search box is disabled and
 // greyed with its notice, and the Search panel reads "Search" again.
-void ReadWindow::SetSearchMode(std::int16_t mode)
+void ReadWindow::SetSearchMode(bool on)
 {
-    if (mode == 1) {
-        s.SearchMode = 1;
+    s.SearchMode = on;
+    if (on) {
         EnterSearchMode();
         return;
     }
-    if (mode != 0)
-        return;
-    s.SearchMode = 0;
     txtSearch.SetEnabled(false);
     txtSearch.SetForeColor(read_color::SearchOffText);
     txtSearch.SetText(std::string(read_caption::SearchNotActive));
