@@ -282,7 +282,16 @@ const char* const kRefusedWords[] = {
     "recognize what is most meaningful", "refuse to let your subject change",
     // orders to understand, and the odd or presumptuous small phrasings
     "understand why you hold", "understand how you can", "investigate your longings", "remember a loyal",
-    "be sensible", "imagine thinking deeply", "reason and nature", "never measure your power"};
+    "be sensible", "imagine thinking deeply", "reason and nature", "never measure your power",
+    // cold refusals, curt orders, a "your" out of place, and the remarks
+    // that say the conversation cannot go on or reprimand the user
+    "cannot be given", "cannot be made explicit", "must be withheld", "reveal what you truly want",
+    "reveal what you already know",
+    "your desire implied", "your belief implied", "your personal truth behind", "conversation cannot continue",
+    "before you write again", "that assertion", "your assertion", "supposed answers",
+    // stiff, clinical or empty words on a statement or an idea
+    "notions of what is possible", "unexamined assumptions", "is indirectly related to", "is connected with",
+    "may not be the answer you expected", "is associated with"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
