@@ -365,12 +365,6 @@ protected:
         SetRandomState(StartingRandomState);
     }
 
-    // A bank whose loader stores nothing yet.
-    static bool Missing(int bank)
-    {
-        const auto* texts = BankOfBlock(bank);
-        return std::all_of(texts->begin(), texts->end(), [](const std::string& t) { return t.empty(); });
-    }
 
     // The hyphenated and numbered labels of the groups, also in the lower
     // case a continuing phrase has (labels that are plain words, such as
@@ -427,9 +421,6 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
     std::mt19937 random(static_cast<unsigned>(type) * 7919u);
     std::set<std::string> distinct;
     std::map<std::string, int> firstCounts;
-    // Messages that draw on a bank not yet in the program are not checked.
-    std::set<int> missing;
-    int unchecked = 0;
     for (int i = 0; i < kMessagesPerType; ++i) {
         TypeKeys(random);
         GenMessage(type);
@@ -440,22 +431,12 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
 
         // Every element is one of the source's, each phrase one of its own.
         ASSERT_GE(t.SeqLen, 1);
-        bool complete = true;
         for (int k = 1; k <= t.SeqLen; ++k) {
             const Element& e = source_->Elements.at(t.SeqElem[k]);
             ASSERT_EQ(t.BlockOf[t.SeqElem[k]], e.Bank) << e.Name;
             int phrase = PhraseIndexOf(e.Bank, t.SeqElem[k], t.SeqCol[k]);
             EXPECT_NE(std::find(e.Phrases.begin(), e.Phrases.end(), phrase), e.Phrases.end()) << e.Name;
-            if (Missing(e.Bank)) {
-                missing.insert(e.Bank);
-                complete = false;
-            } else {
-                EXPECT_FALSE(BankOfBlock(e.Bank)->at(phrase).empty()) << e.Name;
-            }
-        }
-        if (!complete) {
-            ++unchecked;
-            continue;
+            EXPECT_FALSE(BankOfBlock(e.Bank)->at(phrase).empty()) << e.Name;
         }
         distinct.insert(text);
         if (i < kVarietySample)
@@ -484,22 +465,14 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
     }
     // Generation varies with the typing: many distinct texts, not a handful;
     // the responses to an entry hardly ever repeat.
-    if (unchecked == 0 && type <= kLastEntryType) {
+    if (type <= kLastEntryType) {
         std::string repeated;
         for (const auto& [text, count] : firstCounts)
             if (count > 1)
                 repeated += "\n  " + std::to_string(count) + " x" + text;
         EXPECT_GE(firstCounts.size(), kVarietyMinimum) << "of the first " << kVarietySample << "; repeated:" << repeated;
-    } else if (unchecked < kMessagesPerType) {
-        EXPECT_GT(distinct.size(), (kMessagesPerType - unchecked) / 4u);
-    }
-    if (unchecked > 0) {
-        std::string banks;
-        for (int b : missing)
-            banks += " " + std::to_string(b);
-        GTEST_SKIP() << unchecked << " of " << kMessagesPerType << " messages of type " << type
-                     << " draw on phrase banks whose texts are not in the program yet (" << banks
-                     << " ) and were not checked; the other " << kMessagesPerType - unchecked << " were";
+    } else {
+        EXPECT_GT(distinct.size(), kMessagesPerType / 4u);
     }
 }
 
