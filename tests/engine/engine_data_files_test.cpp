@@ -295,7 +295,8 @@ const char* const kRefusedWords[] = {
     // outside advice to a how question, a statement handed back to its
     // writer, and a vague or presumptuous turn on the user's inner life
     "walking every day", "speaking clearly", "a pleasing home", "expressed in that comment", "illuminates your",
-    "surface and secret desires", "move you first", "cannot evoke", "must always remember"};
+    "surface and secret desires", "move you first", "cannot evoke", "must always remember",
+    "social stance", "take the choice away", "would close a door", "bring to light when"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
