@@ -297,7 +297,8 @@ const char* const kRefusedWords[] = {
     "walking every day", "speaking clearly", "a pleasing home", "expressed in that comment", "illuminates your",
     "surface and secret desires", "move you first", "cannot evoke", "must always remember",
     "social stance", "take the choice away", "would close a door", "bring to light when",
-    "your choice, not your destiny", "neither desire nor money", "sexual energy is"};
+    "your choice, not your destiny", "neither desire nor money", "sexual energy is",
+    "beneath the surface of your experience"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
