@@ -291,7 +291,14 @@ const char* const kRefusedWords[] = {
     "before you write again", "that assertion", "your assertion", "supposed answers",
     // stiff, clinical or empty words on a statement or an idea
     "notions of what is possible", "unexamined assumptions", "is indirectly related to", "is connected with",
-    "may not be the answer you expected", "is associated with"};
+    "may not be the answer you expected", "is associated with",
+    // outside advice to a how question, a statement handed back to its
+    // writer, and a vague or presumptuous turn on the user's inner life
+    "walking every day", "speaking clearly", "a pleasing home", "expressed in that comment", "illuminates your",
+    "surface and secret desires", "move you first", "cannot evoke", "must always remember",
+    "social stance", "take the choice away", "would close a door", "bring to light when",
+    "your choice, not your destiny", "neither desire nor money", "sexual energy is",
+    "beneath the surface of your experience"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
