@@ -22,7 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using kvr::bench::Clock;
+using kvr::bench::Median;
+using kvr::bench::MsSince;
 using kvr::bench::Press;
 using kvr::bench::SendKey;
 using kvr::bench::Type;
@@ -31,11 +33,6 @@ using kvr::bench::WriteForm;
 struct KeyCosts {
     std::vector<double> Handled, Repainted;  // ms
 };
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Types one idea key by key: the cost of each key as the window handles it,
 // and with the repaint it leaves.
@@ -48,12 +45,6 @@ void TimedIdea(const std::string& idea, KeyCosts& costs)
         QCoreApplication::processEvents();
         costs.Repainted.push_back(MsSince(start));
     }
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

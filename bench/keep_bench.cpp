@@ -24,7 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using kvr::bench::Clock;
+using kvr::bench::Median;
 using kvr::bench::SendKey;
 using kvr::bench::Type;
 using kvr::bench::WriteForm;
@@ -55,12 +56,6 @@ private:
 double Ms(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct Costs {

@@ -29,18 +29,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using kvr::bench::Clock;
+using kvr::bench::Median;
+using kvr::bench::MsSince;
 
 // A Dialogue of about n characters: pairs of an entry and a response, each
 // holding the word searched for once; or, as a file put there by other means

@@ -16,12 +16,30 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kvr::bench {
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds since start.
+inline double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The median of the costs measured (ms).
+inline double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 inline QWidget* WriteForm()
 {
