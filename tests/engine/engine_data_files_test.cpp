@@ -462,6 +462,11 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
                 EXPECT_FALSE(Lower(text[at + 2])) << "a sentence starts in lower case at " << at;
             }
         }
+        // No one can be ordered to understand: no sentence opens with the verb.
+        for (std::size_t at = text.find(" Understand "); at != std::string::npos; at = text.find(" Understand ", at + 1)) {
+            const bool opens = at == 1 || text[at - 1] == '.' || text[at - 1] == '?';
+            EXPECT_FALSE(opens) << "a sentence orders the user to understand";
+        }
         for (const std::string& label : labels) {
             std::size_t at = text.find(label);
             bool whole = at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
