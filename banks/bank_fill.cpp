@@ -10,25 +10,41 @@ namespace kvr {
 
 BankState Banks;
 
-const std::vector<std::string>* BankOfBlock(int block)
+namespace {
+
+// The bank of a block 1..14 in `banks`, writable where `banks` is.
+template <typename State>
+auto BankIn(State& banks, int block) -> decltype(&banks.Lcm1)
 {
     switch (block) {
-    case 1: return &Banks.Lcm1;
-    case 2: return &Banks.Lcm2;
-    case 3: return &Banks.Lcm3;
-    case 4: return &Banks.Lcm4;
-    case 5: return &Banks.Lcm5;
-    case 6: return &Banks.Lcm6;
-    case 7: return &Banks.Lcm7;
-    case 8: return &Banks.Lcm8;
-    case 9: return &Banks.Lcm9;
-    case 10: return &Banks.Lcm10;
-    case 11: return &Banks.Lcm11;
-    case 12: return &Banks.Lcm12;
-    case 13: return &Banks.Lcm13;
-    case 14: return &Banks.Lcm14;
+    case 1: return &banks.Lcm1;
+    case 2: return &banks.Lcm2;
+    case 3: return &banks.Lcm3;
+    case 4: return &banks.Lcm4;
+    case 5: return &banks.Lcm5;
+    case 6: return &banks.Lcm6;
+    case 7: return &banks.Lcm7;
+    case 8: return &banks.Lcm8;
+    case 9: return &banks.Lcm9;
+    case 10: return &banks.Lcm10;
+    case 11: return &banks.Lcm11;
+    case 12: return &banks.Lcm12;
+    case 13: return &banks.Lcm13;
+    case 14: return &banks.Lcm14;
     default: return nullptr;
     }
+}
+
+}  // namespace
+
+const std::vector<std::string>* BankOfBlock(const BankState& banks, int block)
+{
+    return BankIn(banks, block);
+}
+
+const std::vector<std::string>* BankOfBlock(int block)
+{
+    return BankIn(Banks, block);
 }
 
 const std::array<BankLoader, MaxDataBlocks> BankLoaders = {
@@ -36,9 +52,9 @@ const std::array<BankLoader, MaxDataBlocks> BankLoaders = {
     LoadLcm8, LoadLcm9, LoadLcm10, LoadLcm11, LoadLcm12, LoadLcm13, LoadLcm14,
 };
 
-BankFill::BankFill(std::vector<std::string>& bank, int block, int first) : bank_(bank), next_(first)
+BankFill::BankFill(BankState& banks, int block, int first) : bank_(*BankIn(banks, block)), next_(first)
 {
-    Banks.LcmCount = static_cast<std::int16_t>(block);
+    banks.LcmCount = static_cast<std::int16_t>(block);
     bank_.assign(LcmLastIndex[block] + 1, std::string());
 }
 
@@ -77,11 +93,11 @@ BankFill& BankFill::AddStored(std::string cp1252)
     return *this;
 }
 
-const std::vector<std::string>& SourceBank(int block)
+const std::vector<std::string>& SourceBank(BankState& banks, int block)
 {
-    const std::vector<std::string>& bank = *BankOfBlock(block);
+    const std::vector<std::string>& bank = *BankIn(banks, block);
     if (bank.size() != static_cast<std::size_t>(LcmLastIndex[block] + 1))
-        BankLoaders[block - 1]();
+        BankLoaders[block - 1](banks);
     return bank;
 }
 

@@ -14,9 +14,9 @@ namespace kvr {
 
 class BankFill {
 public:
-    // Sets LcmCount to the block and creates the bank with slots 0..last,
-    // all empty; the next slot filled is `first`.
-    BankFill(std::vector<std::string>& bank, int block, int first = 1);
+    // Sets the LcmCount of `banks` to the block and creates its bank of the
+    // block with slots 0..last, all empty; the next slot filled is `first`.
+    BankFill(BankState& banks, int block, int first = 1);
     // Stores one phrase in the next slot.
     BankFill& Add(std::string_view utf8);
     BankFill& Add(std::initializer_list<std::string_view> utf8);
@@ -35,17 +35,19 @@ public:
     BankFill& Repeat(std::span<const std::string_view> utf8, int times);
     // The next slot to be filled.
     int Next() const { return next_; }
+    // The bank as filled so far.
+    const std::vector<std::string>& Bank() const { return bank_; }
 
 private:
     std::vector<std::string>& bank_;
     int next_;
 };
 
-// The bank of an earlier block as its loader fills it, for a bank that
-// stores some of that bank's texts in another form, so the two cannot drift
-// apart. LoadSystem has loaded it already; a bank loaded on its own (as in
-// the tests) has its source loaded first. Call it before making the
-// BankFill of the dependent bank, which sets LcmCount.
-const std::vector<std::string>& SourceBank(int block);
+// The bank of an earlier block in `banks` as its loader fills it, for a
+// bank that stores some of that bank's texts in another form, so the two
+// cannot drift apart. BuildBanks has loaded it already; a bank loaded on its
+// own (as in the tests) has its source loaded first. Call it before making
+// the BankFill of the dependent bank, which sets LcmCount.
+const std::vector<std::string>& SourceBank(BankState& banks, int block);
 
 }  // namespace kvr

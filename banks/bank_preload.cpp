@@ -1,13 +1,18 @@
 #include "banks/bank_preload.h"
 
-#include "banks/banks.h"
-
 namespace kvr {
 
-void RunBankLoaders()
+BankState BuildBanks()
 {
+    BankState banks;
     for (BankLoader load : BankLoaders)
-        load();
+        load(banks);
+    return banks;
+}
+
+void LoadBanks(BankPreload* preload)
+{
+    Banks = BankPreload::TakeOrBuild(preload);
 }
 
 }  // namespace kvr

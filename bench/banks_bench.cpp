@@ -1,5 +1,6 @@
 // Start-up cost of the phrase banks: all fourteen loaders, as the Write
 // window's load runs them.
+#include "banks/bank_preload.h"
 #include "banks/banks.h"
 
 #include <benchmark/benchmark.h>
@@ -9,9 +10,8 @@ namespace {
 void LoadAllBanks(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (auto load : kvr::BankLoaders)
-            load();
-        benchmark::DoNotOptimize(kvr::Banks.Lcm14.data());
+        const kvr::BankState banks = kvr::BuildBanks();
+        benchmark::DoNotOptimize(banks.Lcm14.data());
     }
 }
 BENCHMARK(LoadAllBanks)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,6 @@ int main(int argc, char** argv)
     const bool splash = argc > 1 && std::strcmp(argv[1], "--splash") == 0;
     kvr::bench::ReportWhenShown(splash ? "frmBanner" : "frmMirror", splash);
     kvr::ReaderCoupling.LoadReader = [] { kvr::LoadReadWindow(); };
-    kvr::Main([] { kvr::LoadWriteWindow(); });
+    kvr::Main([&] { kvr::LoadWriteWindow(&banks, &libraries); });
     return kvr::RunMessageLoop();
 }

@@ -12,6 +12,7 @@
 
 namespace kvr {
 
+struct BankPreload;
 class ValueReader;
 
 // Item numbers one matrix cell may hold.
@@ -86,9 +87,11 @@ int MatrixCellOf(int row, int column, int position);
 // Reads the system file into the tables; on failure records the error
 // number in EngineErr and returns.
 void ReadSysFile();
-// Reads the system file and loads the fourteen phrase banks. On any failure
-// shows one box titled "Error LoadSystem" and ends the program.
-void LoadSystem();
+// Reads the system file and loads the fourteen phrase banks: those
+// `preload` built beside the start when the main program hands one,
+// otherwise built here. On any failure shows one box titled
+// "Error LoadSystem" and ends the program.
+void LoadSystem(BankPreload* preload = nullptr);
 
 // Makes Message matrix n ("Message") or Section matrix n ("Section") the
 // current matrix. Raises the reading errors, 1002 for a malformed record and

@@ -189,7 +189,7 @@ void ReadSysFile()
     }
 }
 
-void LoadSystem()
+void LoadSystem(BankPreload* preload)
 {
     int number = 0;
     try {
@@ -198,7 +198,7 @@ void LoadSystem()
             Raise(SysFileFailed);
         if (Engine.SysBlocks > MaxDataBlocks)
             Raise(TooManyBlocks);
-        LoadBanks();
+        LoadBanks(preload);
         if (Banks.LcmCount != Engine.SysBlocks)
             Raise(WrongBankCount);
         return;

@@ -9,6 +9,8 @@
 
 namespace kvr {
 
+struct LibraryPreload;
+
 // One built-in library. A heading with no Tab opens a section; one Tab marks a
 // topic, two Tabs a subtopic. Each text is padded with blanks to the library's
 // fixed width (Windows-1252, one byte a character).
@@ -23,8 +25,9 @@ struct TextLibrary {
     std::vector<std::int16_t> SectionEnd;    // 0..LastEntry: last entry of the entry's section
 };
 
-// One instance, Libraries. Owner: the library loaders and heading indexes
-// (LoadLibraries); read-only afterwards.
+// One instance, Libraries. Owner: LoadLibraries, which assigns it the
+// libraries the loaders filled and the heading indexes indexed; read-only
+// afterwards. The loaders and indexes fill the LibraryState they are given.
 struct LibraryState {
     TextLibrary HelpLibrary;   // Information Library
     TextLibrary KnowLibrary;   // Knowledge Library
@@ -45,28 +48,31 @@ constexpr long MergeLimit = 62000;
 constexpr std::int16_t KindTopic = 0;
 constexpr std::int16_t KindSection = 2;
 
-void LoadHelpLibrary1();  // sets HelpLibrary.LastEntry to 174, fills entries 0..68
-void LoadHelpLibrary2();  // entries 69..145
-void LoadHelpLibrary3();  // entries 146..174
-void LoadKnowLibrary1();  // sets KnowLibrary.LastEntry to 174, fills entries 0..57
-void LoadKnowLibrary2();  // entries 58..115
-void LoadKnowLibrary3();  // entries 116..173
-void LoadKnowLibrary4();  // entry 174
-void LoadAknowLibrary1();  // sets AknowLibrary.LastEntry to 60, fills entries 0..25
-void LoadAknowLibrary2();  // entries 26..51
-void LoadAknowLibrary3();  // entries 52..60
+void LoadHelpLibrary1(LibraryState& libraries);  // sets HelpLibrary.LastEntry to 174, fills entries 0..68
+void LoadHelpLibrary2(LibraryState& libraries);  // entries 69..145
+void LoadHelpLibrary3(LibraryState& libraries);  // entries 146..174
+void LoadKnowLibrary1(LibraryState& libraries);  // sets KnowLibrary.LastEntry to 174, fills entries 0..57
+void LoadKnowLibrary2(LibraryState& libraries);  // entries 58..115
+void LoadKnowLibrary3(LibraryState& libraries);  // entries 116..173
+void LoadKnowLibrary4(LibraryState& libraries);  // entry 174
+void LoadAknowLibrary1(LibraryState& libraries);  // sets AknowLibrary.LastEntry to 60, fills entries 0..25
+void LoadAknowLibrary2(LibraryState& libraries);  // entries 26..51
+void LoadAknowLibrary3(LibraryState& libraries);  // entries 52..60
 
-void IndexHelpLibrary();
-void IndexKnowLibrary();
-void IndexAknowLibrary();
+void IndexHelpLibrary(LibraryState& libraries);
+void IndexKnowLibrary(LibraryState& libraries);
+void IndexAknowLibrary(LibraryState& libraries);
 
 // Raises Err::LibraryIncomplete (1001) when the last heading of the
-// Information or Knowledge Library, or the last Suggestion, is empty.
+// Information or Knowledge Library in Libraries, or the last Suggestion, is
+// empty.
 void CheckLibraries();
 
 // The whole step of the Write window's load: the twelve loaders in their
-// order, the three heading indexes, then CheckLibraries. Takes the work of
-// the LibraryPreload running (libraries/library_preload.h), if any.
-void LoadLibraries();
+// order, the three heading indexes, then CheckLibraries. Takes what
+// `preload` built beside the start (libraries/library_preload.h) when the
+// main program hands one, otherwise builds it here, and assigns it to
+// Libraries and Suggestions before the check.
+void LoadLibraries(LibraryPreload* preload = nullptr);
 
 }  // namespace kvr

@@ -38,14 +38,14 @@ void StoreEntries(TextLibrary& library, std::size_t width, int first, std::span<
     }
 }
 
-void StoreSuggestions(int first, std::span<const SuggestionEntry> entries)
+void StoreSuggestions(SuggestionState& suggestions, int first, std::span<const SuggestionEntry> entries)
 {
     std::size_t j = static_cast<std::size_t>(first);
     for (const SuggestionEntry& entry : entries) {
         std::string suggestion(entry.Title);
         suggestion += "\r\n\t";
         suggestion += entry.Text;
-        Suggestions.SuggestionText.at(j++) = Utf8ToCp1252(suggestion);
+        suggestions.SuggestionText.at(j++) = Utf8ToCp1252(suggestion);
     }
 }
 

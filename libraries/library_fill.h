@@ -34,9 +34,9 @@ struct SuggestionEntry {
     std::string_view Text;
 };
 
-// Stores Suggestions first, first + 1, ... in order, each as the title,
-// CR LF, a Tab and the text.
-void StoreSuggestions(int first, std::span<const SuggestionEntry> entries);
+// Stores Suggestions first, first + 1, ... of `suggestions` in order, each
+// as the title, CR LF, a Tab and the text.
+void StoreSuggestions(SuggestionState& suggestions, int first, std::span<const SuggestionEntry> entries);
 
 // The text left-aligned in a slot of `width` characters: blanks fill the
 // rest, and a longer text is cut at the width.

@@ -4,6 +4,7 @@
 #include "platform/base/errors.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace kvr {
 
@@ -60,19 +61,19 @@ void IndexLibrary(TextLibrary& library)
 
 }  // namespace
 
-void IndexHelpLibrary()
+void IndexHelpLibrary(LibraryState& libraries)
 {
-    IndexLibrary(Libraries.HelpLibrary);
+    IndexLibrary(libraries.HelpLibrary);
 }
 
-void IndexKnowLibrary()
+void IndexKnowLibrary(LibraryState& libraries)
 {
-    IndexLibrary(Libraries.KnowLibrary);
+    IndexLibrary(libraries.KnowLibrary);
 }
 
-void IndexAknowLibrary()
+void IndexAknowLibrary(LibraryState& libraries)
 {
-    IndexLibrary(Libraries.AknowLibrary);
+    IndexLibrary(libraries.AknowLibrary);
 }
 
 void CheckLibraries()
@@ -87,29 +88,34 @@ void CheckLibraries()
         Raise(Err::LibraryIncomplete);
 }
 
-void RunLibraryLoaders()
+BuiltLibraries BuildLibraries()
 {
-    LoadHelpLibrary1();
-    LoadHelpLibrary2();
-    LoadHelpLibrary3();
-    LoadKnowLibrary1();
-    LoadKnowLibrary2();
-    LoadKnowLibrary3();
-    LoadKnowLibrary4();
-    LoadAknowLibrary1();
-    LoadAknowLibrary2();
-    LoadAknowLibrary3();
-    LoadSuggestions1();
-    LoadSuggestions2();
-    IndexHelpLibrary();
-    IndexKnowLibrary();
-    IndexAknowLibrary();
-    CheckLibraries();
+    BuiltLibraries built;
+    LibraryState& libraries = built.Libraries;
+    LoadHelpLibrary1(libraries);
+    LoadHelpLibrary2(libraries);
+    LoadHelpLibrary3(libraries);
+    LoadKnowLibrary1(libraries);
+    LoadKnowLibrary2(libraries);
+    LoadKnowLibrary3(libraries);
+    LoadKnowLibrary4(libraries);
+    LoadAknowLibrary1(libraries);
+    LoadAknowLibrary2(libraries);
+    LoadAknowLibrary3(libraries);
+    LoadSuggestions1(built.Suggestions);
+    LoadSuggestions2(built.Suggestions);
+    IndexHelpLibrary(libraries);
+    IndexKnowLibrary(libraries);
+    IndexAknowLibrary(libraries);
+    return built;
 }
 
-void LoadLibraries()
+void LoadLibraries(LibraryPreload* preload)
 {
-    LibraryPreload::TakeOrRun();
+    BuiltLibraries built = LibraryPreload::TakeOrBuild(preload);
+    Libraries = std::move(built.Libraries);
+    Suggestions = std::move(built.Suggestions);
+    CheckLibraries();
 }
 
 }  // namespace kvr

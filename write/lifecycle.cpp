@@ -33,7 +33,7 @@ int StartTimerInterval(float t0, float now)
     return 3000 - ms > 0 ? static_cast<int>(3000 - ms) : 100;
 }
 
-void WriteWindow::Load()
+void WriteWindow::Load(BankPreload* banks, LibraryPreload* libraries)
 {
     ScaleWriteWindow();
     ScreenSize screen = Screen();
@@ -67,9 +67,9 @@ void WriteWindow::Load()
     InitKeyHistory();
     float t0 = SecondsSinceMidnight();
     SetHourglass(true);
-    LoadSystem();
+    LoadSystem(banks);
     DoEvents();
-    LoadLibraries();
+    LoadLibraries(libraries);
     DoEvents();
     ReaderCoupling.LoadReader();
     ListDialogueLibrary();

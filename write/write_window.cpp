@@ -320,10 +320,10 @@ WriteWindow* WriteWindowInstance()
     return window.get();
 }
 
-void LoadWriteWindow()
+void LoadWriteWindow(BankPreload* banks, LibraryPreload* libraries)
 {
     window = std::make_unique<WriteWindow>();
-    window->Load();
+    window->Load(banks, libraries);
 }
 
 void DestroyWriteWindow()

@@ -21,6 +21,9 @@
 
 namespace kvr {
 
+struct BankPreload;
+struct LibraryPreload;
+
 // Where the Write window's boxes stand in its views, beside the design
 // places (which are those of an entry above its response).
 enum class BoxLayout {
@@ -74,7 +77,7 @@ public:
     void SetEntryLimits(std::int16_t kind);
 
     // Load, start, resize and unload.
-    void Load();
+    void Load(BankPreload* banks, LibraryPreload* libraries);
     void StartTimerTick();
     void FormResize();
     bool FormQueryUnload();
@@ -189,8 +192,10 @@ extern const char* const WritePointerXpm[];
 
 // Loads the Write window (the last step of start-up): scales and centres it,
 // loads the engine, the libraries, the Read window and the Dialogue Library
-// listing, and arms the start timer that shows it.
-void LoadWriteWindow();
+// listing, and arms the start timer that shows it. The main program hands it
+// the preloads of the banks and the libraries it started; without them the
+// banks and libraries are built here.
+void LoadWriteWindow(BankPreload* banks = nullptr, LibraryPreload* libraries = nullptr);
 // The loaded Write window, or nullptr.
 WriteWindow* WriteWindowInstance();
 // Destroys the window without its close handling (tests).

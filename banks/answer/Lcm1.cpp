@@ -1001,10 +1001,10 @@ constexpr Entry kIfAssociate[] = {
 
 }  // namespace
 
-void LoadLcm1()
+void LoadLcm1(BankState& banks)
 {
     // Slots 0 and 1 stay empty: the first group has no header.
-    BankFill fill(Banks.Lcm1, 1, 2);
+    BankFill fill(banks, 1, 2);
 
     AddAll(fill, kAnswers);
 

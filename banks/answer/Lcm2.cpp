@@ -734,9 +734,9 @@ static_assert(Slots(QuestionNames) == 17);
 
 }  // namespace
 
-void LoadLcm2()
+void LoadLcm2(BankState& banks)
 {
-    BankFill fill(Banks.Lcm2, 2);
+    BankFill fill(banks, 2);
 
     fill.Add(" To-a-degree-y");
     AddPhrases(fill, YesDegree);

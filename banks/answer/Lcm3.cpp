@@ -867,9 +867,9 @@ void FocusRun(BankFill& fill, std::string_view verb, const FocusObjects& objects
 
 }  // namespace
 
-void LoadLcm3()
+void LoadLcm3(BankState& banks)
 {
-    BankFill fill(Banks.Lcm3, 3);
+    BankFill fill(banks, 3);
     const std::vector<std::string> directions = DirectionTexts();
 
     fill.AddText("Direction-s");

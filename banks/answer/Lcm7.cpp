@@ -771,9 +771,9 @@ void PutSuggestions(BankFill& fill, std::map<int, std::string>& bySlot, std::spa
 
 }  // namespace
 
-void LoadLcm7()
+void LoadLcm7(BankState& banks)
 {
-    BankFill fill(Banks.Lcm7, 7);
+    BankFill fill(banks, 7);
 
     fill.AddText("Not-experience");
     Expand(fill, " {learner} the {misreading} that cause", {{"misreading", Misreadings}, {"learner", Learners}});

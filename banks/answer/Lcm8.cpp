@@ -109,9 +109,9 @@ void Leads(BankFill& fill, const char* label, const Words& leads, const Words& o
 
 }  // namespace
 
-void LoadLcm8()
+void LoadLcm8(BankState& banks)
 {
-    BankFill fill(Banks.Lcm8, 8);
+    BankFill fill(banks, 8);
 
     const Words askLeads = {"Ask about",         "Shift your attention to", "Explore",  "Examine",  "Investigate",
                             "Open your mind to", "Open your heart to",      "There is", "There is", "There is"};

@@ -67,9 +67,9 @@ void AddWithheld(BankFill& fill, const Wording& w)
 
 // Bank 9: supposition requests, reasons the conversation cannot continue,
 // withheld answers, consider-yes frames and change predicates.
-void LoadLcm9()
+void LoadLcm9(BankState& banks)
 {
-    BankFill fill(Banks.Lcm9, 9);
+    BankFill fill(banks, 9);
 
     fill.Add(" The-request-sup");
     Expand(fill, " To {verb} {object} from your {source}",

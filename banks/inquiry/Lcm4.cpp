@@ -294,9 +294,9 @@ void Concept(BankFill& fill)
 
 }  // namespace
 
-void LoadLcm4()
+void LoadLcm4(BankState& banks)
 {
-    BankFill fill(Banks.Lcm4, 4);
+    BankFill fill(banks, 4);
     IdeaOf(fill);
     YouCan(fill);
     CanYou(fill);

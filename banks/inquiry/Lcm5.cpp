@@ -495,9 +495,9 @@ void AddFeelings(BankFill& fill)
 // Bank 5: focus frames, the subject "I am", dash modals, health adjectives,
 // relationship phrases, leads and topics, beliefs, statement pointers and
 // the two feeling lists.
-void LoadLcm5()
+void LoadLcm5(BankState& banks)
 {
-    BankFill fill(Banks.Lcm5, 5);
+    BankFill fill(banks, 5);
 
     fill.Add(" Focus-concept");
     AddFocusConcept(fill);

@@ -365,9 +365,9 @@ void AddExperienceFrames(BankFill& fill)
 // Bank 6: meaning frames, continuing and change verbs, statement subjects,
 // question openings, unfavourable situations, focus verbs, answer frames,
 // the two quality lists and the experience frames.
-void LoadLcm6()
+void LoadLcm6(BankState& banks)
 {
-    BankFill fill(Banks.Lcm6, 6);
+    BankFill fill(banks, 6);
     AddMeaningFrames(fill);
     AddContinueFrames(fill);
     AddChangeFrames(fill);

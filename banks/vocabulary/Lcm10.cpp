@@ -1105,10 +1105,10 @@ void AddQualified(BankFill& fill)
 
 }  // namespace
 
-void LoadLcm10()
+void LoadLcm10(BankState& banks)
 {
-    BankFill fill(Banks.Lcm10, 10);
-    const std::vector<std::string>& bank = Banks.Lcm10;
+    BankFill fill(banks, 10);
+    const std::vector<std::string>& bank = fill.Bank();
     AddAdvice(fill, bank);
     fill.Repeat(" Only", 2);
     AddPurposeOpeners(fill);

@@ -813,10 +813,10 @@ void AddSayings(BankFill& fill, std::string_view header, const std::vector<std::
 
 }  // namespace
 
-void LoadLcm11()
+void LoadLcm11(BankState& banks)
 {
-    const std::vector<std::string>& bank10 = SourceBank(10);
-    BankFill fill(Banks.Lcm11, 11);
+    const std::vector<std::string>& bank10 = SourceBank(banks, 10);
+    BankFill fill(banks, 11);
 
     fill.Add(" Conceptual");
     AddTwins(fill, bank10, ConceptualSourceFirst, ConceptualSourceLast);

@@ -434,24 +434,19 @@ std::string WithoutArticle(const std::string& stored)
     return " " + word;
 }
 
-const std::vector<std::string>& Stored()
-{
-    return Banks.Lcm12;
-}
-
 // The article forms of the stored entries first..last, in order; `skip` is
 // an entry left without a twin, `forceAn` the entry whose twin keeps "An".
 void AddArticleTwins(BankFill& fill, int first, int last, int skip = 0, int forceAn = 0)
 {
     for (int k = first; k <= last; ++k)
         if (k != skip)
-            fill.AddStored(ArticleForm(Stored()[k], k == forceAn));
+            fill.AddStored(ArticleForm(fill.Bank()[k], k == forceAn));
 }
 
 void AddBareTwins(BankFill& fill, int first, int last)
 {
     for (int k = first; k <= last; ++k)
-        fill.AddStored(WithoutArticle(Stored()[k]));
+        fill.AddStored(WithoutArticle(fill.Bank()[k]));
 }
 
 void AddSayings(BankFill& fill, std::string_view label, const List& sayings)
@@ -637,9 +632,9 @@ void AddPersons(BankFill& fill)
 
 }  // namespace
 
-void LoadLcm12()
+void LoadLcm12(BankState& banks)
 {
-    BankFill fill(Banks.Lcm12, 12);
+    BankFill fill(banks, 12);
 
     AddSayings(fill, " Inspiration7", Inspiration7);
     AddSayings(fill, " Inspiration8", Inspiration8);

@@ -833,9 +833,9 @@ void AddPCommunicatingWith(BankFill& fill)
 
 }  // namespace
 
-void LoadLcm13()
+void LoadLcm13(BankState& banks)
 {
-    BankFill fill(Banks.Lcm13, 13);
+    BankFill fill(banks, 13);
     AddSymbolOf(fill);
     AddCommuniveAndCreative(fill);
     AddSelf(fill);

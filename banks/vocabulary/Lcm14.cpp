@@ -1104,11 +1104,11 @@ void AddAcceptingGroups(BankFill& fill)
 
 }  // namespace
 
-void LoadLcm14()
+void LoadLcm14(BankState& banks)
 {
     // Bank 13 first: the spirit group stores some of its texts.
-    const Bank& lcm13 = SourceBank(13);
-    BankFill fill(Banks.Lcm14, 14);
+    const Bank& lcm13 = SourceBank(banks, 13);
+    BankFill fill(banks, 14);
 
     AddMySpirit(fill, lcm13);
     AddNCommunicatingWith(fill);

@@ -464,10 +464,10 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadAknowLibrary1()
+void LoadAknowLibrary1(LibraryState& libraries)
 {
-    BeginLibrary(Libraries.AknowLibrary, 60, AknowTextWidth);
-    StoreEntries(Libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
+    BeginLibrary(libraries.AknowLibrary, 60, AknowTextWidth);
+    StoreEntries(libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

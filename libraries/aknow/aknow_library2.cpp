@@ -575,9 +575,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadAknowLibrary2()
+void LoadAknowLibrary2(LibraryState& libraries)
 {
-    StoreEntries(Libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -187,9 +187,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadAknowLibrary3()
+void LoadAknowLibrary3(LibraryState& libraries)
 {
-    StoreEntries(Libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.AknowLibrary, AknowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -469,10 +469,10 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadHelpLibrary1()
+void LoadHelpLibrary1(LibraryState& libraries)
 {
-    BeginLibrary(Libraries.HelpLibrary, 174, HelpTextWidth);
-    StoreEntries(Libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
+    BeginLibrary(libraries.HelpLibrary, 174, HelpTextWidth);
+    StoreEntries(libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -607,9 +607,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadHelpLibrary2()
+void LoadHelpLibrary2(LibraryState& libraries)
 {
-    StoreEntries(Libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -209,9 +209,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadHelpLibrary3()
+void LoadHelpLibrary3(LibraryState& libraries)
 {
-    StoreEntries(Libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.HelpLibrary, HelpTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -440,10 +440,10 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadKnowLibrary1()
+void LoadKnowLibrary1(LibraryState& libraries)
 {
-    BeginLibrary(Libraries.KnowLibrary, 174, KnowTextWidth);
-    StoreEntries(Libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
+    BeginLibrary(libraries.KnowLibrary, 174, KnowTextWidth);
+    StoreEntries(libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

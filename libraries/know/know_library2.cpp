@@ -672,9 +672,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadKnowLibrary2()
+void LoadKnowLibrary2(LibraryState& libraries)
 {
-    StoreEntries(Libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

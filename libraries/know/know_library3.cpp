@@ -539,9 +539,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadKnowLibrary3()
+void LoadKnowLibrary3(LibraryState& libraries)
 {
-    StoreEntries(Libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -27,9 +27,9 @@ static_assert(std::size(kEntries) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadKnowLibrary4()
+void LoadKnowLibrary4(LibraryState& libraries)
 {
-    StoreEntries(Libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
+    StoreEntries(libraries.KnowLibrary, KnowTextWidth, kFirst, kEntries);
 }
 
 }  // namespace kvr

@@ -488,10 +488,10 @@ static_assert(std::size(kSuggestions) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadSuggestions1()
+void LoadSuggestions1(SuggestionState& suggestions)
 {
-    Suggestions.SuggestionCount = 289;
-    StoreSuggestions(kFirst, kSuggestions);
+    suggestions.SuggestionCount = 289;
+    StoreSuggestions(suggestions, kFirst, kSuggestions);
 }
 
 }  // namespace kvr

@@ -139,9 +139,9 @@ static_assert(std::size(kSuggestions) == kLast - kFirst + 1);
 
 }  // namespace
 
-void LoadSuggestions2()
+void LoadSuggestions2(SuggestionState& suggestions)
 {
-    StoreSuggestions(kFirst, kSuggestions);
+    StoreSuggestions(suggestions, kFirst, kSuggestions);
 }
 
 }  // namespace kvr

@@ -1,61 +1,62 @@
 #pragma once
 // A piece of the start-up's own work run on a worker thread ahead of the
 // place that needs it, so that it runs beside the work before that place.
-// The place takes it: waits for the worker and meets what the work threw
-// as if the work had run there.
-#include <exception>
-#include <functional>
+// The work builds a value of its own and hands it over through a future
+// (work of type void, as warming the font database, hands over nothing); it
+// writes none of the program's own state. The place takes the value,
+// waiting for the worker, meets what the work threw as if the work had run
+// there, and stores the value where it belongs itself.
+#include <future>
 #include <thread>
+#include <utility>
 
 namespace kvr {
 
+template <typename T>
 class Preload {
 public:
-    // Starts `work` on a worker thread.
-    explicit Preload(std::function<void()> work);
-    // Waits for the worker when nothing took the work.
-    ~Preload();
+    // Starts `build` on a worker thread.
+    explicit Preload(T (*build)())
+    {
+        std::packaged_task<T()> task(build);
+        built_ = task.get_future();
+        worker_ = std::thread(std::move(task));
+    }
+    // Waits for the worker when nothing took the value.
+    ~Preload() { worker_.join(); }
     Preload(const Preload&) = delete;
     Preload& operator=(const Preload&) = delete;
 
-    // Waits for the worker and rethrows what the work threw. Once.
-    void Take();
-    bool Taken() const { return taken_; }
+    // Waits for the worker and hands over the value it built, or rethrows
+    // what the building threw. Once.
+    T Take() { return built_.get(); }
+    bool Taken() const { return !built_.valid(); }
 
 private:
-    std::exception_ptr failure_;
-    bool taken_ = false;
+    std::future<T> built_;
     std::thread worker_;
 };
 
-// The preload of one piece of work, `Work`, of which one runs at a time.
-// While it runs, nothing else may touch what the work fills. The place that
-// needs the work calls TakeOrRun.
-template <void (*Work)()>
+// The preload of the value `Build` builds. The program's start creates it
+// and hands it to the place that needs the value, which calls TakeOrBuild.
+template <typename T, T (*Build)()>
 class PreloadOf {
 public:
-    PreloadOf() : work_(Work) { running_ = &work_; }
-    ~PreloadOf()
-    {
-        if (running_ == &work_)
-            running_ = nullptr;
-    }
-    PreloadOf(const PreloadOf&) = delete;
-    PreloadOf& operator=(const PreloadOf&) = delete;
+    // Starts Build on a worker thread.
+    PreloadOf() : built_(Build) {}
 
-    // Takes the work of the preload running, when one runs and nothing took
-    // it yet; otherwise runs the work here.
-    static void TakeOrRun()
+    // The value `preload` built, when there is one that nothing took yet;
+    // otherwise Build run here (where the start handed no preload, as in the
+    // tests and tools, and on a second load).
+    static T TakeOrBuild(PreloadOf* preload)
     {
-        if (running_ && !running_->Taken())
-            running_->Take();
-        else
-            Work();
+        if (preload && !preload->built_.Taken())
+            return preload->built_.Take();
+        return Build();
     }
 
 private:
-    Preload work_;
-    static inline Preload* running_ = nullptr;
+    Preload<T> built_;
 };
 
 }  // namespace kvr

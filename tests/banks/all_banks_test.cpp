@@ -14,7 +14,7 @@ namespace {
 TEST(AllBanks, NoFilledSlotIsEmpty)
 {
     for (BankLoader load : BankLoaders)
-        load();
+        load(Banks);
     for (int block = 1; block <= MaxDataBlocks; ++block) {
         const std::vector<std::string>& bank = *BankOfBlock(block);
         ASSERT_EQ(bank.size(), static_cast<std::size_t>(LcmLastIndex[block] + 1)) << "bank " << block;

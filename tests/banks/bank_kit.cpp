@@ -55,10 +55,10 @@ std::vector<GroupLayout> LabelledGroups(const std::vector<std::pair<int, std::st
 
 void CheckReloadGivesTheSameBank(int block)
 {
-    BankLoaders[block - 1]();
+    BankLoaders[block - 1](Banks);
     const auto first = *BankOfBlock(block);
     Banks.LcmCount = 0;
-    BankLoaders[block - 1]();
+    BankLoaders[block - 1](Banks);
     EXPECT_EQ(Banks.LcmCount, block);
     EXPECT_EQ(*BankOfBlock(block), first);
 }
@@ -89,7 +89,7 @@ void CheckSentenceSpans(const std::vector<std::string>& texts, const std::vector
 
 std::vector<std::string> BankTexts(int block)
 {
-    BankLoaders[block - 1]();
+    BankLoaders[block - 1](Banks);
     std::vector<std::string> out;
     for (const auto& e : *BankOfBlock(block))
         out.push_back(Cp1252ToUtf8(e.empty() || e[0] != ' ' ? e : e.substr(1)));
@@ -144,8 +144,8 @@ void CheckForm(const BankLayout& L, int i, const std::string& stored, bool heade
 
 void CheckBank(const BankLayout& L)
 {
-    BankLoaders[L.Block - 1]();
-    BankLoaders[L.Block - 1]();  // a second run yields the same content
+    BankLoaders[L.Block - 1](Banks);
+    BankLoaders[L.Block - 1](Banks);  // a second run yields the same content
     ASSERT_EQ(Banks.LcmCount, L.Block);
     const auto& bank = *BankOfBlock(L.Block);
     const int last = LcmLastIndex[L.Block];

@@ -105,20 +105,20 @@ TEST(Expand, OrderRepeatsLimitsAndNestedValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<std::string> bank = BankTexts(c.block);
-        std::vector<std::string> scratch;
+        BankState scratch;
         BankFill fill(scratch, c.block, c.first);
         Expand(fill, c.pattern, c.slots, c.times, c.limit);
         ASSERT_EQ(fill.Next() - c.first, c.count);
         for (int i = c.first; i < fill.Next(); ++i)
-            EXPECT_EQ(text(scratch[i]), bank[i]) << "slot " << i;
+            EXPECT_EQ(text(fill.Bank()[i]), bank[i]) << "slot " << i;
         for (const auto& [i, pinned] : c.pinned)
-            EXPECT_EQ(text(scratch[i]), pinned) << "slot " << i;
+            EXPECT_EQ(text(fill.Bank()[i]), pinned) << "slot " << i;
     }
 }
 
 TEST(Expand, APatternNamingAMissingSlotIsRefused)
 {
-    std::vector<std::string> scratch;
+    BankState scratch;
     BankFill fill(scratch, 9);
     EXPECT_THROW(Expand(fill, " {lead} {missing}", {{"lead", {"Know"}}}), std::logic_error);
 }

@@ -219,7 +219,7 @@ TEST(Lcm12, RepeatsWithinEachGroup)
 // Stored texts: one byte a character, the leading blank included.
 TEST(Lcm12, LongestEntries)
 {
-    LoadLcm12();
+    LoadLcm12(Banks);
     const auto& bank = Banks.Lcm12;
     EXPECT_EQ(bank[7].size(), 127u);
     EXPECT_EQ(bank[1535].size(), 26u);

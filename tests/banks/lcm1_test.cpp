@@ -330,13 +330,13 @@ TEST(Lcm1, AssociationLeadsOpenWithTheirSubject)
 
 TEST(Lcm1, ReloadReplacesEarlierContent)
 {
-    LoadLcm1();
+    LoadLcm1(Banks);
     const auto first = Banks.Lcm1;
     Banks.Lcm1[1] = " stale";
     Banks.Lcm1[700] = " stale";
     Banks.Lcm1.push_back(" extra");
     Banks.LcmCount = 9;
-    LoadLcm1();
+    LoadLcm1(Banks);
     EXPECT_EQ(Banks.LcmCount, 1);
     EXPECT_EQ(Banks.Lcm1, first);
     EXPECT_TRUE(Banks.Lcm1[0].empty());

@@ -83,12 +83,12 @@ TEST(Lcm2, LayoutFormAndDistinctTexts)
 
 TEST(Lcm2, LoaderRecreatesTheBank)
 {
-    LoadLcm2();
+    LoadLcm2(Banks);
     const auto first = Banks.Lcm2;
     Banks.Lcm2.assign(5, " stale");
     Banks.Lcm2.push_back(" more");
     Banks.LcmCount = 9;
-    LoadLcm2();
+    LoadLcm2(Banks);
     EXPECT_EQ(Banks.LcmCount, 2);
     ASSERT_EQ(Banks.Lcm2.size(), 1222u);
     EXPECT_EQ(Banks.Lcm2, first);

@@ -109,7 +109,7 @@ TEST(Lcm4, LabelsStandOnlyAtTheirIndexes)
 
 TEST(Lcm4, OnlyTheTwoBareDashesLackTheLeadingBlank)
 {
-    LoadLcm4();
+    LoadLcm4(Banks);
     std::vector<int> bare;
     for (int i = 1; i <= 2098; ++i)
         if (Banks.Lcm4[i][0] != ' ')

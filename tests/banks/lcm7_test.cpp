@@ -92,7 +92,7 @@ TEST(Lcm7, LayoutFormAndQuotedEntries)
 
 TEST(Lcm7, OnlyTheMarksLackALeadingBlankAndTheLongestIsEntry701)
 {
-    BankLoaders[6]();
+    BankLoaders[6](Banks);
     const auto& bank = Banks.Lcm7;
     ASSERT_EQ(bank.size(), 1274u);
     std::vector<int> bare;

@@ -41,12 +41,13 @@ class LoadSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { test::ResetProgramState(); }
 
-    // Runs LoadSystem and returns the one box it showed (none: empty title).
-    test::ShownBox Load()
+    // Runs LoadSystem, handed `preload`, and returns the one box it showed
+    // (none: empty title).
+    test::ShownBox Load(BankPreload* preload = nullptr)
     {
         test::MsgBoxRecorder boxes;
         test::EndRecorder end;
-        LoadSystem();
+        LoadSystem(preload);
         EXPECT_EQ(end.Count(), boxes.Boxes().empty() ? 0 : 1);
         EXPECT_LE(boxes.Boxes().size(), 1u);
         return boxes.Boxes().empty() ? test::ShownBox{} : boxes.Boxes()[0];
@@ -126,8 +127,9 @@ TEST_F(LoadSystemTest, EmptyFieldsReadAsZero)
     EXPECT_EQ(Engine.OptionCount, (std::vector<std::int16_t>{1, 2, 0, 3}));
 }
 
-// The main program builds the banks on a worker from its start; LoadSystem
-// takes them, the same banks as the loaders leave when they run here.
+// The main program builds the banks on a worker from its start and hands
+// the preload to LoadSystem, which takes them: the same banks as the
+// loaders leave when they run here.
 TEST_F(LoadSystemTest, TakesTheBanksBuiltBesideTheStart)
 {
     using BankOf = std::vector<std::string> BankState::*;
@@ -136,24 +138,25 @@ TEST_F(LoadSystemTest, TakesTheBanksBuiltBesideTheStart)
                             &BankState::Lcm9,  &BankState::Lcm10, &BankState::Lcm11, &BankState::Lcm12,
                             &BankState::Lcm13, &BankState::Lcm14};
     for (BankLoader load : BankLoaders)
-        load();
+        load(Banks);
     const BankState loadedHere = Banks;
     Banks = {};
 
     test::WriteEngineFiles(SmallModel());
     {
         BankPreload preload;
-        EXPECT_EQ(Load().Title, "");
+        EXPECT_EQ(Load(&preload).Title, "");
     }
     EXPECT_EQ(Banks.LcmCount, 14);
     for (BankOf bank : banks)
         EXPECT_TRUE(Banks.*bank == loadedHere.*bank);
 
-    // A start that ends before LoadSystem waits for the worker on its way out.
+    // A start that ends before LoadSystem waits for the worker on its way
+    // out. The worker built banks of its own: Banks is left as it was.
     Banks = {};
     { BankPreload preload; }
-    EXPECT_EQ(Banks.LcmCount, 14);
-    EXPECT_TRUE(Banks.Lcm14 == loadedHere.Lcm14);
+    EXPECT_EQ(Banks.LcmCount, 0);
+    EXPECT_TRUE(Banks.Lcm14.empty());
 }
 
 TEST_F(LoadSystemTest, WrongNumberOfBlocks)

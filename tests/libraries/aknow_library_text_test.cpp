@@ -170,10 +170,10 @@ protected:
     void SetUp() override
     {
         test::ResetProgramState();
-        LoadAknowLibrary1();
-        LoadAknowLibrary2();
-        LoadAknowLibrary3();
-        IndexAknowLibrary();
+        LoadAknowLibrary1(Libraries);
+        LoadAknowLibrary2(Libraries);
+        LoadAknowLibrary3(Libraries);
+        IndexAknowLibrary(Libraries);
     }
     void TearDown() override { test::ResetProgramState(); }
 

@@ -118,9 +118,9 @@ protected:
     void SetUp() override
     {
         test::ResetProgramState();
-        LoadHelpLibrary1();
-        LoadHelpLibrary2();
-        LoadHelpLibrary3();
+        LoadHelpLibrary1(Libraries);
+        LoadHelpLibrary2(Libraries);
+        LoadHelpLibrary3(Libraries);
     }
     void TearDown() override { test::ResetProgramState(); }
 

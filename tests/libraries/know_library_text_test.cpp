@@ -277,11 +277,11 @@ protected:
     void SetUp() override
     {
         test::ResetProgramState();
-        LoadKnowLibrary1();
-        LoadKnowLibrary2();
-        LoadKnowLibrary3();
-        LoadKnowLibrary4();
-        IndexKnowLibrary();
+        LoadKnowLibrary1(Libraries);
+        LoadKnowLibrary2(Libraries);
+        LoadKnowLibrary3(Libraries);
+        LoadKnowLibrary4(Libraries);
+        IndexKnowLibrary(Libraries);
     }
     void TearDown() override { test::ResetProgramState(); }
 

@@ -144,7 +144,7 @@ TEST(LibraryLoaders, EachLoaderFillsExactlyItsRange)
 {
     Libraries = {};
     struct Step {
-        std::function<void()> load;
+        void (*load)(LibraryState&);
         int id;
         int filledTo;
     };
@@ -156,18 +156,18 @@ TEST(LibraryLoaders, EachLoaderFillsExactlyItsRange)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.id) + " to " + std::to_string(s.filledTo));
-        s.load();
+        s.load(Libraries);
         const TextLibrary& lib = Library(s.id);
         for (std::size_t j = 0; j < lib.EntryHead.size(); ++j)
             EXPECT_EQ(lib.EntryHead[j].empty(), static_cast<int>(j) > s.filledTo) << j;
     }
 
     Suggestions = {};
-    LoadSuggestions1();
+    LoadSuggestions1(Suggestions);
     EXPECT_EQ(Suggestions.SuggestionCount, 289);
     for (std::size_t k = 0; k < Suggestions.SuggestionText.size(); ++k)
         EXPECT_EQ(Suggestions.SuggestionText[k].empty(), k == 0 || k > 229) << k;
-    LoadSuggestions2();
+    LoadSuggestions2(Suggestions);
     for (std::size_t k = 0; k < Suggestions.SuggestionText.size(); ++k)
         EXPECT_EQ(Suggestions.SuggestionText[k].empty(), k == 0) << k;
 
@@ -218,7 +218,7 @@ TEST(HeadingIndex, AnEmptyHeadingOpensASectionAndTheIndexIsBuiltAfresh)
     lib.EntryHead = {"< A >", "\tb", "", "\t\tc", "\td"};
     lib.SectionStart = {9, 9, 9, 9, 9, 9, 9};
     lib.EntryKind = {9, 9, 9, 9, 9, 9, 9, 9};
-    IndexHelpLibrary();
+    IndexHelpLibrary(Libraries);
     EXPECT_EQ(lib.LastSection, 1);
     EXPECT_EQ(lib.SectionStart, (std::vector<std::int16_t>{0, 2}));
     EXPECT_EQ(lib.EntryKind, (std::vector<std::int16_t>{2, 0, 2, 0, 0}));
@@ -226,16 +226,24 @@ TEST(HeadingIndex, AnEmptyHeadingOpensASectionAndTheIndexIsBuiltAfresh)
     Libraries = {};
 }
 
-// The main program loads the libraries on a worker from its start; the
-// Write window's load takes them, the same as loaded here.
+// The main program loads the libraries on a worker from its start and
+// hands the preload to the Write window's load, which takes them: the same
+// as loaded here. A preload nothing took leaves Libraries and Suggestions
+// alone: the worker built its own.
 TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
 {
     const LibraryState loadedHere = Libraries;
     const SuggestionState suggestionsHere = Suggestions;
     test::ResetProgramState();
+    { LibraryPreload untaken; }
+    EXPECT_EQ(Libraries.HelpLibrary.LastEntry, 0);
+    EXPECT_TRUE(Libraries.KnowLibrary.EntryHead.empty());
+    EXPECT_TRUE(Libraries.AknowLibrary.EntryKind.empty());
+    EXPECT_EQ(Suggestions.SuggestionCount, 0);
+    EXPECT_TRUE(Suggestions.SuggestionText[289].empty());
     {
         LibraryPreload preload;
-        LoadLibraries();
+        LoadLibraries(&preload);
     }
     for (int id = 2; id <= 4; ++id) {
         SCOPED_TRACE(id);

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         test::ResetProgramState();
-        LoadSuggestions1();
-        LoadSuggestions2();
+        LoadSuggestions1(Suggestions);
+        LoadSuggestions2(Suggestions);
     }
     void TearDown() override { test::ResetProgramState(); }
 

@@ -10,42 +10,44 @@ namespace {
 
 std::atomic<int> runs{0};
 
-void CountedWork()
+// Each run builds its own number, so the place sees which run it took.
+int CountedWork()
 {
-    ++runs;
+    return ++runs;
 }
 
-void FailingWork()
+int FailingWork()
 {
     ++runs;
-    Raise(1001);
+    Raise(1001, "the third library is missing");
 }
 
-// The place that needs the work takes the preload's run, or runs the work
-// itself when none is running or it was taken already; what the work threw
-// on the worker reaches that place.
-TEST(Preload, ThePlaceTakesTheRunOrRunsTheWorkItself)
+// The place that needs the value takes the one built by the preload handed
+// to it, or builds the value itself when it was handed none or the value
+// was taken already; what the building threw on the worker reaches that
+// place, number and text.
+TEST(Preload, ThePlaceTakesTheValueBuiltOrBuildsItItself)
 {
+    using Counted = PreloadOf<int, CountedWork>;
     runs = 0;
-    PreloadOf<CountedWork>::TakeOrRun();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Counted::TakeOrBuild(nullptr), 1);
     {
-        PreloadOf<CountedWork> preload;
-        PreloadOf<CountedWork>::TakeOrRun();
-        EXPECT_EQ(runs, 2);
-        PreloadOf<CountedWork>::TakeOrRun();
-        EXPECT_EQ(runs, 3);
+        Counted preload;
+        EXPECT_EQ(Counted::TakeOrBuild(&preload), 2);
+        EXPECT_EQ(Counted::TakeOrBuild(&preload), 3);
     }
-    { PreloadOf<CountedWork> untaken; }  // waits for its worker
+    { Counted untaken; }  // waits for its worker
     EXPECT_EQ(runs, 4);
 
     runs = 0;
-    PreloadOf<FailingWork> failing;
+    using Failing = PreloadOf<int, FailingWork>;
+    Failing failing;
     try {
-        PreloadOf<FailingWork>::TakeOrRun();
+        Failing::TakeOrBuild(&failing);
         ADD_FAILURE() << "no error reached the place";
     } catch (const KvrError& e) {
         EXPECT_EQ(e.Number(), 1001);
+        EXPECT_STREQ(e.what(), "the third library is missing");
     }
     EXPECT_EQ(runs, 1);
 }

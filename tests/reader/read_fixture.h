@@ -107,7 +107,7 @@ protected:
         lib.EntryHead.shrink_to_fit();
         lib.EntryText.shrink_to_fit();
         lib.LastEntry = static_cast<std::int16_t>(entries.size() - 1);
-        IndexKnowLibrary();
+        IndexKnowLibrary(Libraries);
     }
 
     // A stand-in for the desktop's opener, first on PATH: it copies the file

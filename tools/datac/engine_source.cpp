@@ -1,5 +1,6 @@
 #include "tools/datac/engine_source.h"
 
+#include "banks/bank_preload.h"
 #include "banks/banks.h"
 #include "platform/base/cp1252.h"
 
@@ -376,11 +377,10 @@ Source ReadSource(const std::vector<std::string>& paths)
 
 BankTexts LoadedBanks()
 {
-    for (BankLoader load : BankLoaders)
-        load();
+    const BankState built = BuildBanks();
     BankTexts banks(MaxDataBlocks + 1);
     for (int b = 1; b <= MaxDataBlocks; ++b)
-        banks[b] = *BankOfBlock(b);
+        banks[b] = *BankOfBlock(built, b);
     return banks;
 }
 
