@@ -172,12 +172,12 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     setenv("PATH", (bin + ":" + path).c_str(), 1);
     SetNowSource([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
 
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdNotate");
     Enter("I am tired of \u201Cwaiting\u201D \u2013 truly.");
     D().Click("cmdNew");  // Finish
     ASSERT_EQ(Text("cmdDisplay"), "File");
-    w.ResponseClick();  // another Inspiration, shown with the Dialogue from now on
+    D().Click("txtResponse");  // another Inspiration, shown with the Dialogue from now on
     const std::string shown = Text("txtSaved");
     const std::string inspiration = Exchange.CurInspiration;
     // The Read window's change of the library does not replace the Dialogue

@@ -730,7 +730,7 @@ namespace {
 
 TEST_F(WriteWindowCycle, LibraryStatusParagraph)
 {
-    WriteWindow& w = Load();
+    Load();
     struct Case {
         int count, oldestAge, guest;
         const char* sentence;
@@ -761,7 +761,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
         Settings.GuestMode = static_cast<std::int16_t>(c.guest);
         DialogueLibrary.DialogueDate = {};
-        w.GenLibStatus();
+        ReaderCoupling.GenLibStatus();  // as the Read window runs it
         EXPECT_EQ(Text("txtSaved"),
                   Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
         // The latest Dialogue's date is read in Guest Mode too.
