@@ -340,9 +340,9 @@ TEST_F(HoverAndKeys, RightButtonsOpenTheSettingsWindows)
 TEST_F(HoverAndKeys, ResponseAndDialogueBoxClicks)
 {
     WriteWindow& w = Load();
-    const std::string inspiration = S().InspirationText;
+    const std::string inspiration = Text("txtResponse");
     D().Click("txtResponse");
-    EXPECT_NE(S().InspirationText, inspiration);
+    EXPECT_NE(Text("txtResponse"), inspiration);
     EXPECT_EQ(Text("txtResponse"), "Inspiration\r\n" + Exchange.CurInspiration);
     D().Click("txtSaved");
     EXPECT_EQ(Text("txtSaved").rfind(Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t", 0), 0u);
