@@ -39,8 +39,8 @@ public:
     WriteWindow& operator=(const WriteWindow&) = delete;
     ~WriteWindow();
 
-    // The window itself: the program's load shows it, tests drive it by its
-    // controls' names.
+    // The window itself. Its controls are private; tests and benches find
+    // them in it by their names.
     Form form{"frmMirror"};
 
     // Layout, colours, text size and limits.
