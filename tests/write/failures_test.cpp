@@ -82,7 +82,7 @@ TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
         // The remark is not part of the Dialogue; Enter begins a fresh entry.
         const std::string dialogue = S().DialogueText;
         D().Type("\n");
-        EXPECT_EQ(S().DialogueText, dialogue);
+        EXPECT_EQ(DialogueShown(), dialogue);
         EXPECT_EQ(Text("txtMirror"), "\t" + Open);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                      [&] { Enter("what is it that I fear at night?"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
-    EXPECT_EQ(S().DialogueText, pair);
+    EXPECT_EQ(DialogueShown(), pair);
     EXPECT_EQ(Text("txtMirror"), "\t" + Open + "what is it that I fear at night?");
     EXPECT_FALSE(S().EnterAdvances);
     EXPECT_EQ(S().EntryCount, 1);
@@ -126,7 +126,7 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     EXPECT_EQ(Text("txtAnalyze"), list);
     EXPECT_FALSE(Enabled("txtMirror"));
     EXPECT_EQ(Text("cmdNew"), "Select");
-    EXPECT_EQ(S().DialogueText, "");
+    EXPECT_EQ(DialogueShown(), "");
     fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
     D().Click("cmdNew");
     EXPECT_FALSE(Visible("txtAnalyze"));

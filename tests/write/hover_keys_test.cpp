@@ -193,7 +193,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
         {"F10 Remove", F(10), commented,
          [&] {
              EXPECT_EQ(Text("cmdRemove"), "Keep");
-             EXPECT_EQ(S().DialogueText, "");
+             EXPECT_EQ(DialogueShown(), "");
          }},
         {"F11 Display", F(11), commented, [&] { EXPECT_TRUE(S().FullView); }},
         {"F12 Finish", F(12), commented, [&] { EXPECT_EQ(Text("cmdNew"), "New"); }},

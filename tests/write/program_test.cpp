@@ -49,7 +49,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     D().Type("\n");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     const std::string dialogue = "\r\n\r\n\t" + Open + "Tonight I want to look at my fear." + Close + pair;
-    EXPECT_EQ(S().DialogueText, dialogue);
+    EXPECT_EQ(DialogueShown(), dialogue);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     w.form.Widget()->close();
@@ -74,7 +74,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
     D().Click("cmdRemove");  // Continue
     EXPECT_EQ(S().CurMethod, Method::Converse);
-    EXPECT_EQ(S().DialogueText, dialogue);
+    EXPECT_EQ(DialogueShown(), dialogue);
     EXPECT_EQ(S().CycleCount, 2);
 }
 

@@ -189,7 +189,7 @@ TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
             EXPECT_EQ(response, "\t" + Exchange.IdeaResponseText.substr(2));
         }
         const std::string dialogue = c.chance ? S().PairBlock : "";
-        EXPECT_EQ(S().DialogueText, dialogue);
+        EXPECT_EQ(DialogueShown(), dialogue);
         EXPECT_EQ(S().CycleCount, c.chance ? 1 : 0);
         EXPECT_EQ(Text("txtSaved"), "Dialogue" + dialogue);
     }

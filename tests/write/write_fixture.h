@@ -133,6 +133,15 @@ protected:
         return at + static_cast<int>(before.count(QChar::ParagraphSeparator) + before.count(QChar::LineSeparator));
     }
 
+    // The Dialogue as the Dialogue box shows it below the response, once an
+    // exchange, a Comment, a Remove or a Keep has changed it.
+    std::string DialogueShown()
+    {
+        const std::string box = Text("txtSaved");
+        EXPECT_EQ(box.rfind("Dialogue", 0), 0u) << "the Dialogue box shows no Dialogue: " << box;
+        return box.rfind("Dialogue", 0) == 0 ? box.substr(8) : box;
+    }
+
     // The window's insides, through its test accessor: its state, which the
     // user does not see, and a control for what the driver cannot read.
     WriteWindowState& S() { return WriteWindowTestAccess::State(W()); }

@@ -173,17 +173,17 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
         EXPECT_EQ(Panel("txtNote").ForeColor(), c.instructionColor);
         const bool added = c.pairState == Pair::Added;
         const std::string dialogue = added ? S().PairBlock : "";
-        EXPECT_EQ(S().DialogueText, dialogue);
+        EXPECT_EQ(DialogueShown(), dialogue);
         EXPECT_EQ(Text("txtSaved"), "Dialogue" + dialogue);
         EXPECT_EQ(Text("cmdNew"), added ? "Finish" : "Cancel");
         EXPECT_EQ(Title().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
 
         // Remove and Keep give back exactly what was there.
         D().Click("cmdRemove");
-        EXPECT_EQ(S().DialogueText, added ? "" : S().PairBlock);
+        EXPECT_EQ(DialogueShown(), added ? "" : S().PairBlock);
         EXPECT_EQ(Text("cmdNew"), added ? "Cancel" : "Finish");
         D().Click("cmdRemove");
-        EXPECT_EQ(S().DialogueText, dialogue);
+        EXPECT_EQ(DialogueShown(), dialogue);
         EXPECT_EQ(Text("cmdRemove"), c.offered);
 
         // While the cycle waits for Enter, a character only reminds the user.
@@ -280,7 +280,7 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         EXPECT_EQ(Text("txtNote"), c.instruction);
         EXPECT_EQ(S().EnterAdvances, c.enterAdvances);
         EXPECT_TRUE(S().EntryRejected);
-        EXPECT_EQ(S().DialogueText, "");
+        EXPECT_EQ(DialogueShown(), "");
         S().CycleCount = 0;
     }
     // A punctuation Correction is mended in place: the next Enter judges the
@@ -492,7 +492,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(Text("txtResponse").rfind("Direction for Beginning Notation\r\n\t", 0), 0u);
     Enter("this is where I begin.");
     const std::string comment = "\r\n\r\n\t" + Open + "This is where I begin." + Close;
-    EXPECT_EQ(S().DialogueText, comment);
+    EXPECT_EQ(DialogueShown(), comment);
     EXPECT_EQ(Text("txtResponse"), "Comment\r\n\t" + Open + "This is where I begin." + Close);
     EXPECT_EQ(S().CurMethod, Method::Converse);
     EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
@@ -501,7 +501,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
 
     D().Type("\n");  // the next Converse entry
     const std::string pair = ConversePair("why am I afraid of the dark?");
-    EXPECT_EQ(S().DialogueText, comment + pair);
+    EXPECT_EQ(DialogueShown(), comment + pair);
     EXPECT_EQ(S().CycleCount, 2);
 
     D().Click("cmdNew");  // Finish
@@ -597,7 +597,7 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     EXPECT_EQ(Text("cmdNew"), "Finish");
     EXPECT_EQ(Text("txtResponse"), "Inspiration\r\n\tA saying kept.");
     const std::string pair = ConversePair("why am I afraid of the dark?");
-    EXPECT_EQ(S().DialogueText, dialogue + pair);
+    EXPECT_EQ(DialogueShown(), dialogue + pair);
     EXPECT_EQ(S().CycleCount, 2);
 
     // Closing the window keeps the unfinished Dialogue for the next start.
@@ -788,7 +788,7 @@ TEST_F(WriteWindowCycle, SuppositionQuestionOpensTheIdeasOrIsDeclined)
              EXPECT_EQ(S().CurMethod, Method::Supposition);
              EXPECT_EQ(Exchange.EntryType, EntryCategory::Supposition);
              EXPECT_EQ(Text("txtResponse"), "Question\r\n" + question);
-             EXPECT_EQ(S().DialogueText, "");
+             EXPECT_EQ(DialogueShown(), "");
          }},
         {"declined", false,
          [&] {
@@ -797,14 +797,14 @@ TEST_F(WriteWindowCycle, SuppositionQuestionOpensTheIdeasOrIsDeclined)
              EXPECT_EQ(Exchange.EntryType, EntryCategory::None);
              EXPECT_EQ(Text("cmdRemove"), "Keep");
              EXPECT_EQ(S().PairState, Pair::NotAdded);
-             EXPECT_EQ(S().DialogueText, "");
+             EXPECT_EQ(DialogueShown(), "");
              EXPECT_EQ(S().PairBlock, "\r\n\r\n" + question + "\r\n" + Text("txtResponse"));
              EXPECT_EQ(Box("txtResponse").BackColor(), (Rgb{255, 192, 255}));
              EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
              EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Raised);
              EXPECT_EQ(Title().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
              D().Click("cmdRemove");  // Keep
-             EXPECT_EQ(S().DialogueText, S().PairBlock);
+             EXPECT_EQ(DialogueShown(), S().PairBlock);
              EXPECT_EQ(Text("cmdNew"), "Finish");
          }},
     };
