@@ -78,7 +78,7 @@ TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
         EXPECT_EQ(Text("txtResponse").rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0),
                   0u);
         EXPECT_EQ(Text("txtNote"), "Review the message regarding the conversation. Press 'Enter', then continue "
-                                       "typing. Or click 'Finish'.");
+                                   "typing. Or click 'Finish'.");
         // The remark is not part of the Dialogue; Enter begins a fresh entry.
         const std::string dialogue = S().DialogueText;
         D().Type("\n");

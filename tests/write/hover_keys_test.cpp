@@ -54,38 +54,38 @@ protected:
 // the instruction back and stops the timer.
 TEST_F(HoverAndKeys, HoverTimerTicks)
 {
-    WriteWindow& w = Load();
+    Load();
     const std::string instruction = Text("txtNote");
     D().MoveMouse("cmdConverse");
     EXPECT_EQ(Panel("cmdConverse").ForeColor(), Highlight);
     EXPECT_TRUE(Panel("cmdConverse").Font().Underline);
     EXPECT_EQ(Text("txtNote"), instruction);
-    EXPECT_TRUE(WriteWindowTestAccess::HoverTimer(w).Enabled());
-    EXPECT_EQ(WriteWindowTestAccess::HoverTimer(w).Interval(), 1250);
+    EXPECT_TRUE(HoverTimer().Enabled());
+    EXPECT_EQ(HoverTimer().Interval(), 1250);
     const std::string converse = "Create entry-response pairs with the Converse method. Ask questions or make "
                                  "statements for the Ismerel's response.";
     for (int tick = 1; tick <= 7; ++tick) {
-        WriteWindowTestAccess::HoverTimer(w).Tick();
+        HoverTimer().Tick();
         EXPECT_EQ(Text("txtNote"), converse) << tick;
         EXPECT_EQ(Panel("txtNote").ForeColor(), HintBlue);
         EXPECT_EQ(ReaderCoupling.HintTicks, tick);
         if (tick == 3)
             D().MoveMouse("cmdConverse");  // within the panel: the count goes on
     }
-    WriteWindowTestAccess::HoverTimer(w).Tick();
+    HoverTimer().Tick();
     EXPECT_EQ(Text("txtNote"), instruction);
-    EXPECT_FALSE(WriteWindowTestAccess::HoverTimer(w).Enabled());
+    EXPECT_FALSE(HoverTimer().Enabled());
     EXPECT_EQ(ReaderCoupling.HintTicks, 0);
     EXPECT_EQ(Panel("cmdConverse").ForeColor(), Highlight);  // the highlight stays until another move
 
     // Another panel takes the highlight at once and its text at the next tick.
     D().MoveMouse("cmdConverse");
-    EXPECT_FALSE(WriteWindowTestAccess::HoverTimer(w).Enabled());
+    EXPECT_FALSE(HoverTimer().Enabled());
     D().MoveMouse("cmdRetrieve");
     EXPECT_EQ(Panel("cmdConverse").ForeColor(), Rgb{});
     EXPECT_FALSE(Panel("cmdConverse").Font().Underline);
     EXPECT_EQ(Panel("cmdRetrieve").ForeColor(), Highlight);
-    WriteWindowTestAccess::HoverTimer(w).Tick();
+    HoverTimer().Tick();
     EXPECT_EQ(Text("txtNote"),
               "Open the Dialogue Library. You have no saved Dialogues. Right-click for Library Options.");
     // A move over the Dialogue box gives the instruction back at once.
@@ -93,21 +93,21 @@ TEST_F(HoverAndKeys, HoverTimerTicks)
     EXPECT_EQ(Text("txtNote"), instruction);
     EXPECT_EQ(Panel("cmdRetrieve").ForeColor(), Rgb{});
     EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
-    WriteWindowTestAccess::HoverTimer(w).Tick();
-    EXPECT_FALSE(WriteWindowTestAccess::HoverTimer(w).Enabled());
+    HoverTimer().Tick();
+    EXPECT_FALSE(HoverTimer().Enabled());
 
     // Over the Instruction box: the lead at once, the key list at the tick.
     D().MoveMouse("txtNote");
     EXPECT_EQ(Text("txtNote"), "Function key alternates for mouse clicks . . .");
-    WriteWindowTestAccess::HoverTimer(w).Tick();
+    HoverTimer().Tick();
     EXPECT_EQ(Text("txtNote"), "F1=Help F2=Know F3=Retrieve F4=Aknow F5=Converse F6=Suppose F7=Comment "
-                                   "F9=Rewrite F10=Edit F11=Display");
+                               "F9=Rewrite F10=Edit F11=Display");
     D().MoveMouse("txtNote");
     EXPECT_EQ(ReaderCoupling.HintTicks, 1);
 
     // The timer itself, sped up by the timer seam, brings the instruction
     // back and stops.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !WriteWindowTestAccess::HoverTimer(w).Enabled(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !HoverTimer().Enabled(); }, 10000));
     EXPECT_EQ(Text("txtNote"), instruction);
     EXPECT_EQ(Panel("txtNote").ForeColor(), Rgb{});
 }
@@ -115,11 +115,11 @@ TEST_F(HoverAndKeys, HoverTimerTicks)
 // The hints follow the panels' states.
 TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
 {
-    WriteWindow& w = Load();
+    Load();
     auto hint = [&](const char* panel) {
         D().MoveMouse("txtSaved");
         D().MoveMouse(panel);
-        WriteWindowTestAccess::HoverTimer(w).Tick();
+        HoverTimer().Tick();
         return Text("txtNote");
     };
     EXPECT_EQ(hint("cmdNotate"), "Open your Dialogue with a comment. Write a short paragraph without creating an "
@@ -138,7 +138,7 @@ TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
     // The Response box hints at its clicks while an entry is typed.
     D().Type("\n");
     D().MoveMouse("txtResponse");
-    WriteWindowTestAccess::HoverTimer(w).Tick();
+    HoverTimer().Tick();
     EXPECT_EQ(Text("txtNote"), "Click the text to toggle between the Direction, Inspiration, and Suggestion.");
     D().Click("cmdNew");  // Finish
     EXPECT_EQ(hint("cmdRemove"), "Open the prior conversation with the saved Dialogue displayed, so it may be "
@@ -371,11 +371,11 @@ TEST_F(HoverAndKeys, ResponseAndDialogueBoxClicks)
 // while it is hidden.
 TEST_F(HoverAndKeys, BorderBringsBackTheBackground)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(BackVisible());
     HideBack();
     D().MoveMouse("Panel1");
-    WriteWindowTestAccess::HoverTimer(w).Tick();
+    HoverTimer().Tick();
     EXPECT_EQ(Text("txtNote"), "Click to restore the background that surrounds the window.");
     QTest::mouseClick(&D().Find("Panel1"), Qt::LeftButton);
     EXPECT_TRUE(BackVisible());

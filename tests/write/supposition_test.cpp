@@ -64,7 +64,7 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     EXPECT_EQ(Text("lblRemS"), "X");
     EXPECT_TRUE(Visible("lblRemS"));
     EXPECT_EQ(Text("txtNote"), "Type your supposed answer. Click 'Rewrite' to erase the text and begin again. "
-                                   "Press 'Enter' to advance.");
+                               "Press 'Enter' to advance.");
 
     // Two characters are too short as typed; the third passes.
     D().Type("ab");
@@ -110,7 +110,7 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     list += Stored(2, "Shame about why?");
     EXPECT_EQ(Text("cmdNew"), "Select");
     EXPECT_EQ(Text("txtNote"), "Type your supposed answer. Or click 'Select' to choose the supposed answer from "
-                                   "the list.");
+                               "the list.");
     // An idea that holds the prompt's mark does not move the next prompt;
     // one ending in an accented letter keeps it.
     Idea("less >> more");

@@ -147,6 +147,8 @@ protected:
     WriteWindowState& S() { return WriteWindowTestAccess::State(W()); }
     Panel3D& Panel(const std::string& name) { return WriteWindowTestAccess::Panel(W(), name); }
     TextBox& Box(const std::string& name) { return WriteWindowTestAccess::Box(W(), name); }
+    // The Instruction box's hover timer, whose tick a test runs at once.
+    FormTimer& HoverTimer() { return WriteWindowTestAccess::HoverTimer(W()); }
 
     // Types an entry key by key into the Entry box and presses Enter.
     void Enter(const std::string& text)

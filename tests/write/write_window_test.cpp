@@ -40,15 +40,17 @@ TEST(WriteWindowSize, OuterSizeAtTheFourDisplaySizes)
         EXPECT_NEAR(w.form.Width(), c.width, 0.01) << c.size;
         EXPECT_NEAR(w.form.Height(), c.height, 0.01) << c.size;
         // The idea list's status box keeps 240 unscaled twips to lblRem's left.
-        EXPECT_NEAR(WriteWindowTestAccess::Panel(w, "lblRemS").Left(), WriteWindowTestAccess::Panel(w, "lblRem").Left() - 240, 0.01) << c.size;
+        const Panel3D& status = WriteWindowTestAccess::Panel(w, "lblRem");
+        EXPECT_NEAR(WriteWindowTestAccess::Panel(w, "lblRemS").Left(), status.Left() - 240, 0.01) << c.size;
         const double S = Display.DisplayScale;
-        EXPECT_NEAR(WriteWindowTestAccess::Panel(w, "lblRem").Left(), 8760 * S, 0.01) << c.size;
+        EXPECT_NEAR(status.Left(), 8760 * S, 0.01) << c.size;
         // A view's layout moves a box up and down and keeps its design width.
         w.PlaceBoxes(BoxLayout::FullView);
-        EXPECT_NEAR(WriteWindowTestAccess::Box(w, "txtSaved").Top(), 960 * S, 0.01) << c.size;
-        EXPECT_NEAR(WriteWindowTestAccess::Box(w, "txtSaved").Height(), 4215 * S, 0.01) << c.size;
-        EXPECT_NEAR(WriteWindowTestAccess::Box(w, "txtSaved").Left(), 480 * S, 0.01) << c.size;
-        EXPECT_NEAR(WriteWindowTestAccess::Box(w, "txtSaved").Width(), 8535 * S, 0.01) << c.size;
+        const TextBox& dialogue = WriteWindowTestAccess::Box(w, "txtSaved");
+        EXPECT_NEAR(dialogue.Top(), 960 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Height(), 4215 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Left(), 480 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Width(), 8535 * S, 0.01) << c.size;
     }
 }
 
@@ -73,10 +75,10 @@ TEST(WriteWindowSize, LongestInstructionsFitTheInstructionBox)
         SetDisplayParameters();
         WriteWindow w;
         w.ScaleWriteWindow();
-        QFontMetrics m(WriteWindowTestAccess::Panel(w, "txtNote").Widget()->font());
+        const QWidget& note = WindowDriver(&w.form).Find("txtNote");
+        QFontMetrics m(note.font());
         for (const std::string& text : texts)
-            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(text)), WriteWindowTestAccess::Panel(w, "txtNote").Widget()->width() - 4)
-                << size << " " << text;
+            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(text)), note.width() - 4) << size << " " << text;
     }
 }
 
@@ -101,12 +103,12 @@ TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
     EXPECT_EQ(Text("txtResponse").rfind("Inspiration\r\n\t", 0), 0u);
     EXPECT_EQ(Text("txtResponse"), S().InspirationText);
     EXPECT_NE(Text("txtSaved").find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
-                                     "the Library. The Library is set to save 30 Dialogues and delete those older "
-                                     "than 21 days."),
+                                    "the Library. The Library is set to save 30 Dialogues and delete those older "
+                                    "than 21 days."),
               std::string::npos);
     EXPECT_EQ(Text("txtSaved").rfind(Exchange.CurSuggestion, 0), 0u);
     EXPECT_EQ(Text("txtNote"), "Reflect upon the Inspiration and Suggestion to compose your thoughts before you "
-                                   "begin. Click either text to change it.");
+                               "begin. Click either text to change it.");
     EXPECT_FALSE(Visible("cmdNew"));
     EXPECT_TRUE(Enabled("cmdConverse"));
     // The hourglass of the load is gone, and the engine's busy pointer is wired.
@@ -150,9 +152,9 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
         EXPECT_EQ(S().CurMethod, Method::Converse);
         EXPECT_EQ(Text("txtMirror"), "\t" + Open);
         EXPECT_EQ(Text("txtResponse"), "Direction for Conversation\r\n\tAsk any question or make any statement for "
-                                        "an Ismerel response. Click this text to review the Inspiration or "
-                                        "Suggestion. After you have typed your entry, press 'Enter'. You may click "
-                                        "'Suppose' or 'Comment' anytime.");
+                                       "an Ismerel response. Click this text to review the Inspiration or "
+                                       "Suggestion. After you have typed your entry, press 'Enter'. You may click "
+                                       "'Suppose' or 'Comment' anytime.");
         EXPECT_EQ(Text("cmdNew"), "Cancel");
         EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
 
@@ -322,11 +324,11 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
     EXPECT_FALSE(Visible("lblRem"));
     EXPECT_EQ(S().LengthState, Length::Within);
     EXPECT_EQ(Text("txtNote"), "Ready to enter your question or statement. Continue typing, or press 'Enter' to "
-                                   "advance the cycle of conversation.");
+                               "advance the cycle of conversation.");
     D().Type(std::string(92 - 19, 'a'));
     EXPECT_EQ(Text("lblRem"), "8");
     EXPECT_EQ(Text("txtNote"), "Limit on word count is near. There is space for about 8 more words. Press 'Enter' "
-                                   "when ready.");
+                               "when ready.");
     EXPECT_EQ(Panel("txtNote").ForeColor(), (Rgb{128, 64, 0}));
     D().Type(std::string(141 - 92, 'a'));
     EXPECT_EQ(Text("lblRem"), "0");
@@ -514,7 +516,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(Text("txtSaved"),
               "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
     EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
-                                   "the Dialogue and begin another.");
+                               "the Dialogue and begin another.");
     EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), comment + pair);
     EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
@@ -589,7 +591,7 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     EXPECT_EQ(Text("cmdNew"), "New");
     EXPECT_FALSE(Enabled("cmdConverse"));
     EXPECT_EQ(Text("txtNote"), "Click 'Continue' to open and continue the prior Dialogue. Or click 'New' to erase "
-                                   "the Dialogue and begin another.");
+                               "the Dialogue and begin another.");
 
     D().Click("cmdRemove");  // Continue
     EXPECT_EQ(S().CurMethod, Method::Converse);
@@ -663,7 +665,7 @@ TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
     Load();
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
     EXPECT_NE(Text("txtSaved").find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
-                                     "are saved or retrieved."),
+                                    "are saved or retrieved."),
               std::string::npos);
     EXPECT_FALSE(Enabled("cmdRetrieve"));
     D().Click("cmdConverse");
@@ -671,7 +673,7 @@ TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
     D().Click("cmdNew");  // Finish
     EXPECT_FALSE(Enabled("cmdSave"));
     EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the "
-                                   "Dialogue and begin another.");
+                               "Dialogue and begin another.");
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // untouched
     // New asks nothing in Guest Mode and deletes nothing.
     D().Click("cmdNew");
