@@ -66,8 +66,7 @@ int main(int argc, char** argv)
     kvr::SetChanceOutcome(true);
     QTest::mouseClick(WriteForm()->findChild<QWidget*>("cmdSuppose"), Qt::LeftButton);
     Type("why do I avoid my old friends?\n");
-    kvr::WriteWindow& w = *kvr::WriteWindowInstance();
-    if (!w.txtAnalyze.Visible()) {
+    if (!WriteForm()->findChild<QWidget*>("txtAnalyze")->isVisible()) {
         std::fprintf(stderr, "the idea list did not open\n");
         return 1;
     }

@@ -83,8 +83,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
             std::exit(1);
         });
-    kvr::WriteWindow& w = *kvr::WriteWindowInstance();
-    ResponsePainted painted(w.txtResponse.Widget());
+    ResponsePainted painted(WriteForm()->findChild<QWidget*>("txtResponse"));
+    QWidget* remove = WriteForm()->findChild<QWidget*>("cmdRemove");
 
     kvr::SetChanceOutcome(true);
     QTest::mouseClick(WriteForm()->findChild<QWidget*>("cmdConverse"), Qt::LeftButton);
@@ -99,7 +99,8 @@ int main(int argc, char** argv)
         SendKey('\n');
         QCoreApplication::processEvents();
         const auto through = Clock::now();
-        if (w.s.PairState != kvr::Pair::Added || !painted.At()) {
+        // A pair added to the Dialogue is offered for Remove.
+        if (remove->accessibleName() != "Remove" || !remove->isEnabled() || !painted.At()) {
             std::fprintf(stderr, "entry %d was not answered and shown\n", n);
             return 1;
         }

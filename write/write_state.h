@@ -2,7 +2,8 @@
 // The values the Write window's handlers share. One instance lives in the
 // window (WriteWindow::s) for as long as the window; the window is loaded
 // once, so the values marked program-wide last the whole run. Owner: the
-// Write window; nothing outside write/ writes them.
+// Write window; nothing outside write/ writes them but tests, through the
+// window's test accessor.
 #include "core/reader_coupling.h"
 #include "engine/exchange.h"
 #include "platform/qt/forms.h"

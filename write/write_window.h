@@ -1,15 +1,16 @@
 #pragma once
 // The Write window frmMirror: the main window, where the user holds a
-// Dialogue. Its controls are members named as the window designer named
-// them (the names are also their Qt object names); its shared values are
-// one WriteWindowState. The procedures live one concern a file:
-// write_window.cpp (layout, colours, font size, limits), lifecycle.cpp
-// (load, start timer, resize, unload), dialogue.cpp (the Dialogue from
-// start to save), entry_processing.cpp (judging and answering an entry),
-// methods.cpp (the method panels and Comments), entry_box.cpp (typing),
-// ideas.cpp (a Supposition's idea list), commands.cpp (the lower command
-// panels), hover.cpp (hover help), function_keys.cpp, library_panels.cpp
-// and display_boxes.cpp (the Response and Dialogue boxes).
+// Dialogue. Its controls are private members named as the window designer
+// named them (the names are also their Qt object names, by which tests drive
+// them); its shared values are one private WriteWindowState. The procedures
+// live one concern a file: write_window.cpp (layout, colours, font size,
+// limits), lifecycle.cpp (load, start timer, resize, unload), dialogue.cpp
+// (the Dialogue from start to save), entry_processing.cpp (judging and
+// answering an entry), methods.cpp (the method panels and Comments),
+// entry_box.cpp (typing), ideas.cpp (a Supposition's idea list),
+// commands.cpp (the lower command panels), hover.cpp (hover help),
+// function_keys.cpp, library_panels.cpp and display_boxes.cpp (the Response
+// and Dialogue boxes).
 #include "core/ui/hover_help.h"
 #include "core/ui/window_parts.h"
 #include "platform/qt/forms.h"
@@ -41,33 +42,9 @@ public:
     WriteWindow& operator=(const WriteWindow&) = delete;
     ~WriteWindow();
 
+    // The window itself. Its controls are private; tests and benches find
+    // them in it by their names.
     Form form{"frmMirror"};
-    Panel3D Panel1{form, "Panel1"};
-    Panel3D cmdConverse{form, "cmdConverse"};
-    Panel3D cmdSuppose{form, "cmdSuppose"};
-    Panel3D cmdNotate{form, "cmdNotate"};
-    Panel3D cmdRetrieve{form, "cmdRetrieve"};
-    Panel3D cmdKnow{form, "cmdKnow"};
-    Panel3D cmdHelp{form, "cmdHelp"};
-    TextBox txtMirror{form, "txtMirror"};
-    Panel3D lblRem{form, "lblRem"};
-    TextBox txtResponse{form, "txtResponse"};
-    TextBox txtSaved{form, "txtSaved"};
-    // Made after the Dialogue box, so that it covers it while shown.
-    TextBox txtAnalyze{form, "txtAnalyze"};
-    Panel3D lblRemS{form, "lblRemS"};
-    Panel3D cmdClear{form, "cmdClear"};
-    Panel3D cmdRemove{form, "cmdRemove"};
-    Panel3D cmdSave{form, "cmdSave"};
-    Panel3D cmdDisplay{form, "cmdDisplay"};
-    Panel3D cmdPrint{form, "cmdPrint"};
-    Panel3D cmdNew{form, "cmdNew"};
-    Panel3D txtNote{form, "txtNote"};
-    FormTimer Tn{form, "Tn"};
-    FormTimer Timer1{form, "Timer1"};
-
-    WriteWindowState s;
-    HoverHelp hover{txtNote, Tn, s.InstructionText, s.InstructionColor};
 
     // Layout, colours, text size and limits.
     void ScaleWriteWindow();
@@ -142,6 +119,37 @@ public:
     void DialogueBoxClick();
 
 private:
+    // Tests reach the state and the controls through this one accessor,
+    // defined beside them (tests/write/write_access.h); nothing else does.
+    friend struct WriteWindowTestAccess;
+
+    Panel3D Panel1{form, "Panel1"};
+    Panel3D cmdConverse{form, "cmdConverse"};
+    Panel3D cmdSuppose{form, "cmdSuppose"};
+    Panel3D cmdNotate{form, "cmdNotate"};
+    Panel3D cmdRetrieve{form, "cmdRetrieve"};
+    Panel3D cmdKnow{form, "cmdKnow"};
+    Panel3D cmdHelp{form, "cmdHelp"};
+    TextBox txtMirror{form, "txtMirror"};
+    Panel3D lblRem{form, "lblRem"};
+    TextBox txtResponse{form, "txtResponse"};
+    TextBox txtSaved{form, "txtSaved"};
+    // Made after the Dialogue box, so that it covers it while shown.
+    TextBox txtAnalyze{form, "txtAnalyze"};
+    Panel3D lblRemS{form, "lblRemS"};
+    Panel3D cmdClear{form, "cmdClear"};
+    Panel3D cmdRemove{form, "cmdRemove"};
+    Panel3D cmdSave{form, "cmdSave"};
+    Panel3D cmdDisplay{form, "cmdDisplay"};
+    Panel3D cmdPrint{form, "cmdPrint"};
+    Panel3D cmdNew{form, "cmdNew"};
+    Panel3D txtNote{form, "txtNote"};
+    FormTimer Tn{form, "Tn"};
+    FormTimer Timer1{form, "Timer1"};
+
+    WriteWindowState s;
+    HoverHelp hover{txtNote, Tn, s.InstructionText, s.InstructionColor};
+
     void PlaceDesign(double scale);
     void BuildTexts();
     void ConnectHandlers();

@@ -41,7 +41,7 @@ protected:
 TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
 {
     SaveThree();
-    WriteWindow& w = Load();
+    Load();
     ShowDialogueAt(1);  // March 5
     const std::string title = R().form.Caption();
     for (int answer : {Mb::No, Mb::Cancel}) {
@@ -69,7 +69,7 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
               "Corvane Dialogue Library -- 2/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
     EXPECT_EQ(R().List1.ListIndex(), -1);
     EXPECT_EQ(Seen(R().cmdDelete), "(Delete)");
-    EXPECT_NE(w.txtSaved.Text().find("You have 2 Dialogues saved in the Library."), std::string::npos);
+    EXPECT_NE(Text("txtSaved").find("You have 2 Dialogues saved in the Library."), std::string::npos);
     EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
 

@@ -247,14 +247,14 @@ TEST_F(ReadViews, AShownDialogueLeavesTheWriteWindowsDateAlone)
 {
     SaveThree();
     const std::string pdf = home.Root() + "/print.pdf";
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdNotate");
     Enter("I want to think about the spring.");
     D().Click("cmdNew");  // Finish, dated now
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // the Dialogue of March 8
     R().form.Widget()->close();
-    ASSERT_TRUE(w.cmdPrint.Enabled());
+    ASSERT_TRUE(Enabled("cmdPrint"));
     Printer::SetPdfOutput(pdf);
     D().Click("cmdPrint");
     Printer::SetPdfOutput("");

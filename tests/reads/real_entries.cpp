@@ -89,8 +89,8 @@ protected:
     // with Enter, which may bring another.
     void PassInterjections(std::ostringstream& out, int number)
     {
-        for (std::string shown = Shown(W().txtResponse.Text()); shown.rfind(kInterjection, 0) == 0;
-             shown = Shown(W().txtResponse.Text())) {
+        for (std::string shown = Shown(Text("txtResponse")); shown.rfind(kInterjection, 0) == 0;
+             shown = Shown(Text("txtResponse"))) {
             out << "# interjection before entry " << number << ": " << Trim(shown.substr(kInterjection.size())) << "\n";
             D().Type("\n");
         }
@@ -99,16 +99,15 @@ protected:
     // What answered the entry just held, and the text the window shows.
     std::pair<std::string, std::string> Answer(const Entry& e, bool listOpened)
     {
-        WriteWindow& w = W();
-        const std::string shown = Shown(w.txtResponse.Text());
-        if (w.s.EntryVerdict != Verdict::Valid)
+        const std::string shown = Shown(Text("txtResponse"));
+        if (S().EntryVerdict != Verdict::Valid)
             return {"refused", shown};
         if (!e.Ideas.empty())
             return {!listOpened                        ? "declined supposition"
                     : shown.rfind("Your idea", 0) == 0 ? "idea"
                                                        : "general supposition",
                     shown};
-        return {w.s.PairState == Pair::Added ? "direct" : "indirect", shown};
+        return {S().PairState == Pair::Added ? "direct" : "indirect", shown};
     }
 };
 
@@ -123,7 +122,7 @@ TEST_F(RealEntries, Hold)
         return now;
     });
     SetChanceOutcome(std::nullopt);
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
 
     std::ostringstream out;
@@ -141,7 +140,7 @@ TEST_F(RealEntries, Hold)
             D().Type("\n");
         PassInterjections(out, number);
         Enter(e.Text);
-        const bool listOpened = !e.Ideas.empty() && w.txtAnalyze.Visible();
+        const bool listOpened = !e.Ideas.empty() && Visible("txtAnalyze");
         if (listOpened) {
             for (const std::string& idea : e.Ideas)
                 Idea(idea);

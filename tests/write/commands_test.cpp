@@ -18,20 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Commands = WriteWindowTest;
-
-// The six lower panels, left to right, as the user sees them.
-std::vector<std::string> Lower(const WriteWindow& w)
-{
-    std::vector<std::string> seen;
-    for (const Panel3D* p : {&w.cmdClear, &w.cmdRemove, &w.cmdSave, &w.cmdDisplay, &w.cmdPrint, &w.cmdNew})
-        seen.push_back(Seen(*p));
-    return seen;
-}
+class Commands : public WriteWindowTest {
+protected:
+    // The six lower panels, left to right, as the user sees them.
+    std::vector<std::string> Lower()
+    {
+        std::vector<std::string> seen;
+        for (const char* name : {"cmdClear", "cmdRemove", "cmdSave", "cmdDisplay", "cmdPrint", "cmdNew"})
+            seen.push_back(Showing(name));
+        return seen;
+    }
+};
 
 TEST_F(Commands, LowerPanelStatesAfterEachCommand)
 {
-    WriteWindow& w = Load();
+    Load();
     using Row = std::vector<std::string>;
     struct Step {
         const char* what;
@@ -85,14 +86,14 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
-        EXPECT_EQ(Lower(w), step.panels);
+        EXPECT_EQ(Lower(), step.panels);
     }
 }
 
 // Four Comments make less than a page, five about one.
 TEST_F(Commands, FullViewPageEstimateAtFourAndFiveComments)
 {
-    WriteWindow& w = Load();
+    Load();
     const std::string restore = "Click 'Write' or the Dialogue text to restore the display to the interactive mode.";
     const std::string comments[] = {"I am tired of waiting.", "The house is quiet tonight.", "My sister called me.",
                                     "I want to rest.", "Tomorrow may be kinder."};
@@ -101,24 +102,24 @@ TEST_F(Commands, FullViewPageEstimateAtFourAndFiveComments)
         D().Click("cmdNotate");
         Enter(comment);
         ++n;
-        ASSERT_EQ(w.s.CycleCount, n);
+        ASSERT_EQ(S().CycleCount, n);
         if (n < 4)
             continue;
-        const std::string before = w.txtNote.Caption();
+        const std::string before = Text("txtNote");
         D().Click("cmdDisplay");
-        EXPECT_TRUE(w.s.FullView);
-        EXPECT_EQ(w.txtNote.Caption(), (n == 4 ? "Your Dialogue is less than 1 page long. "
+        EXPECT_TRUE(S().FullView);
+        EXPECT_EQ(Text("txtNote"), (n == 4 ? "Your Dialogue is less than 1 page long. "
                                                : "Your Dialogue is about 1 page long. ") +
                                            restore);
-        EXPECT_EQ(w.txtSaved.Text(), "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" +
-                                         w.s.DialogueText);
+        EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" +
+                                         S().DialogueText);
         // A click on the Dialogue text closes the full view, as Write does.
         D().Click("txtSaved");
-        EXPECT_FALSE(w.s.FullView);
-        EXPECT_EQ(w.cmdDisplay.Caption(), "Display");
-        EXPECT_EQ(w.txtNote.Caption(), before);
-        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + w.s.DialogueText);
-        EXPECT_EQ(w.txtSaved.SelStart(), static_cast<int>(w.txtSaved.Text().size()));
+        EXPECT_FALSE(S().FullView);
+        EXPECT_EQ(Text("cmdDisplay"), "Display");
+        EXPECT_EQ(Text("txtNote"), before);
+        EXPECT_EQ(Text("txtSaved"), "Dialogue" + S().DialogueText);
+        EXPECT_EQ(Caret("txtSaved"), static_cast<int>(Text("txtSaved").size()));
     }
 }
 
@@ -132,31 +133,31 @@ TEST_F(Commands, FullViewGivesWayToCancelAndSelect)
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("fear");
     D().Click("cmdDisplay");
-    EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_FALSE(w.cmdNew.Enabled());
+    EXPECT_FALSE(Visible("txtAnalyze"));
+    EXPECT_FALSE(Enabled("cmdNew"));
     D().Click("cmdDisplay");
-    EXPECT_TRUE(w.txtAnalyze.Visible());
-    EXPECT_EQ(D().Focused(), w.txtAnalyze.Widget());
-    EXPECT_TRUE(w.cmdNew.Enabled());
-    EXPECT_EQ(w.cmdNew.TextStyle(), TextStyle3D::Normal);
+    EXPECT_TRUE(Visible("txtAnalyze"));
+    EXPECT_EQ(D().Focused(), Box("txtAnalyze").Widget());
+    EXPECT_TRUE(Enabled("cmdNew"));
+    EXPECT_EQ(Panel("cmdNew").TextStyle(), TextStyle3D::Normal);
 
     // Esc runs the Cancel of the New panel, disabled by the full view.
     D().Click("cmdDisplay");
     D().PressKey(Key::Escape);
-    EXPECT_FALSE(w.s.FullView);
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.cmdDisplay.Caption(), "Display");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);  // the Esc typed nothing
+    EXPECT_FALSE(S().FullView);
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(Text("cmdDisplay"), "Display");
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open);  // the Esc typed nothing
 
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("fear");
     Idea("shame");
     D().Click("cmdDisplay");
     w.NewClick();  // Select, as F12 would run it were the panel enabled
-    EXPECT_FALSE(w.s.FullView);
-    EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+    EXPECT_FALSE(S().FullView);
+    EXPECT_FALSE(Visible("txtAnalyze"));
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
 }
 
 // File hands the full view to the text editor: a stand-in on PATH keeps
@@ -171,18 +172,18 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     setenv("PATH", (bin + ":" + path).c_str(), 1);
     SetNowSource([] { return LocalDateTime{2004, 3, 2, 21, 5, 0}; });
 
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdNotate");
     Enter("I am tired of \u201Cwaiting\u201D \u2013 truly.");
     D().Click("cmdNew");  // Finish
-    ASSERT_EQ(w.cmdDisplay.Caption(), "File");
-    w.ResponseClick();  // another Inspiration, shown with the Dialogue from now on
-    const std::string shown = w.txtSaved.Text();
+    ASSERT_EQ(Text("cmdDisplay"), "File");
+    D().Click("txtResponse");  // another Inspiration, shown with the Dialogue from now on
+    const std::string shown = Text("txtSaved");
     const std::string inspiration = Exchange.CurInspiration;
     // The Read window's change of the library does not replace the Dialogue
     // shown, nor what File hands over.
     ReaderCoupling.GenLibStatus();
-    EXPECT_EQ(w.txtSaved.Text(), shown);
+    EXPECT_EQ(Text("txtSaved"), shown);
     D().Click("cmdDisplay");
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(copy); }, 10000));
     setenv("PATH", path.c_str(), 1);
@@ -203,23 +204,23 @@ TEST_F(Commands, PrintAndSaveTakeTheInspirationTheFullViewShows)
 {
     const std::string pdf = home.Root() + "/print.pdf";
     Printer::SetPdfOutput(pdf);
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdNotate");
     Enter("I am tired of waiting for the spring.");
     D().Click("cmdNotate");
     Enter("The house is quiet tonight.");
     D().Click("cmdNew");  // Finish
-    ASSERT_TRUE(w.cmdPrint.Enabled());
+    ASSERT_TRUE(Enabled("cmdPrint"));
     D().PressKey(Key::PageDown);  // the end of the Dialogue in view
     const std::string before = Exchange.CurInspiration;
     D().Click("txtResponse");
     const std::string shown = Exchange.CurInspiration;
     ASSERT_NE(shown, before);
-    EXPECT_EQ(w.txtSaved.Text(), "Inspiration\r\n\r\n" + shown + "\r\n\r\nDialogue" + w.s.DialogueText);
-    EXPECT_EQ(w.txtSaved.SelStart(), static_cast<int>(w.txtSaved.Text().size()));  // and stays in view
+    EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + shown + "\r\n\r\nDialogue" + S().DialogueText);
+    EXPECT_EQ(Caret("txtSaved"), static_cast<int>(Text("txtSaved").size()));  // and stays in view
     D().Click("cmdPrint");
     Printer::SetPdfOutput("");
-    EXPECT_TRUE(w.cmdPrint.Enabled());
+    EXPECT_TRUE(Enabled("cmdPrint"));
     EXPECT_FALSE(Hourglass());
     EXPECT_TRUE(boxes.Boxes().empty());
     const std::string text = PdfText(pdf);

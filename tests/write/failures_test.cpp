@@ -14,13 +14,13 @@ using WriteWindowNotices = WriteWindowTest;
 
 TEST_F(WriteWindowNotices, LengthAdviceOnceThenWarningsEveryFifthEnter)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     auto refusedEnter = [&] {
         D().Type("\n");  // a new entry
         Enter("Whatisthemeaning ofeverything?");
     };
-    w.s.CycleCount = 61;
+    S().CycleCount = 61;
     std::string advice = D().AnswerBox("Corvane Ismerel Help -- Recommendation Regarding Conversation",
                                        Mb::OkOnly | Mb::Information, Mb::Ok, [&] { Enter("Whatisthemeaning ofeverything?"); });
     EXPECT_EQ(advice.rfind("So that you may gain the most from them, Dialogues with the Ismerel should be kept "
@@ -30,7 +30,7 @@ TEST_F(WriteWindowNotices, LengthAdviceOnceThenWarningsEveryFifthEnter)
     refusedEnter();  // no second advice
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 
-    w.s.CycleCount = 100;
+    S().CycleCount = 100;
     for (int i = 0; i < 4; ++i)
         refusedEnter();
     EXPECT_EQ(boxes.Boxes().size(), 1u);
@@ -59,31 +59,31 @@ TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ForgetKeptDialogue();
-        WriteWindow& w = Load();
+        Load();
         D().Click("cmdConverse");
-        w.s.InterjectionThreshold = 1;
+        S().InterjectionThreshold = 1;
         ConversePair("why am I afraid of the dark?");
-        ASSERT_EQ(w.s.EntryCount, 1);
+        ASSERT_EQ(S().EntryCount, 1);
         SetChanceOutcome(c.chance);
         D().Type("\n");
-        EXPECT_EQ(w.txtResponse.BackColor(), c.ground);
-        EXPECT_EQ(w.txtMirror.SelStart(), c.caret);
-        EXPECT_EQ(w.s.EntryCount, 1);
+        EXPECT_EQ(Box("txtResponse").BackColor(), c.ground);
+        EXPECT_EQ(Caret("txtMirror"), c.caret);
+        EXPECT_EQ(S().EntryCount, 1);
         if (c.chance) {
             // The next entry, headed by the Inspiration.
-            EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
-            EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+            EXPECT_EQ(Text("txtResponse"), S().InspirationText);
+            EXPECT_EQ(Text("txtMirror"), "\t" + Open);
             continue;
         }
-        EXPECT_EQ(w.txtResponse.Text().rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0),
+        EXPECT_EQ(Text("txtResponse").rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0),
                   0u);
-        EXPECT_EQ(w.txtNote.Caption(), "Review the message regarding the conversation. Press 'Enter', then continue "
-                                       "typing. Or click 'Finish'.");
+        EXPECT_EQ(Text("txtNote"), "Review the message regarding the conversation. Press 'Enter', then continue "
+                                   "typing. Or click 'Finish'.");
         // The remark is not part of the Dialogue; Enter begins a fresh entry.
-        const std::string dialogue = w.s.DialogueText;
+        const std::string dialogue = S().DialogueText;
         D().Type("\n");
-        EXPECT_EQ(w.s.DialogueText, dialogue);
-        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+        EXPECT_EQ(DialogueShown(), dialogue);
+        EXPECT_EQ(Text("txtMirror"), "\t" + Open);
     }
 }
 
@@ -91,7 +91,7 @@ using WriteWindowFailures = WriteWindowTest;
 
 TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     D().Type("\n");
@@ -99,39 +99,39 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                      [&] { Enter("what is it that I fear at night?"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
-    EXPECT_EQ(w.s.DialogueText, pair);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "what is it that I fear at night?");
-    EXPECT_FALSE(w.s.EnterAdvances);
-    EXPECT_EQ(w.s.EntryCount, 1);
+    EXPECT_EQ(DialogueShown(), pair);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "what is it that I fear at night?");
+    EXPECT_FALSE(S().EnterAdvances);
+    EXPECT_EQ(S().EntryCount, 1);
     // With the file back, Enter answers the same entry.
     fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
     D().Type("\n");
-    EXPECT_EQ(w.s.EntryVerdict, Verdict::Valid);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "What is it that I fear at night?" + Close);
+    EXPECT_EQ(S().EntryVerdict, Verdict::Valid);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "What is it that I fear at night?" + Close);
 }
 
 // An answer to the ideas that fails keeps the list for another Select.
 TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("fear");
     Idea("shame");
-    const std::string list = w.txtAnalyze.Text();
+    const std::string list = Text("txtAnalyze");
     fs::remove(Install("/exe/Kvr41.mtx"));
     std::string text =
         D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
-    EXPECT_TRUE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.txtAnalyze.Text(), list);
-    EXPECT_FALSE(w.txtMirror.Enabled());
-    EXPECT_EQ(w.cmdNew.Caption(), "Select");
-    EXPECT_EQ(w.s.DialogueText, "");
+    EXPECT_TRUE(Visible("txtAnalyze"));
+    EXPECT_EQ(Text("txtAnalyze"), list);
+    EXPECT_FALSE(Enabled("txtMirror"));
+    EXPECT_EQ(Text("cmdNew"), "Select");
+    EXPECT_EQ(DialogueShown(), "");
     fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
     D().Click("cmdNew");
-    EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+    EXPECT_FALSE(Visible("txtAnalyze"));
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
 }
 
 }  // namespace

@@ -54,73 +54,73 @@ protected:
 // the instruction back and stops the timer.
 TEST_F(HoverAndKeys, HoverTimerTicks)
 {
-    WriteWindow& w = Load();
-    const std::string instruction = w.txtNote.Caption();
+    Load();
+    const std::string instruction = Text("txtNote");
     D().MoveMouse("cmdConverse");
-    EXPECT_EQ(w.cmdConverse.ForeColor(), Highlight);
-    EXPECT_TRUE(w.cmdConverse.Font().Underline);
-    EXPECT_EQ(w.txtNote.Caption(), instruction);
-    EXPECT_TRUE(w.Tn.Enabled());
-    EXPECT_EQ(w.Tn.Interval(), 1250);
+    EXPECT_EQ(Panel("cmdConverse").ForeColor(), Highlight);
+    EXPECT_TRUE(Panel("cmdConverse").Font().Underline);
+    EXPECT_EQ(Text("txtNote"), instruction);
+    EXPECT_TRUE(HoverTimer().Enabled());
+    EXPECT_EQ(HoverTimer().Interval(), 1250);
     const std::string converse = "Create entry-response pairs with the Converse method. Ask questions or make "
                                  "statements for the Ismerel's response.";
     for (int tick = 1; tick <= 7; ++tick) {
-        w.Tn.Tick();
-        EXPECT_EQ(w.txtNote.Caption(), converse) << tick;
-        EXPECT_EQ(w.txtNote.ForeColor(), HintBlue);
+        HoverTimer().Tick();
+        EXPECT_EQ(Text("txtNote"), converse) << tick;
+        EXPECT_EQ(Panel("txtNote").ForeColor(), HintBlue);
         EXPECT_EQ(ReaderCoupling.HintTicks, tick);
         if (tick == 3)
             D().MoveMouse("cmdConverse");  // within the panel: the count goes on
     }
-    w.Tn.Tick();
-    EXPECT_EQ(w.txtNote.Caption(), instruction);
-    EXPECT_FALSE(w.Tn.Enabled());
+    HoverTimer().Tick();
+    EXPECT_EQ(Text("txtNote"), instruction);
+    EXPECT_FALSE(HoverTimer().Enabled());
     EXPECT_EQ(ReaderCoupling.HintTicks, 0);
-    EXPECT_EQ(w.cmdConverse.ForeColor(), Highlight);  // the highlight stays until another move
+    EXPECT_EQ(Panel("cmdConverse").ForeColor(), Highlight);  // the highlight stays until another move
 
     // Another panel takes the highlight at once and its text at the next tick.
     D().MoveMouse("cmdConverse");
-    EXPECT_FALSE(w.Tn.Enabled());
+    EXPECT_FALSE(HoverTimer().Enabled());
     D().MoveMouse("cmdRetrieve");
-    EXPECT_EQ(w.cmdConverse.ForeColor(), Rgb{});
-    EXPECT_FALSE(w.cmdConverse.Font().Underline);
-    EXPECT_EQ(w.cmdRetrieve.ForeColor(), Highlight);
-    w.Tn.Tick();
-    EXPECT_EQ(w.txtNote.Caption(),
+    EXPECT_EQ(Panel("cmdConverse").ForeColor(), Rgb{});
+    EXPECT_FALSE(Panel("cmdConverse").Font().Underline);
+    EXPECT_EQ(Panel("cmdRetrieve").ForeColor(), Highlight);
+    HoverTimer().Tick();
+    EXPECT_EQ(Text("txtNote"),
               "Open the Dialogue Library. You have no saved Dialogues. Right-click for Library Options.");
     // A move over the Dialogue box gives the instruction back at once.
     D().MoveMouse("txtSaved");
-    EXPECT_EQ(w.txtNote.Caption(), instruction);
-    EXPECT_EQ(w.cmdRetrieve.ForeColor(), Rgb{});
+    EXPECT_EQ(Text("txtNote"), instruction);
+    EXPECT_EQ(Panel("cmdRetrieve").ForeColor(), Rgb{});
     EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
-    w.Tn.Tick();
-    EXPECT_FALSE(w.Tn.Enabled());
+    HoverTimer().Tick();
+    EXPECT_FALSE(HoverTimer().Enabled());
 
     // Over the Instruction box: the lead at once, the key list at the tick.
     D().MoveMouse("txtNote");
-    EXPECT_EQ(w.txtNote.Caption(), "Function key alternates for mouse clicks . . .");
-    w.Tn.Tick();
-    EXPECT_EQ(w.txtNote.Caption(), "F1=Help F2=Know F3=Retrieve F4=Aknow F5=Converse F6=Suppose F7=Comment "
-                                   "F9=Rewrite F10=Edit F11=Display");
+    EXPECT_EQ(Text("txtNote"), "Function key alternates for mouse clicks . . .");
+    HoverTimer().Tick();
+    EXPECT_EQ(Text("txtNote"), "F1=Help F2=Know F3=Retrieve F4=Aknow F5=Converse F6=Suppose F7=Comment "
+                               "F9=Rewrite F10=Edit F11=Display");
     D().MoveMouse("txtNote");
     EXPECT_EQ(ReaderCoupling.HintTicks, 1);
 
     // The timer itself, sped up by the timer seam, brings the instruction
     // back and stops.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Tn.Enabled(); }, 10000));
-    EXPECT_EQ(w.txtNote.Caption(), instruction);
-    EXPECT_EQ(w.txtNote.ForeColor(), Rgb{});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !HoverTimer().Enabled(); }, 10000));
+    EXPECT_EQ(Text("txtNote"), instruction);
+    EXPECT_EQ(Panel("txtNote").ForeColor(), Rgb{});
 }
 
 // The hints follow the panels' states.
 TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
 {
-    WriteWindow& w = Load();
+    Load();
     auto hint = [&](const char* panel) {
         D().MoveMouse("txtSaved");
         D().MoveMouse(panel);
-        w.Tn.Tick();
-        return w.txtNote.Caption();
+        HoverTimer().Tick();
+        return Text("txtNote");
     };
     EXPECT_EQ(hint("cmdNotate"), "Open your Dialogue with a comment. Write a short paragraph without creating an "
                                  "Ismerel response.");
@@ -138,8 +138,8 @@ TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
     // The Response box hints at its clicks while an entry is typed.
     D().Type("\n");
     D().MoveMouse("txtResponse");
-    w.Tn.Tick();
-    EXPECT_EQ(w.txtNote.Caption(), "Click the text to toggle between the Direction, Inspiration, and Suggestion.");
+    HoverTimer().Tick();
+    EXPECT_EQ(Text("txtNote"), "Click the text to toggle between the Direction, Inspiration, and Suggestion.");
     D().Click("cmdNew");  // Finish
     EXPECT_EQ(hint("cmdRemove"), "Open the prior conversation with the saved Dialogue displayed, so it may be "
                                  "continued.");
@@ -152,87 +152,87 @@ TEST_F(HoverAndKeys, FunctionKeys)
     struct Case {
         const char* what;
         int key;
-        std::function<void(WriteWindow&)> before;
-        std::function<void(WriteWindow&)> check;
+        std::function<void()> before;
+        std::function<void()> check;
     };
-    auto converse = [&](WriteWindow&) { D().Click("cmdConverse"); };
-    auto commented = [&](WriteWindow&) {
+    auto converse = [&] { D().Click("cmdConverse"); };
+    auto commented = [&] {
         D().Click("cmdNotate");
         Enter("I am tired of waiting.");
     };
     const Case cases[] = {
         {"F1 Help", F(1), nullptr,
-         [&](WriteWindow& w) {
+         [&] {
              EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
-             EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
+             EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Inset);
          }},
-        {"F2 Know", F(2), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{3}); }},
-        {"F3 Retrieve", F(3), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{1}); }},
+        {"F2 Know", F(2), nullptr, [&] { EXPECT_EQ(asked, std::vector<int>{3}); }},
+        {"F3 Retrieve", F(3), nullptr, [&] { EXPECT_EQ(asked, std::vector<int>{1}); }},
         {"F4 Aknow", F(4), nullptr,
-         [&](WriteWindow& w) {
+         [&] {
              EXPECT_EQ(asked, std::vector<int>{4});
-             EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
+             EXPECT_EQ(Panel("cmdKnow").BevelOuter(), Bevel::Inset);
          }},
-        {"F2 while Know is inset", F(2), [](WriteWindow& w) { w.cmdKnow.SetBevelOuter(Bevel::Inset); },
-         [&](WriteWindow&) { EXPECT_TRUE(asked.empty()); }},
-        {"F5 Converse", F(5), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, Method::Converse); }},
+        {"F2 while Know is inset", F(2), [&] { Panel("cmdKnow").SetBevelOuter(Bevel::Inset); },
+         [&] { EXPECT_TRUE(asked.empty()); }},
+        {"F5 Converse", F(5), nullptr, [&] { EXPECT_EQ(S().CurMethod, Method::Converse); }},
         {"F6 Suppose", F(6), nullptr,
-         [](WriteWindow& w) {
-             EXPECT_EQ(w.s.CurMethod, Method::Supposition);
-             EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
+         [&] {
+             EXPECT_EQ(S().CurMethod, Method::Supposition);
+             EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Inset);
          }},
-        {"F7 Comment", F(7), nullptr, [](WriteWindow& w) { EXPECT_EQ(w.s.CurMethod, Method::Notation); }},
+        {"F7 Comment", F(7), nullptr, [&] { EXPECT_EQ(S().CurMethod, Method::Notation); }},
         {"F8 nothing", F(8), converse,
-         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open); }},
+         [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open); }},
         {"F9 Rewrite", F(9),
-         [&](WriteWindow& w) {
-             converse(w);
+         [&] {
+             converse();
              D().Type("why am I here");
          },
-         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open); }},
+         [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open); }},
         {"F10 Remove", F(10), commented,
-         [](WriteWindow& w) {
-             EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
-             EXPECT_EQ(w.s.DialogueText, "");
+         [&] {
+             EXPECT_EQ(Text("cmdRemove"), "Keep");
+             EXPECT_EQ(DialogueShown(), "");
          }},
-        {"F11 Display", F(11), commented, [](WriteWindow& w) { EXPECT_TRUE(w.s.FullView); }},
-        {"F12 Finish", F(12), commented, [](WriteWindow& w) { EXPECT_EQ(w.cmdNew.Caption(), "New"); }},
+        {"F11 Display", F(11), commented, [&] { EXPECT_TRUE(S().FullView); }},
+        {"F12 Finish", F(12), commented, [&] { EXPECT_EQ(Text("cmdNew"), "New"); }},
         {"F5 while Converse is inset", F(5),
-         [&](WriteWindow& w) {
-             converse(w);
+         [&] {
+             converse();
              D().Type("why");
          },
-         [](WriteWindow& w) { EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why"); }},
+         [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open + "why"); }},
         {"Esc in Converse finishes", Key::Escape, commented,
-         [](WriteWindow& w) { EXPECT_EQ(w.cmdNew.Caption(), "New"); }},
+         [&] { EXPECT_EQ(Text("cmdNew"), "New"); }},
         {"Esc in an empty Converse cancels", Key::Escape, converse,
-         [](WriteWindow& w) {
-             EXPECT_EQ(w.s.CurMethod, Method::Idle);
-             EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+         [&] {
+             EXPECT_EQ(S().CurMethod, Method::Idle);
+             EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
          }},
         {"Page Up in the full view", Key::PageUp,
-         [&](WriteWindow& w) {
-             commented(w);
+         [&] {
+             commented();
              D().PressKey(F(11));
-             w.txtSaved.SetSelStart(20);
+             Box("txtSaved").SetSelStart(20);
          },
-         [](WriteWindow& w) {
-             EXPECT_EQ(w.txtSaved.SelStart(), 0);
-             EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "I am tired of waiting." + Close);
+         [&] {
+             EXPECT_EQ(Caret("txtSaved"), 0);
+             EXPECT_EQ(Text("txtMirror"), "\t" + Open + "I am tired of waiting." + Close);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* kept : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/saves.tmp", "/exe/savep.tmp"})
             fs::remove(Install(kept));
-        WriteWindow& w = Load();
+        Load();
         ReaderCoupling = {};
         RecordReader();
         asked.clear();
         if (c.before)
-            c.before(w);
+            c.before();
         D().PressKey(c.key);
-        c.check(w);
+        c.check();
         EXPECT_TRUE(boxes.Boxes().empty());
     }
 }
@@ -251,19 +251,19 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::Information);
     EXPECT_EQ(w.form.State(), WindowState::Minimized);
-    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Inset);
     D().Click("cmdHelp");  // already shown
     EXPECT_EQ(asked.size(), 1u);
 
     // Closing the Read window gives the Write window back with its panels up.
     CloseReader();
     EXPECT_EQ(w.form.State(), WindowState::Normal);
-    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Raised);
     D().RightClick("cmdKnow");
     EXPECT_EQ(asked, (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
     EXPECT_EQ(ReaderMarks.AknowOpen, OpenRequest::Requested);
-    EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
-    EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(Panel("cmdKnow").BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Raised);
 
     CloseReader();
     ReaderMarks.DialogueOpen = OpenRequest::AtMark;  // a request already pending stays
@@ -271,7 +271,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(asked,
               (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::AtMark);
-    EXPECT_EQ(w.cmdRetrieve.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(Panel("cmdRetrieve").BevelOuter(), Bevel::Inset);
 
     // The right button on Help while the Read window shows a library.
     std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
@@ -292,7 +292,7 @@ TEST_F(HoverAndKeys, LibraryPanelsWithoutAReadWindow)
         EXPECT_EQ(w.form.State(), WindowState::Normal);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
         EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
-        for (Panel3D* p : {&w.cmdHelp, &w.cmdKnow, &w.cmdRetrieve})
+        for (Panel3D* p : {&Panel("cmdHelp"), &Panel("cmdKnow"), &Panel("cmdRetrieve")})
             EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
     }
     EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::None);
@@ -327,9 +327,9 @@ TEST_F(HoverAndKeys, RightButtonsOpenTheSettingsWindows)
         EXPECT_NE(TopLevel(c.window), nullptr);
         EXPECT_FALSE(w.form.Visible());
         EXPECT_EQ(Program.RunState, Run::SettingsWindowOpen);
-        EXPECT_FALSE(w.txtMirror.Enabled());
+        EXPECT_FALSE(Enabled("txtMirror"));
         EXPECT_TRUE(asked.empty());  // the Click that follows asks for no library
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), w.s.DialogueText);
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), S().DialogueText);
         UnloadSettingsWindows();
     }
 }
@@ -340,48 +340,48 @@ TEST_F(HoverAndKeys, RightButtonsOpenTheSettingsWindows)
 TEST_F(HoverAndKeys, ResponseAndDialogueBoxClicks)
 {
     WriteWindow& w = Load();
-    const std::string inspiration = w.s.InspirationText;
+    const std::string inspiration = Text("txtResponse");
     D().Click("txtResponse");
-    EXPECT_NE(w.s.InspirationText, inspiration);
-    EXPECT_EQ(w.txtResponse.Text(), "Inspiration\r\n" + Exchange.CurInspiration);
+    EXPECT_NE(Text("txtResponse"), inspiration);
+    EXPECT_EQ(Text("txtResponse"), "Inspiration\r\n" + Exchange.CurInspiration);
     D().Click("txtSaved");
-    EXPECT_EQ(w.txtSaved.Text().rfind(Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t", 0), 0u);
+    EXPECT_EQ(Text("txtSaved").rfind(Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t", 0), 0u);
 
     D().Click("cmdSuppose");
     w.form.Widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.Widget()));
-    const std::string direction = w.s.SuppositionDirection;
-    EXPECT_EQ(w.txtResponse.Text(), direction);
+    const std::string direction = S().SuppositionDirection;
+    EXPECT_EQ(Text("txtResponse"), direction);
     D().Click("txtResponse");
-    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
+    EXPECT_EQ(Text("txtResponse"), S().InspirationText);
     D().Click("txtResponse");
-    EXPECT_EQ(w.txtResponse.Text(), Exchange.CurSuggestion);
+    EXPECT_EQ(Text("txtResponse"), Exchange.CurSuggestion);
     D().Click("txtResponse");
-    EXPECT_EQ(w.txtResponse.Text(), direction);
-    EXPECT_EQ(w.txtResponse.SelStart(), static_cast<int>(direction.size()));
-    EXPECT_EQ(D().Focused(), w.txtMirror.Widget());
+    EXPECT_EQ(Text("txtResponse"), direction);
+    EXPECT_EQ(Caret("txtResponse"), static_cast<int>(direction.size()));
+    EXPECT_EQ(D().Focused(), Box("txtMirror").Widget());
 
     const std::int16_t size = Settings.WriteWindowFontSize;
     D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().RightClick("txtResponse"); });
     EXPECT_NE(Settings.WriteWindowFontSize, size);
-    EXPECT_EQ(w.txtResponse.Text(), direction);
+    EXPECT_EQ(Text("txtResponse"), direction);
 }
 
 // The window border brings back the Background window, and hints at it
 // while it is hidden.
 TEST_F(HoverAndKeys, BorderBringsBackTheBackground)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(BackVisible());
     HideBack();
     D().MoveMouse("Panel1");
-    w.Tn.Tick();
-    EXPECT_EQ(w.txtNote.Caption(), "Click to restore the background that surrounds the window.");
+    HoverTimer().Tick();
+    EXPECT_EQ(Text("txtNote"), "Click to restore the background that surrounds the window.");
     QTest::mouseClick(&D().Find("Panel1"), Qt::LeftButton);
     EXPECT_TRUE(BackVisible());
     EXPECT_EQ(BackFlags.BackShown, 1);
     D().MoveMouse("Panel1");
-    EXPECT_EQ(w.txtNote.Caption(), w.s.InstructionText);
+    EXPECT_EQ(Text("txtNote"), S().InstructionText);
     EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
 }
 

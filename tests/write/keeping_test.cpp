@@ -38,8 +38,8 @@ protected:
         D().Click("cmdConverse");
         ConversePair("why do I keep my plans to myself?");
         D().Click("cmdNew");  // Finish
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), W().s.DialogueText);
-        return W().s.DialogueText;
+        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), S().DialogueText);
+        return S().DialogueText;
     }
     // Writes a kept Dialogue's four temporary files (suffix ".new": the new
     // set of a temporary save).
@@ -91,7 +91,7 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         });
         EXPECT_EQ(text.rfind("Your Dialogue could not be kept for your next session (error 61: Disk full).", 0), 0u)
             << text;
-        const std::string whole = W().s.DialogueText;
+        const std::string whole = S().DialogueText;
         text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                              [&] { D().Click("cmdNew"); });  // Finish
         EXPECT_NE(text.find("(error 61: Disk full)"), std::string::npos) << text;
@@ -107,7 +107,7 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         const std::string name = DialogueLibrary.DialogueName[1];
         EXPECT_EQ(ReadFile(Install("/dlg/" + name)), whole);
         EXPECT_EQ(ReadFile(Install("/isp/" + name)), inspiration);
-        EXPECT_EQ(W().cmdNew.Caption(), "Cancel");  // New after the Save
+        EXPECT_EQ(Text("cmdNew"), "Cancel");  // New after the Save
     }
 }
 
@@ -127,9 +127,9 @@ TEST_F(KeepingDialogues, AFullDiskAtSaveLeavesNoHalfPair)
         SetFileStepHook(nullptr);
         EXPECT_TRUE(fs::is_empty(Install("/isp")));
         EXPECT_TRUE(fs::is_empty(Install("/dlg")));
-        EXPECT_EQ(W().s.DialogueText, kept);
+        EXPECT_EQ(S().DialogueText, kept);
         EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
-        EXPECT_TRUE(W().cmdSave.Enabled());
+        EXPECT_TRUE(Enabled("cmdSave"));
     }
 }
 
@@ -149,11 +149,11 @@ TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
     D().Type("\n");
     ConversePair("what would change if I said them aloud?");
     EXPECT_EQ(boxes.Boxes().size(), shown);
-    pair = W().s.DialogueText;
+    pair = S().DialogueText;
     D().AnswerBox("Dialogue Not Kept", Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, Mb::No,
                   [&] { W().form.Widget()->close(); });
     EXPECT_TRUE(W().form.Widget()->isVisible());
-    EXPECT_EQ(W().s.DialogueText, pair);
+    EXPECT_EQ(S().DialogueText, pair);
     EXPECT_EQ(ends.Count(), 0);
     EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
 
@@ -179,7 +179,7 @@ TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
     D().Click("cmdRemove");  // Remove
     D().Click("cmdNew");     // Cancel
-    EXPECT_EQ(W().form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
 
     ClearDialogues();
     Settings.GuestMode = 1;
@@ -188,7 +188,7 @@ TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
     ConversePair("why do I keep my plans to myself?");
     D().Click("cmdNotate");
     Enter("I want to remember this evening.");
-    EXPECT_EQ(W().s.CycleCount, 2);
+    EXPECT_EQ(S().CycleCount, 2);
     EXPECT_TRUE(TempFileNames().empty());
 }
 
@@ -202,7 +202,7 @@ TEST_F(KeepingDialogues, AResumedDialogueOlderThanTheDayLimitIsSavedAndKept)
     SetFileTime(Install("/exe/savei.tmp"), {2004, 1, 5, 15, 5, 0});
     SetNowSource([] { return LocalDateTime{2004, 2, 20, 9, 0, 0}; });  // 46 days later; the limit is 21
     Load();
-    ASSERT_EQ(W().cmdRemove.Caption(), "Continue");
+    ASSERT_EQ(Text("cmdRemove"), "Continue");
     D().Click("cmdSave");
     EXPECT_EQ(DialogueLibrary.DialogueCount, 2);
     EXPECT_EQ(ReadFile(Install("/dlg/54010515.050")), "\r\n\r\n\tA comment kept for weeks.");
@@ -231,7 +231,7 @@ TEST_F(KeepingDialogues, ADamagedKeptDialogueIsSetAsideNotOverwritten)
     EXPECT_EQ(ReadFile(folder + "/savei.tmp"), "\tA saying kept.");
     EXPECT_EQ(ReadFile(folder + "/savep.tmp"), "");
     EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
-    EXPECT_EQ(W().form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
 
     // The next Dialogue's temporary save leaves the set-aside files alone.
     D().Click("cmdConverse");
@@ -253,10 +253,10 @@ TEST_F(KeepingDialogues, AnInterruptedTemporarySaveLeavesAWholeSet)
             WriteFile(Install("/exe/savej.tmp"), "");
             fs::rename(Install("/exe/savei.tmp.new"), Install("/exe/savei.tmp"));  // one rename was done
         }
-        WriteWindow& w = Load();
-        EXPECT_EQ(w.s.DialogueText, journal ? "\r\n\r\n\tThe new text." : "\r\n\r\n\tThe old text.");
+        Load();
+        EXPECT_EQ(S().DialogueText, journal ? "\r\n\r\n\tThe new text." : "\r\n\r\n\tThe old text.");
         EXPECT_EQ(Exchange.CurInspiration, journal ? "\tThe new saying." : "\tThe old saying.");
-        EXPECT_EQ(w.s.CycleCount, journal ? 2 : 1);
+        EXPECT_EQ(S().CycleCount, journal ? 2 : 1);
         EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
     }
 }

@@ -43,21 +43,21 @@ protected:
             for (const char* idea : {"fear", "shame", "an old hurt"})
                 Idea(idea);
             D().Click("cmdNew");  // Select
-            ASSERT_EQ(W().s.PairState, Pair::Added);
+            ASSERT_EQ(S().PairState, Pair::Added);
             break;
         case Held::CommentCommitted:
             D().Click("cmdNotate");
             Enter("I want to remember this evening.");
-            ASSERT_EQ(W().s.CycleCount, 1);
+            ASSERT_EQ(S().CycleCount, 1);
             break;
         case Held::PairRemoved:
             D().Click("cmdConverse");
             ConversePair("why do I keep my plans to myself?");
             D().Type("\n");
             ConversePair("what would change if I said them aloud?");
-            ASSERT_EQ(W().s.CycleCount, 2);
+            ASSERT_EQ(S().CycleCount, 2);
             D().Click("cmdRemove");
-            ASSERT_EQ(W().s.CycleCount, 1);
+            ASSERT_EQ(S().CycleCount, 1);
             break;
         }
     }
@@ -74,9 +74,9 @@ TEST_F(KilledWriteWindow, ChildHoldsAnExchangeUntilKilled)
     WriteFile(folder + "/root", home.Root());
     Hold(static_cast<Held>(std::atoi(std::getenv(kCaseVariable))));
     WriteFile(folder + "/savei.tmp", Exchange.CurInspiration);
-    WriteFile(folder + "/savem.tmp", W().s.DialogueText);
+    WriteFile(folder + "/savem.tmp", S().DialogueText);
     WriteFile(folder + "/saves.tmp", Exchange.CurSuggestion);
-    WriteFile(folder + "/savep.tmp", ValueLineWriter().Number(W().s.CycleCount).EndLine().Bytes());
+    WriteFile(folder + "/savep.tmp", ValueLineWriter().Number(S().CycleCount).EndLine().Bytes());
     WriteFile(folder + "/install.new", Install(""));
     fs::rename(folder + "/install.new", folder + "/install");
     for (;;)
@@ -166,13 +166,13 @@ TEST_F(KilledWriteWindow, KeptAtEveryExchange)
         // The next start resumes it.
         for (const char* file : kTempFiles)
             fs::copy_file(childExe + "/" + file, Install("/exe/") + file, fs::copy_options::overwrite_existing);
-        WriteWindow& w = Load();
-        EXPECT_EQ(w.s.DialogueText, ReadFile(report + "/savem.tmp"));
-        EXPECT_NE(w.s.DialogueText.find(c.kept), std::string::npos) << w.s.DialogueText;
-        EXPECT_EQ(w.s.CycleCount, 1);
-        EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
-        EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u)
-            << w.form.Caption();
+        Load();
+        EXPECT_EQ(S().DialogueText, ReadFile(report + "/savem.tmp"));
+        EXPECT_NE(S().DialogueText.find(c.kept), std::string::npos) << S().DialogueText;
+        EXPECT_EQ(S().CycleCount, 1);
+        EXPECT_EQ(Text("cmdRemove"), "Continue");
+        EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u)
+            << Title();
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     WriteWindow& w = W();
     EXPECT_EQ(BannerForm() == nullptr || !BannerForm()->Widget()->isVisible(), true);
     EXPECT_TRUE(BackVisible());
-    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
     // Default settings: display size 1, the window at its design size.
     EXPECT_NEAR(w.form.Width(), 9495, 0.01);
 
@@ -49,7 +49,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     D().Type("\n");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     const std::string dialogue = "\r\n\r\n\t" + Open + "Tonight I want to look at my fear." + Close + pair;
-    EXPECT_EQ(w.s.DialogueText, dialogue);
+    EXPECT_EQ(DialogueShown(), dialogue);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     w.form.Widget()->close();
@@ -70,12 +70,12 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     UnloadBanner();
     UnloadBack();
     Start();
-    EXPECT_EQ(W().form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
-    EXPECT_EQ(W().txtSaved.Text(), "Inspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
+    EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
+    EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
     D().Click("cmdRemove");  // Continue
-    EXPECT_EQ(W().s.CurMethod, Method::Converse);
-    EXPECT_EQ(W().s.DialogueText, dialogue);
-    EXPECT_EQ(W().s.CycleCount, 2);
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(DialogueShown(), dialogue);
+    EXPECT_EQ(S().CycleCount, 2);
 }
 
 // Closing in the idle view writes no temporary file, and the settings go
@@ -87,7 +87,7 @@ TEST_F(WholeProgram, ClosingIdleKeepsTheSettingsItRead)
     WriteFile(Install("/exe/Corvex.ini"), settings);
     Start();
     EXPECT_NEAR(W().form.Width(), 13727.25, 0.01);
-    EXPECT_FLOAT_EQ(W().txtMirror.Font().Size, Display.TextFontSize[2]);
+    EXPECT_FLOAT_EQ(Box("txtMirror").Font().Size, Display.TextFontSize[2]);
     W().form.Widget()->close();
     EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")), settings);
     EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
@@ -114,8 +114,8 @@ TEST_F(WholeProgram, EndSignalsKeepTheDialogueInProgress)
         UnloadBanner();
         UnloadBack();
         Start();
-        EXPECT_EQ(W().form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
-        EXPECT_EQ(W().s.DialogueText, pair);
+        EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
+        EXPECT_EQ(S().DialogueText, pair);
         fs::remove(Install("/exe/savem.tmp"));
         UnloadBanner();
         UnloadBack();

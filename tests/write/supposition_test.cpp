@@ -44,12 +44,12 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     WriteWindow& w = Load();
     const std::string question = "\t" + Open + "Why do I avoid my old friends?" + Close;
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
-    EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
-    EXPECT_FALSE(w.txtMirror.Enabled());
-    EXPECT_EQ(D().Focused(), w.txtAnalyze.Widget());
+    EXPECT_EQ(Text("txtResponse"), "Question\r\n" + question);
+    EXPECT_FALSE(Enabled("txtMirror"));
+    EXPECT_EQ(D().Focused(), Box("txtAnalyze").Widget());
     // The list is what the user sees and clicks where it covers the Dialogue
     // box, and its Text Status box stays in front of it.
-    for (Control* shown : std::initializer_list<Control*>{&w.txtAnalyze, &w.lblRemS}) {
+    for (Control* shown : std::initializer_list<Control*>{&Box("txtAnalyze"), &Panel("lblRemS")}) {
         QWidget* box = shown->Widget();
         QWidget* hit = w.form.Widget()->childAt(box->mapTo(w.form.Widget(), box->rect().center()));
         EXPECT_TRUE(hit == box || box->isAncestorOf(hit)) << box->objectName().toStdString();
@@ -58,94 +58,94 @@ TEST_F(Supposition, WholeSuppositionTypedKeyByKey)
     // The first prompt, two empty lines below the heading; the caret after it
     // (a CR LF counts two).
     std::string list = Heading + Prompt(1);
-    EXPECT_EQ(w.txtAnalyze.Text(), list);
-    EXPECT_EQ(w.txtAnalyze.SelStart(), static_cast<int>(list.size()));
-    EXPECT_EQ(w.s.IdeaEditStart, static_cast<int>(list.size()));
-    EXPECT_EQ(w.lblRemS.Caption(), "X");
-    EXPECT_TRUE(w.lblRemS.Visible());
-    EXPECT_EQ(w.txtNote.Caption(), "Type your supposed answer. Click 'Rewrite' to erase the text and begin again. "
-                                   "Press 'Enter' to advance.");
+    EXPECT_EQ(Text("txtAnalyze"), list);
+    EXPECT_EQ(Caret("txtAnalyze"), static_cast<int>(list.size()));
+    EXPECT_EQ(S().IdeaEditStart, static_cast<int>(list.size()));
+    EXPECT_EQ(Text("lblRemS"), "X");
+    EXPECT_TRUE(Visible("lblRemS"));
+    EXPECT_EQ(Text("txtNote"), "Type your supposed answer. Click 'Rewrite' to erase the text and begin again. "
+                               "Press 'Enter' to advance.");
 
     // Two characters are too short as typed; the third passes.
     D().Type("ab");
-    EXPECT_EQ(w.s.TypedCount, 2);
-    EXPECT_TRUE(w.lblRemS.Visible());
+    EXPECT_EQ(S().TypedCount, 2);
+    EXPECT_TRUE(Visible("lblRemS"));
     D().Type("\n");
-    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::TooShort);
-    EXPECT_EQ(w.s.IdeaCount, 1);
-    EXPECT_EQ(w.txtResponse.Text().rfind(">> Your entry is too short.", 0), 0u);
-    EXPECT_EQ(w.txtAnalyze.Text(), list + "ab");
+    EXPECT_EQ(S().IdeaLengthState, IdeaRefusal::TooShort);
+    EXPECT_EQ(S().IdeaCount, 1);
+    EXPECT_EQ(Text("txtResponse").rfind(">> Your entry is too short.", 0), 0u);
+    EXPECT_EQ(Text("txtAnalyze"), list + "ab");
     // After a too-short refusal the first Backspace is dropped.
     D().Type("\b");
-    EXPECT_EQ(w.txtAnalyze.Text(), list + "ab");
-    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::None);
+    EXPECT_EQ(Text("txtAnalyze"), list + "ab");
+    EXPECT_EQ(S().IdeaLengthState, IdeaRefusal::None);
 
     // The caret keys keep to the idea.
     const int start = static_cast<int>(list.size());
     D().PressKey(Key::Home);
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start);
+    EXPECT_EQ(Caret("txtAnalyze"), start);
     D().PressKey(Key::Left);
     D().Type("\b");
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start);
-    EXPECT_EQ(w.txtAnalyze.Text(), list + "ab");
+    EXPECT_EQ(Caret("txtAnalyze"), start);
+    EXPECT_EQ(Text("txtAnalyze"), list + "ab");
     D().Type("the ");
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start + 4);
+    EXPECT_EQ(Caret("txtAnalyze"), start + 4);
     D().PressKey(Key::End);
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start + 6);
+    EXPECT_EQ(Caret("txtAnalyze"), start + 6);
     D().PressKey(Key::Up);
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start + 3);
+    EXPECT_EQ(Caret("txtAnalyze"), start + 3);
     D().PressKey(Key::Down);
-    EXPECT_EQ(w.txtAnalyze.SelStart(), start + 4);
+    EXPECT_EQ(Caret("txtAnalyze"), start + 4);
     D().PressKey(Key::End);
     D().Type("sence of trust!");
-    EXPECT_TRUE(w.txtResponse.Text() == "Question\r\n" + question);  // the Correction gave way to typing
+    EXPECT_TRUE(Text("txtResponse") == "Question\r\n" + question);  // the Correction gave way to typing
     D().Type("\n");
     list = Heading + Stored(1, "The absence of trust");
-    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(2));
-    EXPECT_EQ(w.s.IdeaCount, 2);
-    EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
+    EXPECT_EQ(Text("txtAnalyze"), list + Prompt(2));
+    EXPECT_EQ(S().IdeaCount, 2);
+    EXPECT_EQ(Text("cmdNew"), "Cancel");
 
     // Blanks around an idea go, and only one final mark.
     Idea("  shame about why?!  ");
     list += Stored(2, "Shame about why?");
-    EXPECT_EQ(w.cmdNew.Caption(), "Select");
-    EXPECT_EQ(w.txtNote.Caption(), "Type your supposed answer. Or click 'Select' to choose the supposed answer from "
-                                   "the list.");
+    EXPECT_EQ(Text("cmdNew"), "Select");
+    EXPECT_EQ(Text("txtNote"), "Type your supposed answer. Or click 'Select' to choose the supposed answer from "
+                               "the list.");
     // An idea that holds the prompt's mark does not move the next prompt;
     // one ending in an accented letter keeps it.
     Idea("less >> more");
     list += Stored(3, "Less >> more");
-    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(4));
-    EXPECT_EQ(w.txtAnalyze.SelStart(), static_cast<int>((list + Prompt(4)).size()));
+    EXPECT_EQ(Text("txtAnalyze"), list + Prompt(4));
+    EXPECT_EQ(Caret("txtAnalyze"), static_cast<int>((list + Prompt(4)).size()));
     Idea("café");
     list += Stored(4, "Caf\xe9");
-    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(5));
-    EXPECT_EQ(w.s.Ideas[3], "Less >> more");
-    EXPECT_EQ(w.s.LastIdea, 4);
+    EXPECT_EQ(Text("txtAnalyze"), list + Prompt(5));
+    EXPECT_EQ(S().Ideas[3], "Less >> more");
+    EXPECT_EQ(S().LastIdea, 4);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_GE(w.s.IdeaWeight[static_cast<std::size_t>(k)], 1);
-        EXPECT_LE(w.s.IdeaWeight[static_cast<std::size_t>(k)], 1000);
+        EXPECT_GE(S().IdeaWeight[static_cast<std::size_t>(k)], 1);
+        EXPECT_LE(S().IdeaWeight[static_cast<std::size_t>(k)], 1000);
     }
 
     // A click while an idea is typed erases it; Select answers the list.
     D().Type("xyz");
-    EXPECT_FALSE(w.lblRemS.Visible());
+    EXPECT_FALSE(Visible("lblRemS"));
     D().Click("txtAnalyze");
-    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(5));
-    EXPECT_TRUE(w.lblRemS.Visible());
-    EXPECT_EQ(w.lblRemS.Caption(), "X");
-    EXPECT_EQ(w.txtNote.Caption(), "Type your entry again. Then press 'Enter' to continue.");
+    EXPECT_EQ(Text("txtAnalyze"), list + Prompt(5));
+    EXPECT_TRUE(Visible("lblRemS"));
+    EXPECT_EQ(Text("lblRemS"), "X");
+    EXPECT_EQ(Text("txtNote"), "Type your entry again. Then press 'Enter' to continue.");
     D().Click("cmdNew");
-    EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_FALSE(w.lblRemS.Visible());
-    EXPECT_TRUE(w.txtMirror.Enabled());
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.s.IdeaCount, 0);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
-    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
-    EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
-    EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
-    EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + w.s.DialogueText);
+    EXPECT_FALSE(Visible("txtAnalyze"));
+    EXPECT_FALSE(Visible("lblRemS"));
+    EXPECT_TRUE(Enabled("txtMirror"));
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(S().IdeaCount, 0);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
+    EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(S().PairBlock, "\r\n\r\n" + question + "\r\n" + Text("txtResponse"));
+    EXPECT_EQ(Text("txtSaved"), "Dialogue" + S().DialogueText);
 }
 
 // Select draws again: the answer follows the chosen idea, quoted in it, and
@@ -166,32 +166,32 @@ TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ForgetKeptDialogue();
-        WriteWindow& w = Load();
+        Load();
         ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
         for (const char* idea : {"fear", "shame", "an old hurt"})
             Idea(idea);
-        const int chosen = ChosenIdea(w.s);
-        const std::string chosenIdea = w.s.Ideas[static_cast<std::size_t>(chosen)];
+        const int chosen = ChosenIdea(S());
+        const std::string chosenIdea = S().Ideas[static_cast<std::size_t>(chosen)];
         SetChanceOutcome(c.chance);
         D().Click("cmdNew");  // Select
         EXPECT_EQ(Exchange.EntryType, c.entryType);
-        const std::string response = w.txtResponse.Text();
-        EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + response);
-        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
+        const std::string response = Text("txtResponse");
+        EXPECT_EQ(S().PairBlock, "\r\n\r\n" + question + "\r\n" + response);
+        EXPECT_EQ(Text("cmdRemove"), c.offered);
         const std::string frame = "\tYour idea " + Open + chosenIdea + "." + Close + " ";
         if (c.chance) {
             // The ranked list's first idea, quoted in the answer.
-            EXPECT_EQ(w.s.IdeaRank[1], chosen);
+            EXPECT_EQ(S().IdeaRank[1], chosen);
             ASSERT_EQ(response.rfind(frame, 0), 0u) << response;
             EXPECT_EQ(response.substr(frame.size()), Exchange.IdeaResponseText);
         } else {
             EXPECT_EQ(response.rfind("\tYour idea ", 0), std::string::npos) << response;
             EXPECT_EQ(response, "\t" + Exchange.IdeaResponseText.substr(2));
         }
-        const std::string dialogue = c.chance ? w.s.PairBlock : "";
-        EXPECT_EQ(w.s.DialogueText, dialogue);
-        EXPECT_EQ(w.s.CycleCount, c.chance ? 1 : 0);
-        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + dialogue);
+        const std::string dialogue = c.chance ? S().PairBlock : "";
+        EXPECT_EQ(DialogueShown(), dialogue);
+        EXPECT_EQ(S().CycleCount, c.chance ? 1 : 0);
+        EXPECT_EQ(Text("txtSaved"), "Dialogue" + dialogue);
     }
 }
 
@@ -203,12 +203,12 @@ TEST_F(Supposition, RankTakesTheLargestWeightAndTheLaterOfEquals)
         std::vector<std::int16_t> ranks;
     };
     for (const Case& c : {Case{{500, 500}, {2, 1}}, Case{{7, 3}, {1, 2}}, Case{{1, 900, 900, 4}, {3, 2, 4, 1}}}) {
-        w.s.LastIdea = static_cast<std::int16_t>(c.weights.size());
+        S().LastIdea = static_cast<std::int16_t>(c.weights.size());
         for (std::size_t k = 0; k < c.weights.size(); ++k)
-            w.s.IdeaWeight[k + 1] = c.weights[k];
+            S().IdeaWeight[k + 1] = c.weights[k];
         w.RankIdeas();
         for (std::size_t k = 0; k < c.ranks.size(); ++k)
-            EXPECT_EQ(w.s.IdeaRank[k + 1], c.ranks[k]) << k;
+            EXPECT_EQ(S().IdeaRank[k + 1], c.ranks[k]) << k;
     }
 }
 
@@ -216,39 +216,39 @@ TEST_F(Supposition, RankTakesTheLargestWeightAndTheLaterOfEquals)
 // are answered at once.
 TEST_F(Supposition, TheNinetyEighthIdeaAnswersTheList)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     for (int n = 1; n <= 97; ++n)
         Idea("idea " + std::to_string(n));
-    EXPECT_TRUE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.IdeaCount, 98);
-    const std::string list = w.txtAnalyze.Text();
+    EXPECT_TRUE(Visible("txtAnalyze"));
+    EXPECT_EQ(S().IdeaCount, 98);
+    const std::string list = Text("txtAnalyze");
     EXPECT_EQ(list.substr(list.size() - Prompt(98).size()), Prompt(98));
     Idea("idea 98");
-    EXPECT_FALSE(w.txtAnalyze.Visible());
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.s.IdeaCount, 0);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
-    EXPECT_EQ(w.s.IdeaListText.find(Prompt(99)), std::string::npos);
-    EXPECT_NE(w.s.IdeaListText.find(Stored(98, "Idea 98")), std::string::npos);
-    EXPECT_EQ(w.s.PairBlock.rfind("\r\n\r\n\t" + Open + "Why do I avoid my old friends?" + Close + "\r\n\t", 0), 0u);
+    EXPECT_FALSE(Visible("txtAnalyze"));
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(S().IdeaCount, 0);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
+    EXPECT_EQ(S().IdeaListText.find(Prompt(99)), std::string::npos);
+    EXPECT_NE(S().IdeaListText.find(Stored(98, "Idea 98")), std::string::npos);
+    EXPECT_EQ(S().PairBlock.rfind("\r\n\r\n\t" + Open + "Why do I avoid my old friends?" + Close + "\r\n\t", 0), 0u);
 }
 
 // A Supposition left right after a refused idea leaves nothing behind: the
 // next one prompts for its first idea at once.
 TEST_F(Supposition, RefusedIdeaDoesNotReachTheNextSupposition)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("ab");
-    ASSERT_EQ(w.s.IdeaLengthState, IdeaRefusal::TooShort);
+    ASSERT_EQ(S().IdeaLengthState, IdeaRefusal::TooShort);
     D().Click("cmdConverse");
-    EXPECT_EQ(w.s.IdeaLengthState, IdeaRefusal::None);
-    EXPECT_FALSE(w.txtAnalyze.Visible());
+    EXPECT_EQ(S().IdeaLengthState, IdeaRefusal::None);
+    EXPECT_FALSE(Visible("txtAnalyze"));
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
-    EXPECT_EQ(w.txtAnalyze.Text(), Heading + Prompt(1));
+    EXPECT_EQ(Text("txtAnalyze"), Heading + Prompt(1));
     Idea("fear");
-    EXPECT_EQ(w.txtAnalyze.Text(), Heading + Stored(1, "Fear") + Prompt(2));
+    EXPECT_EQ(Text("txtAnalyze"), Heading + Stored(1, "Fear") + Prompt(2));
 }
 
 }  // namespace
@@ -262,7 +262,7 @@ namespace {
 // idea typed next is stored whole.
 TEST_F(Supposition, CaretKeysAndDeleteStayBehindThePrompt)
 {
-    WriteWindow& w = Load();
+    Load();
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     Idea("shame");
     std::string list = Heading + Stored(1, "Shame");
@@ -282,17 +282,17 @@ TEST_F(Supposition, CaretKeysAndDeleteStayBehindThePrompt)
     for (const Case& c : cases) {
         D().Type(c.typed);
         D().PressKey(c.key, c.shift);
-        EXPECT_EQ(w.txtAnalyze.SelStart(), w.s.IdeaEditStart) << c.what;
+        EXPECT_EQ(Caret("txtAnalyze"), S().IdeaEditStart) << c.what;
         D().PressKey(Key::Delete);
         Idea("guilt");
         list += Stored(n++, "Guilt");
-        EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(n)) << c.what;
+        EXPECT_EQ(Text("txtAnalyze"), list + Prompt(n)) << c.what;
     }
     // A Delete with the caret in the prompt deletes nothing.
-    w.txtAnalyze.SetSelStart(w.s.IdeaEditStart - 1);
+    Box("txtAnalyze").SetSelStart(S().IdeaEditStart - 1);
     D().PressKey(Key::Delete);
-    EXPECT_EQ(w.txtAnalyze.Text(), list + Prompt(n));
-    EXPECT_EQ(w.txtAnalyze.SelStart(), w.s.IdeaEditStart);
+    EXPECT_EQ(Text("txtAnalyze"), list + Prompt(n));
+    EXPECT_EQ(Caret("txtAnalyze"), S().IdeaEditStart);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
 #include "engine/seeds.h"
+#include "platform/base/caret_map.h"
 #include "platform/base/clock.h"
+#include "platform/base/cp1252.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -15,9 +17,12 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/window_driver.h"
+#include "tests/write/write_access.h"
 #include "write/write_window.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include <ctime>
 #include <sys/time.h>
@@ -103,6 +108,48 @@ protected:
     }
     WindowDriver& D() { return *driver; }
 
+    // What the window shows, read through the driver as the user sees it.
+    // A box's text or a panel's caption as the program holds it
+    // (Windows-1252, lines ending in CR LF).
+    std::string Text(const std::string& name) { return ToCrLfLines(Utf8ToCp1252(D().Text(name))); }
+    // The Title Bar.
+    std::string Title() { return Utf8ToCp1252(D().Find("frmMirror").windowTitle().toStdString()); }
+    bool Visible(const std::string& name) { return D().Find(name).isVisibleTo(&D().Find("frmMirror")); }
+    bool Enabled(const std::string& name) { return D().Find(name).isEnabled(); }
+    // A panel as the user sees it, as Seen above.
+    std::string Showing(const std::string& name)
+    {
+        if (!Visible(name))
+            return "";
+        return Enabled(name) ? Text(name) : "(" + Text(name) + ")";
+    }
+    // Where the caret (or the selection) begins in a box, counted as the
+    // program counts its text (a line break is CR LF, two characters).
+    int Caret(const std::string& name)
+    {
+        auto& box = D().Find<QPlainTextEdit>(name);
+        const int at = box.textCursor().selectionStart();
+        const QString before = box.document()->toRawText().left(at);
+        return at + static_cast<int>(before.count(QChar::ParagraphSeparator) + before.count(QChar::LineSeparator));
+    }
+
+    // The Dialogue as the Dialogue box shows it below the response, once an
+    // exchange, a Comment, a Remove or a Keep has changed it.
+    std::string DialogueShown()
+    {
+        const std::string box = Text("txtSaved");
+        EXPECT_EQ(box.rfind("Dialogue", 0), 0u) << "the Dialogue box shows no Dialogue: " << box;
+        return box.rfind("Dialogue", 0) == 0 ? box.substr(8) : box;
+    }
+
+    // The window's insides, through its test accessor: its state, which the
+    // user does not see, and a control for what the driver cannot read.
+    WriteWindowState& S() { return WriteWindowTestAccess::State(W()); }
+    Panel3D& Panel(const std::string& name) { return WriteWindowTestAccess::Panel(W(), name); }
+    TextBox& Box(const std::string& name) { return WriteWindowTestAccess::Box(W(), name); }
+    // The Instruction box's hover timer, whose tick a test runs at once.
+    FormTimer& HoverTimer() { return WriteWindowTestAccess::HoverTimer(W()); }
+
     // Types an entry key by key into the Entry box and presses Enter.
     void Enter(const std::string& text)
     {
@@ -116,9 +163,9 @@ protected:
     {
         SetChanceOutcome(true);
         Enter(entry);
-        EXPECT_EQ(W().s.EntryVerdict, Verdict::Valid) << entry;
-        EXPECT_EQ(W().s.PairState, Pair::Added);
-        return W().s.PairBlock;
+        EXPECT_EQ(S().EntryVerdict, Verdict::Valid) << entry;
+        EXPECT_EQ(S().PairState, Pair::Added);
+        return S().PairBlock;
     }
 
     // Starts Supposition with the question, which the Ismerel takes for a
@@ -129,7 +176,7 @@ protected:
         SetChanceOutcome(true);
         D().Click("cmdSuppose");
         Enter(question);
-        return W().txtAnalyze.Visible();
+        return Visible("txtAnalyze");
     }
     // Types an idea key by key into the idea list and presses Enter.
     void Idea(const std::string& utf8)

@@ -40,15 +40,17 @@ TEST(WriteWindowSize, OuterSizeAtTheFourDisplaySizes)
         EXPECT_NEAR(w.form.Width(), c.width, 0.01) << c.size;
         EXPECT_NEAR(w.form.Height(), c.height, 0.01) << c.size;
         // The idea list's status box keeps 240 unscaled twips to lblRem's left.
-        EXPECT_NEAR(w.lblRemS.Left(), w.lblRem.Left() - 240, 0.01) << c.size;
+        const Panel3D& status = WriteWindowTestAccess::Panel(w, "lblRem");
+        EXPECT_NEAR(WriteWindowTestAccess::Panel(w, "lblRemS").Left(), status.Left() - 240, 0.01) << c.size;
         const double S = Display.DisplayScale;
-        EXPECT_NEAR(w.lblRem.Left(), 8760 * S, 0.01) << c.size;
+        EXPECT_NEAR(status.Left(), 8760 * S, 0.01) << c.size;
         // A view's layout moves a box up and down and keeps its design width.
         w.PlaceBoxes(BoxLayout::FullView);
-        EXPECT_NEAR(w.txtSaved.Top(), 960 * S, 0.01) << c.size;
-        EXPECT_NEAR(w.txtSaved.Height(), 4215 * S, 0.01) << c.size;
-        EXPECT_NEAR(w.txtSaved.Left(), 480 * S, 0.01) << c.size;
-        EXPECT_NEAR(w.txtSaved.Width(), 8535 * S, 0.01) << c.size;
+        const TextBox& dialogue = WriteWindowTestAccess::Box(w, "txtSaved");
+        EXPECT_NEAR(dialogue.Top(), 960 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Height(), 4215 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Left(), 480 * S, 0.01) << c.size;
+        EXPECT_NEAR(dialogue.Width(), 8535 * S, 0.01) << c.size;
     }
 }
 
@@ -73,10 +75,10 @@ TEST(WriteWindowSize, LongestInstructionsFitTheInstructionBox)
         SetDisplayParameters();
         WriteWindow w;
         w.ScaleWriteWindow();
-        QFontMetrics m(w.txtNote.Widget()->font());
+        const QWidget& note = WindowDriver(&w.form).Find("txtNote");
+        QFontMetrics m(note.font());
         for (const std::string& text : texts)
-            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(text)), w.txtNote.Widget()->width() - 4)
-                << size << " " << text;
+            EXPECT_LE(m.horizontalAdvance(QString::fromStdString(text)), note.width() - 4) << size << " " << text;
     }
 }
 
@@ -95,25 +97,25 @@ using WriteWindowCycle = WriteWindowTest;
 
 TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
 {
-    WriteWindow& w = Load();
-    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
-    EXPECT_EQ(w.s.CurMethod, Method::Idle);
-    EXPECT_EQ(w.txtResponse.Text().rfind("Inspiration\r\n\t", 0), 0u);
-    EXPECT_EQ(w.txtResponse.Text(), w.s.InspirationText);
-    EXPECT_NE(w.txtSaved.Text().find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
-                                     "the Library. The Library is set to save 30 Dialogues and delete those older "
-                                     "than 21 days."),
+    Load();
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(S().CurMethod, Method::Idle);
+    EXPECT_EQ(Text("txtResponse").rfind("Inspiration\r\n\t", 0), 0u);
+    EXPECT_EQ(Text("txtResponse"), S().InspirationText);
+    EXPECT_NE(Text("txtSaved").find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
+                                    "the Library. The Library is set to save 30 Dialogues and delete those older "
+                                    "than 21 days."),
               std::string::npos);
-    EXPECT_EQ(w.txtSaved.Text().rfind(Exchange.CurSuggestion, 0), 0u);
-    EXPECT_EQ(w.txtNote.Caption(), "Reflect upon the Inspiration and Suggestion to compose your thoughts before you "
-                                   "begin. Click either text to change it.");
-    EXPECT_FALSE(w.cmdNew.Visible());
-    EXPECT_TRUE(w.cmdConverse.Enabled());
+    EXPECT_EQ(Text("txtSaved").rfind(Exchange.CurSuggestion, 0), 0u);
+    EXPECT_EQ(Text("txtNote"), "Reflect upon the Inspiration and Suggestion to compose your thoughts before you "
+                               "begin. Click either text to change it.");
+    EXPECT_FALSE(Visible("cmdNew"));
+    EXPECT_TRUE(Enabled("cmdConverse"));
     // The hourglass of the load is gone, and the engine's busy pointer is wired.
     EXPECT_FALSE(Hourglass());
     // Keys are swallowed while no method runs.
     D().Type("abc\n");
-    EXPECT_EQ(w.s.CurMethod, Method::Idle);
+    EXPECT_EQ(S().CurMethod, Method::Idle);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -145,46 +147,46 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ForgetKeptDialogue();
-        WriteWindow& w = Load();
+        Load();
         D().Click("cmdConverse");
-        EXPECT_EQ(w.s.CurMethod, Method::Converse);
-        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-        EXPECT_EQ(w.txtResponse.Text(), "Direction for Conversation\r\n\tAsk any question or make any statement for "
-                                        "an Ismerel response. Click this text to review the Inspiration or "
-                                        "Suggestion. After you have typed your entry, press 'Enter'. You may click "
-                                        "'Suppose' or 'Comment' anytime.");
-        EXPECT_EQ(w.cmdNew.Caption(), "Cancel");
-        EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
+        EXPECT_EQ(S().CurMethod, Method::Converse);
+        EXPECT_EQ(Text("txtMirror"), "\t" + Open);
+        EXPECT_EQ(Text("txtResponse"), "Direction for Conversation\r\n\tAsk any question or make any statement for "
+                                       "an Ismerel response. Click this text to review the Inspiration or "
+                                       "Suggestion. After you have typed your entry, press 'Enter'. You may click "
+                                       "'Suppose' or 'Comment' anytime.");
+        EXPECT_EQ(Text("cmdNew"), "Cancel");
+        EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
 
         SetChanceOutcome(c.chance);
         Enter("why am I afraid of the dark?");
-        ASSERT_EQ(w.s.EntryVerdict, Verdict::Valid);
+        ASSERT_EQ(S().EntryVerdict, Verdict::Valid);
         EXPECT_EQ(Exchange.EntryType, c.entryType);
-        EXPECT_EQ(w.txtMirror.Text(), entry);
-        const std::string response = w.txtResponse.Text();
+        EXPECT_EQ(Text("txtMirror"), entry);
+        const std::string response = Text("txtResponse");
         ASSERT_GT(response.size(), 10u);
         EXPECT_EQ(response[0], '\t');
         EXPECT_NE(response[1], ' ');
-        EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + entry + "\r\n" + response);
-        EXPECT_EQ(w.s.PairState, c.pairState);
-        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
-        EXPECT_EQ(w.txtResponse.BackColor(), c.ground);
-        EXPECT_EQ(w.txtNote.Caption(), c.instruction);
-        EXPECT_EQ(w.txtNote.ForeColor(), c.instructionColor);
+        EXPECT_EQ(S().PairBlock, "\r\n\r\n" + entry + "\r\n" + response);
+        EXPECT_EQ(S().PairState, c.pairState);
+        EXPECT_EQ(Text("cmdRemove"), c.offered);
+        EXPECT_EQ(Box("txtResponse").BackColor(), c.ground);
+        EXPECT_EQ(Text("txtNote"), c.instruction);
+        EXPECT_EQ(Panel("txtNote").ForeColor(), c.instructionColor);
         const bool added = c.pairState == Pair::Added;
-        const std::string dialogue = added ? w.s.PairBlock : "";
-        EXPECT_EQ(w.s.DialogueText, dialogue);
-        EXPECT_EQ(w.txtSaved.Text(), "Dialogue" + dialogue);
-        EXPECT_EQ(w.cmdNew.Caption(), added ? "Finish" : "Cancel");
-        EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+        const std::string dialogue = added ? S().PairBlock : "";
+        EXPECT_EQ(DialogueShown(), dialogue);
+        EXPECT_EQ(Text("txtSaved"), "Dialogue" + dialogue);
+        EXPECT_EQ(Text("cmdNew"), added ? "Finish" : "Cancel");
+        EXPECT_EQ(Title().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
 
         // Remove and Keep give back exactly what was there.
         D().Click("cmdRemove");
-        EXPECT_EQ(w.s.DialogueText, added ? "" : w.s.PairBlock);
-        EXPECT_EQ(w.cmdNew.Caption(), added ? "Cancel" : "Finish");
+        EXPECT_EQ(DialogueShown(), added ? "" : S().PairBlock);
+        EXPECT_EQ(Text("cmdNew"), added ? "Cancel" : "Finish");
         D().Click("cmdRemove");
-        EXPECT_EQ(w.s.DialogueText, dialogue);
-        EXPECT_EQ(w.cmdRemove.Caption(), c.offered);
+        EXPECT_EQ(DialogueShown(), dialogue);
+        EXPECT_EQ(Text("cmdRemove"), c.offered);
 
         // While the cycle waits for Enter, a character only reminds the user.
         std::string text = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
@@ -193,8 +195,8 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
         // Enter opens the next entry, headed by the Inspiration once the
         // Dialogue has text.
         D().Type("\n");
-        EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-        EXPECT_EQ(w.txtResponse.Text(), added ? w.s.InspirationText : w.s.ConversationDirection);
+        EXPECT_EQ(Text("txtMirror"), "\t" + Open);
+        EXPECT_EQ(Text("txtResponse"), added ? S().InspirationText : S().ConversationDirection);
     }
 }
 
@@ -267,99 +269,99 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
          "no longer shows 'X'. Or click 'Rewrite' or the text to begin again.",
          "Lengthen your entry, or click 'Rewrite' to begin again. Press 'Enter' when 'X' no longer shows.", false},
     };
-    WriteWindow& w = Load();
+    Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         D().Click(c.panel);
-        w.s.CycleCount = static_cast<std::int16_t>(c.cycles);
-        w.s.EntryVerdict = Verdict::Valid;
+        S().CycleCount = static_cast<std::int16_t>(c.cycles);
+        S().EntryVerdict = Verdict::Valid;
         Enter(c.entry);
-        EXPECT_EQ(w.s.EntryVerdict, c.verdict);
-        EXPECT_EQ(w.txtResponse.Text(), c.correction);
-        EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 192}));
-        EXPECT_EQ(w.txtNote.Caption(), c.instruction);
-        EXPECT_EQ(w.s.EnterAdvances, c.enterAdvances);
-        EXPECT_TRUE(w.s.EntryRejected);
-        EXPECT_EQ(w.s.DialogueText, "");
-        w.s.CycleCount = 0;
+        EXPECT_EQ(S().EntryVerdict, c.verdict);
+        EXPECT_EQ(Text("txtResponse"), c.correction);
+        EXPECT_EQ(Box("txtResponse").BackColor(), (Rgb{255, 192, 192}));
+        EXPECT_EQ(Text("txtNote"), c.instruction);
+        EXPECT_EQ(S().EnterAdvances, c.enterAdvances);
+        EXPECT_TRUE(S().EntryRejected);
+        EXPECT_EQ(DialogueShown(), "");
+        S().CycleCount = 0;
     }
     // A punctuation Correction is mended in place: the next Enter judges the
     // same entry again.
     D().Click("cmdConverse");
     Enter("Why am I afraid of the dark");
-    EXPECT_EQ(w.s.EntryVerdict, Verdict::NotPunctuated);
+    EXPECT_EQ(S().EntryVerdict, Verdict::NotPunctuated);
     D().Type("?");
-    EXPECT_EQ(w.txtResponse.Text(), w.s.ConversationDirection);  // the Direction is back
+    EXPECT_EQ(Text("txtResponse"), S().ConversationDirection);  // the Direction is back
     D().Type("\n");
-    EXPECT_EQ(w.s.EntryVerdict, Verdict::Valid);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "Why am I afraid of the dark?" + Close);
+    EXPECT_EQ(S().EntryVerdict, Verdict::Valid);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "Why am I afraid of the dark?" + Close);
 
     // A Comment refused at the Dialogue's limit: the next Enter begins a new
     // Comment rather than going back to Converse.
     D().Click("cmdNotate");
-    w.s.CycleCount = 121;
+    S().CycleCount = 121;
     Enter("I am afraid of the dark.");
-    ASSERT_EQ(w.s.EntryVerdict, Verdict::DialogueFull);
+    ASSERT_EQ(S().EntryVerdict, Verdict::DialogueFull);
     D().Type("\n");
-    EXPECT_EQ(w.s.CurMethod, Method::Notation);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-    EXPECT_EQ(w.txtResponse.Text(), w.s.BeginningNotationDirection);
-    EXPECT_EQ(w.txtNote.Caption(),
+    EXPECT_EQ(S().CurMethod, Method::Notation);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open);
+    EXPECT_EQ(Text("txtResponse"), S().BeginningNotationDirection);
+    EXPECT_EQ(Text("txtNote"),
               "Type your comment. Click 'Rewrite' to erase the text. Press 'Enter' to begin the Conversation.");
 }
 
 TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
-    EXPECT_EQ(w.lblRem.Caption(), "X");
+    EXPECT_EQ(Text("lblRem"), "X");
     D().Type(std::string(18, 'a'));
-    EXPECT_TRUE(w.lblRem.Visible());
-    EXPECT_EQ(w.lblRem.Caption(), "X");
-    EXPECT_EQ(w.s.LengthState, Length::BelowMinimum);
-    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 128}));
+    EXPECT_TRUE(Visible("lblRem"));
+    EXPECT_EQ(Text("lblRem"), "X");
+    EXPECT_EQ(S().LengthState, Length::BelowMinimum);
+    EXPECT_EQ(Panel("txtNote").ForeColor(), (Rgb{128, 0, 128}));
     D().Type("a");  // 19 characters
-    EXPECT_FALSE(w.lblRem.Visible());
-    EXPECT_EQ(w.s.LengthState, Length::Within);
-    EXPECT_EQ(w.txtNote.Caption(), "Ready to enter your question or statement. Continue typing, or press 'Enter' to "
-                                   "advance the cycle of conversation.");
+    EXPECT_FALSE(Visible("lblRem"));
+    EXPECT_EQ(S().LengthState, Length::Within);
+    EXPECT_EQ(Text("txtNote"), "Ready to enter your question or statement. Continue typing, or press 'Enter' to "
+                               "advance the cycle of conversation.");
     D().Type(std::string(92 - 19, 'a'));
-    EXPECT_EQ(w.lblRem.Caption(), "8");
-    EXPECT_EQ(w.txtNote.Caption(), "Limit on word count is near. There is space for about 8 more words. Press 'Enter' "
-                                   "when ready.");
-    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 64, 0}));
+    EXPECT_EQ(Text("lblRem"), "8");
+    EXPECT_EQ(Text("txtNote"), "Limit on word count is near. There is space for about 8 more words. Press 'Enter' "
+                               "when ready.");
+    EXPECT_EQ(Panel("txtNote").ForeColor(), (Rgb{128, 64, 0}));
     D().Type(std::string(141 - 92, 'a'));
-    EXPECT_EQ(w.lblRem.Caption(), "0");
+    EXPECT_EQ(Text("lblRem"), "0");
     D().Type("a");  // the 142nd is refused
-    EXPECT_EQ(w.txtMirror.Text().size(), 2u + 141);
-    EXPECT_EQ(w.lblRem.Caption(), "X");
-    EXPECT_EQ(w.txtNote.ForeColor(), (Rgb{128, 0, 0}));
+    EXPECT_EQ(Text("txtMirror").size(), 2u + 141);
+    EXPECT_EQ(Text("lblRem"), "X");
+    EXPECT_EQ(Panel("txtNote").ForeColor(), (Rgb{128, 0, 0}));
     // Enter refuses the entry as too long although it holds 141 characters.
     D().Type("\n");
-    EXPECT_EQ(w.txtResponse.Text().rfind(">> Your entry is too long.", 0), 0u);
+    EXPECT_EQ(Text("txtResponse").rfind(">> Your entry is too long.", 0), 0u);
     D().Type("\b");
-    EXPECT_EQ(w.s.LengthState, Length::Within);
-    EXPECT_EQ(w.txtMirror.Text().size(), 2u + 140);
+    EXPECT_EQ(S().LengthState, Length::Within);
+    EXPECT_EQ(Text("txtMirror").size(), 2u + 140);
 
     // The frame cannot be touched: Home, Backspace at the frame, a key typed
     // with the caret before the mark.
     D().Click("cmdConverse");
     D().Type("ab");
     D().PressKey(Key::Home);
-    EXPECT_EQ(w.txtMirror.SelStart(), 2);
+    EXPECT_EQ(Caret("txtMirror"), 2);
     D().Type("\b");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "ab");
-    w.txtMirror.SetSelStart(1);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "ab");
+    Box("txtMirror").SetSelStart(1);
     D().Type("c");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "ab");
-    EXPECT_EQ(w.txtMirror.SelStart(), 4);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "ab");
+    EXPECT_EQ(Caret("txtMirror"), 4);
 
     // A Comment's limits: 5 characters are too short, 6 pass.
     D().Click("cmdNotate");
     D().Type("abcde");
-    EXPECT_EQ(w.s.LengthState, Length::BelowMinimum);
+    EXPECT_EQ(S().LengthState, Length::BelowMinimum);
     D().Type("f");
-    EXPECT_EQ(w.s.LengthState, Length::Within);
+    EXPECT_EQ(S().LengthState, Length::Within);
 }
 
 // Text reaches the Entry box and the idea list only key by key, where it is
@@ -367,7 +369,7 @@ TEST_F(WriteWindowCycle, TextStatusAtTheLimits)
 // than the maximum unseen. Both paste keys are refused alike, without a box.
 TEST_F(WriteWindowCycle, PasteIsRefused)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     D().Type("why");
     QApplication::clipboard()->setText(QString::fromStdString(" am I\nafraid" + std::string(200, 'a') + "?"));
@@ -381,47 +383,47 @@ TEST_F(WriteWindowCycle, PasteIsRefused)
                       [&] { D().PressKey(Key::Insert, ShiftKey::Shift); });
         EXPECT_EQ(box.Text(), before);
     };
-    refused(w.txtMirror);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    refused(Box("txtMirror"));
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "why");
     ASSERT_TRUE(OpenIdeaList("why am I afraid of the dark?"));
-    refused(w.txtAnalyze);
+    refused(Box("txtAnalyze"));
 }
 
 TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     D().Type("abcdefghij");
-    EXPECT_TRUE(w.cmdClear.Enabled());
+    EXPECT_TRUE(Enabled("cmdClear"));
     // Down moves half way to the end, Up half way back to the entry's start.
-    w.txtMirror.SetSelStart(4);
+    Box("txtMirror").SetSelStart(4);
     D().PressKey(Key::Down);
-    EXPECT_EQ(w.txtMirror.SelStart(), 4 + (12 - 4) / 2);
+    EXPECT_EQ(Caret("txtMirror"), 4 + (12 - 4) / 2);
     D().PressKey(Key::Up);
-    EXPECT_EQ(w.txtMirror.SelStart(), 2 + (8 - 2) / 2);
+    EXPECT_EQ(Caret("txtMirror"), 2 + (8 - 2) / 2);
     D().PressKey(Key::End);
-    EXPECT_EQ(w.txtMirror.SelStart(), 12);
+    EXPECT_EQ(Caret("txtMirror"), 12);
     D().AnswerBox("Invalid Key", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().PressKey(Key::Control); });
 
     // A click while typing erases the entry and begins it again.
     D().Click("txtMirror");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
-    EXPECT_EQ(w.txtNote.Caption(), "Type your entry again. Then press 'Enter' to continue.");
-    EXPECT_FALSE(w.cmdClear.Enabled());
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open);
+    EXPECT_EQ(Text("txtNote"), "Type your entry again. Then press 'Enter' to continue.");
+    EXPECT_FALSE(Enabled("cmdClear"));
 
     // After an answer the click only explains the cycle.
     ConversePair("why am I afraid of the dark?");
-    const std::string entry = w.txtMirror.Text();
+    const std::string entry = Text("txtMirror");
     std::string help = D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
                                      [&] { D().Click("txtMirror"); });
     EXPECT_EQ(help.rfind("In this part of the cycle, you must press 'Enter' to advance the interaction.", 0), 0u);
-    EXPECT_EQ(w.txtMirror.Text(), entry);
+    EXPECT_EQ(Text("txtMirror"), entry);
     // An arrow key first makes the following Enter show the reminder too.
     D().PressKey(Key::Right);
     D().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().Type("\n"); });
-    EXPECT_EQ(w.txtMirror.Text(), entry);
+    EXPECT_EQ(Text("txtMirror"), entry);
     D().Type("\n");
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open);
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open);
 }
 
 // Every key that moves the caret backwards stops it at the entry's start,
@@ -429,7 +431,7 @@ TEST_F(WriteWindowCycle, EntryBoxClicksAndCaretKeys)
 // or the opening mark; a Delete with the caret in the frame deletes nothing.
 TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     // Long enough to wrap: the caret keys then have a second line to leave.
     const std::string entry = "why do I lie awake at night when the house is quiet and everyone else sleeps?";
@@ -452,69 +454,69 @@ TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
         {"Ctrl+Shift+Left in the first word", 4, Key::Left, ShiftKey::Ctrl | ShiftKey::Shift},
     };
     for (const Case& c : cases) {
-        w.txtMirror.SetText(frame + entry);
-        w.txtMirror.SetSelStart(c.caret);
+        Box("txtMirror").SetText(frame + entry);
+        Box("txtMirror").SetSelStart(c.caret);
         D().PressKey(c.key, c.shift);
         D().PressKey(Key::Delete);
-        EXPECT_EQ(w.txtMirror.Text(), frame + entry.substr(1)) << c.what;
-        EXPECT_EQ(w.txtMirror.SelStart(), 2) << c.what;
+        EXPECT_EQ(Text("txtMirror"), frame + entry.substr(1)) << c.what;
+        EXPECT_EQ(Caret("txtMirror"), 2) << c.what;
     }
     // Page Down and a word to the left past the first word keep their own
     // effect, behind the frame.
-    w.txtMirror.SetText(frame + entry);
-    w.txtMirror.SetSelStart(2);
+    Box("txtMirror").SetText(frame + entry);
+    Box("txtMirror").SetSelStart(2);
     D().PressKey(Key::PageDown);
-    EXPECT_GT(w.txtMirror.SelStart(), 2);
-    w.txtMirror.SetSelStart(9);  // in "do"
+    EXPECT_GT(Caret("txtMirror"), 2);
+    Box("txtMirror").SetSelStart(9);  // in "do"
     D().PressKey(Key::Left, ShiftKey::Ctrl);
-    EXPECT_EQ(w.txtMirror.SelStart(), 6);
-    w.txtMirror.SetSelStart(1);
+    EXPECT_EQ(Caret("txtMirror"), 6);
+    Box("txtMirror").SetSelStart(1);
     D().PressKey(Key::Delete);
-    EXPECT_EQ(w.txtMirror.Text(), frame + entry);
-    EXPECT_EQ(w.txtMirror.SelStart(), 2);
+    EXPECT_EQ(Text("txtMirror"), frame + entry);
+    EXPECT_EQ(Caret("txtMirror"), 2);
 
     // The pair reaches the Dialogue with its frame.
-    w.txtMirror.SetSelStart(secondLine);
+    Box("txtMirror").SetSelStart(secondLine);
     D().PressKey(Key::PageUp);
     D().PressKey(Key::Delete);
     D().Type("W");
     D().PressKey(Key::End);
     ConversePair("");
-    EXPECT_EQ(w.s.PairBlock.rfind("\r\n\r\n" + frame + "Why do I lie awake", 0), 0u) << w.s.PairBlock;
+    EXPECT_EQ(S().PairBlock.rfind("\r\n\r\n" + frame + "Why do I lie awake", 0), 0u) << S().PairBlock;
 }
 
 // A Converse pair and a Comment, Finish (the temporary files), Save (the
 // Dialogue Library pair), and the New Dialogue view that follows.
 TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdNotate");
-    EXPECT_EQ(w.txtResponse.Text().rfind("Direction for Beginning Notation\r\n\t", 0), 0u);
+    EXPECT_EQ(Text("txtResponse").rfind("Direction for Beginning Notation\r\n\t", 0), 0u);
     Enter("this is where I begin.");
     const std::string comment = "\r\n\r\n\t" + Open + "This is where I begin." + Close;
-    EXPECT_EQ(w.s.DialogueText, comment);
-    EXPECT_EQ(w.txtResponse.Text(), "Comment\r\n\t" + Open + "This is where I begin." + Close);
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
-    EXPECT_EQ(w.cmdNotate.BevelOuter(), Bevel::Raised);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+    EXPECT_EQ(DialogueShown(), comment);
+    EXPECT_EQ(Text("txtResponse"), "Comment\r\n\t" + Open + "This is where I begin." + Close);
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(Panel("cmdNotate").BevelOuter(), Bevel::Raised);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
 
     D().Type("\n");  // the next Converse entry
     const std::string pair = ConversePair("why am I afraid of the dark?");
-    EXPECT_EQ(w.s.DialogueText, comment + pair);
-    EXPECT_EQ(w.s.CycleCount, 2);
+    EXPECT_EQ(DialogueShown(), comment + pair);
+    EXPECT_EQ(S().CycleCount, 2);
 
     D().Click("cmdNew");  // Finish
-    EXPECT_EQ(w.s.CurMethod, Method::Idle);
-    EXPECT_EQ(w.cmdNew.Caption(), "New");
-    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
-    EXPECT_EQ(w.cmdDisplay.Caption(), "File");
-    EXPECT_TRUE(w.cmdSave.Enabled());
-    EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Dialogue, 1 Page -- ", 0), 0u);
-    EXPECT_EQ(w.txtSaved.Text(),
+    EXPECT_EQ(S().CurMethod, Method::Idle);
+    EXPECT_EQ(Text("cmdNew"), "New");
+    EXPECT_EQ(Text("cmdRemove"), "Continue");
+    EXPECT_EQ(Text("cmdDisplay"), "File");
+    EXPECT_TRUE(Enabled("cmdSave"));
+    EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page -- ", 0), 0u);
+    EXPECT_EQ(Text("txtSaved"),
               "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
-    EXPECT_EQ(w.txtNote.Caption(), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
-                                   "the Dialogue and begin another.");
+    EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
+                               "the Dialogue and begin another.");
     EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), comment + pair);
     EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
@@ -535,10 +537,10 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), suggestion);
 
     // Save went on to a New Dialogue, whose status names the saved one.
-    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
     EXPECT_EQ(DialogueLibrary.DialogueCount, 1);
     ParseDialogueName(names[0]);
-    EXPECT_NE(w.txtSaved.Text().find("You have 1 Dialogue saved in the Library. You created it on " +
+    EXPECT_NE(Text("txtSaved").find("You have 1 Dialogue saved in the Library. You created it on " +
                                      DialogueDateText(DialogueLibrary.DialogueDate) +
                                      ".  The Library is set to save 30 Dialogues and delete those older than 21 "
                                      "days."),
@@ -549,17 +551,17 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
 // not go on to New.
 TEST_F(WriteWindowCycle, FailedSaveKeepsTheDialogue)
 {
-    WriteWindow& w = Load();
+    Load();
     D().Click("cmdConverse");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     D().Click("cmdNew");  // Finish
     fs::remove_all(Install("/dlg"));
     WriteFile(Install("/dlg"), "not a folder");
     D().AnswerBox("Dialogue Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdSave"); });
-    EXPECT_EQ(w.s.DialogueText, pair);
-    EXPECT_EQ(w.cmdNew.Caption(), "New");
-    EXPECT_TRUE(w.cmdSave.Enabled());
-    EXPECT_FALSE(w.s.DialogueSaved);
+    EXPECT_EQ(S().DialogueText, pair);
+    EXPECT_EQ(Text("cmdNew"), "New");
+    EXPECT_TRUE(Enabled("cmdSave"));
+    EXPECT_FALSE(S().DialogueSaved);
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
     EXPECT_TRUE(fs::is_empty(Install("/isp")));  // no half of a pair
 }
@@ -582,23 +584,23 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     KeepDialogue(" 1 \r\n");
     SetNowSource([] { return LocalDateTime{2004, 1, 8, 15, 0, 0}; });
     WriteWindow& w = Load();
-    EXPECT_EQ(w.form.Caption(),
+    EXPECT_EQ(Title(),
               "Corvane Ismerel -- Dialogue, 1 Page, 3 Days Old -- Monday, 3:05 pm, January 5, 2004");
-    EXPECT_EQ(w.txtSaved.Text(), "Inspiration\r\n\r\n\tA saying kept.\r\n\r\nDialogue" + dialogue);
-    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
-    EXPECT_EQ(w.cmdNew.Caption(), "New");
-    EXPECT_FALSE(w.cmdConverse.Enabled());
-    EXPECT_EQ(w.txtNote.Caption(), "Click 'Continue' to open and continue the prior Dialogue. Or click 'New' to erase "
-                                   "the Dialogue and begin another.");
+    EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n\tA saying kept.\r\n\r\nDialogue" + dialogue);
+    EXPECT_EQ(Text("cmdRemove"), "Continue");
+    EXPECT_EQ(Text("cmdNew"), "New");
+    EXPECT_FALSE(Enabled("cmdConverse"));
+    EXPECT_EQ(Text("txtNote"), "Click 'Continue' to open and continue the prior Dialogue. Or click 'New' to erase "
+                               "the Dialogue and begin another.");
 
     D().Click("cmdRemove");  // Continue
-    EXPECT_EQ(w.s.CurMethod, Method::Converse);
-    EXPECT_EQ(w.s.CycleCount, 1);
-    EXPECT_EQ(w.cmdNew.Caption(), "Finish");
-    EXPECT_EQ(w.txtResponse.Text(), "Inspiration\r\n\tA saying kept.");
+    EXPECT_EQ(S().CurMethod, Method::Converse);
+    EXPECT_EQ(S().CycleCount, 1);
+    EXPECT_EQ(Text("cmdNew"), "Finish");
+    EXPECT_EQ(Text("txtResponse"), "Inspiration\r\n\tA saying kept.");
     const std::string pair = ConversePair("why am I afraid of the dark?");
-    EXPECT_EQ(w.s.DialogueText, dialogue + pair);
-    EXPECT_EQ(w.s.CycleCount, 2);
+    EXPECT_EQ(DialogueShown(), dialogue + pair);
+    EXPECT_EQ(S().CycleCount, 2);
 
     // Closing the window keeps the unfinished Dialogue for the next start.
     w.form.Widget()->close();
@@ -612,10 +614,10 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
 TEST_F(WriteWindowResume, ACycleFileWithoutANumberReadsAsNoCycles)
 {
     KeepDialogue("two\r\n");
-    WriteWindow& w = Load();
-    EXPECT_EQ(w.s.DialogueText, dialogue);
-    EXPECT_EQ(w.s.CycleCount, 0);
-    EXPECT_EQ(w.cmdRemove.Caption(), "Continue");
+    Load();
+    EXPECT_EQ(S().DialogueText, dialogue);
+    EXPECT_EQ(S().CycleCount, 0);
+    EXPECT_EQ(Text("cmdRemove"), "Continue");
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -630,8 +632,8 @@ TEST_F(WriteWindowResume, TitleBarDayTexts)
                    {{2004, 1, 6, 4, 5, 0}, ", 1 Day -- "}, {{2004, 1, 7, 15, 5, 0}, ", 2 Days Old -- "}}) {
         KeepDialogue(" 1 \r\n");
         SetNowSource([c] { return c.now; });
-        WriteWindow& w = Load();
-        EXPECT_EQ(w.form.Caption(), std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending +
+        Load();
+        EXPECT_EQ(Title(), std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending +
                                         "Monday, 3:05 pm, January 5, 2004");
     }
     // Midnight and noon in lower case.
@@ -660,40 +662,40 @@ TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
 {
     KeepDialogue(" 1 \r\n");
     Settings.GuestMode = 1;
-    WriteWindow& w = Load();
-    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
-    EXPECT_NE(w.txtSaved.Text().find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
-                                     "are saved or retrieved."),
+    Load();
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
+    EXPECT_NE(Text("txtSaved").find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
+                                    "are saved or retrieved."),
               std::string::npos);
-    EXPECT_FALSE(w.cmdRetrieve.Enabled());
+    EXPECT_FALSE(Enabled("cmdRetrieve"));
     D().Click("cmdConverse");
     ConversePair("why am I afraid of the dark?");
     D().Click("cmdNew");  // Finish
-    EXPECT_FALSE(w.cmdSave.Enabled());
-    EXPECT_EQ(w.txtNote.Caption(), "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the "
-                                   "Dialogue and begin another.");
+    EXPECT_FALSE(Enabled("cmdSave"));
+    EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the "
+                               "Dialogue and begin another.");
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // untouched
     // New asks nothing in Guest Mode and deletes nothing.
     D().Click("cmdNew");
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_TRUE(fs::exists(Install("/exe/savei.tmp")));
-    EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
 }
 
 TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
 {
     Settings.WriteWindowFontSize = 2;
     WriteWindow& w = Load();
-    EXPECT_FLOAT_EQ(w.txtSaved.Font().Size, Display.TextFontSize[2]);
+    EXPECT_FLOAT_EQ(Box("txtSaved").Font().Size, Display.TextFontSize[2]);
     D().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { D().RightClick("txtMirror"); });
     EXPECT_EQ(Settings.WriteWindowFontSize, 1);
-    for (TextBox* b : {&w.txtMirror, &w.txtResponse, &w.txtAnalyze, &w.txtSaved})
+    for (TextBox* b : {&Box("txtMirror"), &Box("txtResponse"), &Box("txtAnalyze"), &Box("txtSaved")})
         EXPECT_FLOAT_EQ(b->Font().Size, Display.TextFontSize[1]);
     w.SetEntryLimits(3);
     w.SetEntryLimits(2);
-    EXPECT_EQ(w.s.EntryMin, 4);
-    EXPECT_EQ(w.s.EntryWarn, 200);
-    EXPECT_EQ(w.s.EntryMax, 280);
+    EXPECT_EQ(S().EntryMin, 4);
+    EXPECT_EQ(S().EntryWarn, 200);
+    EXPECT_EQ(S().EntryMax, 280);
 }
 
 // The middle button is a button other than the left: on each of the four
@@ -701,7 +703,7 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
 // it never pastes.
 TEST_F(WriteWindowCycle, MiddleButtonOffersTheFontSizeAndNeverPastes)
 {
-    WriteWindow& w = Load();
+    Load();
     QApplication::clipboard()->setText("pasted");
     auto middleClick = [&](const char* name) {
         auto& box = D().Find<QPlainTextEdit>(name);
@@ -715,11 +717,11 @@ TEST_F(WriteWindowCycle, MiddleButtonOffersTheFontSizeAndNeverPastes)
     D().Type("why");
     for (const char* name : {"txtMirror", "txtResponse", "txtSaved"})
         middleClick(name);
-    EXPECT_EQ(w.txtMirror.Text(), "\t" + Open + "why");
+    EXPECT_EQ(Text("txtMirror"), "\t" + Open + "why");
     ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
     D().Type("fear");
     middleClick("txtAnalyze");
-    EXPECT_EQ(w.txtAnalyze.Text().substr(static_cast<std::size_t>(w.s.IdeaEditStart)), "fear");
+    EXPECT_EQ(Text("txtAnalyze").substr(static_cast<std::size_t>(S().IdeaEditStart)), "fear");
 }
 
 }  // namespace
@@ -730,7 +732,7 @@ namespace {
 
 TEST_F(WriteWindowCycle, LibraryStatusParagraph)
 {
-    WriteWindow& w = Load();
+    Load();
     struct Case {
         int count, oldestAge, guest;
         const char* sentence;
@@ -761,8 +763,8 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
         Settings.GuestMode = static_cast<std::int16_t>(c.guest);
         DialogueLibrary.DialogueDate = {};
-        w.GenLibStatus();
-        EXPECT_EQ(w.txtSaved.Text(),
+        ReaderCoupling.GenLibStatus();  // as the Read window runs it
+        EXPECT_EQ(Text("txtSaved"),
                   Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
         // The latest Dialogue's date is read in Guest Mode too.
         EXPECT_EQ(DialogueLibrary.DialogueDate.Day, 5);
@@ -778,46 +780,46 @@ TEST_F(WriteWindowCycle, SuppositionQuestionOpensTheIdeasOrIsDeclined)
     struct Case {
         const char* what;
         bool chance;
-        std::function<void(WriteWindow&)> check;
+        std::function<void()> check;
     };
     const Case cases[] = {
         {"ideas", true,
-         [&](WriteWindow& w) {
+         [&] {
              // No response yet, the Dialogue unchanged.
-             EXPECT_TRUE(w.txtAnalyze.Visible());
-             EXPECT_EQ(w.s.CurMethod, Method::Supposition);
+             EXPECT_TRUE(Visible("txtAnalyze"));
+             EXPECT_EQ(S().CurMethod, Method::Supposition);
              EXPECT_EQ(Exchange.EntryType, EntryCategory::Supposition);
-             EXPECT_EQ(w.txtResponse.Text(), "Question\r\n" + question);
-             EXPECT_EQ(w.s.DialogueText, "");
+             EXPECT_EQ(Text("txtResponse"), "Question\r\n" + question);
+             EXPECT_EQ(DialogueShown(), "");
          }},
         {"declined", false,
-         [&](WriteWindow& w) {
-             EXPECT_FALSE(w.txtAnalyze.Visible());
-             EXPECT_EQ(w.s.CurMethod, Method::Converse);
+         [&] {
+             EXPECT_FALSE(Visible("txtAnalyze"));
+             EXPECT_EQ(S().CurMethod, Method::Converse);
              EXPECT_EQ(Exchange.EntryType, EntryCategory::None);
-             EXPECT_EQ(w.cmdRemove.Caption(), "Keep");
-             EXPECT_EQ(w.s.PairState, Pair::NotAdded);
-             EXPECT_EQ(w.s.DialogueText, "");
-             EXPECT_EQ(w.s.PairBlock, "\r\n\r\n" + question + "\r\n" + w.txtResponse.Text());
-             EXPECT_EQ(w.txtResponse.BackColor(), (Rgb{255, 192, 255}));
-             EXPECT_EQ(w.cmdConverse.BevelOuter(), Bevel::Inset);
-             EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Raised);
-             EXPECT_EQ(w.form.Caption().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
+             EXPECT_EQ(Text("cmdRemove"), "Keep");
+             EXPECT_EQ(S().PairState, Pair::NotAdded);
+             EXPECT_EQ(DialogueShown(), "");
+             EXPECT_EQ(S().PairBlock, "\r\n\r\n" + question + "\r\n" + Text("txtResponse"));
+             EXPECT_EQ(Box("txtResponse").BackColor(), (Rgb{255, 192, 255}));
+             EXPECT_EQ(Panel("cmdConverse").BevelOuter(), Bevel::Inset);
+             EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Raised);
+             EXPECT_EQ(Title().rfind("Corvane Ismerel -- Conversation -- ", 0), 0u);
              D().Click("cmdRemove");  // Keep
-             EXPECT_EQ(w.s.DialogueText, w.s.PairBlock);
-             EXPECT_EQ(w.cmdNew.Caption(), "Finish");
+             EXPECT_EQ(DialogueShown(), S().PairBlock);
+             EXPECT_EQ(Text("cmdNew"), "Finish");
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteWindow& w = Load();
+        Load();
         D().Click("cmdSuppose");
-        EXPECT_EQ(w.s.CurMethod, Method::Supposition);
-        EXPECT_EQ(w.cmdSuppose.BevelOuter(), Bevel::Inset);
+        EXPECT_EQ(S().CurMethod, Method::Supposition);
+        EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Inset);
         SetChanceOutcome(c.chance);
         Enter("why am I afraid of the dark?");
-        ASSERT_EQ(w.s.EntryVerdict, Verdict::Valid);
-        c.check(w);
+        ASSERT_EQ(S().EntryVerdict, Verdict::Valid);
+        c.check();
     }
 }
 
@@ -848,7 +850,7 @@ TEST_F(WriteWindowCycle, ClosingAsksTheReadWindowToUnload)
     ReaderCoupling.RequestReaderUnload = [&] { ++unloads; };
     w.form.Widget()->close();
     EXPECT_EQ(unloads, 1);
-    EXPECT_FALSE(w.txtMirror.Enabled());
+    EXPECT_FALSE(Enabled("txtMirror"));
     EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));  // idle: nothing kept
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
