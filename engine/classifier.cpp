@@ -16,7 +16,7 @@ constexpr int MaxAuxiliaries = 4;
 constexpr int FamilyFirst = 9;
 constexpr int FamilyLast = 14;
 // EntryType while the question is being classified.
-constexpr std::int16_t Undecided = 1000;
+constexpr auto Undecided = static_cast<EntryCategory>(1000);
 
 // Letters compare without case, by the Windows-1252 rules whatever the
 // user's locale.
@@ -99,8 +99,8 @@ const QuestionWordTables& InitQuestionWords()
             "how", "however",
             "why",
         };
-        using namespace EntryCategory;
-        const int codes[15] = {
+        using enum EntryCategory;
+        const EntryCategory codes[15] = {
             Who, Who, Who, Who, Who,
             What, What, What,
             Where, Where,
@@ -121,7 +121,7 @@ const QuestionWordTables& InitQuestionWords()
 void ClassifyQuestion(std::string& text)
 {
     const QuestionWordTables& w = InitQuestionWords();
-    std::int16_t& result = Exchange.EntryType;
+    EntryCategory& result = Exchange.EntryType;
     result = Undecided;
     Occurrence words[MaxQuestionWords + 1];
     Occurrence auxiliaries[MaxAuxiliaries + 1];
@@ -229,8 +229,7 @@ void ClassifyQuestion(std::string& text)
         }
         leader = wordRecord;
     }
-    result = static_cast<std::int16_t>(leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1]
-                                                                  : EntryCategory::YesNo);
+    result = leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1] : EntryCategory::YesNo;
 }
 
 }  // namespace kvr

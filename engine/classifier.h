@@ -1,5 +1,7 @@
 #pragma once
 // Classifies a question by the word that begins it.
+#include "engine/exchange.h"
+
 #include <array>
 #include <string>
 
@@ -9,7 +11,7 @@ struct QuestionWordTables {
     // Each word with its one trailing blank.
     std::array<std::string, 53> Auxiliaries;
     std::array<std::string, 15> QuestionWords;
-    std::array<int, 15> QuestionCodes;
+    std::array<EntryCategory, 15> QuestionCodes;
     std::string LinkWord;
 };
 

@@ -9,30 +9,45 @@
 
 namespace kvr {
 
-// The values of EntryType: the category of the current entry.
-namespace EntryCategory {
-// No entry is being judged, or the answered entry's pair was not added
-// (an Indirect Response).
-constexpr std::int16_t None = 0;
-// The question codes of ClassifyQuestion.
-constexpr std::int16_t YesNo = 1;
-constexpr std::int16_t Who = 10;
-constexpr std::int16_t What = 20;  // what or which
-constexpr std::int16_t When = 30;
-constexpr std::int16_t Where = 40;
-constexpr std::int16_t Why = 50;
-constexpr std::int16_t How = 60;
-// Set by the entry processing.
-constexpr std::int16_t Statement = 2;
-constexpr std::int16_t Supposition = 9;  // an accepted Supposition question
-// The classifier's refusals, 0 and below: nothing usable; too many question
-// words or auxiliaries; more than one word begins a clause; no single word
-// leads the question.
-constexpr std::int16_t NothingUsable = 0;
-constexpr std::int16_t TooManyWords = -1;
-constexpr std::int16_t SeveralLeaders = -2;
-constexpr std::int16_t NoLeader = -3;
-}  // namespace EntryCategory
+// The category of the current entry (EntryType). The numbers are the
+// classifier's codes; none of them is written to a file.
+enum class EntryCategory : std::int16_t {
+    // No entry is being judged, or the answered entry's pair was not added
+    // (an Indirect Response).
+    None = 0,
+    // The question codes of ClassifyQuestion.
+    YesNo = 1,
+    Who = 10,
+    What = 20,  // what or which
+    When = 30,
+    Where = 40,
+    Why = 50,
+    How = 60,
+    // Set by the entry processing.
+    Statement = 2,
+    Supposition = 9,  // an accepted Supposition question
+    // The classifier's refusals: nothing usable; too many question words or
+    // auxiliaries; more than one word begins a clause; no single word leads
+    // the question.
+    NothingUsable = 0,
+    TooManyWords = -1,
+    SeveralLeaders = -2,
+    NoLeader = -3,
+};
+
+// Whether a category is one of the classifier's refusals.
+constexpr bool IsRefusal(EntryCategory category)
+{
+    switch (category) {
+    case EntryCategory::NothingUsable:
+    case EntryCategory::TooManyWords:
+    case EntryCategory::SeveralLeaders:
+    case EntryCategory::NoLeader:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // One instance, Exchange. Owners: the engine's procedures (seeds, chance
 // roll, response procedures) write it, all but EntryType; the Write window
@@ -43,7 +58,7 @@ struct ExchangeState {
     // ClassifyQuestion leaves a question code or a refusal, ProcessEntry sets
     // Supposition and clears it after an Indirect Response, and for a method
     // start. A new Dialogue and the answer to a Supposition clear it too.
-    std::int16_t EntryType = EntryCategory::None;
+    EntryCategory EntryType = EntryCategory::None;
     // The last RollChance: 1 or 0.
     std::int16_t ChanceFlag = 0;
 

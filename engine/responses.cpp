@@ -29,7 +29,7 @@ void Respond(int Mtype)
     ComposeMsg();
 }
 
-int DirectType(int category)
+int DirectType(EntryCategory category)
 {
     switch (category) {
     case EntryCategory::YesNo: return 1;
@@ -44,23 +44,25 @@ int DirectType(int category)
     }
 }
 
-int IndirectType(int category)
+int IndirectType(EntryCategory category)
 {
-    if (category == EntryCategory::YesNo)
-        return 11;
-    if (category == EntryCategory::Statement)
-        return 13;
-    if (category == EntryCategory::Supposition)
-        return 14;
-    // Any question word.
-    if (category >= EntryCategory::Who)
-        return 12;
-    return 0;
+    switch (category) {
+    case EntryCategory::YesNo: return 11;
+    case EntryCategory::Statement: return 13;
+    case EntryCategory::Supposition: return 14;
+    case EntryCategory::Who:
+    case EntryCategory::What:
+    case EntryCategory::When:
+    case EntryCategory::Where:
+    case EntryCategory::Why:
+    case EntryCategory::How: return 12;
+    default: return 0;
+    }
 }
 
 }  // namespace
 
-void GenDirectResponse(int category)
+void GenDirectResponse(EntryCategory category)
 {
     // A failed generation leaves the hourglass up.
     ShowBusyPointer(true);
@@ -69,7 +71,7 @@ void GenDirectResponse(int category)
     ShowBusyPointer(false);
 }
 
-void GenIndirectResponse(int category)
+void GenIndirectResponse(EntryCategory category)
 {
     Respond(IndirectType(category));
     Exchange.ResponseText = Engine.ComposedText;

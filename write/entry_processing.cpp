@@ -113,7 +113,7 @@ void WriteWindow::ValidateEntry()
             c = ',';
     }
     ClassifyQuestion(question);
-    if (Exchange.EntryType <= EntryCategory::NothingUsable)
+    if (IsRefusal(Exchange.EntryType))
         s.EntryVerdict = Verdict::OfRefusal(Exchange.EntryType);
 }
 

@@ -54,9 +54,9 @@ constexpr std::int16_t EndsInQuote = -1;
 constexpr std::int16_t TooFewWords = -2;
 constexpr std::int16_t TooFewMeaningfulWords = -3;
 // A question the classifier refused: its refusal code minus 10.
-constexpr std::int16_t OfRefusal(std::int16_t refusal)
+constexpr std::int16_t OfRefusal(EntryCategory refusal)
 {
-    return static_cast<std::int16_t>(refusal - 10);
+    return static_cast<std::int16_t>(static_cast<int>(refusal) - 10);
 }
 constexpr std::int16_t UnclearSyntax = OfRefusal(EntryCategory::NothingUsable);
 constexpr std::int16_t UnclearSubject = OfRefusal(EntryCategory::TooManyWords);

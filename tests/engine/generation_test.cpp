@@ -223,11 +223,11 @@ protected:
 TEST_F(ResponseTest, CategoriesChooseTheMessageType)
 {
     struct Case {
-        void (*Procedure)(int);
-        int Category;
+        void (*Procedure)(EntryCategory);
+        EntryCategory Category;
         int Type;
     };
-    using namespace EntryCategory;
+    using enum EntryCategory;
     const Case cases[] = {
         {GenDirectResponse, YesNo, 1},         {GenDirectResponse, Who, 2},
         {GenDirectResponse, What, 3},          {GenDirectResponse, When, 4},
@@ -241,28 +241,30 @@ TEST_F(ResponseTest, CategoriesChooseTheMessageType)
     };
     for (const Case& c : cases) {
         c.Procedure(c.Category);
-        EXPECT_EQ(Exchange.ResponseText, Response(c.Type)) << c.Category;
+        EXPECT_EQ(Exchange.ResponseText, Response(c.Type)) << static_cast<int>(c.Category);
     }
 }
 
 TEST_F(ResponseTest, CategoryWithoutTypeComposesTheLastMessageAgain)
 {
     struct Case {
-        void (*Procedure)(int);
-        int Category;
+        void (*Procedure)(EntryCategory);
+        EntryCategory Category;
     };
-    using namespace EntryCategory;
+    using enum EntryCategory;
     // Categories without a type, and codes that are no category.
     const Case cases[] = {
-        {GenDirectResponse, Supposition}, {GenDirectResponse, None},  {GenDirectResponse, 3},
-        {GenDirectResponse, 11},          {GenDirectResponse, -10},   {GenIndirectResponse, None},
-        {GenIndirectResponse, 3},         {GenIndirectResponse, 8},   {GenIndirectResponse, NoLeader},
+        {GenDirectResponse, Supposition},       {GenDirectResponse, None},
+        {GenDirectResponse, EntryCategory{3}},  {GenDirectResponse, EntryCategory{11}},
+        {GenDirectResponse, EntryCategory{-10}}, {GenIndirectResponse, None},
+        {GenIndirectResponse, EntryCategory{3}}, {GenIndirectResponse, EntryCategory{8}},
+        {GenIndirectResponse, NoLeader},
     };
     for (const Case& c : cases) {
         GenIndirectResponse(Supposition);
         Exchange.ResponseText.clear();
         c.Procedure(c.Category);
-        EXPECT_EQ(Exchange.ResponseText, Response(14)) << c.Category;
+        EXPECT_EQ(Exchange.ResponseText, Response(14)) << static_cast<int>(c.Category);
     }
     GenIdeaResponse(0);
     GenIdeaResponse(2);

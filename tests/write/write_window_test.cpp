@@ -124,7 +124,7 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
     struct Case {
         const char* what;
         bool chance;
-        std::int16_t entryType;  // once answered
+        EntryCategory entryType;  // once answered
         std::int16_t pairState;
         const char* offered;  // the Remove panel's caption
         Rgb ground;
