@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxCycles = 120;
 
 // The Correction of a refused entry, by verdict and method.
-std::string Correction(std::int16_t verdict, std::int16_t method)
+std::string Correction(std::int16_t verdict, Method method)
 {
     const bool suppose = method == Method::Supposition;
     switch (verdict) {
@@ -194,7 +194,7 @@ void WriteWindow::ProcessEntry()
 {
     const std::string typed = txtMirror.Text();
     const std::int16_t entries = s.EntryCount;
-    const std::int16_t method = s.CurMethod;
+    const Method method = s.CurMethod;
     try {
         ProcessEntryBody();
     } catch (const std::exception& e) {
@@ -336,7 +336,7 @@ void WriteWindow::OfferPair(bool added)
     s.InstructionColor = added ? color::Black : color::Purple;
 }
 
-void WriteWindow::PrepareEntry(std::int16_t method)
+void WriteWindow::PrepareEntry(Method method)
 {
     s.PairState = Pair::None;
     s.EntryRejected = false;

@@ -17,13 +17,19 @@ namespace kvr {
 class Panel3D;
 
 // The Write window's method state.
-namespace Method {
-constexpr std::int16_t Loading = -1;
-constexpr std::int16_t Idle = 0;
-constexpr std::int16_t Converse = 1;
-constexpr std::int16_t Supposition = 2;
-constexpr std::int16_t Notation = 4;  // a Comment
-}  // namespace Method
+enum class Method {
+    Loading,  // the window loads
+    Idle,     // no method runs
+    Converse,
+    Supposition,
+    Notation,  // a Comment
+};
+
+// Whether one of the three methods runs.
+constexpr bool MethodRuns(Method method)
+{
+    return method == Method::Converse || method == Method::Supposition || method == Method::Notation;
+}
 
 // Kinds of SetEntryLimits.
 namespace EntryKind {
@@ -69,7 +75,7 @@ constexpr std::int16_t SuppositionStatement = -101;
 
 struct WriteWindowState {
     // Program-wide values used by the Write window only.
-    std::int16_t CurMethod = 0;
+    Method CurMethod = Method::Idle;
     std::int16_t EntryMin = 0, EntryWarn = 0, EntryMax = 0;
     std::string PairResponse;
     std::string CurEntry, SavedEntryText;

@@ -97,7 +97,7 @@ public:
 
     // Judging and answering an entry.
     void ProcessEntry();
-    void PrepareEntry(std::int16_t method);
+    void PrepareEntry(Method method);
     void ValidateEntry();
     void CheckDialogueLength();
 
@@ -112,9 +112,9 @@ public:
     void AnswerSupposition(std::int16_t select);
 
     // Methods and Comments.
-    void MethodClick(std::int16_t method);
-    void MethodMouseDown(std::int16_t method);
-    void StartMethod(std::int16_t method);
+    void MethodClick(Method method);
+    void MethodMouseDown(Method method);
+    void StartMethod(Method method);
     void CommitComment();
 
     // The Entry box.
