@@ -32,11 +32,11 @@ constexpr bool MethodRuns(Method method)
 }
 
 // Kinds of SetEntryLimits.
-namespace EntryKind {
-constexpr std::int16_t Entry = 1;  // a Converse entry or a Supposition question
-constexpr std::int16_t Comment = 3;
-constexpr std::int16_t Idea = 4;   // a supposition idea
-}  // namespace EntryKind
+enum class EntryKind {
+    Entry = 1,  // a Converse entry or a Supposition question
+    Comment = 3,
+    Idea = 4,  // a supposition idea
+};
 
 // PairState.
 namespace Pair {

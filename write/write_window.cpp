@@ -178,7 +178,7 @@ void WriteWindow::ToggleFontSize()
     Settings.WriteWindowFontSize = to;
 }
 
-void WriteWindow::SetEntryLimits(std::int16_t kind)
+void WriteWindow::SetEntryLimits(EntryKind kind)
 {
     switch (kind) {
     case EntryKind::Entry: s.EntryMin = 17, s.EntryWarn = 90, s.EntryMax = 140; break;

@@ -71,7 +71,7 @@ public:
     void PlaceBoxes(BoxLayout layout);
     void SetWriteColors();
     void ToggleFontSize();
-    void SetEntryLimits(std::int16_t kind);
+    void SetEntryLimits(EntryKind kind);
 
     // Load, start, resize and unload.
     void Load();

@@ -689,8 +689,8 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
     EXPECT_EQ(Settings.WriteWindowFontSize, 1);
     for (TextBox* b : {&w.txtMirror, &w.txtResponse, &w.txtAnalyze, &w.txtSaved})
         EXPECT_FLOAT_EQ(b->Font().Size, Display.TextFontSize[1]);
-    w.SetEntryLimits(3);
-    w.SetEntryLimits(2);
+    w.SetEntryLimits(EntryKind::Comment);
+    w.SetEntryLimits(EntryKind{2});
     EXPECT_EQ(w.s.EntryMin, 4);
     EXPECT_EQ(w.s.EntryWarn, 200);
     EXPECT_EQ(w.s.EntryMax, 280);
