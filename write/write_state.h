@@ -38,12 +38,12 @@ enum class EntryKind {
     Idea = 4,  // a supposition idea
 };
 
-// PairState.
-namespace Pair {
-constexpr std::int16_t None = 0;
-constexpr std::int16_t Added = 1;     // Remove offered
-constexpr std::int16_t NotAdded = 2;  // Keep offered
-}  // namespace Pair
+// Where the answered entry's pair stands (PairState).
+enum class Pair {
+    None,
+    Added,     // Remove offered
+    NotAdded,  // Keep offered
+};
 
 // Where the text typed stands against its method's limits.
 enum class Length { BelowMinimum, Within, AtMaximum };
@@ -86,7 +86,7 @@ struct WriteWindowState {
     std::int16_t CycleCount = 0;
     std::string DialogueTextBefore;
     std::string PairBlock;
-    std::int16_t PairState = Pair::None;
+    Pair PairState = Pair::None;
 
     // The entry being typed and judged.
     std::int16_t EntryVerdict = 0;

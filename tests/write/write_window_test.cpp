@@ -125,7 +125,7 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
         const char* what;
         bool chance;
         EntryCategory entryType;  // once answered
-        std::int16_t pairState;
+        Pair pairState;
         const char* offered;  // the Remove panel's caption
         Rgb ground;
         const char* instruction;
