@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxCycles = 120;
 
 // The Correction of a refused entry, by verdict and method.
-std::string Correction(std::int16_t verdict, Method method)
+std::string Correction(Verdict verdict, Method method)
 {
     const bool suppose = method == Method::Supposition;
     switch (verdict) {
@@ -114,7 +114,7 @@ void WriteWindow::ValidateEntry()
     }
     ClassifyQuestion(question);
     if (IsRefusal(Exchange.EntryType))
-        s.EntryVerdict = Verdict::OfRefusal(Exchange.EntryType);
+        s.EntryVerdict = VerdictOfRefusal(Exchange.EntryType);
 }
 
 // No entry is judged now: EntryType describes none, and an answered entry's
@@ -247,7 +247,7 @@ void WriteWindow::ProcessEntryBody()
         if (Exchange.EntryType == EntryCategory::YesNo)
             s.EntryVerdict = Verdict::SuppositionYesNo;
     }
-    if (s.EntryVerdict < 1) {
+    if (IsRefusal(s.EntryVerdict)) {
         s.CurEntry = s.SavedEntryText;
         ShowCorrection(Correction(s.EntryVerdict, s.CurMethod));
         if (s.EntryVerdict == Verdict::EndsInQuote) {

@@ -116,7 +116,7 @@ void WriteWindow::CommitComment()
     }
     ValidateEntry();
     CheckDialogueLength();
-    if (s.EntryVerdict <= 0) {
+    if (IsRefusal(s.EntryVerdict)) {
         s.CurEntry = s.SavedEntryText;
         txtResponse.SetBackColor(color::Correction);
         if (s.EntryVerdict == Verdict::EndsInQuote) {

@@ -51,27 +51,42 @@ enum class Length { BelowMinimum, Within, AtMaximum };
 // Why the last idea was refused, until the next key.
 enum class IdeaRefusal { None, TooShort, TooLong };
 
-// EntryVerdict codes below 1 are refusals.
-namespace Verdict {
-constexpr std::int16_t Valid = 1000;
-constexpr std::int16_t SuppositionNoQuestionMark = 2;
-constexpr std::int16_t NotPunctuated = 0;
-constexpr std::int16_t EndsInQuote = -1;
-constexpr std::int16_t TooFewWords = -2;
-constexpr std::int16_t TooFewMeaningfulWords = -3;
-// A question the classifier refused: its refusal code minus 10.
-constexpr std::int16_t OfRefusal(EntryCategory refusal)
+// The judgement of the entry at Enter (EntryVerdict). Valid and
+// SuppositionNoQuestionMark let it pass; every other verdict is a refusal.
+enum class Verdict {
+    Valid,
+    SuppositionNoQuestionMark,
+    NotPunctuated,
+    EndsInQuote,
+    TooFewWords,
+    TooFewMeaningfulWords,
+    // A question the classifier refused (VerdictOfRefusal).
+    UnclearSyntax,
+    UnclearSubject,
+    UnclearPoint,
+    UnclearMeaning,
+    DialogueFull,
+    SuppositionYesNo,
+    SuppositionStatement,
+};
+
+constexpr bool IsRefusal(Verdict verdict)
 {
-    return static_cast<std::int16_t>(static_cast<int>(refusal) - 10);
+    return verdict != Verdict::Valid && verdict != Verdict::SuppositionNoQuestionMark;
 }
-constexpr std::int16_t UnclearSyntax = OfRefusal(EntryCategory::NothingUsable);
-constexpr std::int16_t UnclearSubject = OfRefusal(EntryCategory::TooManyWords);
-constexpr std::int16_t UnclearPoint = OfRefusal(EntryCategory::SeveralLeaders);
-constexpr std::int16_t UnclearMeaning = OfRefusal(EntryCategory::NoLeader);
-constexpr std::int16_t DialogueFull = -99;
-constexpr std::int16_t SuppositionYesNo = -100;
-constexpr std::int16_t SuppositionStatement = -101;
-}  // namespace Verdict
+
+// The verdict on a question the classifier refused: one for each of its
+// refusals (IsRefusal); Valid for a category that is none.
+constexpr Verdict VerdictOfRefusal(EntryCategory refusal)
+{
+    switch (refusal) {
+    case EntryCategory::NothingUsable: return Verdict::UnclearSyntax;
+    case EntryCategory::TooManyWords: return Verdict::UnclearSubject;
+    case EntryCategory::SeveralLeaders: return Verdict::UnclearPoint;
+    case EntryCategory::NoLeader: return Verdict::UnclearMeaning;
+    default: return Verdict::Valid;
+    }
+}
 
 struct WriteWindowState {
     // Program-wide values used by the Write window only.
@@ -89,7 +104,7 @@ struct WriteWindowState {
     Pair PairState = Pair::None;
 
     // The entry being typed and judged.
-    std::int16_t EntryVerdict = 0;
+    Verdict EntryVerdict = Verdict::Valid;
     Length LengthState = Length::Within;
     std::int16_t TypedCount = 0;
     bool EnterAdvances = false;

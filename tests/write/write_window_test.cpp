@@ -205,7 +205,7 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         const char* panel;
         const char* entry;
         int cycles;
-        std::int16_t verdict;
+        Verdict verdict;
         const char* correction;
         const char* instruction;
         bool enterAdvances;
