@@ -110,7 +110,7 @@ std::string WriteWindow::TitleBar(const std::string& phase) const
 
 void WriteWindow::NewDialogue()
 {
-    s.IdeaPhase = 0;
+    s.IdeaPhase = IdeaListPhase::Closed;
     s.CycleCount = 0;
     s.EnterAdvances = true;
     s.EntryRejected = false;

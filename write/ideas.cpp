@@ -15,13 +15,6 @@
 #include "write/write_window.h"
 
 namespace kvr {
-namespace {
-
-// The ideas' list phases.
-constexpr std::int16_t kPromptNext = 2;  // the next Enter prompts for an idea
-constexpr std::int16_t kTyping = 3;      // the prompt is shown, an idea is typed
-
-}  // namespace
 
 void WriteWindow::ConnectIdeaList()
 {
@@ -106,7 +99,7 @@ void WriteWindow::IdeaKeyPress(int& c)
         hover.ShowInstruction();
     }
 
-    if (s.IdeaPhase == 0 || s.IdeaPhase > kTyping) {
+    if (s.IdeaPhase == IdeaListPhase::Closed) {
         c = 0;
         return;
     }
@@ -134,7 +127,7 @@ void WriteWindow::IdeaKeyPress(int& c)
     if (s.IdeaLengthState != IdeaRefusal::None) {
         StoreIdea(s.IdeaCount);
         s.IdeaLengthState = IdeaRefusal::None;
-    } else if (s.IdeaPhase == kPromptNext) {
+    } else if (s.IdeaPhase == IdeaListPhase::PromptNext) {
         PromptNextIdea(s.IdeaCount);
         return;
     } else {
@@ -146,7 +139,7 @@ void WriteWindow::IdeaKeyPress(int& c)
 
 void WriteWindow::PromptNextIdea(std::int16_t n)
 {
-    s.IdeaPhase = kTyping;
+    s.IdeaPhase = IdeaListPhase::Typing;
     const std::string text = s.IdeaListText + "\r\n\r\nEntry " + std::to_string(n) + " >> ";
     txtAnalyze.SetText(text);
     txtAnalyze.SetSelStart(static_cast<int>(text.size()));
@@ -166,7 +159,7 @@ void WriteWindow::PromptNextIdea(std::int16_t n)
 void WriteWindow::StoreIdea(std::int16_t& n)
 {
     const std::string text = txtAnalyze.Text();
-    if (s.IdeaPhase != kTyping || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
+    if (s.IdeaPhase != IdeaListPhase::Typing || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
         return;
     std::string idea = TrimBlanks(text.substr(static_cast<std::size_t>(s.IdeaEditStart)));
     if (!idea.empty()) {
@@ -189,7 +182,7 @@ void WriteWindow::StoreIdea(std::int16_t& n)
         NewClick();
         return;
     }
-    s.IdeaPhase = kPromptNext;
+    s.IdeaPhase = IdeaListPhase::PromptNext;
     PromptNextIdea(s.IdeaCount);
 }
 
@@ -255,7 +248,7 @@ void WriteWindow::OpenIdeaList()
     s.CurrentDirection = "Question\r\n" + s.SuppositionQuestion;
     txtResponse.SetText(s.CurrentDirection);
     txtResponse.SetBackColor(color::Working);
-    s.IdeaPhase = kPromptNext;
+    s.IdeaPhase = IdeaListPhase::PromptNext;
     SetEntryLimits(EntryKind::Idea);
     s.IdeaCount = 1;
     s.IdeaEditStart = 0;

@@ -39,7 +39,7 @@ void WriteWindow::MethodMouseDown(Method method)
 
 void WriteWindow::StartMethod(Method method)
 {
-    s.IdeaPhase = 0;
+    s.IdeaPhase = IdeaListPhase::Closed;
     s.EnterAdvances = true;
     s.IdeaCount = 0;
     // A refused idea of a Supposition left behind does not reach the next.

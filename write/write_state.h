@@ -48,6 +48,13 @@ enum class Pair {
 // Where the text typed stands against its method's limits.
 enum class Length { BelowMinimum, Within, AtMaximum };
 
+// Where a Supposition's list of ideas stands (IdeaPhase).
+enum class IdeaListPhase {
+    Closed,      // no list is open
+    PromptNext,  // the next Enter prompts for an idea
+    Typing,      // the prompt is shown, an idea is typed
+};
+
 // Why the last idea was refused, until the next key.
 enum class IdeaRefusal { None, TooShort, TooLong };
 
@@ -94,7 +101,7 @@ struct WriteWindowState {
     std::int16_t EntryMin = 0, EntryWarn = 0, EntryMax = 0;
     std::string PairResponse;
     std::string CurEntry, SavedEntryText;
-    std::int16_t IdeaPhase = 0;
+    IdeaListPhase IdeaPhase = IdeaListPhase::Closed;
 
     // The Dialogue.
     std::string DialogueText;
