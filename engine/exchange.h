@@ -59,8 +59,8 @@ struct ExchangeState {
     // Supposition and clears it after an Indirect Response, and for a method
     // start. A new Dialogue and the answer to a Supposition clear it too.
     EntryCategory EntryType = EntryCategory::None;
-    // The last RollChance: 1 or 0.
-    std::int16_t ChanceFlag = 0;
+    // The outcome of the last RollChance.
+    bool ChanceFlag = false;
 
     // Composed texts. ResponseText and IdeaResponseText as described by the
     // response procedures; CurInspiration is a Tab and the saying;

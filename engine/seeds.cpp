@@ -85,7 +85,7 @@ void RollChance(int p)
     float r = Rnd();
     int x = static_cast<int>(std::floor(r * 100.0f)) + 1;
     const bool chance = fixedChance.value_or(x > p);
-    Exchange.ChanceFlag = chance ? 1 : 0;
+    Exchange.ChanceFlag = chance;
 }
 
 void SetChanceOutcome(std::optional<bool> outcome)

@@ -22,12 +22,12 @@ bool RecordTypedKey(int code, bool methodActive);
 void GenSeedList();
 // Splits the seed list into MsgSeed, SecSeeds and ElemSeeds.
 void SetSeeds();
-// Reseeds from the clock and sets ChanceFlag to 1 with a chance of
-// (100 - p) percent, else to 0.
+// Reseeds from the clock and sets ChanceFlag with a chance of (100 - p)
+// percent, else clears it.
 void RollChance(int p);
 
-// Test seam: fixes the outcome of every RollChance from now on (true:
-// ChanceFlag 1, false: 0), whatever p; std::nullopt gives the roll back to
+// Test seam: fixes the outcome of every RollChance from now on (the value
+// ChanceFlag takes), whatever p; std::nullopt gives the roll back to
 // the draw. The roll still reseeds and draws, so the draws after it are the
 // same either way.
 void SetChanceOutcome(std::optional<bool> outcome);

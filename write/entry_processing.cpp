@@ -276,14 +276,14 @@ void WriteWindow::ProcessEntryBody()
 
     if (s.CurMethod == Method::Supposition) {
         Exchange.EntryType = EntryCategory::Supposition;
-        if (Exchange.ChanceFlag == 1) {
+        if (Exchange.ChanceFlag) {
             OpenIdeaList();
             return;
         }
-        AnswerSupposition(0);
+        AnswerSupposition(false);
     }
 
-    if (Exchange.ChanceFlag == 1) {
+    if (Exchange.ChanceFlag) {
         GenDirectResponse(Exchange.EntryType);
     } else {
         GenIndirectResponse(Exchange.EntryType);
@@ -387,7 +387,7 @@ void WriteWindow::PrepareEntry(Method method)
     if ((method == Method::Converse || method == Method::Supposition) &&
         s.EntryCount >= s.InterjectionThreshold) {
         RollChance(20);
-        if (Exchange.ChanceFlag == 1)
+        if (Exchange.ChanceFlag)
             return;
         s.InterjectionPending = true;
         txtResponse.SetText(ProcessingText);

@@ -278,11 +278,11 @@ void WriteWindow::ReopenIdeaList()
     txtResponse.SetBackColor(color::Working);
 }
 
-// select 1: the list of ideas is answered; select 0: the Supposition
-// question that ProcessEntry declined (which goes on to show its own pair).
-void WriteWindow::AnswerSupposition(std::int16_t select)
+// select: the list of ideas is answered; else the Supposition question that
+// ProcessEntry declined (which goes on to show its own pair).
+void WriteWindow::AnswerSupposition(bool select)
 {
-    if (select == 1) {
+    if (select) {
         txtAnalyze.SetEnabled(false);
         txtAnalyze.SetVisible(false);
         lblRemS.SetVisible(false);
@@ -292,9 +292,9 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
         DoEvents();
         try {
             RollChance(25);
-            if (Exchange.ChanceFlag == 1)
+            if (Exchange.ChanceFlag)
                 RankIdeas();
-            GenIdeaResponse(Exchange.ChanceFlag);
+            GenIdeaResponse(Exchange.ChanceFlag ? 1 : 0);
         } catch (const std::exception& e) {
             ReopenIdeaList();
             ReportFailure("Response Error", "The Ismerel could not compose a response", e,
@@ -305,9 +305,9 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
         GenIndirectResponse(Exchange.EntryType);
         Exchange.IdeaResponseText = Exchange.ResponseText;
         Exchange.EntryType = EntryCategory::None;
-        Exchange.ChanceFlag = 0;
+        Exchange.ChanceFlag = false;
     }
-    if (Exchange.ChanceFlag == 1) {
+    if (Exchange.ChanceFlag) {
         s.SuppositionResponse = std::string("\tYour idea ") + OpeningMark +
                                 s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " +
                                 Exchange.IdeaResponseText;

@@ -109,7 +109,7 @@ public:
     void StoreIdea(std::int16_t& n);
     void ShowIdeaLengthError(const std::string& idea);
     void RankIdeas();
-    void AnswerSupposition(std::int16_t select);
+    void AnswerSupposition(bool select);
 
     // Methods and Comments.
     void MethodClick(Method method);

@@ -182,9 +182,9 @@ TEST_F(SeedsTest, RollChanceAtItsBounds)
     for (float clock : {0.0f, 1.5f, 4321.25f, 86399.9f}) {
         SetClock(clock);
         RollChance(100);
-        EXPECT_EQ(Exchange.ChanceFlag, 0) << clock;
+        EXPECT_FALSE(Exchange.ChanceFlag) << clock;
         RollChance(0);
-        EXPECT_EQ(Exchange.ChanceFlag, 1) << clock;
+        EXPECT_TRUE(Exchange.ChanceFlag) << clock;
     }
 }
 
@@ -199,10 +199,11 @@ TEST_F(SeedsTest, RollChanceWithAFixedOutcome)
     struct Case {
         std::optional<bool> Outcome;
         int P;
-        int Flag;
+        bool Flag;
     };
     const Case cases[] = {
-        {true, 100, 1}, {true, 0, 1}, {false, 0, 0}, {false, 100, 0}, {std::nullopt, 100, 0}, {std::nullopt, 0, 1},
+        {true, 100, true},         {true, 0, true},          {false, 0, false},
+        {false, 100, false},       {std::nullopt, 100, false}, {std::nullopt, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Outcome ? (*c.Outcome ? "fixed 1" : "fixed 0") : "drawn");

@@ -659,7 +659,7 @@ TEST_F(WriteWindowResume, TitleBarPageCounts)
 TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
 {
     KeepDialogue(" 1 \r\n");
-    Settings.GuestMode = 1;
+    Settings.GuestMode = true;
     WriteWindow& w = Load();
     EXPECT_EQ(w.form.Caption(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
     EXPECT_NE(w.txtSaved.Text().find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
@@ -759,7 +759,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
         DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(c.oldestAge);
         for (int r = 1; r <= c.count; ++r)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
-        Settings.GuestMode = static_cast<std::int16_t>(c.guest);
+        Settings.GuestMode = c.guest == 1;
         DialogueLibrary.DialogueDate = {};
         w.GenLibStatus();
         EXPECT_EQ(w.txtSaved.Text(),
