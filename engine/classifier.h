@@ -18,10 +18,9 @@ struct QuestionWordTables {
 // The constant word tables.
 const QuestionWordTables& InitQuestionWords();
 
-// Leaves the question's code in Exchange.EntryType: an EntryCategory from
-// YesNo and Who to How, or one of its refusals, 0 and below. The text is
-// changed in place: trimmed, first-person phrases blanked and one blank put
-// in front.
-void ClassifyQuestion(std::string& text);
+// The question's category: one from YesNo and Who to How, or one of the
+// refusals (IsRefusal). The text is changed in place: trimmed, first-person
+// phrases blanked and one blank put in front.
+EntryCategory ClassifyQuestion(std::string& text);
 
 }  // namespace kvr

@@ -1,7 +1,8 @@
 #pragma once
-// What the Write window and the engine hand each other: the category of the
-// entry, the chance roll, the composed texts, and the key history with the
-// seeds drawn from it.
+// What the Write window and the engine hand each other, in two parts by
+// owner: the window's (the category of the entry, the key history and the
+// clock value the seeds are built from) and the engine's (the chance roll,
+// the composed texts and the seeds).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,33 +50,41 @@ constexpr bool IsRefusal(EntryCategory category)
     }
 }
 
-// One instance, Exchange. Owners: the engine's procedures (seeds, chance
-// roll, response procedures) write it, all but EntryType; the Write window
-// reads the composed texts.
-struct ExchangeState {
-    // The category of the current entry, an EntryCategory. Owner: the Write
-    // window's entry processing: ValidateEntry clears it and sets Statement,
-    // ClassifyQuestion leaves a question code or a refusal, ProcessEntry sets
-    // Supposition and clears it after an Indirect Response, and for a method
-    // start. A new Dialogue and the answer to a Supposition clear it too.
+// What the Write window hands the engine. Owner: the Write window, which
+// writes it only through SetEntryType, SetSeedTime, InitKeyHistory and
+// RecordTypedKey (seeds.h); nothing else calls them.
+struct ExchangeInput {
+    // The category of the current entry. ValidateEntry clears it and sets
+    // Statement or the category ClassifyQuestion returns, ProcessEntry sets
+    // Supposition and clears it after an Indirect Response, and so does a
+    // method start. A new Dialogue and the answer to a Supposition clear it
+    // too.
     EntryCategory EntryType = EntryCategory::None;
-    // The outcome of the last RollChance.
-    bool ChanceFlag = false;
-
-    // Composed texts. ResponseText and IdeaResponseText as described by the
-    // response procedures; CurInspiration is a Tab and the saying;
-    // CurSuggestion a title, CR LF, a Tab and the text.
-    std::string ResponseText;
-    std::string IdeaResponseText;
-    std::string CurInspiration;
-    std::string CurSuggestion;
 
     // Key history, slot 0 the newest: clock value and character code (0 for
     // a Tab) of each of the last sixteen typed keys.
     std::array<float, 16> KeyTimes{};
     std::array<std::int16_t, 16> KeyCodes{};
-    // The clock value the seed list is built from.
+    // The clock value the seed list is built from: taken at the load, at a
+    // new Dialogue and at each answered entry.
     float SeedTime = 0;
+};
+
+// What the engine produces. Owner: the engine's procedures (the seeds and
+// the chance roll of seeds.h, the response procedures of responses.h).
+struct ExchangeOutput {
+    // The outcome of the last RollChance.
+    bool ChanceFlag = false;
+
+    // Composed texts. ResponseText and IdeaResponseText as described by the
+    // response procedures; CurInspiration is a Tab and the saying;
+    // CurSuggestion a title, CR LF, a Tab and the text. The Write window puts
+    // back the Inspiration and Suggestion of a kept Dialogue through
+    // RestoreInspiration and RestoreSuggestion.
+    std::string ResponseText;
+    std::string IdeaResponseText;
+    std::string CurInspiration;
+    std::string CurSuggestion;
 
     // The seed list (slots 1..SeedLast) and its split for one message.
     std::int16_t SeedLast = 0;
@@ -84,6 +93,15 @@ struct ExchangeState {
     std::vector<float> SecSeeds;   // 0..MaxSections + 3
     std::vector<float> ElemSeeds;  // 0..SeedLast
 };
-extern ExchangeState Exchange;
+
+// Both parts as one.
+struct ExchangeState : ExchangeInput, ExchangeOutput {};
+
+// One instance, read-only here: each part is written by its owner alone
+// (engine/exchange_parts.h gives the writers their part).
+extern const ExchangeState& Exchange;
+
+// Sets EntryType: the category of the entry the Write window judges now.
+void SetEntryType(EntryCategory category);
 
 }  // namespace kvr

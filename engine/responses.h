@@ -5,6 +5,8 @@
 #include "engine/exchange.h"
 #include "platform/base/busy_pointer.h"  // the hourglass GenDirectResponse raises
 
+#include <string>
+
 namespace kvr {
 
 // Message types: 1..8 Direct Responses (yes/no, who, what, when, where, why,
@@ -29,5 +31,9 @@ void GenInspiration();
 void GenInterjection();
 // A random Suggestion into CurSuggestion.
 void PickSuggestion();
+// The Inspiration and the Suggestion of a Dialogue the Write window reads
+// back from its kept files, into CurInspiration and CurSuggestion.
+void RestoreInspiration(const std::string& inspiration);
+void RestoreSuggestion(const std::string& suggestion);
 
 }  // namespace kvr

@@ -7,8 +7,9 @@
 
 namespace kvr {
 
-// Seeds the generator from the clock and fills the key history with random
-// times and codes. Run once while the Write window loads.
+// Takes SeedTime from the clock, seeds the generator from it and fills the
+// key history with random times and codes. Run once while the Write window
+// loads.
 void InitKeyHistory();
 
 // The Write window's look at every character typed while it is active,
@@ -17,6 +18,9 @@ void InitKeyHistory();
 // returns true when the character passes on to the control, false when it
 // is swallowed.
 bool RecordTypedKey(int code, bool methodActive);
+
+// Sets SeedTime, the clock value the next seed lists are built from.
+void SetSeedTime(float time);
 
 // Rebuilds the seed list from the key history and SeedTime.
 void GenSeedList();

@@ -117,7 +117,7 @@ void WriteWindow::NewDialogue()
     s.IdeaCount = 0;
     s.IdeaLengthState = IdeaRefusal::None;
     s.FullView = false;
-    Exchange.EntryType = EntryCategory::None;
+    SetEntryType(EntryCategory::None);
     s.MaxIdeas = 98;
     s.CurEntry.clear();
     s.SavedEntryText.clear();
@@ -188,7 +188,7 @@ void WriteWindow::NewDialogue()
 
 void WriteWindow::NewInspiration()
 {
-    Exchange.SeedTime = SecondsSinceMidnight();
+    SetSeedTime(SecondsSinceMidnight());
     GenSeedList();
     GenInspiration();
     s.InspirationText = "Inspiration\r\n" + Exchange.CurInspiration;
@@ -233,9 +233,9 @@ void WriteWindow::ReadTempDialogue()
     if (Settings.GuestMode)
         Raise(Err::LibraryIncomplete);
     RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
-    Exchange.CurInspiration = ReadAllBytes(InstallPath(kTempInspiration));
+    RestoreInspiration(ReadAllBytes(InstallPath(kTempInspiration)));
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
-    Exchange.CurSuggestion = ReadAllBytes(InstallPath(kTempSuggestion));
+    RestoreSuggestion(ReadAllBytes(InstallPath(kTempSuggestion)));
     s.CycleCount = ValueReader(ReadAllBytes(InstallPath(kTempCycles))).Int16();
     long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));

@@ -103,7 +103,7 @@ void WriteWindow::ValidateEntry()
         return;
     }
     if (last == '.' || last == '!') {
-        Exchange.EntryType = EntryCategory::Statement;
+        SetEntryType(EntryCategory::Statement);
         return;
     }
     std::string question = TrimBlanks(s.CurEntry.size() > 2 ? s.CurEntry.substr(2) : std::string());
@@ -112,16 +112,17 @@ void WriteWindow::ValidateEntry()
         if (c == '.' || c == ';' || c == '!' || (c == '?' && i + 1 < question.size()))
             c = ',';
     }
-    ClassifyQuestion(question);
-    if (IsRefusal(Exchange.EntryType))
-        s.EntryVerdict = VerdictOfRefusal(Exchange.EntryType);
+    const EntryCategory category = ClassifyQuestion(question);
+    SetEntryType(category);
+    if (IsRefusal(category))
+        s.EntryVerdict = VerdictOfRefusal(category);
 }
 
 // No entry is judged now: EntryType describes none, and an answered entry's
 // pair is not added.
 void WriteWindow::ClearEntryType()
 {
-    Exchange.EntryType = EntryCategory::None;
+    SetEntryType(EntryCategory::None);
 }
 
 void WriteWindow::CheckDialogueLength()
@@ -221,8 +222,8 @@ void WriteWindow::ProcessEntryBody()
 
     if (s.InterjectionPending) {
         s.EnterAdvances = true;
-        Exchange.ResponseText = ResponseBody(Exchange.ResponseText);
-        txtResponse.SetText(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t" + Exchange.ResponseText);
+        txtResponse.SetText(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t" +
+                            ResponseBody(Exchange.ResponseText));
         txtResponse.SetBackColor(color::Interjection);
         SetInstruction("Review the message regarding the conversation. Press 'Enter', then continue typing. Or click "
                        "'Finish'.",
@@ -270,12 +271,12 @@ void WriteWindow::ProcessEntryBody()
     ++s.EntryCount;
     txtMirror.SetText(txtMirror.Text() + ClosingMark);
     DoEvents();
-    Exchange.SeedTime = SecondsSinceMidnight();
+    SetSeedTime(SecondsSinceMidnight());
     GenSeedList();
     RollChance(25);
 
     if (s.CurMethod == Method::Supposition) {
-        Exchange.EntryType = EntryCategory::Supposition;
+        SetEntryType(EntryCategory::Supposition);
         if (Exchange.ChanceFlag) {
             OpenIdeaList();
             return;
@@ -289,11 +290,10 @@ void WriteWindow::ProcessEntryBody()
         GenIndirectResponse(Exchange.EntryType);
         ClearEntryType();
     }
-    Exchange.ResponseText = ResponseBody(Exchange.ResponseText);
 
     s.CurEntry = txtMirror.Text();
     s.SavedEntryText = s.CurEntry;
-    s.PairResponse = "\t" + Exchange.ResponseText;
+    s.PairResponse = "\t" + ResponseBody(Exchange.ResponseText);
     CapitaliseEntry(s.CurEntry);
     s.DialogueTextBefore = s.DialogueText;
     s.PairBlock = "\r\n\r\n" + s.CurEntry + "\r\n" + s.PairResponse;

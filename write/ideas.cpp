@@ -282,6 +282,9 @@ void WriteWindow::ReopenIdeaList()
 // ProcessEntry declined (which goes on to show its own pair).
 void WriteWindow::AnswerSupposition(bool select)
 {
+    // Whether the answer follows the chosen idea, and the answer itself.
+    bool followsIdea = false;
+    std::string answer;
     if (select) {
         txtAnalyze.SetEnabled(false);
         txtAnalyze.SetVisible(false);
@@ -292,9 +295,11 @@ void WriteWindow::AnswerSupposition(bool select)
         DoEvents();
         try {
             RollChance(25);
-            if (Exchange.ChanceFlag)
+            followsIdea = Exchange.ChanceFlag;
+            if (followsIdea)
                 RankIdeas();
-            GenIdeaResponse(Exchange.ChanceFlag ? 1 : 0);
+            GenIdeaResponse(followsIdea ? 1 : 0);
+            answer = Exchange.IdeaResponseText;
         } catch (const std::exception& e) {
             ReopenIdeaList();
             ReportFailure("Response Error", "The Ismerel could not compose a response", e,
@@ -302,18 +307,18 @@ void WriteWindow::AnswerSupposition(bool select)
             return;
         }
     } else {
+        // ProcessEntry's roll declined the idea list: an Indirect Response.
         GenIndirectResponse(Exchange.EntryType);
-        Exchange.IdeaResponseText = Exchange.ResponseText;
-        Exchange.EntryType = EntryCategory::None;
-        Exchange.ChanceFlag = false;
+        answer = Exchange.ResponseText;
+        SetEntryType(EntryCategory::None);
     }
-    if (Exchange.ChanceFlag) {
+    if (followsIdea) {
         s.SuppositionResponse = std::string("\tYour idea ") + OpeningMark +
                                 s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " +
-                                Exchange.IdeaResponseText;
+                                answer;
     } else {
-        s.SuppositionResponse = "\t" + ResponseBody(Exchange.IdeaResponseText);
-        Exchange.EntryType = EntryCategory::None;
+        s.SuppositionResponse = "\t" + ResponseBody(answer);
+        SetEntryType(EntryCategory::None);
     }
     s.IdeaCount = 0;
     s.LastIdea = 0;

@@ -67,9 +67,7 @@ TEST(ClassifyQuestion, CodeOfEachQuestion)
 {
     for (const Case& c : kCases) {
         std::string text = c.Text;
-        Exchange.EntryType = EntryCategory{77};
-        ClassifyQuestion(text);
-        EXPECT_EQ(Exchange.EntryType, c.Code) << c.Text;
+        EXPECT_EQ(ClassifyQuestion(text), c.Code) << c.Text;
     }
 }
 
