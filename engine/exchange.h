@@ -36,7 +36,8 @@ enum class EntryCategory : std::int16_t {
     NoLeader = -3,
 };
 
-// Whether a category is one of the classifier's refusals.
+// Whether a category is one of the classifier's refusals. None shares its
+// number with NothingUsable, so it counts as that refusal here.
 constexpr bool IsRefusal(EntryCategory category)
 {
     switch (category) {
@@ -52,7 +53,7 @@ constexpr bool IsRefusal(EntryCategory category)
 
 // What the Write window hands the engine. Owner: the Write window, which
 // writes it only through SetEntryType, SetSeedTime, InitKeyHistory and
-// RecordTypedKey (seeds.h); nothing else calls them.
+// RecordTypedKey (seeds.h); nothing else in the program calls them.
 struct ExchangeInput {
     // The category of the current entry. ValidateEntry clears it and sets
     // Statement or the category ClassifyQuestion returns, ProcessEntry sets

@@ -83,7 +83,7 @@ constexpr bool IsRefusal(Verdict verdict)
 }
 
 // The verdict on a question the classifier refused: one for each of its
-// refusals (IsRefusal); Valid for a category that is none.
+// refusals (IsRefusal); Valid for any other category.
 constexpr Verdict VerdictOfRefusal(EntryCategory refusal)
 {
     switch (refusal) {
