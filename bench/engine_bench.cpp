@@ -13,7 +13,7 @@
 #include "bench/first_message.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
 
@@ -69,7 +69,7 @@ void RunProgram(const std::string& path)
 
 void TypeKeys(std::mt19937& random)
 {
-    kvr::ExchangeState& x = kvr::Exchange;
+    kvr::ExchangeInput& x = kvr::WritableInput();
     float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
     for (int k = 15; k >= 0; --k) {
         t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);

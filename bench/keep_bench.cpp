@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     Costs kept, notKept;
     for (int n = 0; n < 80; ++n) {
         const bool keep = n % 2 == 0;
-        kvr::Settings.GuestMode = keep ? 0 : 1;
+        kvr::Settings.GuestMode = !keep;
         Type("why do I keep my plans to myself?");
         painted.Arm();
         const int advised = advice;

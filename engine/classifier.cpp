@@ -15,8 +15,6 @@ constexpr int MaxAuxiliaries = 4;
 // Question words 9 to 14: where, wherever, when, whenever, how, however.
 constexpr int FamilyFirst = 9;
 constexpr int FamilyLast = 14;
-// EntryType while the question is being classified.
-constexpr std::int16_t Undecided = 1000;
 
 // Letters compare without case, by the Windows-1252 rules whatever the
 // user's locale.
@@ -99,8 +97,8 @@ const QuestionWordTables& InitQuestionWords()
             "how", "however",
             "why",
         };
-        using namespace EntryCategory;
-        const int codes[15] = {
+        using enum EntryCategory;
+        const EntryCategory codes[15] = {
             Who, Who, Who, Who, Who,
             What, What, What,
             Where, Where,
@@ -118,11 +116,9 @@ const QuestionWordTables& InitQuestionWords()
     return tables;
 }
 
-void ClassifyQuestion(std::string& text)
+EntryCategory ClassifyQuestion(std::string& text)
 {
     const QuestionWordTables& w = InitQuestionWords();
-    std::int16_t& result = Exchange.EntryType;
-    result = Undecided;
     Occurrence words[MaxQuestionWords + 1];
     Occurrence auxiliaries[MaxAuxiliaries + 1];
     text = TrimBlanks(text);
@@ -188,14 +184,10 @@ void ClassifyQuestion(std::string& text)
         }
     }
 
-    if (!words[1].Used && !auxiliaries[1].Used) {
-        result = EntryCategory::NothingUsable;
-        return;
-    }
-    if (tooMany) {
-        result = EntryCategory::TooManyWords;
-        return;
-    }
+    if (!words[1].Used && !auxiliaries[1].Used)
+        return EntryCategory::NothingUsable;
+    if (tooMany)
+        return EntryCategory::TooManyWords;
     const Occurrence* leader = nullptr;
     int clauses = 0, wordRecords = 0, auxRecords = 0;
     const Occurrence* wordRecord = nullptr;
@@ -218,19 +210,14 @@ void ClassifyQuestion(std::string& text)
             leader = &o;
         }
     }
-    if (clauses > 1) {
-        result = EntryCategory::SeveralLeaders;
-        return;
-    }
+    if (clauses > 1)
+        return EntryCategory::SeveralLeaders;
     if (clauses == 0) {
-        if (wordRecords > 1 || leadingFamilyWord || auxRecords != 1) {
-            result = EntryCategory::NoLeader;
-            return;
-        }
+        if (wordRecords > 1 || leadingFamilyWord || auxRecords != 1)
+            return EntryCategory::NoLeader;
         leader = wordRecord;
     }
-    result = static_cast<std::int16_t>(leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1]
-                                                                  : EntryCategory::YesNo);
+    return leader && leader->Word > 0 ? w.QuestionCodes[leader->Word - 1] : EntryCategory::YesNo;
 }
 
 }  // namespace kvr

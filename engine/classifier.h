@@ -1,5 +1,7 @@
 #pragma once
 // Classifies a question by the word that begins it.
+#include "engine/exchange.h"
+
 #include <array>
 #include <string>
 
@@ -9,17 +11,16 @@ struct QuestionWordTables {
     // Each word with its one trailing blank.
     std::array<std::string, 53> Auxiliaries;
     std::array<std::string, 15> QuestionWords;
-    std::array<int, 15> QuestionCodes;
+    std::array<EntryCategory, 15> QuestionCodes;
     std::string LinkWord;
 };
 
 // The constant word tables.
 const QuestionWordTables& InitQuestionWords();
 
-// Leaves the question's code in Exchange.EntryType: an EntryCategory from
-// YesNo and Who to How, or one of its refusals, 0 and below. The text is
-// changed in place: trimmed, first-person phrases blanked and one blank put
-// in front.
-void ClassifyQuestion(std::string& text);
+// The question's category: one from YesNo and Who to How, or one of the
+// refusals (IsRefusal). The text is changed in place: trimmed, first-person
+// phrases blanked and one blank put in front.
+EntryCategory ClassifyQuestion(std::string& text);
 
 }  // namespace kvr

@@ -1,7 +1,7 @@
 #include "engine/responses.h"
 
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "platform/base/cp1252.h"
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
@@ -29,7 +29,7 @@ void Respond(int Mtype)
     ComposeMsg();
 }
 
-int DirectType(int category)
+int DirectType(EntryCategory category)
 {
     switch (category) {
     case EntryCategory::YesNo: return 1;
@@ -44,35 +44,37 @@ int DirectType(int category)
     }
 }
 
-int IndirectType(int category)
+int IndirectType(EntryCategory category)
 {
-    if (category == EntryCategory::YesNo)
-        return 11;
-    if (category == EntryCategory::Statement)
-        return 13;
-    if (category == EntryCategory::Supposition)
-        return 14;
-    // Any question word.
-    if (category >= EntryCategory::Who)
-        return 12;
-    return 0;
+    switch (category) {
+    case EntryCategory::YesNo: return 11;
+    case EntryCategory::Statement: return 13;
+    case EntryCategory::Supposition: return 14;
+    case EntryCategory::Who:
+    case EntryCategory::What:
+    case EntryCategory::When:
+    case EntryCategory::Where:
+    case EntryCategory::Why:
+    case EntryCategory::How: return 12;
+    default: return 0;
+    }
 }
 
 }  // namespace
 
-void GenDirectResponse(int category)
+void GenDirectResponse(EntryCategory category)
 {
     // A failed generation leaves the hourglass up.
     ShowBusyPointer(true);
     Respond(DirectType(category));
-    Exchange.ResponseText = Engine.ComposedText;
+    WritableOutput().ResponseText = Engine.ComposedText;
     ShowBusyPointer(false);
 }
 
-void GenIndirectResponse(int category)
+void GenIndirectResponse(EntryCategory category)
 {
     Respond(IndirectType(category));
-    Exchange.ResponseText = Engine.ComposedText;
+    WritableOutput().ResponseText = Engine.ComposedText;
 }
 
 void GenIdeaResponse(int flag)
@@ -84,19 +86,19 @@ void GenIdeaResponse(int flag)
         if (!text.empty())
             text[0] = LowerCaseChar(text[0]);
     }
-    Exchange.IdeaResponseText = text;
+    WritableOutput().IdeaResponseText = text;
 }
 
 void GenInspiration()
 {
     Respond(15);
-    Exchange.CurInspiration = "\t" + Bare(Engine.ComposedText);
+    WritableOutput().CurInspiration = "\t" + Bare(Engine.ComposedText);
 }
 
 void GenInterjection()
 {
     Respond(16);
-    Exchange.ResponseText = Engine.ComposedText;
+    WritableOutput().ResponseText = Engine.ComposedText;
 }
 
 void PickSuggestion()
@@ -105,7 +107,17 @@ void PickSuggestion()
     float r = Rnd();
     int entry = static_cast<int>(std::floor(static_cast<double>(Suggestions.SuggestionCount) * r)) + 1;
     if (entry >= 1 && entry < static_cast<int>(Suggestions.SuggestionText.size()))
-        Exchange.CurSuggestion = Suggestions.SuggestionText[entry];
+        WritableOutput().CurSuggestion = Suggestions.SuggestionText[entry];
+}
+
+void RestoreInspiration(const std::string& inspiration)
+{
+    WritableOutput().CurInspiration = inspiration;
+}
+
+void RestoreSuggestion(const std::string& suggestion)
+{
+    WritableOutput().CurSuggestion = suggestion;
 }
 
 }  // namespace kvr

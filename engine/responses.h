@@ -2,7 +2,10 @@
 // The engine's face to the Write window: each procedure picks the message
 // type for what the user has just done, generates and composes it, and
 // leaves the text in Exchange.
+#include "engine/exchange.h"
 #include "platform/base/busy_pointer.h"  // the hourglass GenDirectResponse raises
+
+#include <string>
 
 namespace kvr {
 
@@ -15,9 +18,9 @@ namespace kvr {
 
 // Direct Response to an entry of the category, into ResponseText, with the
 // hourglass pointer up while it runs.
-void GenDirectResponse(int category);
+void GenDirectResponse(EntryCategory category);
 // Indirect Response to an entry of the category, into ResponseText.
-void GenIndirectResponse(int category);
+void GenIndirectResponse(EntryCategory category);
 // Response to a supposition into IdeaResponseText: flag 1 follows the
 // user's idea (the text bare, first letter lower case), flag 0 answers
 // generally.
@@ -28,5 +31,9 @@ void GenInspiration();
 void GenInterjection();
 // A random Suggestion into CurSuggestion.
 void PickSuggestion();
+// The Inspiration and the Suggestion of a Dialogue the Write window reads
+// back from its kept files, into CurInspiration and CurSuggestion.
+void RestoreInspiration(const std::string& inspiration);
+void RestoreSuggestion(const std::string& suggestion);
 
 }  // namespace kvr

@@ -1,7 +1,7 @@
 #include "engine/seeds.h"
 
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "platform/base/clock.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ std::optional<bool> fixedChance;
 
 void InitKeyHistory()
 {
-    ExchangeState& x = Exchange;
+    ExchangeInput& x = WritableInput();
     x.SeedTime = SecondsSinceMidnight();
     Randomize(x.SeedTime);
     for (int k = 0; k < KeySlots; ++k) {
@@ -35,7 +35,7 @@ bool RecordTypedKey(int code, bool methodActive)
     if (code == 13 || code == 8)
         return true;
     bool tab = code == 9;
-    ExchangeState& x = Exchange;
+    ExchangeInput& x = WritableInput();
     for (int k = KeySlots - 1; k >= 1; --k) {
         x.KeyTimes[k] = x.KeyTimes[k - 1];
         x.KeyCodes[k] = x.KeyCodes[k - 1];
@@ -45,22 +45,28 @@ bool RecordTypedKey(int code, bool methodActive)
     return !tab;
 }
 
+void SetSeedTime(float time)
+{
+    WritableInput().SeedTime = time;
+}
+
 // Runs of fifteen seeds from key slots 1 to 15 (the newest key takes no
 // part), each run scaled by a fresh factor from 0.4239 up to 0.9239.
 void GenSeedList()
 {
     const EngineState& t = Engine;
-    ExchangeState& x = Exchange;
+    const ExchangeInput& in = Exchange;
+    ExchangeOutput& x = WritableOutput();
     x.SeedLast = static_cast<std::int16_t>(t.MaxSections + t.SeqExtra + SeedRun);
     x.SeedList.assign(x.SeedLast + 1, 0.0f);
-    Randomize(x.SeedTime);
+    Randomize(in.SeedTime);
     float factor = 0;
     for (int k = 1; k <= x.SeedLast; ++k) {
         int i = (k - 1) % SeedRun + 1;
         if (i == 1)
             factor = static_cast<float>(static_cast<double>(Rnd()) * 0.5 + 0.4239);
-        float time = x.KeyTimes[i] / 100.0f;
-        float seed = static_cast<float>(x.KeyCodes[i]) * time;
+        float time = in.KeyTimes[i] / 100.0f;
+        float seed = static_cast<float>(in.KeyCodes[i]) * time;
         x.SeedList[k] = seed * factor;
     }
 }
@@ -68,7 +74,7 @@ void GenSeedList()
 void SetSeeds()
 {
     const EngineState& t = Engine;
-    ExchangeState& x = Exchange;
+    ExchangeOutput& x = WritableOutput();
     auto seed = [&x](int k) { return k >= 0 && k < static_cast<int>(x.SeedList.size()) ? x.SeedList[k] : 0.0f; };
     x.MsgSeed = seed(1);
     x.SecSeeds.assign(t.MaxSections + 4, 0.0f);
@@ -85,7 +91,7 @@ void RollChance(int p)
     float r = Rnd();
     int x = static_cast<int>(std::floor(r * 100.0f)) + 1;
     const bool chance = fixedChance.value_or(x > p);
-    Exchange.ChanceFlag = chance ? 1 : 0;
+    WritableOutput().ChanceFlag = chance;
 }
 
 void SetChanceOutcome(std::optional<bool> outcome)

@@ -7,8 +7,9 @@
 
 namespace kvr {
 
-// Seeds the generator from the clock and fills the key history with random
-// times and codes. Run once while the Write window loads.
+// Takes SeedTime from the clock, seeds the generator from it and fills the
+// key history with random times and codes. Run once while the Write window
+// loads.
 void InitKeyHistory();
 
 // The Write window's look at every character typed while it is active,
@@ -18,16 +19,19 @@ void InitKeyHistory();
 // is swallowed.
 bool RecordTypedKey(int code, bool methodActive);
 
+// Sets SeedTime, the clock value the next seed lists are built from.
+void SetSeedTime(float time);
+
 // Rebuilds the seed list from the key history and SeedTime.
 void GenSeedList();
 // Splits the seed list into MsgSeed, SecSeeds and ElemSeeds.
 void SetSeeds();
-// Reseeds from the clock and sets ChanceFlag to 1 with a chance of
-// (100 - p) percent, else to 0.
+// Reseeds from the clock and sets ChanceFlag with a chance of (100 - p)
+// percent, else clears it.
 void RollChance(int p);
 
-// Test seam: fixes the outcome of every RollChance from now on (true:
-// ChanceFlag 1, false: 0), whatever p; std::nullopt gives the roll back to
+// Test seam: fixes the outcome of every RollChance from now on (the value
+// ChanceFlag takes), whatever p; std::nullopt gives the roll back to
 // the draw. The roll still reseeds and draws, so the draws after it are the
 // same either way.
 void SetChanceOutcome(std::optional<bool> outcome);

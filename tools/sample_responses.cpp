@@ -17,7 +17,7 @@
 // grades of such a file per type.
 #include "core/folders/folders.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/seeds.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/files.h"
@@ -65,7 +65,7 @@ void NewSeeds(std::mt19937& random)
 {
     std::uniform_real_distribution<float> time(1000.0f, 86000.0f);
     std::uniform_int_distribution<int> code(32, 122);
-    kvr::ExchangeState& x = kvr::Exchange;
+    kvr::ExchangeInput& x = kvr::WritableInput();
     float t = time(random);
     for (int k = 15; k >= 0; --k) {
         t += std::uniform_real_distribution<float>(0.05f, 0.6f)(random);

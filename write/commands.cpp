@@ -104,7 +104,7 @@ void WriteWindow::NewClick()
     if (panel == caption::Finish) {
         FinishDialogue();
     } else if (panel == caption::New) {
-        if (!s.DialogueText.empty() && Settings.GuestMode != 1 && !s.DialogueSaved) {
+        if (!s.DialogueText.empty() && !Settings.GuestMode && !s.DialogueSaved) {
             int reply = MsgBox(
                 "When you click 'Save', your Dialogue is added to the Library, where you may read, print, file, or "
                 "delete it anytime. You may also temporarily save the Dialogue and continue it later if you exit the "
@@ -129,7 +129,7 @@ void WriteWindow::NewClick()
     } else if (panel == caption::Select) {
         if (s.FullView)
             DisplayClick();
-        AnswerSupposition(1);
+        AnswerSupposition(true);
         KeepDialogue();
     }
 }

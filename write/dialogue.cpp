@@ -110,14 +110,14 @@ std::string WriteWindow::TitleBar(const std::string& phase) const
 
 void WriteWindow::NewDialogue()
 {
-    s.IdeaPhase = 0;
+    s.IdeaPhase = IdeaListPhase::Closed;
     s.CycleCount = 0;
     s.EnterAdvances = true;
     s.EntryRejected = false;
     s.IdeaCount = 0;
     s.IdeaLengthState = IdeaRefusal::None;
     s.FullView = false;
-    Exchange.EntryType = EntryCategory::None;
+    SetEntryType(EntryCategory::None);
     s.MaxIdeas = 98;
     s.CurEntry.clear();
     s.SavedEntryText.clear();
@@ -166,7 +166,7 @@ void WriteWindow::NewDialogue()
     txtAnalyze.SetVisible(false);
     txtSaved.SetVisible(true);
 
-    form.SetCaption(Settings.GuestMode == 1 ? "Corvane Ismerel -- New Dialogue -- Guest Mode"
+    form.SetCaption(Settings.GuestMode ? "Corvane Ismerel -- New Dialogue -- Guest Mode"
                                             : "Corvane Ismerel -- New Dialogue");
     s.InstructionText = "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. "
                         "Click either text to change it.";
@@ -188,7 +188,7 @@ void WriteWindow::NewDialogue()
 
 void WriteWindow::NewInspiration()
 {
-    Exchange.SeedTime = SecondsSinceMidnight();
+    SetSeedTime(SecondsSinceMidnight());
     GenSeedList();
     GenInspiration();
     s.InspirationText = "Inspiration\r\n" + Exchange.CurInspiration;
@@ -230,12 +230,12 @@ void WriteWindow::ShowPriorDialogue()
 // reached its journal, undone) before the set is read.
 void WriteWindow::ReadTempDialogue()
 {
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         Raise(Err::LibraryIncomplete);
     RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
-    Exchange.CurInspiration = ReadAllBytes(InstallPath(kTempInspiration));
+    RestoreInspiration(ReadAllBytes(InstallPath(kTempInspiration)));
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
-    Exchange.CurSuggestion = ReadAllBytes(InstallPath(kTempSuggestion));
+    RestoreSuggestion(ReadAllBytes(InstallPath(kTempSuggestion)));
     s.CycleCount = ValueReader(ReadAllBytes(InstallPath(kTempCycles))).Int16();
     long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
@@ -247,7 +247,7 @@ void WriteWindow::ReadTempDialogue()
 // failure or a kill leaves the Dialogue kept before whole, or the new one.
 void WriteWindow::WriteTempDialogue()
 {
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         return;
     s.TempKept = false;
     s.Kept.reset();
@@ -273,7 +273,7 @@ WriteWindowState::KeptSet WriteWindow::KeptSetNow() const
 bool WriteWindow::CloseKeepsDialogue() const
 {
     const bool finished = s.CurMethod == Method::Idle && !s.TempKept && !s.DialogueSaved;
-    return (s.CurMethod != Method::Idle || finished) && !s.DialogueText.empty() && Settings.GuestMode != 1;
+    return (s.CurMethod != Method::Idle || finished) && !s.DialogueText.empty() && !Settings.GuestMode;
 }
 
 // After each exchange that may change the Dialogue the temporary files are
@@ -284,7 +284,7 @@ bool WriteWindow::CloseKeepsDialogue() const
 // once, until a keep succeeds; the Dialogue stays in the window.
 void WriteWindow::KeepDialogue()
 {
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         return;
     if (!CloseKeepsDialogue()) {
         if (s.CurMethod != Method::Idle && s.DialogueText.empty() && s.KeptByExchange) {
@@ -313,7 +313,7 @@ void WriteWindow::KeepDialogue()
 // fresh start its files are set aside, and a box says where.
 void WriteWindow::SetAsideUnreadableDialogue()
 {
-    if (Settings.GuestMode == 1 || !FileExists(InstallPath(kTempDialogue)))
+    if (Settings.GuestMode || !FileExists(InstallPath(kTempDialogue)))
         return;
     try {
         const std::string folder = SetAsideTempFiles();
@@ -331,7 +331,7 @@ void WriteWindow::SetAsideUnreadableDialogue()
 
 void WriteWindow::DeleteTempDialogue()
 {
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         return;
     s.TempKept = false;
     s.Kept.reset();
@@ -361,7 +361,7 @@ void WriteWindow::FinishDialogue()
         SetPanelEnabled(*p, false);
     }
     s.PageCount = PagesOf(s.CycleCount);
-    SetInstruction(Settings.GuestMode == 1
+    SetInstruction(Settings.GuestMode
                        ? "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the Dialogue and "
                          "begin another."
                        : "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete the "
@@ -392,7 +392,7 @@ void WriteWindow::FinishDialogue()
     lblRemS.SetVisible(false);
     s.CurMethod = Method::Idle;
     cmdNew.SetCaption(std::string(caption::New));
-    if (Settings.GuestMode != 1)
+    if (!Settings.GuestMode)
         SetPanelEnabled(cmdSave, true);
     cmdDisplay.SetCaption(std::string(caption::File));
     SetPanelEnabled(cmdDisplay, true);
@@ -461,7 +461,7 @@ void WriteWindow::GenLibStatus()
     const std::string limits =
         " The Library is set to save " + files + " Dialogues and delete those older than " + days + " days.";
     std::string sentence;
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         sentence = "The Library is in the Guest Mode. No Dialogues are saved or retrieved.";
     else if (n < 1)
         sentence = "There are currently no Dialogues saved in the Library. The Library is set to save " + files +

@@ -22,7 +22,7 @@ void WriteWindow::ConnectDisplayBoxes()
         box->MouseUp = [box](int, int, float, float) { box->SetSelLength(0); };
     }
     txtResponse.Change = [this] {
-        if (s.CurMethod > 0)
+        if (MethodRuns(s.CurMethod))
             txtResponse.SetSelStart(static_cast<int>(txtResponse.Text().size()));
     };
     txtResponse.Click = [this] { ResponseClick(); };
@@ -71,7 +71,7 @@ void WriteWindow::ResponseClick()
 
 void WriteWindow::DialogueBoxClick()
 {
-    if (s.CurMethod > 0 || s.FullView) {
+    if (MethodRuns(s.CurMethod) || s.FullView) {
         if (cmdDisplay.Caption() != caption::File && cmdDisplay.Enabled() && cmdDisplay.Visible())
             DisplayClick();
         return;

@@ -28,7 +28,7 @@ bool WordStartsBetween(const std::string& text, int from, int to)
 }
 
 // The instruction while the text is below the minimum, or ready, by method.
-std::string ShortInstruction(std::int16_t method)
+std::string ShortInstruction(Method method)
 {
     switch (method) {
     case Method::Supposition:
@@ -42,7 +42,7 @@ std::string ShortInstruction(std::int16_t method)
     }
 }
 
-std::string ReadyInstruction(std::int16_t method)
+std::string ReadyInstruction(Method method)
 {
     switch (method) {
     case Method::Supposition:

@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxCycles = 120;
 
 // The Correction of a refused entry, by verdict and method.
-std::string Correction(std::int16_t verdict, std::int16_t method)
+std::string Correction(Verdict verdict, Method method)
 {
     const bool suppose = method == Method::Supposition;
     switch (verdict) {
@@ -103,7 +103,7 @@ void WriteWindow::ValidateEntry()
         return;
     }
     if (last == '.' || last == '!') {
-        Exchange.EntryType = EntryCategory::Statement;
+        SetEntryType(EntryCategory::Statement);
         return;
     }
     std::string question = TrimBlanks(s.CurEntry.size() > 2 ? s.CurEntry.substr(2) : std::string());
@@ -112,16 +112,17 @@ void WriteWindow::ValidateEntry()
         if (c == '.' || c == ';' || c == '!' || (c == '?' && i + 1 < question.size()))
             c = ',';
     }
-    ClassifyQuestion(question);
-    if (Exchange.EntryType <= EntryCategory::NothingUsable)
-        s.EntryVerdict = Verdict::OfRefusal(Exchange.EntryType);
+    const EntryCategory category = ClassifyQuestion(question);
+    SetEntryType(category);
+    if (IsRefusal(category))
+        s.EntryVerdict = VerdictOfRefusal(category);
 }
 
 // No entry is judged now: EntryType describes none, and an answered entry's
 // pair is not added.
 void WriteWindow::ClearEntryType()
 {
-    Exchange.EntryType = EntryCategory::None;
+    SetEntryType(EntryCategory::None);
 }
 
 void WriteWindow::CheckDialogueLength()
@@ -194,7 +195,7 @@ void WriteWindow::ProcessEntry()
 {
     const std::string typed = txtMirror.Text();
     const std::int16_t entries = s.EntryCount;
-    const std::int16_t method = s.CurMethod;
+    const Method method = s.CurMethod;
     try {
         ProcessEntryBody();
     } catch (const std::exception& e) {
@@ -221,8 +222,8 @@ void WriteWindow::ProcessEntryBody()
 
     if (s.InterjectionPending) {
         s.EnterAdvances = true;
-        Exchange.ResponseText = ResponseBody(Exchange.ResponseText);
-        txtResponse.SetText(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t" + Exchange.ResponseText);
+        txtResponse.SetText(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t" +
+                            ResponseBody(Exchange.ResponseText));
         txtResponse.SetBackColor(color::Interjection);
         SetInstruction("Review the message regarding the conversation. Press 'Enter', then continue typing. Or click "
                        "'Finish'.",
@@ -247,7 +248,7 @@ void WriteWindow::ProcessEntryBody()
         if (Exchange.EntryType == EntryCategory::YesNo)
             s.EntryVerdict = Verdict::SuppositionYesNo;
     }
-    if (s.EntryVerdict < 1) {
+    if (IsRefusal(s.EntryVerdict)) {
         s.CurEntry = s.SavedEntryText;
         ShowCorrection(Correction(s.EntryVerdict, s.CurMethod));
         if (s.EntryVerdict == Verdict::EndsInQuote) {
@@ -270,30 +271,29 @@ void WriteWindow::ProcessEntryBody()
     ++s.EntryCount;
     txtMirror.SetText(txtMirror.Text() + ClosingMark);
     DoEvents();
-    Exchange.SeedTime = SecondsSinceMidnight();
+    SetSeedTime(SecondsSinceMidnight());
     GenSeedList();
     RollChance(25);
 
     if (s.CurMethod == Method::Supposition) {
-        Exchange.EntryType = EntryCategory::Supposition;
-        if (Exchange.ChanceFlag == 1) {
+        SetEntryType(EntryCategory::Supposition);
+        if (Exchange.ChanceFlag) {
             OpenIdeaList();
             return;
         }
-        AnswerSupposition(0);
+        AnswerSupposition(false);
     }
 
-    if (Exchange.ChanceFlag == 1) {
+    if (Exchange.ChanceFlag) {
         GenDirectResponse(Exchange.EntryType);
     } else {
         GenIndirectResponse(Exchange.EntryType);
         ClearEntryType();
     }
-    Exchange.ResponseText = ResponseBody(Exchange.ResponseText);
 
     s.CurEntry = txtMirror.Text();
     s.SavedEntryText = s.CurEntry;
-    s.PairResponse = "\t" + Exchange.ResponseText;
+    s.PairResponse = "\t" + ResponseBody(Exchange.ResponseText);
     CapitaliseEntry(s.CurEntry);
     s.DialogueTextBefore = s.DialogueText;
     s.PairBlock = "\r\n\r\n" + s.CurEntry + "\r\n" + s.PairResponse;
@@ -336,7 +336,7 @@ void WriteWindow::OfferPair(bool added)
     s.InstructionColor = added ? color::Black : color::Purple;
 }
 
-void WriteWindow::PrepareEntry(std::int16_t method)
+void WriteWindow::PrepareEntry(Method method)
 {
     s.PairState = Pair::None;
     s.EntryRejected = false;
@@ -387,7 +387,7 @@ void WriteWindow::PrepareEntry(std::int16_t method)
     if ((method == Method::Converse || method == Method::Supposition) &&
         s.EntryCount >= s.InterjectionThreshold) {
         RollChance(20);
-        if (Exchange.ChanceFlag == 1)
+        if (Exchange.ChanceFlag)
             return;
         s.InterjectionPending = true;
         txtResponse.SetText(ProcessingText);

@@ -38,7 +38,7 @@ void WriteWindow::ResponseMouseMove()
 {
     if (s.CurMethod == Method::Idle)
         hover.EndHint();
-    if (s.EntryRejected || s.CurMethod <= 0 || (s.CurMethod == Method::Converse && s.EnterAdvances))
+    if (s.EntryRejected || !MethodRuns(s.CurMethod) || (s.CurMethod == Method::Converse && s.EnterAdvances))
         return;
     if (s.CurMethod == Method::Converse || !s.EnterAdvances)
         s.ResponseHoverText = s.DirectionToggleHint;

@@ -15,13 +15,6 @@
 #include "write/write_window.h"
 
 namespace kvr {
-namespace {
-
-// The ideas' list phases.
-constexpr std::int16_t kPromptNext = 2;  // the next Enter prompts for an idea
-constexpr std::int16_t kTyping = 3;      // the prompt is shown, an idea is typed
-
-}  // namespace
 
 void WriteWindow::ConnectIdeaList()
 {
@@ -106,7 +99,7 @@ void WriteWindow::IdeaKeyPress(int& c)
         hover.ShowInstruction();
     }
 
-    if (s.IdeaPhase == 0 || s.IdeaPhase > kTyping) {
+    if (s.IdeaPhase == IdeaListPhase::Closed) {
         c = 0;
         return;
     }
@@ -134,7 +127,7 @@ void WriteWindow::IdeaKeyPress(int& c)
     if (s.IdeaLengthState != IdeaRefusal::None) {
         StoreIdea(s.IdeaCount);
         s.IdeaLengthState = IdeaRefusal::None;
-    } else if (s.IdeaPhase == kPromptNext) {
+    } else if (s.IdeaPhase == IdeaListPhase::PromptNext) {
         PromptNextIdea(s.IdeaCount);
         return;
     } else {
@@ -146,7 +139,7 @@ void WriteWindow::IdeaKeyPress(int& c)
 
 void WriteWindow::PromptNextIdea(std::int16_t n)
 {
-    s.IdeaPhase = kTyping;
+    s.IdeaPhase = IdeaListPhase::Typing;
     const std::string text = s.IdeaListText + "\r\n\r\nEntry " + std::to_string(n) + " >> ";
     txtAnalyze.SetText(text);
     txtAnalyze.SetSelStart(static_cast<int>(text.size()));
@@ -166,7 +159,7 @@ void WriteWindow::PromptNextIdea(std::int16_t n)
 void WriteWindow::StoreIdea(std::int16_t& n)
 {
     const std::string text = txtAnalyze.Text();
-    if (s.IdeaPhase != kTyping || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
+    if (s.IdeaPhase != IdeaListPhase::Typing || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
         return;
     std::string idea = TrimBlanks(text.substr(static_cast<std::size_t>(s.IdeaEditStart)));
     if (!idea.empty()) {
@@ -189,7 +182,7 @@ void WriteWindow::StoreIdea(std::int16_t& n)
         NewClick();
         return;
     }
-    s.IdeaPhase = kPromptNext;
+    s.IdeaPhase = IdeaListPhase::PromptNext;
     PromptNextIdea(s.IdeaCount);
 }
 
@@ -255,7 +248,7 @@ void WriteWindow::OpenIdeaList()
     s.CurrentDirection = "Question\r\n" + s.SuppositionQuestion;
     txtResponse.SetText(s.CurrentDirection);
     txtResponse.SetBackColor(color::Working);
-    s.IdeaPhase = kPromptNext;
+    s.IdeaPhase = IdeaListPhase::PromptNext;
     SetEntryLimits(EntryKind::Idea);
     s.IdeaCount = 1;
     s.IdeaEditStart = 0;
@@ -285,11 +278,14 @@ void WriteWindow::ReopenIdeaList()
     txtResponse.SetBackColor(color::Working);
 }
 
-// select 1: the list of ideas is answered; select 0: the Supposition
-// question that ProcessEntry declined (which goes on to show its own pair).
-void WriteWindow::AnswerSupposition(std::int16_t select)
+// select: the list of ideas is answered; else the Supposition question that
+// ProcessEntry declined (which goes on to show its own pair).
+void WriteWindow::AnswerSupposition(bool select)
 {
-    if (select == 1) {
+    // Whether the answer follows the chosen idea, and the answer itself.
+    bool followsIdea = false;
+    std::string answer;
+    if (select) {
         txtAnalyze.SetEnabled(false);
         txtAnalyze.SetVisible(false);
         lblRemS.SetVisible(false);
@@ -299,9 +295,11 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
         DoEvents();
         try {
             RollChance(25);
-            if (Exchange.ChanceFlag == 1)
+            followsIdea = Exchange.ChanceFlag;
+            if (followsIdea)
                 RankIdeas();
-            GenIdeaResponse(Exchange.ChanceFlag);
+            GenIdeaResponse(followsIdea ? 1 : 0);
+            answer = Exchange.IdeaResponseText;
         } catch (const std::exception& e) {
             ReopenIdeaList();
             ReportFailure("Response Error", "The Ismerel could not compose a response", e,
@@ -309,18 +307,18 @@ void WriteWindow::AnswerSupposition(std::int16_t select)
             return;
         }
     } else {
+        // ProcessEntry's roll declined the idea list: an Indirect Response.
         GenIndirectResponse(Exchange.EntryType);
-        Exchange.IdeaResponseText = Exchange.ResponseText;
-        Exchange.EntryType = EntryCategory::None;
-        Exchange.ChanceFlag = 0;
+        answer = Exchange.ResponseText;
+        SetEntryType(EntryCategory::None);
     }
-    if (Exchange.ChanceFlag == 1) {
+    if (followsIdea) {
         s.SuppositionResponse = std::string("\tYour idea ") + OpeningMark +
                                 s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " +
-                                Exchange.IdeaResponseText;
+                                answer;
     } else {
-        s.SuppositionResponse = "\t" + ResponseBody(Exchange.IdeaResponseText);
-        Exchange.EntryType = EntryCategory::None;
+        s.SuppositionResponse = "\t" + ResponseBody(answer);
+        SetEntryType(EntryCategory::None);
     }
     s.IdeaCount = 0;
     s.LastIdea = 0;

@@ -77,7 +77,7 @@ void WriteWindow::Load(BankPreload* banks, LibraryPreload* libraries)
 
     Timer1.SetInterval(StartTimerInterval(t0, SecondsSinceMidnight()));
     Timer1.SetEnabled(true);
-    if (Settings.GuestMode == 1)
+    if (Settings.GuestMode)
         SetPanelEnabled(cmdRetrieve, false);
 }
 

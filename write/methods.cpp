@@ -11,7 +11,7 @@
 
 namespace kvr {
 
-void WriteWindow::MethodClick(std::int16_t method)
+void WriteWindow::MethodClick(Method method)
 {
     if (cmdNew.Caption() == caption::New) {
         MsgBox("To reset and append the finished Dialogue, click 'Continue'.\r\n\r\nClick 'New' to erase the finished "
@@ -28,7 +28,7 @@ void WriteWindow::MethodClick(std::int16_t method)
         SetMethodBevels(Bevel::Raised, Bevel::Raised, Bevel::Inset);
 }
 
-void WriteWindow::MethodMouseDown(std::int16_t method)
+void WriteWindow::MethodMouseDown(Method method)
 {
     if (cmdNew.Caption() == caption::New)
         return;
@@ -37,9 +37,9 @@ void WriteWindow::MethodMouseDown(std::int16_t method)
                     method == Method::Notation ? Bevel::Inset : Bevel::Raised);
 }
 
-void WriteWindow::StartMethod(std::int16_t method)
+void WriteWindow::StartMethod(Method method)
 {
-    s.IdeaPhase = 0;
+    s.IdeaPhase = IdeaListPhase::Closed;
     s.EnterAdvances = true;
     s.IdeaCount = 0;
     // A refused idea of a Supposition left behind does not reach the next.
@@ -116,7 +116,7 @@ void WriteWindow::CommitComment()
     }
     ValidateEntry();
     CheckDialogueLength();
-    if (s.EntryVerdict <= 0) {
+    if (IsRefusal(s.EntryVerdict)) {
         s.CurEntry = s.SavedEntryText;
         txtResponse.SetBackColor(color::Correction);
         if (s.EntryVerdict == Verdict::EndsInQuote) {

@@ -18,73 +18,101 @@ namespace kvr {
 class Panel3D;
 
 // The Write window's method state.
-namespace Method {
-constexpr std::int16_t Loading = -1;
-constexpr std::int16_t Idle = 0;
-constexpr std::int16_t Converse = 1;
-constexpr std::int16_t Supposition = 2;
-constexpr std::int16_t Notation = 4;  // a Comment
-}  // namespace Method
+enum class Method {
+    Loading,  // the window loads
+    Idle,     // no method runs
+    Converse,
+    Supposition,
+    Notation,  // a Comment
+};
+
+// Whether one of the three methods runs.
+constexpr bool MethodRuns(Method method)
+{
+    return method == Method::Converse || method == Method::Supposition || method == Method::Notation;
+}
 
 // Kinds of SetEntryLimits.
-namespace EntryKind {
-constexpr std::int16_t Entry = 1;  // a Converse entry or a Supposition question
-constexpr std::int16_t Comment = 3;
-constexpr std::int16_t Idea = 4;   // a supposition idea
-}  // namespace EntryKind
+enum class EntryKind {
+    Entry = 1,  // a Converse entry or a Supposition question
+    Comment = 3,
+    Idea = 4,  // a supposition idea
+};
 
-// PairState.
-namespace Pair {
-constexpr std::int16_t None = 0;
-constexpr std::int16_t Added = 1;     // Remove offered
-constexpr std::int16_t NotAdded = 2;  // Keep offered
-}  // namespace Pair
+// Where the answered entry's pair stands (PairState).
+enum class Pair {
+    None,
+    Added,     // Remove offered
+    NotAdded,  // Keep offered
+};
 
 // Where the text typed stands against its method's limits.
 enum class Length { BelowMinimum, Within, AtMaximum };
 
+// Where a Supposition's list of ideas stands (IdeaPhase).
+enum class IdeaListPhase {
+    Closed,      // no list is open
+    PromptNext,  // the next Enter prompts for an idea
+    Typing,      // the prompt is shown, an idea is typed
+};
+
 // Why the last idea was refused, until the next key.
 enum class IdeaRefusal { None, TooShort, TooLong };
 
-// EntryVerdict codes below 1 are refusals.
-namespace Verdict {
-constexpr std::int16_t Valid = 1000;
-constexpr std::int16_t SuppositionNoQuestionMark = 2;
-constexpr std::int16_t NotPunctuated = 0;
-constexpr std::int16_t EndsInQuote = -1;
-constexpr std::int16_t TooFewWords = -2;
-constexpr std::int16_t TooFewMeaningfulWords = -3;
-// A question the classifier refused: its refusal code minus 10.
-constexpr std::int16_t OfRefusal(std::int16_t refusal)
+// The judgement of the entry at Enter (EntryVerdict). Valid and
+// SuppositionNoQuestionMark let it pass; every other verdict is a refusal.
+enum class Verdict {
+    Valid,
+    SuppositionNoQuestionMark,
+    NotPunctuated,
+    EndsInQuote,
+    TooFewWords,
+    TooFewMeaningfulWords,
+    // A question the classifier refused (VerdictOfRefusal).
+    UnclearSyntax,
+    UnclearSubject,
+    UnclearPoint,
+    UnclearMeaning,
+    DialogueFull,
+    SuppositionYesNo,
+    SuppositionStatement,
+};
+
+constexpr bool IsRefusal(Verdict verdict)
 {
-    return static_cast<std::int16_t>(refusal - 10);
+    return verdict != Verdict::Valid && verdict != Verdict::SuppositionNoQuestionMark;
 }
-constexpr std::int16_t UnclearSyntax = OfRefusal(EntryCategory::NothingUsable);
-constexpr std::int16_t UnclearSubject = OfRefusal(EntryCategory::TooManyWords);
-constexpr std::int16_t UnclearPoint = OfRefusal(EntryCategory::SeveralLeaders);
-constexpr std::int16_t UnclearMeaning = OfRefusal(EntryCategory::NoLeader);
-constexpr std::int16_t DialogueFull = -99;
-constexpr std::int16_t SuppositionYesNo = -100;
-constexpr std::int16_t SuppositionStatement = -101;
-}  // namespace Verdict
+
+// The verdict on a question the classifier refused: one for each of its
+// refusals (IsRefusal); Valid for any other category.
+constexpr Verdict VerdictOfRefusal(EntryCategory refusal)
+{
+    switch (refusal) {
+    case EntryCategory::NothingUsable: return Verdict::UnclearSyntax;
+    case EntryCategory::TooManyWords: return Verdict::UnclearSubject;
+    case EntryCategory::SeveralLeaders: return Verdict::UnclearPoint;
+    case EntryCategory::NoLeader: return Verdict::UnclearMeaning;
+    default: return Verdict::Valid;
+    }
+}
 
 struct WriteWindowState {
     // Program-wide values used by the Write window only.
-    std::int16_t CurMethod = 0;
+    Method CurMethod = Method::Idle;
     std::int16_t EntryMin = 0, EntryWarn = 0, EntryMax = 0;
     std::string PairResponse;
     std::string CurEntry, SavedEntryText;
-    std::int16_t IdeaPhase = 0;
+    IdeaListPhase IdeaPhase = IdeaListPhase::Closed;
 
     // The Dialogue.
     std::string DialogueText;
     std::int16_t CycleCount = 0;
     std::string DialogueTextBefore;
     std::string PairBlock;
-    std::int16_t PairState = Pair::None;
+    Pair PairState = Pair::None;
 
     // The entry being typed and judged.
-    std::int16_t EntryVerdict = 0;
+    Verdict EntryVerdict = Verdict::Valid;
     Length LengthState = Length::Within;
     std::int16_t TypedCount = 0;
     bool EnterAdvances = false;

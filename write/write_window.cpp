@@ -178,7 +178,7 @@ void WriteWindow::ToggleFontSize()
     Settings.WriteWindowFontSize = to;
 }
 
-void WriteWindow::SetEntryLimits(std::int16_t kind)
+void WriteWindow::SetEntryLimits(EntryKind kind)
 {
     switch (kind) {
     case EntryKind::Entry: s.EntryMin = 17, s.EntryWarn = 90, s.EntryMax = 140; break;
@@ -230,14 +230,14 @@ void WriteWindow::ConnectHandlers()
             c = 0;
             return;
         }
-        if (!RecordTypedKey(c, s.CurMethod > 0 && !s.FullView))
+        if (!RecordTypedKey(c, MethodRuns(s.CurMethod) && !s.FullView))
             c = 0;
     };
     Timer1.Tick = [this] { StartTimerTick(); };
 
     struct MethodPanel {
         Panel3D* panel;
-        std::int16_t method;
+        Method method;
     };
     for (MethodPanel m : {MethodPanel{&cmdConverse, Method::Converse}, {&cmdSuppose, Method::Supposition},
                           {&cmdNotate, Method::Notation}}) {

@@ -51,7 +51,7 @@ public:
     void PlaceBoxes(BoxLayout layout);
     void SetWriteColors();
     void ToggleFontSize();
-    void SetEntryLimits(std::int16_t kind);
+    void SetEntryLimits(EntryKind kind);
 
     // Load, start, resize and unload.
     void Load(BankPreload* banks, LibraryPreload* libraries);
@@ -77,7 +77,7 @@ public:
 
     // Judging and answering an entry.
     void ProcessEntry();
-    void PrepareEntry(std::int16_t method);
+    void PrepareEntry(Method method);
     void ValidateEntry();
     void CheckDialogueLength();
 
@@ -89,12 +89,12 @@ public:
     void StoreIdea(std::int16_t& n);
     void ShowIdeaLengthError(const std::string& idea);
     void RankIdeas();
-    void AnswerSupposition(std::int16_t select);
+    void AnswerSupposition(bool select);
 
     // Methods and Comments.
-    void MethodClick(std::int16_t method);
-    void MethodMouseDown(std::int16_t method);
-    void StartMethod(std::int16_t method);
+    void MethodClick(Method method);
+    void MethodMouseDown(Method method);
+    void StartMethod(Method method);
     void CommitComment();
 
     // The Entry box.

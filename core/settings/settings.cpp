@@ -29,7 +29,7 @@ std::int16_t DefaultDisplaySize()
 // make the library limits delete what they should keep (the Library Options
 // window shows and keeps only limits of its own ranges, 1 to 99 files and
 // 3 to 99 days).
-bool InRange(const SettingsState& s)
+bool InRange(const SettingsState& s, std::int16_t guestMode)
 {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
     bool modes = true;
@@ -37,9 +37,10 @@ bool InRange(const SettingsState& s)
         modes = modes && within(s.LibWindowMode[id], 0, 1);
     return within(s.WriteWindowFontSize, 1, 2) && within(s.ReaderFontSize, 1, 3) && modes &&
            within(s.DisplaySize, 0, 3) && within(s.MaxDialogueDays, 3, 99) && within(s.MaxDialogueFiles, 1, 99) &&
-           within(s.GuestMode, 0, 1);
+           within(guestMode, 0, 1);
 }
 
+// The settings as the file holds them, or a read error.
 SettingsState ParseSettings(const std::string& bytes)
 {
     ValueReader in(bytes);
@@ -53,7 +54,10 @@ SettingsState ParseSettings(const std::string& bytes)
     s.DisplaySize = in.Int16();
     s.MaxDialogueDays = in.Int16();
     s.MaxDialogueFiles = in.Int16();
-    s.GuestMode = in.Int16();
+    const std::int16_t guestMode = in.Int16();
+    if (!InRange(s, guestMode))
+        Raise(Err::Overflow);
+    s.GuestMode = guestMode == 1;
     return s;
 }
 
@@ -62,10 +66,7 @@ SettingsState ParseSettings(const std::string& bytes)
 void ReadSettings()
 {
     try {
-        SettingsState s = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
-        if (!InRange(s))
-            Raise(Err::Overflow);
-        Settings = s;
+        Settings = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
     } catch (const std::exception&) {
         Settings = {};
         Settings.DisplaySize = DefaultDisplaySize();
@@ -85,7 +86,7 @@ void WriteSettings()
     out.General(s.Reserved1).Number(s.Reserved2).EndLine();
     out.Number(s.DisplaySize).EndLine();
     out.Number(s.MaxDialogueDays).Number(s.MaxDialogueFiles).EndLine();
-    out.Number(s.GuestMode).EndLine();
+    out.Number(s.GuestMode ? 1 : 0).EndLine();
     ReplaceFile(InstallPath(kSettingsFile), out.Bytes(), FileAccess::Private);
 }
 

@@ -11,9 +11,10 @@ namespace kvr {
 
 // One instance, Settings. Owner: the settings procedures below, which read
 // and write the file; afterwards each field is changed only by the window
-// that sets it (the Write window its text size and Guest Mode, the Read
-// window its text size and window modes, the Display Size window the display
-// size, the Library Options window the two limits).
+// that sets it (the Write window its text size, the Read window its text
+// size and window modes, the Display Size window the display size, the
+// Library Options window the two limits and Guest Mode). The file holds
+// Guest Mode as 1 or 0.
 struct SettingsState {
     std::int16_t WriteWindowFontSize = 1;
     std::int16_t ReaderFontSize = 1;
@@ -23,7 +24,7 @@ struct SettingsState {
     std::int16_t DisplaySize = 0;
     std::int16_t MaxDialogueDays = 21;
     std::int16_t MaxDialogueFiles = 30;
-    std::int16_t GuestMode = 0;
+    bool GuestMode = false;
 };
 extern SettingsState Settings;
 

@@ -41,7 +41,8 @@ struct OptionsWindow {
     Label Label1{form, "Label1"};
     CommandButton cmdOK{form, "cmdOK", "OK"};
     CommandButton cmdCancel{form, "cmdCancel", "Cancel"};
-    std::int16_t PriorMaxFiles = 0, PriorMaxDays = 0, PriorGuestMode = 0;
+    std::int16_t PriorMaxFiles = 0, PriorMaxDays = 0;
+    bool PriorGuestMode = false;
 
     OptionsWindow();
     void Load();
@@ -90,7 +91,7 @@ OptionsWindow::OptionsWindow()
 
     txtSetSave.Change = [this] { Settings.MaxDialogueFiles = LeadingNumber(txtSetSave.Text()); };
     txtSetDays.Change = [this] { Settings.MaxDialogueDays = LeadingNumber(txtSetDays.Text()); };
-    Check1.Click = [this] { Settings.GuestMode = static_cast<std::int16_t>(Check1.Value()); };
+    Check1.Click = [this] { Settings.GuestMode = Check1.Value() == 1; };
     cmdOK.Click = [this] { Ok(); };
     cmdCancel.Click = [this] { Cancel(); };
     cmdClean.Click = [this] { Clean(); };
@@ -124,8 +125,8 @@ void OptionsWindow::Load()
                       "Guest Mode. Then click 'OK' or the prior settings are retained.");
     PriorMaxDays = Settings.MaxDialogueDays;
     PriorMaxFiles = Settings.MaxDialogueFiles;
-    Check1.SetValue(Settings.GuestMode == 1 ? 1 : 0);
-    Settings.GuestMode = static_cast<std::int16_t>(Check1.Value());
+    Check1.SetValue(Settings.GuestMode ? 1 : 0);
+    Settings.GuestMode = Check1.Value() == 1;
     PriorGuestMode = Settings.GuestMode;
     lblSetSave.SetCaption("Set maximum saved files between " + std::to_string(kMinFiles) + " and " +
                           std::to_string(kMaxFiles) + " files");

@@ -62,7 +62,7 @@ TEST_F(SettingsFile, OneLineCommaFileIsRewrittenInZones)
     EXPECT_EQ(Settings.DisplaySize, 3);
     EXPECT_EQ(Settings.MaxDialogueDays, 14);
     EXPECT_EQ(Settings.MaxDialogueFiles, 55);
-    EXPECT_EQ(Settings.GuestMode, 1);
+    EXPECT_TRUE(Settings.GuestMode);
     WriteSettings();
     EXPECT_EQ(ReadFile(Path()), " 2 \r\n 3 \r\n 1             0             1             0 \r\n"
                                 " 7             9 \r\n 3 \r\n 14            55 \r\n 1 \r\n");

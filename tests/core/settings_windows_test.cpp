@@ -204,7 +204,7 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskBeforeDialoguesWouldGo)
                         [&] { Click("cmdOK"); });
     EXPECT_EQ(Files(), "30");
     EXPECT_FALSE(Closing());
-    EXPECT_EQ(Settings.GuestMode, 1);  // stays switched
+    EXPECT_TRUE(Settings.GuestMode);  // stays switched
 
     Type("txtSetSave", "1");
     Options().AnswerBox("Delete Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,

@@ -8,7 +8,7 @@ namespace {
 
 struct Case {
     const char* Text;  // as the entry check hands it over
-    std::int16_t Code;
+    EntryCategory Code;
 };
 
 // Each case is the question as the classifier receives it: trimmed, with
@@ -67,9 +67,7 @@ TEST(ClassifyQuestion, CodeOfEachQuestion)
 {
     for (const Case& c : kCases) {
         std::string text = c.Text;
-        Exchange.EntryType = 77;
-        ClassifyQuestion(text);
-        EXPECT_EQ(Exchange.EntryType, c.Code) << c.Text;
+        EXPECT_EQ(ClassifyQuestion(text), c.Code) << c.Text;
     }
 }
 

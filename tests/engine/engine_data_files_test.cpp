@@ -5,7 +5,7 @@
 #include "core/folders/folders.h"
 #include "tools/datac/engine_source.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
 #include "platform/base/cp1252.h"
@@ -392,7 +392,7 @@ protected:
     // A key history as typing leaves it, and the seed list built from it.
     static void TypeKeys(std::mt19937& random)
     {
-        ExchangeState& x = Exchange;
+        ExchangeInput& x = WritableInput();
         float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
         for (int k = 15; k >= 0; --k) {
             t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);

@@ -2,7 +2,7 @@
 #include "core/folders/folders.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/responses.h"
 #include "engine/seeds.h"
 #include "libraries/suggestions.h"
@@ -105,10 +105,10 @@ protected:
             for (int j = 1; j <= kOptions[e]; ++j)
                 Banks.Lcm10[10 * e + j] = Phrase(e, j);
         // A fixed seed list of 3 + 5 + 15 slots.
-        Exchange.SeedLast = 23;
-        Exchange.SeedList.assign(24, 0.0f);
+        WritableOutput().SeedLast = 23;
+        WritableOutput().SeedList.assign(24, 0.0f);
         for (int k = 1; k <= 23; ++k)
-            Exchange.SeedList[k] = 1.75f * static_cast<float>(k * k) + 0.5f;
+            WritableOutput().SeedList[k] = 1.75f * static_cast<float>(k * k) + 0.5f;
     }
     test::TempHome home_;
 };
@@ -184,7 +184,7 @@ TEST_F(GenerationTest, NumbersOutsideTheTablesAreRefused)
 TEST_F(GenerationTest, MissingMatrixFileReachesTheCaller)
 {
     std::remove(InstallPath("/exe/Kvr41.mtx").c_str());
-    Exchange.ResponseText = "before";
+    WritableOutput().ResponseText = "before";
     EXPECT_THROW_NUMBER(GenInterjection(), Err::FileNotFound);
     EXPECT_EQ(Exchange.ResponseText, "before");
 }
@@ -208,8 +208,8 @@ protected:
         Banks.Lcm10.assign(LcmLastIndex[10] + 1, "");
         for (int i = 1; i <= 16; ++i)
             Banks.Lcm10[i] = " Perhaps " + std::to_string(i);
-        Exchange.SeedLast = 23;
-        Exchange.SeedList.assign(24, 3.5f);
+        WritableOutput().SeedLast = 23;
+        WritableOutput().SeedList.assign(24, 3.5f);
     }
     void TearDown() override
     {
@@ -223,11 +223,11 @@ protected:
 TEST_F(ResponseTest, CategoriesChooseTheMessageType)
 {
     struct Case {
-        void (*Procedure)(int);
-        int Category;
+        void (*Procedure)(EntryCategory);
+        EntryCategory Category;
         int Type;
     };
-    using namespace EntryCategory;
+    using enum EntryCategory;
     const Case cases[] = {
         {GenDirectResponse, YesNo, 1},         {GenDirectResponse, Who, 2},
         {GenDirectResponse, What, 3},          {GenDirectResponse, When, 4},
@@ -241,28 +241,30 @@ TEST_F(ResponseTest, CategoriesChooseTheMessageType)
     };
     for (const Case& c : cases) {
         c.Procedure(c.Category);
-        EXPECT_EQ(Exchange.ResponseText, Response(c.Type)) << c.Category;
+        EXPECT_EQ(Exchange.ResponseText, Response(c.Type)) << static_cast<int>(c.Category);
     }
 }
 
 TEST_F(ResponseTest, CategoryWithoutTypeComposesTheLastMessageAgain)
 {
     struct Case {
-        void (*Procedure)(int);
-        int Category;
+        void (*Procedure)(EntryCategory);
+        EntryCategory Category;
     };
-    using namespace EntryCategory;
+    using enum EntryCategory;
     // Categories without a type, and codes that are no category.
     const Case cases[] = {
-        {GenDirectResponse, Supposition}, {GenDirectResponse, None},  {GenDirectResponse, 3},
-        {GenDirectResponse, 11},          {GenDirectResponse, -10},   {GenIndirectResponse, None},
-        {GenIndirectResponse, 3},         {GenIndirectResponse, 8},   {GenIndirectResponse, NoLeader},
+        {GenDirectResponse, Supposition},       {GenDirectResponse, None},
+        {GenDirectResponse, EntryCategory{3}},  {GenDirectResponse, EntryCategory{11}},
+        {GenDirectResponse, EntryCategory{-10}}, {GenIndirectResponse, None},
+        {GenIndirectResponse, EntryCategory{3}}, {GenIndirectResponse, EntryCategory{8}},
+        {GenIndirectResponse, NoLeader},
     };
     for (const Case& c : cases) {
         GenIndirectResponse(Supposition);
-        Exchange.ResponseText.clear();
+        WritableOutput().ResponseText.clear();
         c.Procedure(c.Category);
-        EXPECT_EQ(Exchange.ResponseText, Response(14)) << c.Category;
+        EXPECT_EQ(Exchange.ResponseText, Response(14)) << static_cast<int>(c.Category);
     }
     GenIdeaResponse(0);
     GenIdeaResponse(2);

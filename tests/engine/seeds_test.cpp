@@ -1,5 +1,5 @@
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
 #include "tests/support/engine_data.h"
@@ -32,8 +32,8 @@ protected:
     static void FillHistory()
     {
         for (int k = 0; k < 16; ++k) {
-            Exchange.KeyCodes[k] = static_cast<std::int16_t>(40 + k);
-            Exchange.KeyTimes[k] = 30000.0f + 17.0f * static_cast<float>(k);
+            WritableInput().KeyCodes[k] = static_cast<std::int16_t>(40 + k);
+            WritableInput().KeyTimes[k] = 30000.0f + 17.0f * static_cast<float>(k);
         }
     }
 
@@ -46,8 +46,8 @@ protected:
 TEST_F(SeedsTest, SeedListRunsOfFifteenFromKeySlotsOneToFifteen)
 {
     FillHistory();
-    Exchange.KeyCodes[3] = 0;  // a Tab
-    Exchange.SeedTime = 41234.5f;
+    WritableInput().KeyCodes[3] = 0;  // a Tab
+    WritableInput().SeedTime = 41234.5f;
     GenSeedList();
     const ExchangeState& x = Exchange;
     ASSERT_EQ(x.SeedLast, 23);
@@ -71,7 +71,7 @@ TEST_F(SeedsTest, SeedListRunsOfFifteenFromKeySlotsOneToFifteen)
 TEST_F(SeedsTest, SameTimeAndStateGiveTheSameList)
 {
     FillHistory();
-    Exchange.SeedTime = 5000.25f;
+    WritableInput().SeedTime = 5000.25f;
     SetRandomState(4711);
     GenSeedList();
     std::vector<float> once = Exchange.SeedList;
@@ -82,10 +82,10 @@ TEST_F(SeedsTest, SameTimeAndStateGiveTheSameList)
 
 TEST_F(SeedsTest, SetSeedsSplitsTheList)
 {
-    Exchange.SeedLast = 23;
-    Exchange.SeedList.assign(24, 0.0f);
+    WritableOutput().SeedLast = 23;
+    WritableOutput().SeedList.assign(24, 0.0f);
     for (int k = 1; k <= 23; ++k)
-        Exchange.SeedList[k] = static_cast<float>(k);
+        WritableOutput().SeedList[k] = static_cast<float>(k);
     SetSeeds();
     EXPECT_EQ(Exchange.MsgSeed, 1.0f);
     EXPECT_EQ(Exchange.SecSeeds, (std::vector<float>{0, 2, 3, 4, 5, 0, 0}));
@@ -182,9 +182,9 @@ TEST_F(SeedsTest, RollChanceAtItsBounds)
     for (float clock : {0.0f, 1.5f, 4321.25f, 86399.9f}) {
         SetClock(clock);
         RollChance(100);
-        EXPECT_EQ(Exchange.ChanceFlag, 0) << clock;
+        EXPECT_FALSE(Exchange.ChanceFlag) << clock;
         RollChance(0);
-        EXPECT_EQ(Exchange.ChanceFlag, 1) << clock;
+        EXPECT_TRUE(Exchange.ChanceFlag) << clock;
     }
 }
 
@@ -199,10 +199,11 @@ TEST_F(SeedsTest, RollChanceWithAFixedOutcome)
     struct Case {
         std::optional<bool> Outcome;
         int P;
-        int Flag;
+        bool Flag;
     };
     const Case cases[] = {
-        {true, 100, 1}, {true, 0, 1}, {false, 0, 0}, {false, 100, 0}, {std::nullopt, 100, 0}, {std::nullopt, 0, 1},
+        {true, 100, true},         {true, 0, true},          {false, 0, false},
+        {false, 100, false},       {std::nullopt, 100, false}, {std::nullopt, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Outcome ? (*c.Outcome ? "fixed 1" : "fixed 0") : "drawn");

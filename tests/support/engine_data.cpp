@@ -3,7 +3,7 @@
 #include "banks/banks.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "tests/support/temp_home.h"
 
 namespace kvr::test {
@@ -134,7 +134,7 @@ void WriteEngineFiles(const EngineModel& model, Layout layout)
 void ResetEngine()
 {
     Engine = {};
-    Exchange = {};
+    ResetExchange();
     Banks = {};
 }
 

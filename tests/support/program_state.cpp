@@ -9,7 +9,7 @@
 #include "core/ui/back_window.h"
 #include "core/ui/fonts_check.h"
 #include "engine/engine.h"
-#include "engine/exchange.h"
+#include "engine/exchange_parts.h"
 #include "engine/seeds.h"
 #include "libraries/libraries.h"
 #include "libraries/suggestions.h"
@@ -30,7 +30,7 @@ void ResetProgramState()
     BackFlags = {};
     Fonts = {};
     Engine = {};
-    Exchange = {};
+    ResetExchange();
     Banks = {};
     Libraries = {};
     Suggestions = {};

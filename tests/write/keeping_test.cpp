@@ -182,7 +182,7 @@ TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
 
     ClearDialogues();
-    Settings.GuestMode = 1;
+    Settings.GuestMode = true;
     Load();
     D().Click("cmdConverse");
     ConversePair("why do I keep my plans to myself?");

@@ -155,7 +155,7 @@ TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
     struct Case {
         const char* what;
         bool chance;  // 1: the answer follows the chosen idea
-        std::int16_t entryType;
+        EntryCategory entryType;
         const char* offered;  // the Remove panel's caption
     };
     const Case cases[] = {

@@ -126,8 +126,8 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
     struct Case {
         const char* what;
         bool chance;
-        std::int16_t entryType;  // once answered
-        std::int16_t pairState;
+        EntryCategory entryType;  // once answered
+        Pair pairState;
         const char* offered;  // the Remove panel's caption
         Rgb ground;
         const char* instruction;
@@ -207,7 +207,7 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
         const char* panel;
         const char* entry;
         int cycles;
-        std::int16_t verdict;
+        Verdict verdict;
         const char* correction;
         const char* instruction;
         bool enterAdvances;
@@ -661,7 +661,7 @@ TEST_F(WriteWindowResume, TitleBarPageCounts)
 TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
 {
     KeepDialogue(" 1 \r\n");
-    Settings.GuestMode = 1;
+    Settings.GuestMode = true;
     Load();
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
     EXPECT_NE(Text("txtSaved").find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
@@ -691,8 +691,8 @@ TEST_F(WriteWindowCycle, FontSizeToggleAndLimitsKeptForOtherKinds)
     EXPECT_EQ(Settings.WriteWindowFontSize, 1);
     for (TextBox* b : {&Box("txtMirror"), &Box("txtResponse"), &Box("txtAnalyze"), &Box("txtSaved")})
         EXPECT_FLOAT_EQ(b->Font().Size, Display.TextFontSize[1]);
-    w.SetEntryLimits(3);
-    w.SetEntryLimits(2);
+    w.SetEntryLimits(EntryKind::Comment);
+    w.SetEntryLimits(EntryKind{2});
     EXPECT_EQ(S().EntryMin, 4);
     EXPECT_EQ(S().EntryWarn, 200);
     EXPECT_EQ(S().EntryMax, 280);
@@ -761,7 +761,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
         DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(c.oldestAge);
         for (int r = 1; r <= c.count; ++r)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
-        Settings.GuestMode = static_cast<std::int16_t>(c.guest);
+        Settings.GuestMode = c.guest == 1;
         DialogueLibrary.DialogueDate = {};
         ReaderCoupling.GenLibStatus();  // as the Read window runs it
         EXPECT_EQ(Text("txtSaved"),
