@@ -63,7 +63,7 @@ struct InstallWindow {
     void Exit();
     void TextFocus();
     bool CloseAsked();
-    void ShowMessagePage(int page, Rgb color);
+    void ShowMessagePage(Step page, Rgb color);
 };
 
 RunOwned<InstallWindow> window;
@@ -185,18 +185,19 @@ void InstallWindow::Continue()
     Wizard.WizardState = Installer.UpdateInstall == 1 ? Step::AgreementUpdate : Step::Agreement;
 }
 
-void InstallWindow::ShowMessagePage(int page, Rgb color)
+void InstallWindow::ShowMessagePage(Step page, Rgb color)
 {
     Wizard.WizardState = page;
     txtInstall.SetForeColor(color);
-    txtInstall.SetText(WizardText::MessagePage(page));
+    // The pages' texts are numbered as their steps, 1 to 4.
+    txtInstall.SetText(WizardText::MessagePage(static_cast<int>(page)));
 }
 
 void InstallWindow::AgreeNew()
 {
     lblNotice.SetCaption(WizardText::UserAgreementTitle());
     SetTextSize(kLargeText);
-    ShowMessagePage(1, kLightYellow);
+    ShowMessagePage(Step::Message1, kLightYellow);
     lblProgress.SetCaption("Installation is not enabled. Waiting for you to read the agreement.");
     cmdInstall.SetCaption("Install");
     cmdInstall.SetEnabled(false);
@@ -280,10 +281,10 @@ void InstallWindow::Exit()
 void InstallWindow::TextClick()
 {
     switch (Wizard.WizardState) {
-    case 1: ShowMessagePage(2, kWhite); break;
-    case 2: ShowMessagePage(3, kWhite); break;
-    case 3: ShowMessagePage(4, kWhite); break;
-    case 4:
+    case Step::Message1: ShowMessagePage(Step::Message2, kWhite); break;
+    case Step::Message2: ShowMessagePage(Step::Message3, kWhite); break;
+    case Step::Message3: ShowMessagePage(Step::Message4, kWhite); break;
+    case Step::Message4:
         Wizard.WizardState = Step::Ready;
         SetTextSize(kSmallText);
         txtInstall.SetText(WizardText::TermsOfUse());
