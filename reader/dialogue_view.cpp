@@ -121,7 +121,7 @@ void ReadWindow::ShowDialogueIndex()
     txtSpin.SetBackColor(read_color::IndexGround);
     form.SetCaption(IndexTitle());
     s.LibraryTitle = kLibraryTitle;
-    s.IndexView = LibraryId::Dialogue + 2;
+    s.IndexView = LibraryId::Dialogue;
     s.ListPos = -1;
     s.IndexOnly = 1;
     SetViewState(ViewState::Index);
@@ -132,7 +132,7 @@ void ReadWindow::ShowDialogueIndex()
         s.NoteText = "There are no Dialogues saved in the Library.";
         List1.SetBackColor(read_color::EmptyList);
     } else {
-        ApplyWindowMode(Settings.LibWindowMode[LibraryId::Dialogue]);
+        ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));
         s.NoteText = "Select a Dialogue. It will be displayed in the currently-set window mode.";
     }
     hover.ShowInstruction();
@@ -222,7 +222,7 @@ void ReadWindow::DialogueListClick(int row)
     ShowDialogue(row + 1);
     s.IndexOnly = 0;
     SetViewState(ViewState::Content);
-    ApplyWindowMode(Settings.LibWindowMode[LibraryId::Dialogue]);
+    ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));
     ScrollIndex();
 }
 

@@ -125,7 +125,7 @@ std::optional<std::string> ReadWindow::WindowHoverText() const
         text = "Change the temporary mode of display. During search, the Read window will make visible both the list "
                "and text boxes.";
     } else if (dialogue || s.IndexLevel == Level::Entries) {
-        const std::int16_t mode = Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)];
+        const WindowMode mode = LibraryWindowMode(s.CurLibrary);
         if (mode == WindowMode::Split && txtSpin.BackColor() == read_color::IndexGround)
             text = "Set the window to the expanded mode. This will display only the list in the expanded view.";
         else if (mode == WindowMode::Split && txtSpin.BackColor() == read_color::ContentGround)

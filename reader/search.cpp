@@ -29,7 +29,7 @@ const char* const kKnowledgeTypingParagraph =
 
 // The Text box over the index that a search of all Dialogues or of a
 // built-in library goes through.
-std::string SearchInstructions(std::int16_t library)
+std::string SearchInstructions(LibraryId library)
 {
     switch (library) {
     case LibraryId::Dialogue:

@@ -134,7 +134,7 @@ public:
     // display boxes.
     void ResponseMouseMove();
     void FormKeyDown(int& keyCode, int shift);
-    void LibraryClick(std::int16_t library);
+    void LibraryClick(LibraryId library);
     void ResponseClick();
     void DialogueBoxClick();
 

@@ -41,9 +41,9 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
                                      "list of Topics, then select a Topic.";
     struct Case {
         const char* what;
-        std::int16_t library;
+        LibraryId library;
         std::function<void(ReadWindowState&)> set;
-        std::int16_t state;
+        ViewState state;
         std::vector<std::string> panels;
         std::string note;
     };

@@ -43,11 +43,11 @@ protected:
     // The Read window's CloseReader, as far as the Write window sees it.
     void CloseReader()
     {
-        ReaderCoupling.ReaderLibrary = 0;
+        ReaderCoupling.ReaderLibrary = LibraryId::None;
         ReaderCoupling.ReaderState = Reader::Closed;
         ReaderCoupling.ReturnFromReader();
     }
-    std::vector<int> asked;
+    std::vector<LibraryId> asked;
 };
 
 // The hint shows at the first tick, stays seven ticks, and the eighth gives
@@ -163,14 +163,16 @@ TEST_F(HoverAndKeys, FunctionKeys)
     const Case cases[] = {
         {"F1 Help", F(1), nullptr,
          [&](WriteWindow& w) {
-             EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
+             EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Information});
              EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Inset);
          }},
-        {"F2 Know", F(2), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{3}); }},
-        {"F3 Retrieve", F(3), nullptr, [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<int>{1}); }},
+        {"F2 Know", F(2), nullptr,
+         [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Knowledge}); }},
+        {"F3 Retrieve", F(3), nullptr,
+         [&](WriteWindow&) { EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Dialogue}); }},
         {"F4 Aknow", F(4), nullptr,
          [&](WriteWindow& w) {
-             EXPECT_EQ(asked, std::vector<int>{4});
+             EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::AdvancedKnowledge});
              EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
          }},
         {"F2 while Know is inset", F(2), [](WriteWindow& w) { w.cmdKnow.SetBevelOuter(Bevel::Inset); },
@@ -247,7 +249,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(loads, 1);  // the Read window is loaded, hidden, with the Write window
     RecordReader();
     D().Click("cmdHelp");
-    EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
+    EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Information});
     EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::Information);
     EXPECT_EQ(w.form.State(), WindowState::Minimized);
@@ -260,7 +262,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(w.form.State(), WindowState::Normal);
     EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
     D().RightClick("cmdKnow");
-    EXPECT_EQ(asked, (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
+    EXPECT_EQ(asked, (std::vector<LibraryId>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
     EXPECT_EQ(ReaderMarks.AknowOpen, OpenRequest::Requested);
     EXPECT_EQ(w.cmdKnow.BevelOuter(), Bevel::Inset);
     EXPECT_EQ(w.cmdHelp.BevelOuter(), Bevel::Raised);
@@ -269,7 +271,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     ReaderMarks.DialogueOpen = OpenRequest::AtMark;  // a request already pending stays
     D().Click("cmdRetrieve");
     EXPECT_EQ(asked,
-              (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
+              (std::vector<LibraryId>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::AtMark);
     EXPECT_EQ(w.cmdRetrieve.BevelOuter(), Bevel::Inset);
 
@@ -291,7 +293,7 @@ TEST_F(HoverAndKeys, LibraryPanelsWithoutAReadWindow)
         D().Click(panel);
         EXPECT_EQ(w.form.State(), WindowState::Normal);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
-        EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
         for (Panel3D* p : {&w.cmdHelp, &w.cmdKnow, &w.cmdRetrieve})
             EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
     }

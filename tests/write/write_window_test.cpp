@@ -833,9 +833,9 @@ TEST_F(WriteWindowCycle, BackgroundWindowFollowsMinimiseAndRestore)
     int closed = 0;
     ReaderCoupling.CloseReader = [&] {
         ++closed;
-        ReaderCoupling.ReaderState = 0;
+        ReaderCoupling.ReaderState = Reader::Closed;
     };
-    ReaderCoupling.ReaderState = 1;
+    ReaderCoupling.ReaderState = Reader::Open;
     w.form.SetWindowState(WindowState::Minimized);
     w.form.SetWindowState(WindowState::Normal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
