@@ -61,7 +61,7 @@ void TakeSetupFolderAndVersion()
 
 void AskToCloseOtherPrograms()
 {
-    const int reply = MsgBox(
+    const Mb reply = MsgBox(
         "It is important that you close all Windows programs before installing the Corvane Ismerel, including your "
         "internet browser, etc. Conflicts with open programs might disrupt your installation. If you have an open "
         "program, click 'Cancel'." +

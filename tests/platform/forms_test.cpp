@@ -553,12 +553,12 @@ TEST_F(Forms, HandlersMayDeleteTheirControl)
 TEST_F(Forms, MessageBoxDefaultReplies)
 {
     struct Case {
-        int style, reply;
+        Mb style, reply;
     };
     for (Case c : {Case{Mb::OkOnly, Mb::Ok}, Case{Mb::YesNoCancel | Mb::DefaultButton2, Mb::No},
                    Case{Mb::YesNoCancel | Mb::DefaultButton3, Mb::Cancel}, Case{Mb::YesNo, Mb::Yes},
                    Case{Mb::OkCancel | Mb::DefaultButton2, Mb::Cancel}})
-        EXPECT_EQ(DefaultReply(c.style), c.reply) << c.style;
+        EXPECT_EQ(DefaultReply(c.style), c.reply) << static_cast<int>(c.style);
 }
 
 TEST_F(Forms, HourglassIsOneProgramWideState)

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 constexpr Rgb Grey{224, 224, 224};
 constexpr Rgb Cream{255, 255, 224};
 
-const int DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
+const Mb DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
 
 class ReadCommands : public ReadWindowTest {
 protected:
@@ -44,8 +44,8 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     WriteWindow& w = Load();
     ShowDialogueAt(1);  // March 5
     const std::string title = R().form.Caption();
-    for (int answer : {Mb::No, Mb::Cancel}) {
-        SCOPED_TRACE(answer);
+    for (Mb answer : {Mb::No, Mb::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         const std::string text =
             Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer, [&] { Reader().Click("cmdDelete"); });
         EXPECT_EQ(text, "Are you certain you want to delete this Dialogue?");

@@ -140,7 +140,7 @@ public:
     // Runs a step that must show exactly one message box with this title
     // and style (icon, buttons, default button), answers it with reply and
     // returns its text.
-    std::string AnswerBox(const std::string& title, int style, int reply, const std::function<void()>& step) const
+    std::string AnswerBox(const std::string& title, Mb style, Mb reply, const std::function<void()>& step) const
     {
         if (!boxes_)
             Fail("the driver has no message box recorder");
