@@ -41,9 +41,9 @@ std::vector<std::string> InstallFolders()
     return {Folders.InstallDir, InstallPath("/exe"), InstallPath("/lib"), InstallPath("/isp"), InstallPath("/dlg")};
 }
 
-[[noreturn]] void FailDirectoryAssignment(const std::string& folder, int error)
+[[noreturn]] void FailDirectoryAssignment(const std::string& folder, Err error)
 {
-    const std::string n = std::to_string(error);
+    const std::string n = std::to_string(ErrNumber(error));
     FailInstallStep("Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.",
                     "Error " + n + " Directory Assignment");
 }
@@ -92,7 +92,7 @@ void CreateInstallDirs()
         try {
             MakeOwnFolder(folder, FileAccess::Private);
         } catch (const std::exception& e) {
-            FailDirectoryAssignment(folder, ErrorNumber(e));
+            FailDirectoryAssignment(folder, ErrorCode(e));
         }
     }
 }
@@ -113,7 +113,7 @@ bool CopyKvrFiles()
         const std::string path = Installer.SetupDir + name;
         if (FileExists(path))
             continue;
-        const std::string n = std::to_string(Err::FileNotFound);
+        const std::string n = std::to_string(ErrNumber(Err::FileNotFound));
         const std::string text = "DESIGN ERROR " + n + " checking existence of non-copied KVR install file " + path +
                                  ". Installation will continue but file must be checked.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy KVR Files");

@@ -38,8 +38,8 @@ void DesignPanels(std::initializer_list<PanelDesign> panels)
 void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
                    const std::string& consequence)
 {
-    int n = ErrorNumber(e);
-    MsgBox(what + " (error " + std::to_string(n) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
+    const Err n = ErrorCode(e);
+    MsgBox(what + " (error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
            Mb::OkOnly | Mb::Exclamation, title);
 }
 

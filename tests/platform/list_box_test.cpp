@@ -73,7 +73,7 @@ TEST_F(ListBoxTest, ProgramSetListIndexClicksOnceAtOnce)
             list.SetListIndex(bad);
             ADD_FAILURE() << bad << " was taken";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::InvalidPropertyValue) << bad;
+            EXPECT_EQ(e.Code(), Err::InvalidPropertyValue) << bad;
         }
         EXPECT_EQ(list.ListIndex(), 3) << bad;
     }

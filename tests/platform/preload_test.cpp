@@ -18,7 +18,7 @@ void CountedWork()
 void FailingWork()
 {
     ++runs;
-    Raise(1001);
+    Raise(Err::LibraryIncomplete);
 }
 
 // The place that needs the work takes the preload's run, or runs the work
@@ -45,7 +45,7 @@ TEST(Preload, ThePlaceTakesTheRunOrRunsTheWorkItself)
         PreloadOf<FailingWork>::TakeOrRun();
         ADD_FAILURE() << "no error reached the place";
     } catch (const KvrError& e) {
-        EXPECT_EQ(e.Number(), 1001);
+        EXPECT_EQ(e.Code(), Err::LibraryIncomplete);
     }
     EXPECT_EQ(runs, 1);
 }

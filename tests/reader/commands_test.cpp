@@ -82,7 +82,7 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        int error;
+        Err error;
         std::vector<std::string> kept;
     };
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         const ShownBox& box = boxes.Boxes().back();
         EXPECT_EQ(box.Title, "Dialogue Library Corrupted");
         EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
-        EXPECT_EQ(box.Text, "Error " + std::to_string(c.error) +
+        EXPECT_EQ(box.Text, "Error " + std::to_string(ErrNumber(c.error)) +
                            " attempting to delete the file from the Dialogue Library. Because the Library has become "
                            "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
                            "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
