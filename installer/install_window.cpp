@@ -110,8 +110,8 @@ InstallWindow::InstallWindow()
     cmdNoInstall.Click = [] { RunInstallerEvent([] { EndInstaller(); }); };
     txtInstall.Click = [this] { RunInstallerEvent([this] { TextClick(); }); };
     txtInstall.GotFocus = [this] { TextFocus(); };
-    txtInstall.MouseDown = [this](int, int, float, float) { txtInstall.SetSelStart(0); };
-    txtInstall.MouseUp = [this](int, int, float, float) { txtInstall.SetSelLength(0); };
+    txtInstall.MouseDown = [this](Mouse, ShiftKey, float, float) { txtInstall.SetSelStart(0); };
+    txtInstall.MouseUp = [this](Mouse, ShiftKey, float, float) { txtInstall.SetSelLength(0); };
     form.QueryUnload = [this] { return CloseAsked(); };
 }
 

@@ -9,7 +9,7 @@ namespace kvr {
 // The key table. Enter, Esc, Space and F1 are tried first; then the step
 // keys, each on the code the test before left, so that one key runs one
 // command at the most. A key that acts never reaches the focused control.
-void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
+void ReadWindow::FormKeyDown(int& keyCode, ShiftKey /*shift*/)
 {
     switch (keyCode) {
     case Key::Return:
@@ -61,7 +61,7 @@ void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
     }
 }
 
-void ReadWindow::PanelMouseDown(Panel3D& panel, int button)
+void ReadWindow::PanelMouseDown(Panel3D& panel, Mouse button)
 {
     s.PanelClickRefused = button != Mouse::Left;
     if (button == Mouse::Left) {

@@ -199,7 +199,7 @@ void ReadWindow::TextClick()
     WindowClick();
 }
 
-void ReadWindow::TextMouseDown(int button)
+void ReadWindow::TextMouseDown(Mouse button)
 {
     if (button == Mouse::Left)
         return;

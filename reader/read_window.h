@@ -71,7 +71,7 @@ public:
     void SetExpandedTextLayout();
     void WindowClick();
     void TextClick();
-    void TextMouseDown(int button);
+    void TextMouseDown(Mouse button);
 
     // The panels of a view state, and the Search panel and box.
     void SetViewState(ViewState state);
@@ -107,11 +107,11 @@ public:
     void SearchBoxChange();
     void SearchBoxClick();
     void SearchBoxKeyPress(int& keyAscii);
-    void SearchBoxMouseDown(int button);
+    void SearchBoxMouseDown(Mouse button);
 
     // Keys, the panels' mouse buttons and their hover help.
-    void FormKeyDown(int& keyCode, int shift);
-    void PanelMouseDown(Panel3D& panel, int button);
+    void FormKeyDown(int& keyCode, ShiftKey shift);
+    void PanelMouseDown(Panel3D& panel, Mouse button);
     // The help line of a panel for its caption and the window's state; none
     // keeps the line queued before.
     std::optional<std::string> HoverTextOf(const Panel3D& panel) const;

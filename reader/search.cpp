@@ -295,9 +295,9 @@ void ReadWindow::SearchBoxKeyPress(int& keyAscii)
         SearchClick();
 }
 
-void ReadWindow::SearchBoxMouseDown(int button)
+void ReadWindow::SearchBoxMouseDown(Mouse button)
 {
-    if (button >= Mouse::Right)
+    if (button == Mouse::Right || button == Mouse::Middle)
         MsgBox("Right-click text menus are not available. Text cannot be copied or entered with cut and paste "
                "procedures.",
                Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");

@@ -57,7 +57,7 @@ std::string ReadyInstruction(std::int16_t method)
 
 }  // namespace
 
-void WriteWindow::EntryKeyDown(int& keyCode, int shift)
+void WriteWindow::EntryKeyDown(int& keyCode, ShiftKey shift)
 {
     if (s.CurMethod == Method::Idle) {
         keyCode = 0;
@@ -77,7 +77,7 @@ void WriteWindow::EntryKeyDown(int& keyCode, int shift)
 // behind the frame or the prompt. Page Up goes to the start as Home does;
 // Ctrl+Left, which Qt would take past the start from the first word, goes
 // to the start there too.
-void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift)
+void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, ShiftKey shift)
 {
     if (RefusePastingKey(keyCode, shift))
         return;
@@ -93,7 +93,7 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift
         moveCaret(start);
         break;
     case Key::Left:
-        if (caret <= start || ((shift & ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
+        if (caret <= start || (Has(shift, ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
             moveCaret(start);
         break;
     case Key::Back:

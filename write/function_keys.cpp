@@ -9,15 +9,15 @@ namespace kvr {
 
 // A panel pressed from the keyboard: its MouseDown with that button, then
 // its Click, as for the mouse.
-void WriteWindow::PressPanel(Panel3D& panel, int button)
+void WriteWindow::PressPanel(Panel3D& panel, Mouse button)
 {
     if (panel.MouseDown)
-        panel.MouseDown(button, 0, 0, 0);
+        panel.MouseDown(button, ShiftKey::None, 0, 0);
     if (panel.Click)
         panel.Click();
 }
 
-void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
+void WriteWindow::FormKeyDown(int& keyCode, ShiftKey /*shift*/)
 {
     escSwallowed_ = false;
     if (s.CurMethod == Method::Loading) {

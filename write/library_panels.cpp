@@ -15,21 +15,21 @@ namespace kvr {
 
 void WriteWindow::ConnectLibraryPanels()
 {
-    cmdHelp.MouseDown = [this](int button, int, float, float) {
+    cmdHelp.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdHelp);
         else if (cmdHelp.BevelOuter() != Bevel::Inset)
             SetLibraryBevels(cmdHelp);
     };
-    cmdRetrieve.MouseDown = [this](int button, int, float, float) {
+    cmdRetrieve.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdRetrieve);
         else if (cmdRetrieve.BevelOuter() != Bevel::Inset)
             SetLibraryBevels(cmdRetrieve);
     };
-    cmdKnow.MouseDown = [this](int button, int, float, float) {
+    cmdKnow.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         if (cmdKnow.BevelOuter() == Bevel::Inset)
             return;
         if (button == Mouse::Left)

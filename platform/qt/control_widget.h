@@ -35,9 +35,9 @@ inline Rgb ToRgb(const QColor& c)
     return {c.red(), c.green(), c.blue()};
 }
 
-int ButtonOf(Qt::MouseButton b);
-int ButtonsOf(Qt::MouseButtons bs);
-int ShiftOf(Qt::KeyboardModifiers m);
+Mouse ButtonOf(Qt::MouseButton b);
+Mouse ButtonsOf(Qt::MouseButtons bs);
+ShiftKey ShiftOf(Qt::KeyboardModifiers m);
 
 // The Windows virtual-key code of a key, 0 for a key without one.
 int VirtualKey(const QKeyEvent* e);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -18,18 +19,42 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-namespace Mouse {
-constexpr int Left = 1;
-constexpr int Right = 2;
-constexpr int Middle = 4;
-}  // namespace Mouse
+// Mouse buttons, one or (for MouseMove) those held down together.
+enum class Mouse {
+    None = 0,
+    Left = 1,
+    Right = 2,
+    Middle = 4,
+};
 
-// Shift states of mouse and key events.
-namespace ShiftKey {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
-}  // namespace ShiftKey
+// Shift states of mouse and key events: the keys held down together.
+enum class ShiftKey {
+    None = 0,
+    Shift = 1,
+    Ctrl = 2,
+    Alt = 4,
+};
+
+// Both are bit masks: combined with |, a part taken with &, and Has tells
+// whether all of the part is there.
+template <typename Mask>
+concept EventMask = std::same_as<Mask, Mouse> || std::same_as<Mask, ShiftKey>;
+
+template <EventMask Mask>
+constexpr Mask operator|(Mask a, Mask b)
+{
+    return static_cast<Mask>(static_cast<int>(a) | static_cast<int>(b));
+}
+template <EventMask Mask>
+constexpr Mask operator&(Mask a, Mask b)
+{
+    return static_cast<Mask>(static_cast<int>(a) & static_cast<int>(b));
+}
+template <EventMask Mask>
+constexpr bool Has(Mask set, Mask part)
+{
+    return (set & part) == part;
+}
 
 // Key codes of KeyDown: the Windows virtual-key numbers. Letters and digits
 // are their upper-case ASCII codes ('A' = 65, '0' = 48).
@@ -67,11 +92,11 @@ constexpr int Escape = 27;
 
 // (button, shift, x, y): x and y in twips within the control. MouseMove
 // gives the buttons held down (Mouse::Left | Mouse::Right ...).
-using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+using MouseHandler = std::function<void(Mouse button, ShiftKey shift, float x, float y)>;
 // KeyDown(keyCode, shift): setting keyCode to 0 cancels the key's own effect
 // (caret moves, deletions, the focus move of Tab); the character the key
 // types still comes to KeyPress.
-using KeyDownHandler = std::function<void(int& keyCode, int shift)>;
+using KeyDownHandler = std::function<void(int& keyCode, ShiftKey shift)>;
 // KeyPress(keyAscii): the Windows-1252 code of the character typed (8
 // Backspace, 9 Tab, 13 Enter, 27 Esc, 1-26 Ctrl with a letter). Setting it
 // to 0 swallows the character; another value types that character instead.

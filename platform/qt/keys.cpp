@@ -8,32 +8,33 @@
 
 namespace kvr::layer {
 
-int ButtonOf(Qt::MouseButton b)
+Mouse ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
     case Qt::LeftButton: return Mouse::Left;
     case Qt::RightButton: return Mouse::Right;
     case Qt::MiddleButton: return Mouse::Middle;
-    default: return 0;
+    default: return Mouse::None;
     }
 }
 
-int ButtonsOf(Qt::MouseButtons bs)
+Mouse ButtonsOf(Qt::MouseButtons bs)
 {
-    int r = 0;
+    Mouse r = Mouse::None;
     if (bs & Qt::LeftButton)
-        r |= Mouse::Left;
+        r = r | Mouse::Left;
     if (bs & Qt::RightButton)
-        r |= Mouse::Right;
+        r = r | Mouse::Right;
     if (bs & Qt::MiddleButton)
-        r |= Mouse::Middle;
+        r = r | Mouse::Middle;
     return r;
 }
 
-int ShiftOf(Qt::KeyboardModifiers m)
+ShiftKey ShiftOf(Qt::KeyboardModifiers m)
 {
-    return ((m & Qt::ShiftModifier) ? ShiftKey::Shift : 0) | ((m & Qt::ControlModifier) ? ShiftKey::Ctrl : 0) |
-           ((m & Qt::AltModifier) ? ShiftKey::Alt : 0);
+    return ((m & Qt::ShiftModifier) ? ShiftKey::Shift : ShiftKey::None) |
+           ((m & Qt::ControlModifier) ? ShiftKey::Ctrl : ShiftKey::None) |
+           ((m & Qt::AltModifier) ? ShiftKey::Alt : ShiftKey::None);
 }
 
 namespace {
@@ -151,7 +152,7 @@ KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e)
 {
     KeyOutcome out;
     out.KeyCode = VirtualKey(e);
-    int shift = ShiftOf(e->modifiers());
+    const ShiftKey shift = ShiftOf(e->modifiers());
     int ascii = KeyAscii(e);
     Form* form = FormOf(control.Widget());
     bool preview = form && form != &control && form->KeyPreview();

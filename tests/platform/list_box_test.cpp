@@ -101,7 +101,7 @@ TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
     EXPECT_EQ(clicks, (std::vector<int>{3, 2}));
 
     // A KeyDown that cancels the arrow keeps the row.
-    list.KeyDown = [](int& code, int) {
+    list.KeyDown = [](int& code, ShiftKey) {
         if (code == Key::Up)
             code = 0;
     };

@@ -45,13 +45,13 @@ protected:
     }
     void RecordKeys(int cancelDownAt = 0, int boxPressSets = -1)
     {
-        form.KeyDown = [=, this](int& code, int shift) {
-            events.push_back("form down " + std::to_string(code) + " " + std::to_string(shift));
+        form.KeyDown = [=, this](int& code, ShiftKey shift) {
+            events.push_back("form down " + std::to_string(code) + " " + std::to_string(static_cast<int>(shift)));
             if (cancelDownAt == 1)
                 code = 0;
         };
-        box.KeyDown = [=, this](int& code, int shift) {
-            events.push_back("box down " + std::to_string(code) + " " + std::to_string(shift));
+        box.KeyDown = [=, this](int& code, ShiftKey shift) {
+            events.push_back("box down " + std::to_string(code) + " " + std::to_string(static_cast<int>(shift)));
             if (cancelDownAt == 2)
                 code = 0;
         };
@@ -87,7 +87,9 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
         int caret;
     };
     auto type = [](const char* utf8) { return [=](const test::WindowDriver& w) { w.Type(utf8); }; };
-    auto press = [](int code, int shift = 0) { return [=](const test::WindowDriver& w) { w.PressKey(code, shift); }; };
+    auto press = [](int code, ShiftKey shift = ShiftKey::None) {
+        return [=](const test::WindowDriver& w) { w.PressKey(code, shift); };
+    };
     // The A key of a Cyrillic layout: Qt gives it the Latin key's code.
     auto cyrillicA = [](const test::WindowDriver& w) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QChar(0x0444)));

@@ -71,14 +71,14 @@ public:
 
     // Presses the key of a virtual-key code (Key::F1, Key::Escape ...) with
     // a shift state (ShiftKey::Shift | ShiftKey::Ctrl ...).
-    void PressKey(int keyCode, int shift = 0) const
+    void PressKey(int keyCode, ShiftKey shift = ShiftKey::None) const
     {
         Qt::KeyboardModifiers m;
-        if (shift & ShiftKey::Shift)
+        if (Has(shift, ShiftKey::Shift))
             m |= Qt::ShiftModifier;
-        if (shift & ShiftKey::Ctrl)
+        if (Has(shift, ShiftKey::Ctrl))
             m |= Qt::ControlModifier;
-        if (shift & ShiftKey::Alt)
+        if (Has(shift, ShiftKey::Alt))
             m |= Qt::AltModifier;
         // Qt adds a modifier key's own state to its event.
         if (keyCode == Key::Shift)
@@ -96,9 +96,9 @@ public:
         case Key::Escape: text = "\x1b"; break;
         case Key::Space: text = " "; break;
         default:
-            if (keyCode >= 'A' && keyCode <= 'Z' && !(shift & (ShiftKey::Ctrl | ShiftKey::Alt)))
-                text = QChar((shift & ShiftKey::Shift) ? keyCode : keyCode + 32);
-            else if (keyCode >= '0' && keyCode <= '9' && !shift)
+            if (keyCode >= 'A' && keyCode <= 'Z' && (shift & (ShiftKey::Ctrl | ShiftKey::Alt)) == ShiftKey::None)
+                text = QChar(Has(shift, ShiftKey::Shift) ? keyCode : keyCode + 32);
+            else if (keyCode >= '0' && keyCode <= '9' && shift == ShiftKey::None)
                 text = QChar(keyCode);
         }
         Send(key, m, text);

@@ -442,10 +442,10 @@ TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
         const char* what;
         int caret;
         int key;
-        int shift;
+        ShiftKey shift;
     };
     const Case cases[] = {
-        {"Page Up", secondLine, Key::PageUp, 0},
+        {"Page Up", secondLine, Key::PageUp, ShiftKey::None},
         {"Shift+Page Up", secondLine, Key::PageUp, ShiftKey::Shift},
         {"Ctrl+Home", secondLine, Key::Home, ShiftKey::Ctrl},
         {"Ctrl+Left in the first word", 4, Key::Left, ShiftKey::Ctrl},
