@@ -101,13 +101,13 @@ void ReadWindow::ConnectHandlers()
         p->MouseUp = [p](Mouse, ShiftKey, float, float) { p->SetBevelOuter(Bevel::Raised); };
         p->MouseMove = [this, p](Mouse, ShiftKey, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
     }
-    form.KeyDown = [this](int& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
+    form.KeyDown = [this](Key& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
 
     txtSearch.Change = [this] { SearchBoxChange(); };
     txtSearch.Click = [this] { SearchBoxClick(); };
     txtSearch.KeyPress = [this](int& keyAscii) { SearchBoxKeyPress(keyAscii); };
     // The search text is typed: no paste, as in the Write window's boxes.
-    txtSearch.KeyDown = [](int& keyCode, ShiftKey shift) { RefusePastingKey(keyCode, shift); };
+    txtSearch.KeyDown = [](Key& keyCode, ShiftKey shift) { RefusePastingKey(keyCode, shift); };
     txtSearch.Paste = [](const std::string&) { return false; };
     txtSearch.MouseDown = [this](Mouse button, ShiftKey, float, float) { SearchBoxMouseDown(button); };
 

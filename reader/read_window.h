@@ -110,7 +110,7 @@ public:
     void SearchBoxMouseDown(Mouse button);
 
     // Keys, the panels' mouse buttons and their hover help.
-    void FormKeyDown(int& keyCode, ShiftKey shift);
+    void FormKeyDown(Key& keyCode, ShiftKey shift);
     void PanelMouseDown(Panel3D& panel, Mouse button);
     // The help line of a panel for its caption and the window's state; none
     // keeps the line queued before.

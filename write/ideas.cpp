@@ -25,7 +25,7 @@ constexpr std::int16_t kTyping = 3;      // the prompt is shown, an idea is type
 
 void WriteWindow::ConnectIdeaList()
 {
-    txtAnalyze.KeyDown = [this](int& keyCode, ShiftKey shift) { IdeaKeyDown(keyCode, shift); };
+    txtAnalyze.KeyDown = [this](Key& keyCode, ShiftKey shift) { IdeaKeyDown(keyCode, shift); };
     txtAnalyze.KeyPress = [this](int& c) { IdeaKeyPress(c); };
     txtAnalyze.Click = [this] { IdeaListClick(); };
     txtAnalyze.GotFocus = [this] {
@@ -44,7 +44,7 @@ void WriteWindow::ConnectIdeaList()
     txtAnalyze.Paste = [](const std::string&) { return false; };
 }
 
-void WriteWindow::IdeaKeyDown(int& keyCode, ShiftKey shift)
+void WriteWindow::IdeaKeyDown(Key& keyCode, ShiftKey shift)
 {
     TypingKeyDown(txtAnalyze, s.IdeaEditStart, keyCode, shift);
 }

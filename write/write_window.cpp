@@ -220,7 +220,7 @@ void WriteWindow::ConnectHandlers()
 {
     form.QueryUnload = [this] { return FormQueryUnload(); };
     form.Resize = [this] { FormResize(); };
-    form.KeyDown = [this](int& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
+    form.KeyDown = [this](Key& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
     // Every typed character passes the key history first; while no method
     // runs (or the full view is shown) it goes no further. The Esc that
     // acted at KeyDown types nothing into the box that has the focus.
@@ -250,7 +250,7 @@ void WriteWindow::ConnectHandlers()
     ConnectDisplayBoxes();
     ConnectHoverHelp();
 
-    txtMirror.KeyDown = [this](int& keyCode, ShiftKey shift) { EntryKeyDown(keyCode, shift); };
+    txtMirror.KeyDown = [this](Key& keyCode, ShiftKey shift) { EntryKeyDown(keyCode, shift); };
     txtMirror.KeyPress = [this](int& c) { EntryKeyPress(c); };
     txtMirror.MouseDown = [this](Mouse button, ShiftKey, float, float) { OfferFontSize(button); };
     txtMirror.Click = [this] { EntryClick(); };

@@ -102,7 +102,7 @@ public:
     void CheckDialogueLength();
 
     // A Supposition's idea list.
-    void IdeaKeyDown(int& keyCode, ShiftKey shift);
+    void IdeaKeyDown(Key& keyCode, ShiftKey shift);
     void IdeaKeyPress(int& keyAscii);
     void IdeaListClick();
     void PromptNextIdea(std::int16_t n);
@@ -118,7 +118,7 @@ public:
     void CommitComment();
 
     // The Entry box.
-    void EntryKeyDown(int& keyCode, ShiftKey shift);
+    void EntryKeyDown(Key& keyCode, ShiftKey shift);
     void EntryKeyPress(int& keyAscii);
     void EntryClick();
 
@@ -133,7 +133,7 @@ public:
     // Hover help, the window's keys, the library panels and the two
     // display boxes.
     void ResponseMouseMove();
-    void FormKeyDown(int& keyCode, ShiftKey shift);
+    void FormKeyDown(Key& keyCode, ShiftKey shift);
     void LibraryClick(LibraryId library);
     void ResponseClick();
     void DialogueBoxClick();
@@ -159,7 +159,7 @@ private:
     void OpenIdeaList();
     void ReopenIdeaList();
     void ConnectIdeaList();
-    void TypingKeyDown(TextBox& box, int start, int& keyCode, ShiftKey shift);
+    void TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey shift);
     void ConnectHoverHelp();
     void ConnectLibraryPanels();
     void ConnectDisplayBoxes();

@@ -11,14 +11,14 @@ void SetPanelEnabled(Panel3D& panel, bool enabled)
     panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
 }
 
-bool RefusePastingKey(int& keyCode, ShiftKey shift)
+bool RefusePastingKey(Key& keyCode, ShiftKey shift)
 {
     if (keyCode == Key::Control) {
         MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return true;
     }
     if (keyCode == Key::Insert && Has(shift, ShiftKey::Shift)) {
-        keyCode = 0;
+        keyCode = Key::None;
         MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return true;
     }

@@ -40,8 +40,11 @@ ShiftKey ShiftOf(Qt::KeyboardModifiers m)
 namespace {
 
 struct KeyPair {
+    constexpr KeyPair(int qtKey, Key key) : qt(qtKey), vk(key) {}
+    // A key Key does not name: its virtual-key number.
+    constexpr KeyPair(int qtKey, int number) : qt(qtKey), vk(static_cast<Key>(number)) {}
     int qt;
-    int vk;
+    Key vk;
 };
 
 // Keys by their Qt code; the symbols of a US keyboard's shifted keys give
@@ -67,30 +70,32 @@ constexpr KeyPair kKeys[] = {
 
 }  // namespace
 
-int VirtualKey(const QKeyEvent* e)
+Key VirtualKey(const QKeyEvent* e)
 {
     int k = e->key();
     bool keypad = e->modifiers() & Qt::KeypadModifier;
+    // Qt's codes of digits and letters are their ASCII codes, as the
+    // virtual-key codes are; the keypad's digits are 96 to 105.
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? 96 + (k - Qt::Key_0) : k;
+        return static_cast<Key>(keypad ? 96 + (k - Qt::Key_0) : k);
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return k;
+        return static_cast<Key>(k);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return Key::F1 + (k - Qt::Key_F1);
+        return FunctionKey(k - Qt::Key_F1 + 1);
     if (keypad) {
         switch (k) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
+        case Qt::Key_Asterisk: return static_cast<Key>(106);
+        case Qt::Key_Plus: return static_cast<Key>(107);
+        case Qt::Key_Minus: return static_cast<Key>(109);
+        case Qt::Key_Period: return static_cast<Key>(110);
+        case Qt::Key_Slash: return static_cast<Key>(111);
         default: break;
         }
     }
     for (KeyPair p : kKeys)
         if (p.qt == k)
             return p.vk;
-    return 0;
+    return Key::None;
 }
 
 int KeyAscii(const QKeyEvent* e)
@@ -163,12 +168,12 @@ KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e)
         out.Gone = !alive;
         return out.Gone;
     };
-    if (out.KeyCode != 0) {
+    if (out.KeyCode != Key::None) {
         if (preview && form->KeyDown)
             form->KeyDown(out.KeyCode, shift);
         if (gone())
             return out;
-        if (out.KeyCode != 0 && control.KeyDown)
+        if (out.KeyCode != Key::None && control.KeyDown)
             control.KeyDown(out.KeyCode, shift);
         if (gone())
             return out;

@@ -437,14 +437,15 @@ TEST_F(Forms, KeysWithNoControlFocusedReachTheWindow)
     Form form("frmRead");
     Panel3D panel(form, "cmdWindow");
     form.Show();
-    std::vector<int> down, press;
-    form.KeyDown = [&](int& code, ShiftKey) { down.push_back(code); };
+    std::vector<Key> down;
+    std::vector<int> press;
+    form.KeyDown = [&](Key& code, ShiftKey) { down.push_back(code); };
     form.KeyPress = [&](int& ascii) { press.push_back(ascii); };
     test::WindowDriver window(&form);
     window.PressKey(Key::Space);
     window.PressKey(Key::Tab);
     window.PressKey(Key::F1);
-    EXPECT_EQ(down, (std::vector<int>{Key::Space, Key::Tab, Key::F1}));
+    EXPECT_EQ(down, (std::vector<Key>{Key::Space, Key::Tab, Key::F1}));
     EXPECT_EQ(press, (std::vector<int>{32, 9}));
 }
 
@@ -535,8 +536,8 @@ TEST_F(Forms, HandlersMayDeleteTheirControl)
         box->MouseDown = [&](Mouse, ShiftKey, float, float) { record("down", In::MouseDown); };
         box->MouseUp = [&](Mouse, ShiftKey, float, float) { record("up", In::MouseUp); };
         box->Click = [&] { record("click", In::MouseUp); };
-        form.KeyDown = [&](int&, ShiftKey) { record("form key down", In::FormKeyDown); };
-        box->KeyDown = [&](int&, ShiftKey) { record("key down", In::KeyDown); };
+        form.KeyDown = [&](Key&, ShiftKey) { record("form key down", In::FormKeyDown); };
+        box->KeyDown = [&](Key&, ShiftKey) { record("key down", In::KeyDown); };
         form.KeyPress = [&](int&) { record("form key press", In::FormKeyPress); };
         box->KeyPress = [&](int&) { record("key press", In::KeyPress); };
         box->Change = [&] { events.push_back("change"); };

@@ -101,9 +101,9 @@ TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
     EXPECT_EQ(clicks, (std::vector<int>{3, 2}));
 
     // A KeyDown that cancels the arrow keeps the row.
-    list.KeyDown = [](int& code, ShiftKey) {
+    list.KeyDown = [](Key& code, ShiftKey) {
         if (code == Key::Up)
-            code = 0;
+            code = Key::None;
     };
     window.PressKey(Key::Up);
     EXPECT_EQ(list.ListIndex(), 2);

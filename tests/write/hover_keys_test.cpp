@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 constexpr Rgb Highlight{0, 0, 192};
 constexpr Rgb HintBlue{0, 0, 128};
 
-// The key code of Fn.
-constexpr int F(int n)
+// The key Fn, short for the tables below.
+constexpr Key F(int n)
 {
-    return Key::F1 + n - 1;
+    return FunctionKey(n);
 }
 
 class HoverAndKeys : public WriteWindowTest {
@@ -151,7 +151,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
 {
     struct Case {
         const char* what;
-        int key;
+        Key key;
         std::function<void(WriteWindow&)> before;
         std::function<void(WriteWindow&)> check;
     };

@@ -269,7 +269,7 @@ TEST_F(Supposition, CaretKeysAndDeleteStayBehindThePrompt)
     struct Case {
         const char* what;
         const char* typed;  // before the key
-        int key;
+        Key key;
         ShiftKey shift;
     };
     const Case cases[] = {

@@ -441,7 +441,7 @@ TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
     struct Case {
         const char* what;
         int caret;
-        int key;
+        Key key;
         ShiftKey shift;
     };
     const Case cases[] = {
