@@ -123,7 +123,7 @@ void ReadWindow::ShowDialogueIndex()
     s.LibraryTitle = kLibraryTitle;
     s.IndexView = LibraryId::Dialogue;
     s.ListPos = -1;
-    s.IndexOnly = 1;
+    s.IndexOnly = true;
     SetViewState(ViewState::Index);
     cmdNext.SetCaption(std::string(read_caption::Latest));
     if (count == 0) {
@@ -196,7 +196,7 @@ void ReadWindow::ShowDialogue(int position)
 // Dialogues shows its instructions.
 std::int16_t ReadWindow::ShownDialogueRow() const
 {
-    return s.IndexOnly == 0 || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
+    return !s.IndexOnly || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
 }
 
 // A click in search mode shows nothing; the row chosen, and with it the
@@ -220,7 +220,7 @@ void ReadWindow::DialogueListClick(int row)
     ReaderMarks.DialogueMark = static_cast<std::int16_t>(row);
     LoadDialogue(row + 1);
     ShowDialogue(row + 1);
-    s.IndexOnly = 0;
+    s.IndexOnly = false;
     SetViewState(ViewState::Content);
     ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));
     ScrollIndex();

@@ -99,10 +99,10 @@ std::optional<std::string> ReadWindow::SearchHoverText() const
     }
     switch (s.CurLibrary) {
     case LibraryId::Dialogue:
-        return s.IndexOnly == 1 ? "Search for words or phrases within all the Dialogues. Starting with the latest, "
-                                  "Dialogues are opened as the search text is found."
-                                : "Search for words or phrases within only the displayed Dialogue. Click 'Index' to "
-                                  "search all Dialogues, latest to earliest.";
+        return s.IndexOnly ? "Search for words or phrases within all the Dialogues. Starting with the latest, "
+                             "Dialogues are opened as the search text is found."
+                           : "Search for words or phrases within only the displayed Dialogue. Click 'Index' to "
+                             "search all Dialogues, latest to earliest.";
     case LibraryId::Information:
         return "Search for words or phrases within all Information. The list opens, and Topics are displayed as the "
                "search text text is found.";

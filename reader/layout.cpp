@@ -192,8 +192,8 @@ void ReadWindow::WindowClick()
 
 void ReadWindow::TextClick()
 {
-    if (s.SkipTextClick == 1) {
-        s.SkipTextClick = 0;
+    if (s.SkipTextClick) {
+        s.SkipTextClick = false;
         return;
     }
     WindowClick();
@@ -203,7 +203,7 @@ void ReadWindow::TextMouseDown(Mouse button)
 {
     if (button == Mouse::Left)
         return;
-    s.SkipTextClick = 1;
+    s.SkipTextClick = true;
     MsgBox("There are three font sizes available in the Read window.", Mb::OkOnly | Mb::Information,
            "Change Font Size");
     CycleFontSize();

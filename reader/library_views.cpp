@@ -296,14 +296,14 @@ void ReadWindow::SelectClick()
         if (s.ListPos >= 0)
             List1.SetListIndex(-1);
         txtSpin.SetSelLength(0);
-        const bool backToIndex = dialogue ? s.IndexOnly == 1 && s.SearchCount == 0 : s.SearchCount == 0;
+        const bool backToIndex = dialogue ? s.IndexOnly && s.SearchCount == 0 : s.SearchCount == 0;
         if (!backToIndex) {
             // One Dialogue on show is the current one, as if the user had
             // chosen it: stepping and Mark Exit go from it, and the next
             // search searches it alone.
             if (dialogue) {
                 s.ListPos = ReaderMarks.DialogueMark = ShownDialogueRow();
-                s.IndexOnly = 0;
+                s.IndexOnly = false;
             }
             s.SearchCount = 0;
             SetViewState(ViewState::Content);

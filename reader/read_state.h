@@ -61,7 +61,7 @@ struct ReadWindowState {
     std::string ShownText;  // the entry shown: heading, CR LF CR LF, text
 
     // The Dialogue Library.
-    std::int16_t IndexOnly = 0;  // 1 while its index is shown and no Dialogue
+    bool IndexOnly = false;  // while its index is shown and no Dialogue
     // The Dialogue loaded last, and its date, apart from the Write window's
     // own Dialogue date.
     std::string InspirationText, DialogueText;
@@ -83,9 +83,9 @@ struct ReadWindowState {
     // The instruction line, and the function-key line of the library shown.
     std::string NoteText;
     std::string KeyLine;
-    // 1 from a press of another button than the left one on the Text box
+    // From a press of another button than the left one on the Text box
     // until its next click, which it swallows.
-    std::int16_t SkipTextClick = 0;
+    bool SkipTextClick = false;
     // A command panel pressed with another button than the left one: its
     // click runs no command.
     bool PanelClickRefused = false;

@@ -108,7 +108,7 @@ void ReadWindow::SearchClick()
             return;
     }
     // The search of one Dialogue keeps the window as it is.
-    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly == 1)
+    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly)
         ApplyWindowMode(WindowMode::SearchSplit);
 }
 
@@ -132,7 +132,7 @@ void ReadWindow::EnterSearchMode()
     if (s.CurLibrary != LibraryId::Dialogue) {
         s.IndexLevel = Level::Entries;
         FillLibraryIndex(TextLibraryOf(s.CurLibrary));
-    } else if (s.IndexOnly == 1) {
+    } else if (s.IndexOnly) {
         FillDialogueIndex();
         // The instructions replace the Dialogue shown: no Dialogue is chosen.
         s.ListPos = -1;
@@ -153,7 +153,7 @@ void ReadWindow::SearchStep()
     bool found = false;
     if (s.CurLibrary != LibraryId::Dialogue)
         found = SearchLibrary();
-    else if (s.IndexOnly == 1)
+    else if (s.IndexOnly)
         found = SearchAllDialogues();
     else
         found = SearchShownDialogue();
@@ -240,7 +240,7 @@ void ReadWindow::SearchFound()
     txtSearch.SetFocus();
     s.SearchSelStart = txtSpin.SelStart();
     s.SearchSelLength = static_cast<std::int16_t>(txtSpin.SelLength());
-    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly == 1)
+    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly)
         SetPanelEnabled(cmdExitM, true);
     s.NoteText = "Click 'Next' or press 'Enter' to search for the next instance. Click the text for a new search. "
                  "Click 'Cancel' to exit search mode.";

@@ -39,10 +39,10 @@ std::optional<PanelLook> DialogueLook(ViewState state, const ReadWindowState& s)
                          "or page key. Click 'Index' to reset the list."};
     case ViewState::Search:
         return PanelLook{Cancel, true, false, false, false, false, true,
-                         s.IndexOnly == 1 ? "Search all Dialogues. Enter the text, then click 'Go' or press "
-                                            "'Enter'. Click 'Cancel' to exit the search."
-                                          : "Search this Dialogue only. Enter the text, then click 'Go' or press "
-                                            "'Enter'. Click 'Cancel' to exit the search."};
+                         s.IndexOnly ? "Search all Dialogues. Enter the text, then click 'Go' or press "
+                                       "'Enter'. Click 'Cancel' to exit the search."
+                                     : "Search this Dialogue only. Enter the text, then click 'Go' or press "
+                                       "'Enter'. Click 'Cancel' to exit the search."};
     default: return std::nullopt;
     }
 }
