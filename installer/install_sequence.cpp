@@ -69,7 +69,7 @@ bool MakeProgramItem(bool update, const std::string& file, const std::vector<std
 
 void FinalLines()
 {
-    if (Installer.InstallErrors == 0) {
+    if (!Installer.InstallErrors) {
         AppendLogLine("Installation is complete.");
         return;
     }
@@ -122,7 +122,7 @@ bool CopyKvrFiles()
         for (const ProgramFile& file : ProgramFiles())
             notCopied += (notCopied.empty() ? "" : ", ") + file.Source;
         AppendLogLine("The Corvex program and content files were not installed: " + notCopied + ".");
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         return false;
     }
     for (const ProgramFile& file : ProgramFiles()) {
@@ -142,7 +142,7 @@ bool CopyKvrFiles()
 
 void InstallSystem()
 {
-    const bool update = Installer.PriorInstall == 1;
+    const bool update = Installer.PriorInstall;
     RefreshLogView();
     CheckOwnFolders();
     if (update) {
@@ -177,7 +177,7 @@ void InstallSystem()
         // Nothing to start: no menu entry and no desktop shortcut.
         AppendLogLine("The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
                       "installed.");
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         ShowProgress(180);
         return FinishInstallSystem();
     }

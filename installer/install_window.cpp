@@ -130,7 +130,7 @@ void InstallWindow::Load()
     lblNotice.SetCaption("Welcome!");
     lblProgress.SetCaption("Installation is not enabled. Click 'Continue' to proceed.");
     ApplyScheme(kNavy);
-    txtInstall.SetText(Installer.UpdateInstall == 1 ? WizardText::WelcomeUpdate() : WizardText::WelcomeNew());
+    txtInstall.SetText(Installer.UpdateInstall ? WizardText::WelcomeUpdate() : WizardText::WelcomeNew());
     SetLogView({[this] {
                     txtInstall.SetText(Installer.InstallLog);
                     txtInstall.SetSelStart(static_cast<int>(Installer.InstallLog.size()));
@@ -182,7 +182,7 @@ void InstallWindow::Continue()
     lblNotice.SetCaption("End User Software License Agreement");
     SetTextSize(kSmallText);
     txtInstall.SetText(Wizard.AgreementText);
-    Wizard.WizardState = Installer.UpdateInstall == 1 ? Step::AgreementUpdate : Step::Agreement;
+    Wizard.WizardState = Installer.UpdateInstall ? Step::AgreementUpdate : Step::Agreement;
 }
 
 void InstallWindow::ShowMessagePage(Step page, Rgb color)
@@ -244,7 +244,7 @@ void InstallWindow::Install()
 
 void InstallWindow::Finish()
 {
-    if (Installer.InstallErrors == 1) {
+    if (Installer.InstallErrors) {
         for (Label* l : {&lblNotice, &lblProgress}) {
             l->SetBackColor(kBrown);
             l->SetForeColor(kWhite);
@@ -253,7 +253,7 @@ void InstallWindow::Finish()
         lblProgress.SetAlignment(TextAlignment::Right);
         lblProgress.SetCaption("Installation errors encountered.");
         txtInstall.SetText(WizardText::CompletionWithErrors());
-    } else if (Installer.UpdateInstall == 0) {
+    } else if (!Installer.UpdateInstall) {
         lblNotice.SetCaption("New Corvane Ismerel Installed");
         txtInstall.SetText(WizardText::CompletionNew());
         lblProgress.SetCaption("Installation is complete.");
@@ -271,7 +271,7 @@ void InstallWindow::Finish()
 
 void InstallWindow::Exit()
 {
-    if (Installer.InstallErrors == 1) {
+    if (Installer.InstallErrors) {
         ShowInstallLog();
         ShowRepairInstructions();
     }

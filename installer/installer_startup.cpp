@@ -163,11 +163,11 @@ void CheckProgramFilesDir()
 
 void CheckPriorInstall()
 {
-    Installer.PriorInstall = 1;
+    Installer.PriorInstall = true;
     try {
         FileDateTime(InstallPath("/exe/" + SetupFile::MainProgram));
     } catch (const std::exception&) {
-        Installer.PriorInstall = 0;
+        Installer.PriorInstall = false;
     }
     Installer.UpdateInstall = Installer.PriorInstall;
 }
@@ -234,7 +234,7 @@ void InstallerMain()
         ProbeFonts();
         AppendLogLine("System font path, files, and function checked.");
         CheckPriorInstall();
-        const bool update = Installer.PriorInstall == 1;
+        const bool update = Installer.PriorInstall;
         SetCaption(kInstallationOf + ProductVersion);
         if (!Installer.Unattended) {
             ShowBackground();

@@ -81,7 +81,7 @@ void CopyWinSysFiles()
             "or not, the missing component must be installed before the Corvane Ismerel can open.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy WinSys Files");
         AppendLogLine(text);
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         RefreshLogView();
     }
 }

@@ -98,7 +98,7 @@ protected:
         fs::create_directories(Folders.ProgramFilesDir);
         fs::create_directories(Folders.DesktopDir);
         InstallSystem();
-        ASSERT_EQ(Installer.InstallErrors, 0);
+        ASSERT_FALSE(Installer.InstallErrors);
         ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
         for (const std::string& made : {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop",
                                         DesktopEntry})
