@@ -43,7 +43,7 @@ int main(int argc, char** argv)
             std::_Exit(1);
         });
         kvr::InstallerMain();
-        return kvr::Installer.InstallErrors == 0 ? 0 : 1;
+        return kvr::Installer.InstallErrors ? 1 : 0;
     }
     kvr::InstallerMain();
     return kvr::RunMessageLoop();

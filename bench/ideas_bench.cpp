@@ -57,7 +57,8 @@ int main(int argc, char** argv)
     }
     // No box may wait for an answer here: any box is reported and ends the bench.
     const std::string home = kvr::bench::LoadBenchWriteWindow(
-        "ideas-bench", fs::absolute(argv[1]), argc, argv, [](const std::string& text, int, const std::string& title) -> int {
+        "ideas-bench", fs::absolute(argv[1]), argc, argv,
+        [](const std::string& text, kvr::Mb, const std::string& title) -> kvr::Mb {
             std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
             std::exit(1);
         });

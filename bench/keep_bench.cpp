@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     int advice = 0;
     const std::string home = kvr::bench::LoadBenchWriteWindow(
         "keep-bench", fs::absolute(argv[1]), argc, argv,
-        [&advice](const std::string& text, int, const std::string& title) -> int {
+        [&advice](const std::string& text, kvr::Mb, const std::string& title) -> kvr::Mb {
             if (title.find("Recommendation") != std::string::npos) {
                 ++advice;
                 return kvr::Mb::Ok;

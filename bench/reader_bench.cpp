@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const fs::path data = fs::absolute(argv[1]);
     const std::size_t n = argc > 2 ? std::stoul(argv[2]) : 250000;
     const std::string home = kvr::bench::LoadBenchWriteWindow(
-        "reader-bench", data, argc, argv, [](const std::string& text, int, const std::string& title) -> int {
+        "reader-bench", data, argc, argv, [](const std::string& text, kvr::Mb, const std::string& title) -> kvr::Mb {
             std::fprintf(stderr, "unexpected box \"%s\": %s\n", title.c_str(), text.c_str());
             std::exit(1);
         });

@@ -1,21 +1,20 @@
 #pragma once
 // Program-wide run state of the main program.
-#include <cstdint>
 #include <string>
 
 namespace kvr {
 
-namespace Run {
-constexpr std::int16_t Running = 0;
-constexpr std::int16_t Closing = 1;
-constexpr std::int16_t SettingsWindowOpen = 2;  // the Utilities or Library Options window
-}  // namespace Run
+enum class Run {
+    Running,
+    Closing,
+    SettingsWindowOpen,  // the Utilities or Library Options window
+};
 
 // One instance, Program. Owner: start-up and exit (Main, CloseProgram);
 // the settings windows set RunState to SettingsWindowOpen while they are open
 // and back to Running.
 struct ProgramState {
-    std::int16_t RunState = Run::Running;
+    Run RunState = Run::Running;
     std::string VersionString;
 };
 extern ProgramState Program;

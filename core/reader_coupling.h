@@ -4,9 +4,9 @@
 // and installs, when it loads, the operations the other calls.
 //
 // Owners: ReaderCoupling.ReaderState belongs to the Read window (SetReader
-// sets 1, CloseReader 0); the Write window sets -1 just before it asks for
-// SetReader. ReaderLibrary belongs to the Write window (its library clicks);
-// CloseReader sets it back to 0. HintTicks is used by whichever of the two
+// sets Open, CloseReader Closed); the Write window sets Opening just before
+// it asks for SetReader. ReaderLibrary belongs to the Write window (its
+// library clicks); CloseReader sets it back to None. HintTicks is used by whichever of the two
 // windows is active (they never are together). DialogueListMap is written
 // only by FillDialogueListMap (core/dialogue_library), which the Read window's
 // index and the Library Options window's Clean call.
@@ -47,37 +47,44 @@ private:
 };
 
 // The Read window's states.
-namespace Reader {
-constexpr std::int16_t Closed = 0;   // loaded and hidden
-constexpr std::int16_t Opening = -1;  // the Write window has asked for SetReader
-constexpr std::int16_t Open = 1;
-}  // namespace Reader
+enum class Reader {
+    Closed,   // loaded and hidden
+    Opening,  // the Write window has asked for SetReader
+    Open,
+};
 
-// The four libraries, as both windows number them (ReaderLibrary, the Read
-// window's library shown, LibWindowMode's slots).
-namespace LibraryId {
-constexpr std::int16_t Dialogue = 1;
-constexpr std::int16_t Information = 2;
-constexpr std::int16_t Knowledge = 3;
-constexpr std::int16_t AdvancedKnowledge = 4;
-}  // namespace LibraryId
+// The four libraries (ReaderLibrary, the Read window's library shown). Their
+// numbers are the slots of LibWindowMode in the settings file.
+enum class LibraryId {
+    None = 0,
+    Dialogue = 1,
+    Information = 2,
+    Knowledge = 3,
+    AdvancedKnowledge = 4,
+};
+// The library's slot in Settings.LibWindowMode.
+constexpr std::size_t SlotOf(LibraryId library)
+{
+    return static_cast<std::size_t>(library);
+}
 
-// A library's open request in ReaderMarks.
-namespace OpenRequest {
-constexpr std::int16_t None = 0;
-constexpr std::int16_t AtMark = 1;     // open at the marked position
-constexpr std::int16_t Requested = 2;  // asked for by the Write window
-}  // namespace OpenRequest
+// A library's open request in ReaderMarks, held in the state file as its
+// number.
+enum class OpenRequest : std::int16_t {
+    None = 0,
+    AtMark = 1,     // open at the marked position
+    Requested = 2,  // asked for by the Write window
+};
 
 // HintTicks at this value: the next tick of a hover timer gives the window's
 // instruction back and stops the timer.
 constexpr std::int16_t HintTicksDone = 7;
 
 struct ReaderCouplingState {
-    std::int16_t ReaderState = Reader::Closed;
-    // The LibraryId the Write window asked the Read window to open; 0 while
+    Reader ReaderState = Reader::Closed;
+    // The library the Write window asked the Read window to open; None while
     // the Read window is closed.
-    std::int16_t ReaderLibrary = 0;
+    LibraryId ReaderLibrary = LibraryId::None;
     // The hover-help tick counter, 0 to 7, of both windows.
     std::int16_t HintTicks = 0;
     // Slot k (1..DialogueCount) holds the rank shown at position k of the
@@ -110,10 +117,14 @@ extern ReaderCouplingState ReaderCoupling;
 // The Read window's open requests and marked Index box positions (0-based,
 // -1 none), by library, as its state file holds them.
 struct ReaderMarksState {
-    std::int16_t HelpOpen = 0, HelpMark = 0;
-    std::int16_t DialogueOpen = 0, DialogueMark = 0;
-    std::int16_t KnowOpen = 0, KnowMark = 0;
-    std::int16_t AknowOpen = 0, AknowMark = 0;
+    OpenRequest HelpOpen = OpenRequest::None;
+    std::int16_t HelpMark = 0;
+    OpenRequest DialogueOpen = OpenRequest::None;
+    std::int16_t DialogueMark = 0;
+    OpenRequest KnowOpen = OpenRequest::None;
+    std::int16_t KnowMark = 0;
+    OpenRequest AknowOpen = OpenRequest::None;
+    std::int16_t AknowMark = 0;
 };
 extern ReaderMarksState ReaderMarks;
 

@@ -270,7 +270,7 @@ void GenMatrixSeq(std::int32_t n)
                "Error GenMatrixSeq");
     } catch (const std::bad_alloc&) {
         t.SeqText.clear();
-        MsgBox("Error " + std::to_string(Err::OutOfMemory) + " encountered processing Mtype",
+        MsgBox("Error " + std::to_string(ErrNumber(Err::OutOfMemory)) + " encountered processing Mtype",
                Mb::OkOnly | Mb::Exclamation, "Error GenMatrixSeq");
     }
 }

@@ -17,11 +17,11 @@ namespace {
 
 // EngineErr for a file that does not end with "Parity" or whose values lie
 // outside the tables: "Data structure is incorrect".
-constexpr int ParityError = 1001;
+constexpr Err ParityError{1001};
 // LoadSystem's own numbers.
-constexpr int SysFileFailed = 1010;
-constexpr int TooManyBlocks = 1001;
-constexpr int WrongBankCount = 1002;
+constexpr Err SysFileFailed{1010};
+constexpr Err TooManyBlocks{1001};
+constexpr Err WrongBankCount{1002};
 // The largest table of phrase slots (every block, element and column) a file
 // may announce; a file announcing more is refused as lack of memory.
 constexpr long long MaxPhraseIndexSlots = 1LL << 27;
@@ -35,7 +35,7 @@ void Require(bool inRange)
         Raise(ParityError);
 }
 
-std::string LoadSystemText(int number)
+std::string LoadSystemText(Err number)
 {
     const std::string blocks = std::to_string(Engine.SysBlocks);
     switch (number) {
@@ -50,15 +50,15 @@ std::string LoadSystemText(int number)
                "\n\nAdd the missing phrase bank modules to the build, reconfigure LoadSystem for the "
                "number of blocks and build the program again.";
     case SysFileFailed:
-        if (Engine.EngineErr == ParityError)
+        if (Engine.EngineErr == ErrNumber(ParityError))
             return "Parity error loading the configuration system file. Data structure is incorrect.";
         return "Windows cannot load the Corvane Ismerel because it has insufficient available memory.\r\n\r\n"
                "The immediate solution is to close one or more open programs. However, we recommend that you "
                "clear your computer's memory by closing all open programs, then exiting and restarting "
                "Windows.";
     default:
-        return "Unknown error " + std::to_string(number) + " loading the system. Check conformity to SysBlocks=" +
-               blocks;
+        return "Unknown error " + std::to_string(ErrNumber(number)) +
+               " loading the system. Check conformity to SysBlocks=" + blocks;
     }
 }
 
@@ -185,13 +185,13 @@ void ReadSysFile()
     } catch (const KvrError& e) {
         t.EngineErr = static_cast<std::int16_t>(e.Number());
     } catch (const std::bad_alloc&) {
-        t.EngineErr = Err::OutOfMemory;
+        t.EngineErr = static_cast<std::int16_t>(ErrNumber(Err::OutOfMemory));
     }
 }
 
 void LoadSystem(BankPreload* preload)
 {
-    int number = 0;
+    Err number{};
     try {
         ReadSysFile();
         if (Engine.EngineErr != 0)
@@ -203,7 +203,7 @@ void LoadSystem(BankPreload* preload)
             Raise(WrongBankCount);
         return;
     } catch (const KvrError& e) {
-        number = e.Number();
+        number = e.Code();
     } catch (const std::bad_alloc&) {
         number = Err::OutOfMemory;
     } catch (const std::exception&) {

@@ -45,7 +45,7 @@ void YieldToWindows()
 
 void WriteInstallLog()
 {
-    const bool update = Installer.UpdateInstall == 1;
+    const bool update = Installer.UpdateInstall;
     const std::string name = update ? UpdateInstallLogName : NewInstallLogName;
     const std::string header = update ? "CORVEX UPDATE INSTALLATION LOG FILE" : "CORVEX NEW INSTALLATION LOG FILE";
     const std::string path = Folders.WinDir + name;
@@ -56,7 +56,7 @@ void WriteInstallLog()
         Installer.InstallLogName = name;
     } catch (const std::exception& e) {
         // A run whose log is lost does not end as a complete installation.
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         const std::string n = std::to_string(ErrorNumber(e));
         MsgBox("Error " + n + " writing the Corvex Install Log " + path + "." + CrLf2 +
                    "The log of this installation could not be saved.",

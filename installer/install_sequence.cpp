@@ -41,9 +41,9 @@ std::vector<std::string> InstallFolders()
     return {Folders.InstallDir, InstallPath("/exe"), InstallPath("/lib"), InstallPath("/isp"), InstallPath("/dlg")};
 }
 
-[[noreturn]] void FailDirectoryAssignment(const std::string& folder, int error)
+[[noreturn]] void FailDirectoryAssignment(const std::string& folder, Err error)
 {
-    const std::string n = std::to_string(error);
+    const std::string n = std::to_string(ErrNumber(error));
     FailInstallStep("Error " + n + " creating Corvex directory assignment " + folder + ". Installation is aborted.",
                     "Error " + n + " Directory Assignment");
 }
@@ -69,7 +69,7 @@ bool MakeProgramItem(bool update, const std::string& file, const std::vector<std
 
 void FinalLines()
 {
-    if (Installer.InstallErrors == 0) {
+    if (!Installer.InstallErrors) {
         AppendLogLine("Installation is complete.");
         return;
     }
@@ -92,7 +92,7 @@ void CreateInstallDirs()
         try {
             MakeOwnFolder(folder, FileAccess::Private);
         } catch (const std::exception& e) {
-            FailDirectoryAssignment(folder, ErrorNumber(e));
+            FailDirectoryAssignment(folder, ErrorCode(e));
         }
     }
 }
@@ -113,7 +113,7 @@ bool CopyKvrFiles()
         const std::string path = Installer.SetupDir + name;
         if (FileExists(path))
             continue;
-        const std::string n = std::to_string(Err::FileNotFound);
+        const std::string n = std::to_string(ErrNumber(Err::FileNotFound));
         const std::string text = "DESIGN ERROR " + n + " checking existence of non-copied KVR install file " + path +
                                  ". Installation will continue but file must be checked.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy KVR Files");
@@ -122,7 +122,7 @@ bool CopyKvrFiles()
         for (const ProgramFile& file : ProgramFiles())
             notCopied += (notCopied.empty() ? "" : ", ") + file.Source;
         AppendLogLine("The Corvex program and content files were not installed: " + notCopied + ".");
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         return false;
     }
     for (const ProgramFile& file : ProgramFiles()) {
@@ -142,7 +142,7 @@ bool CopyKvrFiles()
 
 void InstallSystem()
 {
-    const bool update = Installer.PriorInstall == 1;
+    const bool update = Installer.PriorInstall;
     RefreshLogView();
     CheckOwnFolders();
     if (update) {
@@ -177,7 +177,7 @@ void InstallSystem()
         // Nothing to start: no menu entry and no desktop shortcut.
         AppendLogLine("The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
                       "installed.");
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         ShowProgress(180);
         return FinishInstallSystem();
     }

@@ -63,7 +63,7 @@ struct InstallWindow {
     void Exit();
     void TextFocus();
     bool CloseAsked();
-    void ShowMessagePage(int page, Rgb color);
+    void ShowMessagePage(Step page, Rgb color);
 };
 
 RunOwned<InstallWindow> window;
@@ -110,8 +110,8 @@ InstallWindow::InstallWindow()
     cmdNoInstall.Click = [] { RunInstallerEvent([] { EndInstaller(); }); };
     txtInstall.Click = [this] { RunInstallerEvent([this] { TextClick(); }); };
     txtInstall.GotFocus = [this] { TextFocus(); };
-    txtInstall.MouseDown = [this](int, int, float, float) { txtInstall.SetSelStart(0); };
-    txtInstall.MouseUp = [this](int, int, float, float) { txtInstall.SetSelLength(0); };
+    txtInstall.MouseDown = [this](Mouse, ShiftKey, float, float) { txtInstall.SetSelStart(0); };
+    txtInstall.MouseUp = [this](Mouse, ShiftKey, float, float) { txtInstall.SetSelLength(0); };
     form.QueryUnload = [this] { return CloseAsked(); };
 }
 
@@ -130,7 +130,7 @@ void InstallWindow::Load()
     lblNotice.SetCaption("Welcome!");
     lblProgress.SetCaption("Installation is not enabled. Click 'Continue' to proceed.");
     ApplyScheme(kNavy);
-    txtInstall.SetText(Installer.UpdateInstall == 1 ? WizardText::WelcomeUpdate() : WizardText::WelcomeNew());
+    txtInstall.SetText(Installer.UpdateInstall ? WizardText::WelcomeUpdate() : WizardText::WelcomeNew());
     SetLogView({[this] {
                     txtInstall.SetText(Installer.InstallLog);
                     txtInstall.SetSelStart(static_cast<int>(Installer.InstallLog.size()));
@@ -182,21 +182,22 @@ void InstallWindow::Continue()
     lblNotice.SetCaption("End User Software License Agreement");
     SetTextSize(kSmallText);
     txtInstall.SetText(Wizard.AgreementText);
-    Wizard.WizardState = Installer.UpdateInstall == 1 ? Step::AgreementUpdate : Step::Agreement;
+    Wizard.WizardState = Installer.UpdateInstall ? Step::AgreementUpdate : Step::Agreement;
 }
 
-void InstallWindow::ShowMessagePage(int page, Rgb color)
+void InstallWindow::ShowMessagePage(Step page, Rgb color)
 {
     Wizard.WizardState = page;
     txtInstall.SetForeColor(color);
-    txtInstall.SetText(WizardText::MessagePage(page));
+    // The pages' texts are numbered as their steps, 1 to 4.
+    txtInstall.SetText(WizardText::MessagePage(static_cast<int>(page)));
 }
 
 void InstallWindow::AgreeNew()
 {
     lblNotice.SetCaption(WizardText::UserAgreementTitle());
     SetTextSize(kLargeText);
-    ShowMessagePage(1, kLightYellow);
+    ShowMessagePage(Step::Message1, kLightYellow);
     lblProgress.SetCaption("Installation is not enabled. Waiting for you to read the agreement.");
     cmdInstall.SetCaption("Install");
     cmdInstall.SetEnabled(false);
@@ -243,7 +244,7 @@ void InstallWindow::Install()
 
 void InstallWindow::Finish()
 {
-    if (Installer.InstallErrors == 1) {
+    if (Installer.InstallErrors) {
         for (Label* l : {&lblNotice, &lblProgress}) {
             l->SetBackColor(kBrown);
             l->SetForeColor(kWhite);
@@ -252,7 +253,7 @@ void InstallWindow::Finish()
         lblProgress.SetAlignment(TextAlignment::Right);
         lblProgress.SetCaption("Installation errors encountered.");
         txtInstall.SetText(WizardText::CompletionWithErrors());
-    } else if (Installer.UpdateInstall == 0) {
+    } else if (!Installer.UpdateInstall) {
         lblNotice.SetCaption("New Corvane Ismerel Installed");
         txtInstall.SetText(WizardText::CompletionNew());
         lblProgress.SetCaption("Installation is complete.");
@@ -270,7 +271,7 @@ void InstallWindow::Finish()
 
 void InstallWindow::Exit()
 {
-    if (Installer.InstallErrors == 1) {
+    if (Installer.InstallErrors) {
         ShowInstallLog();
         ShowRepairInstructions();
     }
@@ -280,10 +281,10 @@ void InstallWindow::Exit()
 void InstallWindow::TextClick()
 {
     switch (Wizard.WizardState) {
-    case 1: ShowMessagePage(2, kWhite); break;
-    case 2: ShowMessagePage(3, kWhite); break;
-    case 3: ShowMessagePage(4, kWhite); break;
-    case 4:
+    case Step::Message1: ShowMessagePage(Step::Message2, kWhite); break;
+    case Step::Message2: ShowMessagePage(Step::Message3, kWhite); break;
+    case Step::Message3: ShowMessagePage(Step::Message4, kWhite); break;
+    case Step::Message4:
         Wizard.WizardState = Step::Ready;
         SetTextSize(kSmallText);
         txtInstall.SetText(WizardText::TermsOfUse());

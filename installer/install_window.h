@@ -10,19 +10,24 @@ namespace kvr {
 
 class Form;
 
-namespace Step {
-constexpr int Welcome = -1;
-constexpr int Agreement = 0;        // new installation
-constexpr int AgreementUpdate = 8;  // update
-constexpr int Ready = 5;            // the terms of use, or the re-installation notice
-constexpr int Installed = 9;        // the run is over: Finish
-constexpr int Completed = 10;       // the completion page: Exit
-}  // namespace Step
+enum class Step {
+    Welcome = -1,
+    Agreement = 0,  // new installation
+    // The four message pages of a new installation, read one after another.
+    Message1 = 1,
+    Message2 = 2,
+    Message3 = 3,
+    Message4 = 4,
+    Ready = 5,            // the terms of use, or the re-installation notice
+    AgreementUpdate = 8,  // update
+    Installed = 9,        // the run is over: Finish
+    Completed = 10,       // the completion page: Exit
+};
 
 // One instance, Wizard. Owner: the wizard's events; LoadEula sets
 // AgreementText.
 struct WizardValues {
-    int WizardState = Step::Welcome;  // 1 to 4: the message pages
+    Step WizardState = Step::Welcome;
     std::string AgreementText;
 };
 extern WizardValues Wizard;

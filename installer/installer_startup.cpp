@@ -61,7 +61,7 @@ void TakeSetupFolderAndVersion()
 
 void AskToCloseOtherPrograms()
 {
-    const int reply = MsgBox(
+    const Mb reply = MsgBox(
         "It is important that you close all Windows programs before installing the Corvane Ismerel, including your "
         "internet browser, etc. Conflicts with open programs might disrupt your installation. If you have an open "
         "program, click 'Cancel'." +
@@ -163,11 +163,11 @@ void CheckProgramFilesDir()
 
 void CheckPriorInstall()
 {
-    Installer.PriorInstall = 1;
+    Installer.PriorInstall = true;
     try {
         FileDateTime(InstallPath("/exe/" + SetupFile::MainProgram));
     } catch (const std::exception&) {
-        Installer.PriorInstall = 0;
+        Installer.PriorInstall = false;
     }
     Installer.UpdateInstall = Installer.PriorInstall;
 }
@@ -234,7 +234,7 @@ void InstallerMain()
         ProbeFonts();
         AppendLogLine("System font path, files, and function checked.");
         CheckPriorInstall();
-        const bool update = Installer.PriorInstall == 1;
+        const bool update = Installer.PriorInstall;
         SetCaption(kInstallationOf + ProductVersion);
         if (!Installer.Unattended) {
             ShowBackground();

@@ -1,7 +1,6 @@
 #pragma once
 // What every part of the installer shares: its program-wide state, the
 // install log and the ending of the installer.
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,10 +16,10 @@ struct InstallerState {
     std::string SetupDir;        // the setup folder, trailing '/'
     std::string StartDrive;      // the mount point of the start folder, trailing '/'
     std::string VersionString;   // "4.1.yy.mm.dd" of the setup's Kvrmain
-    int PriorInstall = 0;        // 1: exe/Kvrmain is installed already
-    int UpdateInstall = 0;       // always PriorInstall
+    bool PriorInstall = false;   // exe/Kvrmain is installed already
+    bool UpdateInstall = false;  // always PriorInstall
     std::string InstallLog;      // no line break at its end while in memory
-    std::int16_t InstallErrors = 0;
+    bool InstallErrors = false;
     std::string InstallLogName;  // the log file written last, without folder
     std::string StartLinkName;
     // This run made the program's entry in the group (a new installation,

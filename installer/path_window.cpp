@@ -121,13 +121,13 @@ void PathWindow::DriveChanged()
             Dir1.SetPath(Drive1.Drive());
             return;
         } catch (const std::exception& e) {
-            const int n = ErrorNumber(e);
+            const Err n = ErrorCode(e);
             if (n == Err::DeviceUnavailable || n == Err::DiskNotReady) {
                 if (MsgBox("The selected drive is empty. Insert the disk with the setup files.", Mb::RetryCancel,
                            "Empty Drive") == Mb::Retry)
                     continue;
             } else {
-                MsgBox("Error " + std::to_string(n) +
+                MsgBox("Error " + std::to_string(ErrNumber(n)) +
                            " has been encountered on your selected drive. Check the disk and try again.",
                        Mb::OkOnly | Mb::Exclamation, "Disk Error");
             }

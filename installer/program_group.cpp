@@ -98,12 +98,12 @@ void GetStartMenuLink()
     AppendLogLine("Error reading start link paths.");
     // The program cannot be started from the menu: the installation is not
     // complete.
-    Installer.InstallErrors = 1;
+    Installer.InstallErrors = true;
 }
 
 void CreateDesktopLink()
 {
-    if (Installer.PriorInstall == 1 && !Installer.StartLinkMade) {
+    if (Installer.PriorInstall && !Installer.StartLinkMade) {
         AppendLogLine("Desktop shortcut was not created or overwritten.");
         return;
     }
@@ -121,7 +121,7 @@ void CreateDesktopLink()
         FileCopy(ProgramGroupFolder() + Installer.StartLinkName, Folders.DesktopDir + "/" + Installer.StartLinkName);
     } catch (const std::exception& e) {
         AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
     }
 }
 

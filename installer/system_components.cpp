@@ -48,7 +48,7 @@ void VerifyUpdateSystem()
                                       Folders.InstallDir + "/dlg"}) {
         if (EntryExists(folder))
             continue;
-        const std::string n = std::to_string(Err::PathFileAccess);
+        const std::string n = std::to_string(ErrNumber(Err::PathFileAccess));
         FailInstallStep("Error " + n + " verifying Corvex directory " + folder +
                      ". You cannot use the Update Program Installer on this computer. Go to " + kMakerWebSite +
                      " and download the installer for New users.",
@@ -62,7 +62,7 @@ void VerifyUpdateSystem()
     };
     const std::vector<std::string> missing = MissingRuntimeLibraries(fail);
     if (!missing.empty())
-        fail(std::to_string(Err::FileNotFound), missing.front());
+        fail(std::to_string(ErrNumber(Err::FileNotFound)), missing.front());
 }
 
 void CopyWinSysFiles()
@@ -72,7 +72,7 @@ void CopyWinSysFiles()
                  "Error " + n + " Copy WinSys Files");
     };
     for (const std::string& library : MissingRuntimeLibraries(fail)) {
-        const std::string n = std::to_string(Err::FileNotFound);
+        const std::string n = std::to_string(ErrNumber(Err::FileNotFound));
         const std::string text =
             "System file " + library + " is not installed: the Corvane Ismerel needs it, and the installer cannot "
             "supply it (error " + n + ")." + CrLf2 +
@@ -81,7 +81,7 @@ void CopyWinSysFiles()
             "or not, the missing component must be installed before the Corvane Ismerel can open.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy WinSys Files");
         AppendLogLine(text);
-        Installer.InstallErrors = 1;
+        Installer.InstallErrors = true;
         RefreshLogView();
     }
 }

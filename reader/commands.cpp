@@ -21,7 +21,7 @@
 namespace kvr {
 namespace {
 
-const char* MergeMarker(std::int16_t library)
+const char* MergeMarker(LibraryId library)
 {
     return library == LibraryId::Information ? " -- Merged Section -- " : " -- Merged Essay -- ";
 }

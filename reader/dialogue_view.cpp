@@ -121,9 +121,9 @@ void ReadWindow::ShowDialogueIndex()
     txtSpin.SetBackColor(read_color::IndexGround);
     form.SetCaption(IndexTitle());
     s.LibraryTitle = kLibraryTitle;
-    s.IndexView = LibraryId::Dialogue + 2;
+    s.IndexView = LibraryId::Dialogue;
     s.ListPos = -1;
-    s.IndexOnly = 1;
+    s.IndexOnly = true;
     SetViewState(ViewState::Index);
     cmdNext.SetCaption(std::string(read_caption::Latest));
     if (count == 0) {
@@ -132,7 +132,7 @@ void ReadWindow::ShowDialogueIndex()
         s.NoteText = "There are no Dialogues saved in the Library.";
         List1.SetBackColor(read_color::EmptyList);
     } else {
-        ApplyWindowMode(Settings.LibWindowMode[LibraryId::Dialogue]);
+        ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));
         s.NoteText = "Select a Dialogue. It will be displayed in the currently-set window mode.";
     }
     hover.ShowInstruction();
@@ -196,7 +196,7 @@ void ReadWindow::ShowDialogue(int position)
 // Dialogues shows its instructions.
 std::int16_t ReadWindow::ShownDialogueRow() const
 {
-    return s.IndexOnly == 0 || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
+    return !s.IndexOnly || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
 }
 
 // A click in search mode shows nothing; the row chosen, and with it the
@@ -220,9 +220,9 @@ void ReadWindow::DialogueListClick(int row)
     ReaderMarks.DialogueMark = static_cast<std::int16_t>(row);
     LoadDialogue(row + 1);
     ShowDialogue(row + 1);
-    s.IndexOnly = 0;
+    s.IndexOnly = false;
     SetViewState(ViewState::Content);
-    ApplyWindowMode(Settings.LibWindowMode[LibraryId::Dialogue]);
+    ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));
     ScrollIndex();
 }
 

@@ -99,10 +99,10 @@ std::optional<std::string> ReadWindow::SearchHoverText() const
     }
     switch (s.CurLibrary) {
     case LibraryId::Dialogue:
-        return s.IndexOnly == 1 ? "Search for words or phrases within all the Dialogues. Starting with the latest, "
-                                  "Dialogues are opened as the search text is found."
-                                : "Search for words or phrases within only the displayed Dialogue. Click 'Index' to "
-                                  "search all Dialogues, latest to earliest.";
+        return s.IndexOnly ? "Search for words or phrases within all the Dialogues. Starting with the latest, "
+                             "Dialogues are opened as the search text is found."
+                           : "Search for words or phrases within only the displayed Dialogue. Click 'Index' to "
+                             "search all Dialogues, latest to earliest.";
     case LibraryId::Information:
         return "Search for words or phrases within all Information. The list opens, and Topics are displayed as the "
                "search text text is found.";
@@ -125,7 +125,7 @@ std::optional<std::string> ReadWindow::WindowHoverText() const
         text = "Change the temporary mode of display. During search, the Read window will make visible both the list "
                "and text boxes.";
     } else if (dialogue || s.IndexLevel == Level::Entries) {
-        const std::int16_t mode = Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)];
+        const WindowMode mode = LibraryWindowMode(s.CurLibrary);
         if (mode == WindowMode::Split && txtSpin.BackColor() == read_color::IndexGround)
             text = "Set the window to the expanded mode. This will display only the list in the expanded view.";
         else if (mode == WindowMode::Split && txtSpin.BackColor() == read_color::ContentGround)

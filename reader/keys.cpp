@@ -9,31 +9,31 @@ namespace kvr {
 // The key table. Enter, Esc, Space and F1 are tried first; then the step
 // keys, each on the code the test before left, so that one key runs one
 // command at the most. A key that acts never reaches the focused control.
-void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
+void ReadWindow::FormKeyDown(Key& keyCode, ShiftKey /*shift*/)
 {
     switch (keyCode) {
     case Key::Return:
         // In search mode Enter belongs to the Search box.
         if (!s.SearchMode && cmdSelect.Enabled()) {
-            keyCode = 0;
+            keyCode = Key::None;
             SelectClick();
         }
         break;
     case Key::Escape:
         if (cmdSelect.Enabled()) {
-            keyCode = 0;
+            keyCode = Key::None;
             SelectClick();
         }
         break;
     case Key::Space:
         // In search mode a blank is typed into the Search box.
         if (!s.SearchMode) {
-            keyCode = 0;
+            keyCode = Key::None;
             WindowClick();
         }
         break;
     case Key::F1:
-        keyCode = 0;
+        keyCode = Key::None;
         MsgBox("The Read Window instructions are available when Library content is not being displayed. If content "
                "is being displayed, click 'Index'. If the instruction text is not visible, click 'Window' to change "
                "the window mode." +
@@ -45,7 +45,7 @@ void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
     default: break;
     }
     struct StepKey {
-        int Code;
+        Key Code;
         const Panel3D& Panel;
         void (ReadWindow::*Command)();
     };
@@ -55,13 +55,13 @@ void ReadWindow::FormKeyDown(int& keyCode, int /*shift*/)
                              {Key::Down, cmdNext, &ReadWindow::NextClick}};
     for (const StepKey& step : steps) {
         if (keyCode == step.Code && step.Panel.Enabled()) {
-            keyCode = 0;
+            keyCode = Key::None;
             (this->*step.Command)();
         }
     }
 }
 
-void ReadWindow::PanelMouseDown(Panel3D& panel, int button)
+void ReadWindow::PanelMouseDown(Panel3D& panel, Mouse button)
 {
     s.PanelClickRefused = button != Mouse::Left;
     if (button == Mouse::Left) {

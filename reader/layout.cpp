@@ -82,7 +82,12 @@ bool ReadWindow::IsSplitLayout() const
     return List1.Height() < kSplitListLimit * Display.DisplayScale;
 }
 
-void ReadWindow::ApplyWindowMode(std::int16_t mode)
+WindowMode LibraryWindowMode(LibraryId library)
+{
+    return static_cast<WindowMode>(Settings.LibWindowMode[SlotOf(library)]);
+}
+
+void ReadWindow::ApplyWindowMode(WindowMode mode)
 {
     if (mode == WindowMode::SearchSplit) {
         mode = WindowMode::Split;
@@ -171,13 +176,14 @@ void ReadWindow::WindowClick()
     // The layout on screen is the mode to toggle: an index of sections, a
     // section entry and a search are shown split, and a merged section
     // expanded, whatever mode the library keeps.
-    std::int16_t& mode = Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)];
+    WindowMode mode = LibraryWindowMode(s.CurLibrary);
     if (List1.Visible() && IsSplitLayout())
         mode = WindowMode::Split;
     if (txtSpin.Height() == kExpandedTextHeight * Display.DisplayScale && mode == WindowMode::Split)
         mode = WindowMode::Expanded;
     if (mode == WindowMode::Split || mode == WindowMode::Expanded)
         mode = mode == WindowMode::Split ? WindowMode::Expanded : WindowMode::Split;
+    Settings.LibWindowMode[SlotOf(s.CurLibrary)] = static_cast<std::int16_t>(mode);
     ApplyWindowMode(mode);
     ScrollIndex();
     if (s.SearchMode)
@@ -186,18 +192,18 @@ void ReadWindow::WindowClick()
 
 void ReadWindow::TextClick()
 {
-    if (s.SkipTextClick == 1) {
-        s.SkipTextClick = 0;
+    if (s.SkipTextClick) {
+        s.SkipTextClick = false;
         return;
     }
     WindowClick();
 }
 
-void ReadWindow::TextMouseDown(int button)
+void ReadWindow::TextMouseDown(Mouse button)
 {
     if (button == Mouse::Left)
         return;
-    s.SkipTextClick = 1;
+    s.SkipTextClick = true;
     MsgBox("There are three font sizes available in the Read window.", Mb::OkOnly | Mb::Information,
            "Change Font Size");
     CycleFontSize();

@@ -19,7 +19,7 @@ namespace {
 
 // What sets the three libraries apart on screen.
 struct LibraryLook {
-    std::int16_t Id;
+    LibraryId Id;
     const char* Title;    // the Title Bar, and the start of every entry's
     const char* Heading;  // the first line of the instructions
     // The instructions' paragraphs that name the library (none: no such
@@ -59,7 +59,7 @@ const LibraryLook kLooks[] = {
      "Click ‘Search’ for fast access to specific knowledge."},
 };
 
-const LibraryLook& LookOf(std::int16_t library)
+const LibraryLook& LookOf(LibraryId library)
 {
     for (const LibraryLook& look : kLooks)
         if (look.Id == library)
@@ -108,7 +108,7 @@ std::string EntryShownText(const TextLibrary& library, int entry)
     return ShownHeading(library.EntryHead[k]) + "\r\n\r\n" + WithoutPadding(library.EntryText[k]);
 }
 
-const TextLibrary& TextLibraryOf(std::int16_t library)
+const TextLibrary& TextLibraryOf(LibraryId library)
 {
     switch (library) {
     case LibraryId::Knowledge: return Libraries.KnowLibrary;
@@ -160,7 +160,7 @@ void ReadWindow::ShowAknowIndex()
     ShowLibraryIndex(LibraryId::AdvancedKnowledge);
 }
 
-void ReadWindow::ShowLibraryIndex(std::int16_t library)
+void ReadWindow::ShowLibraryIndex(LibraryId library)
 {
     const LibraryLook& look = LookOf(library);
     FillLibraryIndex(TextLibraryOf(library));
@@ -168,7 +168,7 @@ void ReadWindow::ShowLibraryIndex(std::int16_t library)
     form.SetCaption(s.LibraryTitle);
     txtSpin.SetText(Instructions(look));
     txtSpin.SetBackColor(read_color::IndexGround);
-    s.IndexView = static_cast<std::int16_t>(library + 2);
+    s.IndexView = library;
     s.ListPos = -1;
     SetViewState(ViewState::Index);
     SetPanelEnabled(cmdNext, true);
@@ -181,7 +181,7 @@ void ReadWindow::ShowLibraryIndex(std::int16_t library)
     } else {
         s.NoteText = "Select a Topic. Or click 'Index 2' to collapse the list, then select a Section. Click "
                      "'Window' to show or remove the instructions.";
-        ApplyWindowMode(Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)]);
+        ApplyWindowMode(LibraryWindowMode(s.CurLibrary));
     }
     hover.ShowInstruction();
 }
@@ -190,7 +190,7 @@ void ReadWindow::ShowLibraryIndex(std::int16_t library)
 // stepping, opening at a mark or switching to Index-2.
 void ReadWindow::ListClick()
 {
-    s.IndexView = static_cast<std::int16_t>(s.CurLibrary + 2);
+    s.IndexView = s.CurLibrary;
     const int row = List1.ListIndex();
     if (row < 0)
         return;
@@ -229,7 +229,7 @@ void ReadWindow::LibraryListClick(int row)
     SetViewState(ViewState::Content);
     if (library.EntryKind[entry] == KindTopic) {
         txtSpin.SetBackColor(read_color::ContentGround);
-        ApplyWindowMode(Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)]);
+        ApplyWindowMode(LibraryWindowMode(s.CurLibrary));
     } else {
         // A section stands on grey, split, and may be merged.
         txtSpin.SetBackColor(read_color::IndexGround);
@@ -246,13 +246,13 @@ void ReadWindow::ScrollIndex()
     List1.SetTopIndex(s.ListPos <= 2 ? 0 : s.ListPos - 3);
 }
 
-void ReadWindow::SetStepButtons(std::int16_t mode)
+void ReadWindow::SetStepButtons(bool on)
 {
     const bool dialogue = s.CurLibrary == LibraryId::Dialogue;
     cmdNext.SetCaption(std::string(dialogue ? read_caption::Earlier : read_caption::Next));
     cmdPrior.SetCaption(std::string(dialogue ? read_caption::Later : read_caption::Prior));
-    SetPanelEnabled(cmdPrior, mode == 1 && s.ListPos >= 1);
-    SetPanelEnabled(cmdNext, mode == 1 && s.ListPos < List1.ListCount() - 1);
+    SetPanelEnabled(cmdPrior, on && s.ListPos >= 1);
+    SetPanelEnabled(cmdNext, on && s.ListPos < List1.ListCount() - 1);
 }
 
 void ReadWindow::NextClick()
@@ -270,7 +270,7 @@ void ReadWindow::StepIndex(int step)
 {
     hover.EndHint();
     s.ListPos = static_cast<std::int16_t>(s.ListPos + step);
-    SetStepButtons(1);
+    SetStepButtons(true);
     List1.SetListIndex(s.ListPos);
     ScrollIndex();
     txtSpin.SetFocus();
@@ -282,7 +282,7 @@ void ReadWindow::SelectClick()
     const std::string caption = cmdSelect.Caption();
     const bool dialogue = s.CurLibrary == LibraryId::Dialogue;
     if (caption != read_caption::Cancel && !dialogue) {
-        s.IndexView = static_cast<std::int16_t>(s.CurLibrary + 2);
+        s.IndexView = s.CurLibrary;
         if (caption == read_caption::Index1 && s.IndexLevel == Level::Sections)
             s.IndexLevel = Level::Entries;
         else if (caption == read_caption::Index2 && s.IndexLevel == Level::Entries)
@@ -296,37 +296,37 @@ void ReadWindow::SelectClick()
         if (s.ListPos >= 0)
             List1.SetListIndex(-1);
         txtSpin.SetSelLength(0);
-        const bool backToIndex = dialogue ? s.IndexOnly == 1 && s.SearchCount == 0 : s.SearchCount == 0;
+        const bool backToIndex = dialogue ? s.IndexOnly && s.SearchCount == 0 : s.SearchCount == 0;
         if (!backToIndex) {
             // One Dialogue on show is the current one, as if the user had
             // chosen it: stepping and Mark Exit go from it, and the next
             // search searches it alone.
             if (dialogue) {
                 s.ListPos = ReaderMarks.DialogueMark = ShownDialogueRow();
-                s.IndexOnly = 0;
+                s.IndexOnly = false;
             }
             s.SearchCount = 0;
             SetViewState(ViewState::Content);
-            ApplyWindowMode(Settings.LibWindowMode[static_cast<std::size_t>(s.CurLibrary)]);
+            ApplyWindowMode(LibraryWindowMode(s.CurLibrary));
             return;
         }
-        s.IndexView = static_cast<std::int16_t>(s.CurLibrary + 2);
+        s.IndexView = s.CurLibrary;
         s.SearchCount = 0;
     }
     if (caption == read_caption::Index)
         s.IndexLevel = Level::Sections;
     switch (s.IndexView) {
-    case LibraryId::Dialogue + 2:
+    case LibraryId::Dialogue:
         ReaderMarks.DialogueMark = -1;
         ShowDialogueIndex();
         break;
-    case LibraryId::Information + 2:
-    case LibraryId::Knowledge + 2:
-    case LibraryId::AdvancedKnowledge + 2:
+    case LibraryId::Information:
+    case LibraryId::Knowledge:
+    case LibraryId::AdvancedKnowledge:
         CurrentPosition() = -1;
-        ShowLibraryIndex(static_cast<std::int16_t>(s.IndexView - 2));
+        ShowLibraryIndex(s.IndexView);
         break;
-    default: break;
+    case LibraryId::None: break;
     }
 }
 

@@ -24,11 +24,11 @@ const char* const kLibraryKeyLine =
 
 // A library's open request and mark.
 struct Request {
-    std::int16_t& Open;
+    OpenRequest& Open;
     std::int16_t& Mark;
 };
 
-Request RequestOf(std::int16_t library)
+Request RequestOf(LibraryId library)
 {
     ReaderMarksState& m = ReaderMarks;
     switch (library) {
@@ -39,17 +39,17 @@ Request RequestOf(std::int16_t library)
     }
 }
 
-constexpr std::int16_t kLibraries[] = {LibraryId::Dialogue, LibraryId::Information, LibraryId::Knowledge,
-                                       LibraryId::AdvancedKnowledge};
+constexpr LibraryId kLibraries[] = {LibraryId::Dialogue, LibraryId::Information, LibraryId::Knowledge,
+                                    LibraryId::AdvancedKnowledge};
 
 // The first library, in the order above, whose open request is request;
-// 0 for none.
-std::int16_t FirstRequest(std::int16_t request)
+// None for none.
+LibraryId FirstRequest(OpenRequest request)
 {
-    for (std::int16_t library : kLibraries)
+    for (LibraryId library : kLibraries)
         if (RequestOf(library).Open == request)
             return library;
-    return 0;
+    return LibraryId::None;
 }
 
 // The state file cannot be written (its folder gone or read-only): the
@@ -78,7 +78,7 @@ void ReadWindow::Load()
 }
 
 // The state file's flags and marks; a request in memory survives a flag of
-// 0 in the file.
+// None in the file.
 void ReadWindow::ReadMarks()
 {
     try {
@@ -92,7 +92,7 @@ void ReadWindow::ReadMarks()
 // the file for the others are written back as they were.
 void ReadWindow::WriteMarks()
 {
-    for (std::int16_t library : kLibraries) {
+    for (LibraryId library : kLibraries) {
         Request request = RequestOf(library);
         if (request.Open == OpenRequest::None)
             request.Mark = -1;
@@ -107,11 +107,11 @@ void ReadWindow::WriteMarks()
 void ReadWindow::SetReader()
 {
     ReaderCoupling.ReaderState = Reader::Open;
-    std::int16_t library = FirstRequest(OpenRequest::AtMark);
-    const bool requested = library == 0;
+    LibraryId library = FirstRequest(OpenRequest::AtMark);
+    const bool requested = library == LibraryId::None;
     if (requested)
         library = FirstRequest(OpenRequest::Requested);
-    if (library == 0)
+    if (library == LibraryId::None)
         return;
     // Chosen before the file is read: a mark of another library found there
     // never changes which library opens.
@@ -203,13 +203,13 @@ void ReadWindow::CloseReader()
     // end and the Library Options' Clean ask the window to close whether it
     // is open or not; when it is not, the file already holds what the last
     // close wrote (or what an earlier run left), and the flags in memory,
-    // all 0 since that close, would forget every mark.
+    // all None since that close, would forget every mark.
     if (ReaderCoupling.ReaderState != Reader::Closed)
         WriteMarks();
-    ReaderCoupling.ReaderLibrary = 0;
+    ReaderCoupling.ReaderLibrary = LibraryId::None;
     form.Hide();
     ReaderCoupling.ReaderState = Reader::Closed;
-    for (std::int16_t library : kLibraries)
+    for (LibraryId library : kLibraries)
         RequestOf(library).Open = OpenRequest::None;
     // The Write window raises its library panels and comes back when it is
     // minimised; its resize finds the Read window closed already.

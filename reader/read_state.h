@@ -5,6 +5,7 @@
 // outside reader/ writes them. The open requests and marks it keeps in its
 // state file are ReaderMarks (core/reader_coupling.h).
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/reader_coupling.h"
 #include "platform/base/clock.h"
 
 #include <array>
@@ -14,25 +15,26 @@
 namespace kvr {
 
 // The view states of SetViewState.
-namespace ViewState {
-constexpr std::int16_t Index = 1;
-constexpr std::int16_t Content = 2;        // a Dialogue or an entry
-constexpr std::int16_t MergedSection = 3;  // all topics of a section as one text
-constexpr std::int16_t Search = 4;
-}  // namespace ViewState
+enum class ViewState {
+    Index = 1,
+    Content = 2,        // a Dialogue or an entry
+    MergedSection = 3,  // all topics of a section as one text
+    Search = 4,
+};
 
-// Window modes of ApplyWindowMode; LibWindowMode holds the first two.
-namespace WindowMode {
-constexpr std::int16_t Split = 0;
-constexpr std::int16_t Expanded = 1;
-constexpr std::int16_t SearchSplit = 2;  // split, with the Index panel turned into "Cancel"
-}  // namespace WindowMode
+// Window modes of ApplyWindowMode. The settings file keeps the first two,
+// as their numbers, for each library (Settings.LibWindowMode).
+enum class WindowMode : std::int16_t {
+    Split = 0,
+    Expanded = 1,
+    SearchSplit = 2,  // split, with the Index panel turned into "Cancel"
+};
 
 // Which index of a built-in library the Index box holds (IndexLevel).
-namespace Level {
-constexpr std::int16_t Sections = 0;  // Index-1
-constexpr std::int16_t Entries = 1;   // Index-2
-}  // namespace Level
+enum class Level {
+    Sections,  // Index-1
+    Entries,   // Index-2
+};
 
 // The Dialogue on show in the Text box, which Print, File and Delete act on.
 // (A search of all Dialogues loads each Dialogue it reaches, while the one
@@ -45,8 +47,8 @@ struct ShownDialogueTexts {
 };
 
 struct ReadWindowState {
-    // The LibraryId shown; only SetReader sets it.
-    std::int16_t CurLibrary = 0;
+    // The library shown; only SetReader sets it.
+    LibraryId CurLibrary = LibraryId::None;
     // The entry shown in each built-in library, -1 while its index is shown
     // (the Dialogue Library's is ReaderMarks.DialogueMark itself).
     std::int16_t HelpPos = 0, KnowPos = 0, AknowPos = 0;
@@ -54,12 +56,12 @@ struct ReadWindowState {
     // What the Index box and the Text box show.
     std::string LibraryTitle;
     std::int16_t ListPos = -1;  // the Index box row shown or chosen, -1 none
-    std::int16_t IndexView = 0;  // whose index the Index panel shows again: LibraryId + 2
-    std::int16_t IndexLevel = Level::Sections;
+    LibraryId IndexView = LibraryId::None;  // whose index the Index panel shows again
+    Level IndexLevel = Level::Sections;
     std::string ShownText;  // the entry shown: heading, CR LF CR LF, text
 
     // The Dialogue Library.
-    std::int16_t IndexOnly = 0;  // 1 while its index is shown and no Dialogue
+    bool IndexOnly = false;  // while its index is shown and no Dialogue
     // The Dialogue loaded last, and its date, apart from the Write window's
     // own Dialogue date.
     std::string InspirationText, DialogueText;
@@ -81,9 +83,9 @@ struct ReadWindowState {
     // The instruction line, and the function-key line of the library shown.
     std::string NoteText;
     std::string KeyLine;
-    // 1 from a press of another button than the left one on the Text box
+    // From a press of another button than the left one on the Text box
     // until its next click, which it swallows.
-    std::int16_t SkipTextClick = 0;
+    bool SkipTextClick = false;
     // A command panel pressed with another button than the left one: its
     // click runs no command.
     bool PanelClickRefused = false;

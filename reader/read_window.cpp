@@ -97,23 +97,23 @@ void ReadWindow::ConnectHandlers()
             if (!std::exchange(s.PanelClickRefused, false))
                 (this->*command)();
         };
-        p->MouseDown = [this, p](int button, int, float, float) { PanelMouseDown(*p, button); };
-        p->MouseUp = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Raised); };
-        p->MouseMove = [this, p](int, int, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
+        p->MouseDown = [this, p](Mouse button, ShiftKey, float, float) { PanelMouseDown(*p, button); };
+        p->MouseUp = [p](Mouse, ShiftKey, float, float) { p->SetBevelOuter(Bevel::Raised); };
+        p->MouseMove = [this, p](Mouse, ShiftKey, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
     }
-    form.KeyDown = [this](int& keyCode, int shift) { FormKeyDown(keyCode, shift); };
+    form.KeyDown = [this](Key& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
 
     txtSearch.Change = [this] { SearchBoxChange(); };
     txtSearch.Click = [this] { SearchBoxClick(); };
     txtSearch.KeyPress = [this](int& keyAscii) { SearchBoxKeyPress(keyAscii); };
     // The search text is typed: no paste, as in the Write window's boxes.
-    txtSearch.KeyDown = [](int& keyCode, int shift) { RefusePastingKey(keyCode, shift); };
+    txtSearch.KeyDown = [](Key& keyCode, ShiftKey shift) { RefusePastingKey(keyCode, shift); };
     txtSearch.Paste = [](const std::string&) { return false; };
-    txtSearch.MouseDown = [this](int button, int, float, float) { SearchBoxMouseDown(button); };
+    txtSearch.MouseDown = [this](Mouse button, ShiftKey, float, float) { SearchBoxMouseDown(button); };
 
     List1.Click = [this] { ListClick(); };
     txtSpin.Click = [this] { TextClick(); };
-    txtSpin.MouseDown = [this](int button, int, float, float) { TextMouseDown(button); };
+    txtSpin.MouseDown = [this](Mouse button, ShiftKey, float, float) { TextMouseDown(button); };
 
     // The keyboard focus rests in the key sink, which swallows every typed
     // character, as the Text box does.
@@ -123,12 +123,12 @@ void ReadWindow::ConnectHandlers()
         box->KeyPress = [](int& keyAscii) { keyAscii = 0; };
 
     Tn.Tick = [this] { hover.Tick(); };
-    txtNote.MouseMove = [this](int, int, float, float) { hover.NoteHover(kKeyLineLead, s.KeyLine); };
+    txtNote.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.NoteHover(kKeyLineLead, s.KeyLine); };
     for (Control* box : std::initializer_list<Control*>{&List1, &txtSpin})
-        box->MouseMove = [this](int, int, float, float) { hover.EndHint(); };
+        box->MouseMove = [this](Mouse, ShiftKey, float, float) { hover.EndHint(); };
     for (Control* border : std::initializer_list<Control*>{&form, &Panel1}) {
-        border->MouseMove = [this](int, int, float, float) { hover.BorderMove(); };
-        border->MouseDown = [this](int, int, float, float) { hover.BorderDown(form); };
+        border->MouseMove = [this](Mouse, ShiftKey, float, float) { hover.BorderMove(); };
+        border->MouseDown = [this](Mouse, ShiftKey, float, float) { hover.BorderDown(form); };
     }
 }
 

@@ -66,17 +66,17 @@ public:
     // Scaling, colours and window modes.
     void ScaleReadWindow();
     void SetReadColors();
-    void ApplyWindowMode(std::int16_t mode);
+    void ApplyWindowMode(WindowMode mode);
     void SetSplitTextLayout();
     void SetExpandedTextLayout();
     void WindowClick();
     void TextClick();
-    void TextMouseDown(int button);
+    void TextMouseDown(Mouse button);
 
     // The panels of a view state, and the Search panel and box.
-    void SetViewState(std::int16_t state);
+    void SetViewState(ViewState state);
     void SetSearchMode(bool on);
-    void SetSearchButton(std::int16_t state);
+    void SetSearchButton(bool on);
 
     // The Dialogue Library. Positions are 1-based Index box rows.
     void BuildDialogueLines();
@@ -89,7 +89,7 @@ public:
     void ShowHelpIndex();
     void ShowKnowIndex();
     void ShowAknowIndex();
-    void SetStepButtons(std::int16_t mode);
+    void SetStepButtons(bool on);
     void ListClick();
     void NextClick();
     void PriorClick();
@@ -107,11 +107,11 @@ public:
     void SearchBoxChange();
     void SearchBoxClick();
     void SearchBoxKeyPress(int& keyAscii);
-    void SearchBoxMouseDown(int button);
+    void SearchBoxMouseDown(Mouse button);
 
     // Keys, the panels' mouse buttons and their hover help.
-    void FormKeyDown(int& keyCode, int shift);
-    void PanelMouseDown(Panel3D& panel, int button);
+    void FormKeyDown(Key& keyCode, ShiftKey shift);
+    void PanelMouseDown(Panel3D& panel, Mouse button);
     // The help line of a panel for its caption and the window's state; none
     // keeps the line queued before.
     std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
@@ -128,7 +128,7 @@ private:
     std::int16_t ShownDialogueRow() const;
     void KeepShownDialogueChosen();
     void LibraryListClick(int row);
-    void ShowLibraryIndex(std::int16_t library);
+    void ShowLibraryIndex(LibraryId library);
     std::int16_t& CurrentPosition();
     void FillLibraryIndex(const TextLibrary& library);
     void FillDialogueIndex();
@@ -151,8 +151,10 @@ private:
 // paragraph after CR LF and a Tab. Written in UTF-8, made Windows-1252 here.
 std::string InstructionText(std::string_view heading, std::initializer_list<std::string_view> paragraphs);
 
-// The built-in library of a LibraryId 2, 3 or 4.
-const TextLibrary& TextLibraryOf(std::int16_t library);
+// The window mode the settings keep for a library: Split or Expanded.
+WindowMode LibraryWindowMode(LibraryId library);
+// The built-in library of Information, Knowledge or AdvancedKnowledge.
+const TextLibrary& TextLibraryOf(LibraryId library);
 // An entry's heading as the Title Bar and the Text box show it: without the
 // blanks around it and without the Tabs that indent it.
 std::string ShownHeading(const std::string& head);

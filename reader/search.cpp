@@ -29,7 +29,7 @@ const char* const kKnowledgeTypingParagraph =
 
 // The Text box over the index that a search of all Dialogues or of a
 // built-in library goes through.
-std::string SearchInstructions(std::int16_t library)
+std::string SearchInstructions(LibraryId library)
 {
     switch (library) {
     case LibraryId::Dialogue:
@@ -108,7 +108,7 @@ void ReadWindow::SearchClick()
             return;
     }
     // The search of one Dialogue keeps the window as it is.
-    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly == 1)
+    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly)
         ApplyWindowMode(WindowMode::SearchSplit);
 }
 
@@ -132,7 +132,7 @@ void ReadWindow::EnterSearchMode()
     if (s.CurLibrary != LibraryId::Dialogue) {
         s.IndexLevel = Level::Entries;
         FillLibraryIndex(TextLibraryOf(s.CurLibrary));
-    } else if (s.IndexOnly == 1) {
+    } else if (s.IndexOnly) {
         FillDialogueIndex();
         // The instructions replace the Dialogue shown: no Dialogue is chosen.
         s.ListPos = -1;
@@ -153,7 +153,7 @@ void ReadWindow::SearchStep()
     bool found = false;
     if (s.CurLibrary != LibraryId::Dialogue)
         found = SearchLibrary();
-    else if (s.IndexOnly == 1)
+    else if (s.IndexOnly)
         found = SearchAllDialogues();
     else
         found = SearchShownDialogue();
@@ -240,7 +240,7 @@ void ReadWindow::SearchFound()
     txtSearch.SetFocus();
     s.SearchSelStart = txtSpin.SelStart();
     s.SearchSelLength = static_cast<std::int16_t>(txtSpin.SelLength());
-    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly == 1)
+    if (s.CurLibrary != LibraryId::Dialogue || s.IndexOnly)
         SetPanelEnabled(cmdExitM, true);
     s.NoteText = "Click 'Next' or press 'Enter' to search for the next instance. Click the text for a new search. "
                  "Click 'Cancel' to exit search mode.";
@@ -295,9 +295,9 @@ void ReadWindow::SearchBoxKeyPress(int& keyAscii)
         SearchClick();
 }
 
-void ReadWindow::SearchBoxMouseDown(int button)
+void ReadWindow::SearchBoxMouseDown(Mouse button)
 {
-    if (button >= Mouse::Right)
+    if (button == Mouse::Right || button == Mouse::Middle)
         MsgBox("Right-click text menus are not available. Text cannot be copied or entered with cut and paste "
                "procedures.",
                Mb::OkOnly | Mb::Information, "Corvane Ismerel Help");

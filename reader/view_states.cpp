@@ -18,52 +18,52 @@ namespace {
 
 // The panels of one view state: the Index panel's caption and whether it is
 // enabled, then Print (or Merge) with File, Mark Exit and Delete, the step
-// panels' mode, the Search panel's, and the instruction line (none leaves
-// it to the index view, which sets its own).
+// panels and the Search panel, and the instruction line (none leaves it to
+// the index view, which sets its own).
 struct PanelLook {
     std::string_view Select;
     bool SelectOn, PrintFileOn, ExitOn, DeleteOn;
-    std::int16_t Step, Search;
+    bool StepOn, SearchOn;
     const char* Note;
 };
 
-std::optional<PanelLook> DialogueLook(std::int16_t state, const ReadWindowState& s)
+std::optional<PanelLook> DialogueLook(ViewState state, const ReadWindowState& s)
 {
     using namespace read_caption;
     switch (state) {
     case ViewState::Index:
-        return PanelLook{Index, false, false, false, false, 1,
-                         static_cast<std::int16_t>(DialogueLibrary.DialogueCount > 0 ? 1 : 0), nullptr};
+        return PanelLook{Index, false, false, false, false, true, DialogueLibrary.DialogueCount > 0, nullptr};
     case ViewState::Content:
-        return PanelLook{Index, true, true, true, true, 1, 1,
+        return PanelLook{Index, true, true, true, true, true, true,
                          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow "
                          "or page key. Click 'Index' to reset the list."};
     case ViewState::Search:
-        return PanelLook{Cancel, true, false, false, false, 0, 1,
-                         s.IndexOnly == 1 ? "Search all Dialogues. Enter the text, then click 'Go' or press "
-                                            "'Enter'. Click 'Cancel' to exit the search."
-                                          : "Search this Dialogue only. Enter the text, then click 'Go' or press "
-                                            "'Enter'. Click 'Cancel' to exit the search."};
+        return PanelLook{Cancel, true, false, false, false, false, true,
+                         s.IndexOnly ? "Search all Dialogues. Enter the text, then click 'Go' or press "
+                                       "'Enter'. Click 'Cancel' to exit the search."
+                                     : "Search this Dialogue only. Enter the text, then click 'Go' or press "
+                                       "'Enter'. Click 'Cancel' to exit the search."};
     default: return std::nullopt;
     }
 }
 
-std::optional<PanelLook> LibraryLook(std::int16_t state, const ReadWindowState& s)
+std::optional<PanelLook> LibraryLook(ViewState state, const ReadWindowState& s)
 {
     using namespace read_caption;
     switch (state) {
     case ViewState::Index:
-        return PanelLook{s.IndexLevel == Level::Sections ? Index1 : Index2, true, false, false, false, 0, 1, nullptr};
+        return PanelLook{s.IndexLevel == Level::Sections ? Index1 : Index2, true, false, false, false, false, true,
+                         nullptr};
     case ViewState::Content:
-        return PanelLook{Index, true, false, true, false, 1, 1,
+        return PanelLook{Index, true, false, true, false, true, true,
                          "Step into Topics by clicking 'Prior, Next' or by pressing the 'Up, Down' arrow or page "
                          "key. Click 'Index' or press 'Enter' to reset the list."};
     case ViewState::MergedSection:
-        return PanelLook{Index, true, false, true, false, 0, 1,
+        return PanelLook{Index, true, false, true, false, false, true,
                          "Click 'Window' or the text to split the window and show the index. Click 'Index' to "
                          "clear the window and reset the list."};
     case ViewState::Search:
-        return PanelLook{Cancel, true, false, false, false, 0, 1,
+        return PanelLook{Cancel, true, false, false, false, false, true,
                          "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the search."};
     default: return std::nullopt;
     }
@@ -71,7 +71,7 @@ std::optional<PanelLook> LibraryLook(std::int16_t state, const ReadWindowState& 
 
 }  // namespace
 
-void ReadWindow::SetViewState(std::int16_t state)
+void ReadWindow::SetViewState(ViewState state)
 {
     SetPanelEnabled(cmdSelect, true);
     for (Panel3D* p : {&cmdPrint, &cmdFile, &cmdExitM})
@@ -85,18 +85,17 @@ void ReadWindow::SetViewState(std::int16_t state)
         SetPanelEnabled(cmdFile, look->PrintFileOn);
         SetPanelEnabled(cmdExitM, look->ExitOn);
         SetPanelEnabled(cmdDelete, look->DeleteOn);
-        SetStepButtons(look->Step);
-        SetSearchButton(look->Search);
+        SetStepButtons(look->StepOn);
+        SetSearchButton(look->SearchOn);
         if (look->Note)
             s.NoteText = look->Note;
     }
     hover.ShowInstruction();
 }
 
-void ReadWindow::SetSearchButton(std::int16_t state)
+void ReadWindow::SetSearchButton(bool on)
 {
-    if (state == 0 || state == 1)
-        SetPanelEnabled(cmdSearch, state == 1);
+    SetPanelEnabled(cmdSearch, on);
 }
 
 // Search mode on begins a new search; off, the Search box is disabled and

@@ -25,7 +25,7 @@ bool HoldMainProgramLock()
     try {
         return HoldExclusiveLock(MainProgramLockPath());
     } catch (const KvrError& e) {
-        return e.Number() == Err::PathNotFound || e.Number() == Err::FileNotFound;
+        return e.Code() == Err::PathNotFound || e.Code() == Err::FileNotFound;
     }
 }
 

@@ -105,7 +105,7 @@ void WriteWindow::NewClick()
         FinishDialogue();
     } else if (panel == caption::New) {
         if (!s.DialogueText.empty() && !Settings.GuestMode && !s.DialogueSaved) {
-            int reply = MsgBox(
+            Mb reply = MsgBox(
                 "When you click 'Save', your Dialogue is added to the Library, where you may read, print, file, or "
                 "delete it anytime. You may also temporarily save the Dialogue and continue it later if you exit the "
                 "program without clicking 'New'.\r\n\r\nDo you wish to add your Dialogue to the Library before "

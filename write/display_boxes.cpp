@@ -18,21 +18,21 @@ void WriteWindow::ConnectDisplayBoxes()
             if (Program.RunState != Run::Closing && txtMirror.Enabled())
                 txtMirror.SetFocus();
         };
-        box->MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
-        box->MouseUp = [box](int, int, float, float) { box->SetSelLength(0); };
+        box->MouseDown = [this](Mouse button, ShiftKey, float, float) { OfferFontSize(button); };
+        box->MouseUp = [box](Mouse, ShiftKey, float, float) { box->SetSelLength(0); };
     }
     txtResponse.Change = [this] {
         if (MethodRuns(s.CurMethod))
             txtResponse.SetSelStart(static_cast<int>(txtResponse.Text().size()));
     };
     txtResponse.Click = [this] { ResponseClick(); };
-    txtResponse.MouseMove = [this](int, int, float, float) { ResponseMouseMove(); };
+    txtResponse.MouseMove = [this](Mouse, ShiftKey, float, float) { ResponseMouseMove(); };
     txtSaved.Click = [this] { DialogueBoxClick(); };
-    txtSaved.MouseMove = [this](int, int, float, float) { hover.EndHintNow(); };
+    txtSaved.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.EndHintNow(); };
 }
 
 // Any button but the left one on a text box: the other text size.
-void WriteWindow::OfferFontSize(int button)
+void WriteWindow::OfferFontSize(Mouse button)
 {
     if (button == Mouse::Left)
         return;

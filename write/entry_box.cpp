@@ -57,17 +57,17 @@ std::string ReadyInstruction(Method method)
 
 }  // namespace
 
-void WriteWindow::EntryKeyDown(int& keyCode, int shift)
+void WriteWindow::EntryKeyDown(Key& keyCode, ShiftKey shift)
 {
     if (s.CurMethod == Method::Idle) {
-        keyCode = 0;
+        keyCode = Key::None;
         return;
     }
     if (keyCode == Key::Control || keyCode == Key::Return || !s.EnterAdvances) {
         TypingKeyDown(txtMirror, kEntryStart, keyCode, shift);
         return;
     }
-    keyCode = 0;
+    keyCode = Key::None;
     s.EnterOnlyKey = true;
     txtMirror.SetSelStart(0);
 }
@@ -77,14 +77,14 @@ void WriteWindow::EntryKeyDown(int& keyCode, int shift)
 // behind the frame or the prompt. Page Up goes to the start as Home does;
 // Ctrl+Left, which Qt would take past the start from the first word, goes
 // to the start there too.
-void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift)
+void WriteWindow::TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey shift)
 {
     if (RefusePastingKey(keyCode, shift))
         return;
     const int caret = box.SelStart();
     const int length = box.TextLength();
     auto moveCaret = [&](int position) {
-        keyCode = 0;
+        keyCode = Key::None;
         box.SetSelStart(position);
     };
     switch (keyCode) {
@@ -93,7 +93,7 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, int& keyCode, int shift
         moveCaret(start);
         break;
     case Key::Left:
-        if (caret <= start || ((shift & ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
+        if (caret <= start || (Has(shift, ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
             moveCaret(start);
         break;
     case Key::Back:

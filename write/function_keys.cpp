@@ -9,19 +9,19 @@ namespace kvr {
 
 // A panel pressed from the keyboard: its MouseDown with that button, then
 // its Click, as for the mouse.
-void WriteWindow::PressPanel(Panel3D& panel, int button)
+void WriteWindow::PressPanel(Panel3D& panel, Mouse button)
 {
     if (panel.MouseDown)
-        panel.MouseDown(button, 0, 0, 0);
+        panel.MouseDown(button, ShiftKey::None, 0, 0);
     if (panel.Click)
         panel.Click();
 }
 
-void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
+void WriteWindow::FormKeyDown(Key& keyCode, ShiftKey /*shift*/)
 {
     escSwallowed_ = false;
     if (s.CurMethod == Method::Loading) {
-        keyCode = 0;
+        keyCode = Key::None;
         return;
     }
     if (s.FullView) {
@@ -30,13 +30,13 @@ void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
         case Key::PageUp:
         case Key::Home:
         case Key::Up:
-            keyCode = 0;
+            keyCode = Key::None;
             txtSaved.SetSelStart(0);
             return;
         case Key::PageDown:
         case Key::End:
         case Key::Down:
-            keyCode = 0;
+            keyCode = Key::None;
             txtSaved.SetSelStart(end);
             return;
         default:
@@ -47,7 +47,7 @@ void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
         const bool cancel = cmdNew.Caption() == caption::Cancel;
         if (s.CurMethod == Method::Converse || (cancel && (s.CurMethod == Method::Supposition ||
                                                            s.CurMethod == Method::Notation))) {
-            keyCode = 0;
+            keyCode = Key::None;
             escSwallowed_ = true;
             if (cmdNew.Click)
                 cmdNew.Click();
@@ -56,13 +56,13 @@ void WriteWindow::FormKeyDown(int& keyCode, int /*shift*/)
         if (s.CurMethod != Method::Supposition)
             return;
         // In a Supposition whose New panel does not read "Cancel", Esc is F5.
-        keyCode = Key::F1 + 4;
+        keyCode = FunctionKey(5);
         escSwallowed_ = true;
     }
-    if (keyCode < Key::F1 || keyCode > Key::F12)
+    const int f = FunctionKeyNumber(keyCode);
+    if (f == 0)
         return;
-    const int f = keyCode - Key::F1 + 1;
-    keyCode = 0;
+    keyCode = Key::None;
     auto raisedAndEnabled = [](const Panel3D& p) { return p.BevelOuter() != Bevel::Inset && p.Enabled(); };
     switch (f) {
     case 1:

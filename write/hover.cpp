@@ -22,12 +22,12 @@ void WriteWindow::ConnectHoverHelp()
 {
     for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp, &cmdClear,
                        &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew})
-        p->MouseMove = [this, p](int, int, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
+        p->MouseMove = [this, p](Mouse, ShiftKey, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
     Tn.Tick = [this] { hover.Tick(); };
-    txtNote.MouseMove = [this](int, int, float, float) { hover.NoteHover(kFunctionKeyLead, s.FunctionKeyHint); };
+    txtNote.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.NoteHover(kFunctionKeyLead, s.FunctionKeyHint); };
     for (Control* border : std::initializer_list<Control*>{&form, &Panel1}) {
-        border->MouseMove = [this](int, int, float, float) { hover.BorderMove(); };
-        border->MouseDown = [this](int, int, float, float) { hover.BorderDown(form); };
+        border->MouseMove = [this](Mouse, ShiftKey, float, float) { hover.BorderMove(); };
+        border->MouseDown = [this](Mouse, ShiftKey, float, float) { hover.BorderDown(form); };
     }
 }
 

@@ -18,7 +18,7 @@ namespace kvr {
 
 void WriteWindow::ConnectIdeaList()
 {
-    txtAnalyze.KeyDown = [this](int& keyCode, int shift) { IdeaKeyDown(keyCode, shift); };
+    txtAnalyze.KeyDown = [this](Key& keyCode, ShiftKey shift) { IdeaKeyDown(keyCode, shift); };
     txtAnalyze.KeyPress = [this](int& c) { IdeaKeyPress(c); };
     txtAnalyze.Click = [this] { IdeaListClick(); };
     txtAnalyze.GotFocus = [this] {
@@ -30,14 +30,14 @@ void WriteWindow::ConnectIdeaList()
             !txtAnalyze.FocusLeftWindow())
             txtAnalyze.SetFocus();
     };
-    txtAnalyze.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
-    txtAnalyze.MouseMove = [this](int, int, float, float) { hover.EndHint(); };
-    txtAnalyze.MouseUp = [this](int, int, float, float) { txtAnalyze.SetSelLength(0); };
+    txtAnalyze.MouseDown = [this](Mouse button, ShiftKey, float, float) { OfferFontSize(button); };
+    txtAnalyze.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.EndHint(); };
+    txtAnalyze.MouseUp = [this](Mouse, ShiftKey, float, float) { txtAnalyze.SetSelLength(0); };
     // Ideas are typed, as entries are: no paste.
     txtAnalyze.Paste = [](const std::string&) { return false; };
 }
 
-void WriteWindow::IdeaKeyDown(int& keyCode, int shift)
+void WriteWindow::IdeaKeyDown(Key& keyCode, ShiftKey shift)
 {
     TypingKeyDown(txtAnalyze, s.IdeaEditStart, keyCode, shift);
 }

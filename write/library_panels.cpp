@@ -15,21 +15,21 @@ namespace kvr {
 
 void WriteWindow::ConnectLibraryPanels()
 {
-    cmdHelp.MouseDown = [this](int button, int, float, float) {
+    cmdHelp.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdHelp);
         else if (cmdHelp.BevelOuter() != Bevel::Inset)
             SetLibraryBevels(cmdHelp);
     };
-    cmdRetrieve.MouseDown = [this](int button, int, float, float) {
+    cmdRetrieve.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         settingsClick_ = button == Mouse::Right;
         if (button == Mouse::Right)
             OpenSettingsWindow(cmdRetrieve);
         else if (cmdRetrieve.BevelOuter() != Bevel::Inset)
             SetLibraryBevels(cmdRetrieve);
     };
-    cmdKnow.MouseDown = [this](int button, int, float, float) {
+    cmdKnow.MouseDown = [this](Mouse button, ShiftKey, float, float) {
         if (cmdKnow.BevelOuter() == Bevel::Inset)
             return;
         if (button == Mouse::Left)
@@ -55,7 +55,7 @@ void WriteWindow::SetLibraryBevels(Panel3D& pressed)
 void WriteWindow::OpenSettingsWindow(Panel3D& panel)
 {
     const bool help = &panel == &cmdHelp;
-    if (ReaderCoupling.ReaderLibrary > 0) {
+    if (ReaderCoupling.ReaderLibrary != LibraryId::None) {
         MsgBox(help ? "You must first close the Read window before you right-click to open the Utilities window."
                     : "You must first close the Read window before you right-click to open the Library Options "
                       "window.",
@@ -78,9 +78,9 @@ void WriteWindow::OpenSettingsWindow(Panel3D& panel)
         OpenOptionsWindow();
 }
 
-void WriteWindow::LibraryClick(std::int16_t library)
+void WriteWindow::LibraryClick(LibraryId library)
 {
-    const std::int16_t shown = ReaderCoupling.ReaderLibrary;
+    const LibraryId shown = ReaderCoupling.ReaderLibrary;
     const bool know = library == LibraryId::Knowledge || library == LibraryId::AdvancedKnowledge;
     if (know ? (shown == LibraryId::Knowledge || shown == LibraryId::AdvancedKnowledge) : shown == library)
         return;
@@ -99,10 +99,10 @@ void WriteWindow::LibraryClick(std::int16_t library)
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;
     form.SetWindowState(WindowState::Minimized);
-    std::int16_t& request = library == LibraryId::Information ? ReaderMarks.HelpOpen
-                            : library == LibraryId::Knowledge ? ReaderMarks.KnowOpen
-                            : library == LibraryId::AdvancedKnowledge ? ReaderMarks.AknowOpen
-                                                                         : ReaderMarks.DialogueOpen;
+    OpenRequest& request = library == LibraryId::Information ? ReaderMarks.HelpOpen
+                           : library == LibraryId::Knowledge ? ReaderMarks.KnowOpen
+                           : library == LibraryId::AdvancedKnowledge ? ReaderMarks.AknowOpen
+                                                                        : ReaderMarks.DialogueOpen;
     if (request == OpenRequest::None)
         request = OpenRequest::Requested;
     ReaderCoupling.ReaderLibrary = library;

@@ -168,8 +168,8 @@ struct WriteWindowState {
     Panel3D* HoverPanel = nullptr;
     std::string HoverText;
     std::string ResponseHoverText;
-    // The library the next click on Know opens: 3 Knowledge, 4 Advanced Knowledge.
-    std::int16_t KnowTarget = LibraryId::Knowledge;
+    // The library the next click on Know opens: Knowledge or AdvancedKnowledge.
+    LibraryId KnowTarget = LibraryId::Knowledge;
 
     // What the Display panel's full view puts back when it closes.
     std::string SavedInstructionText;

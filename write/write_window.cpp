@@ -220,7 +220,7 @@ void WriteWindow::ConnectHandlers()
 {
     form.QueryUnload = [this] { return FormQueryUnload(); };
     form.Resize = [this] { FormResize(); };
-    form.KeyDown = [this](int& keyCode, int shift) { FormKeyDown(keyCode, shift); };
+    form.KeyDown = [this](Key& keyCode, ShiftKey shift) { FormKeyDown(keyCode, shift); };
     // Every typed character passes the key history first; while no method
     // runs (or the full view is shown) it goes no further. The Esc that
     // acted at KeyDown types nothing into the box that has the focus.
@@ -242,23 +242,23 @@ void WriteWindow::ConnectHandlers()
     for (MethodPanel m : {MethodPanel{&cmdConverse, Method::Converse}, {&cmdSuppose, Method::Supposition},
                           {&cmdNotate, Method::Notation}}) {
         m.panel->Click = [this, m] { MethodClick(m.method); };
-        m.panel->MouseDown = [this, m](int, int, float, float) { MethodMouseDown(m.method); };
+        m.panel->MouseDown = [this, m](Mouse, ShiftKey, float, float) { MethodMouseDown(m.method); };
     }
-    cmdNotate.MouseUp = [this](int, int, float, float) { cmdNotate.SetBevelOuter(Bevel::Raised); };
+    cmdNotate.MouseUp = [this](Mouse, ShiftKey, float, float) { cmdNotate.SetBevelOuter(Bevel::Raised); };
     ConnectLibraryPanels();
     ConnectIdeaList();
     ConnectDisplayBoxes();
     ConnectHoverHelp();
 
-    txtMirror.KeyDown = [this](int& keyCode, int shift) { EntryKeyDown(keyCode, shift); };
+    txtMirror.KeyDown = [this](Key& keyCode, ShiftKey shift) { EntryKeyDown(keyCode, shift); };
     txtMirror.KeyPress = [this](int& c) { EntryKeyPress(c); };
-    txtMirror.MouseDown = [this](int button, int, float, float) { OfferFontSize(button); };
+    txtMirror.MouseDown = [this](Mouse button, ShiftKey, float, float) { OfferFontSize(button); };
     txtMirror.Click = [this] { EntryClick(); };
-    txtMirror.MouseUp = [this](int, int, float, float) { txtMirror.SetSelLength(0); };
+    txtMirror.MouseUp = [this](Mouse, ShiftKey, float, float) { txtMirror.SetSelLength(0); };
     // An entry is typed key by key, counted against its limits as it grows;
     // a paste would bring in line breaks and length unseen.
     txtMirror.Paste = [](const std::string&) { return false; };
-    txtMirror.MouseMove = [this](int, int, float, float) { hover.EndHintNow(); };
+    txtMirror.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.EndHintNow(); };
     txtMirror.LostFocus = [this] {
         if (Program.RunState != Run::Closing && txtMirror.Enabled() && !txtMirror.FocusLeftWindow())
             txtMirror.SetFocus();
@@ -272,8 +272,8 @@ void WriteWindow::ConnectHandlers()
     cmdNew.Click = [this] { NewClick(); };
     // The pressed look of the lower panels.
     for (Panel3D* p : {&cmdClear, &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew}) {
-        p->MouseDown = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Inset); };
-        p->MouseUp = [p](int, int, float, float) { p->SetBevelOuter(Bevel::Raised); };
+        p->MouseDown = [p](Mouse, ShiftKey, float, float) { p->SetBevelOuter(Bevel::Inset); };
+        p->MouseUp = [p](Mouse, ShiftKey, float, float) { p->SetBevelOuter(Bevel::Raised); };
     }
 }
 

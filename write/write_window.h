@@ -82,7 +82,7 @@ public:
     void CheckDialogueLength();
 
     // A Supposition's idea list.
-    void IdeaKeyDown(int& keyCode, int shift);
+    void IdeaKeyDown(Key& keyCode, ShiftKey shift);
     void IdeaKeyPress(int& keyAscii);
     void IdeaListClick();
     void PromptNextIdea(std::int16_t n);
@@ -98,7 +98,7 @@ public:
     void CommitComment();
 
     // The Entry box.
-    void EntryKeyDown(int& keyCode, int shift);
+    void EntryKeyDown(Key& keyCode, ShiftKey shift);
     void EntryKeyPress(int& keyAscii);
     void EntryClick();
 
@@ -113,8 +113,8 @@ public:
     // Hover help, the window's keys, the library panels and the two
     // display boxes.
     void ResponseMouseMove();
-    void FormKeyDown(int& keyCode, int shift);
-    void LibraryClick(std::int16_t library);
+    void FormKeyDown(Key& keyCode, ShiftKey shift);
+    void LibraryClick(LibraryId library);
     void ResponseClick();
     void DialogueBoxClick();
 
@@ -170,11 +170,11 @@ private:
     void OpenIdeaList();
     void ReopenIdeaList();
     void ConnectIdeaList();
-    void TypingKeyDown(TextBox& box, int start, int& keyCode, int shift);
+    void TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey shift);
     void ConnectHoverHelp();
     void ConnectLibraryPanels();
     void ConnectDisplayBoxes();
-    void OfferFontSize(int button);
+    void OfferFontSize(Mouse button);
     std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
     std::optional<std::string> MethodHoverText(const Panel3D& panel, const std::string& raised,
                                                const std::string& cancel) const;
@@ -183,7 +183,7 @@ private:
     void CloseFullView();
     std::string FullViewText() const;
     void RenewFullViewText();
-    void PressPanel(Panel3D& panel, int button);
+    void PressPanel(Panel3D& panel, Mouse button);
     void SetLibraryBevels(Panel3D& pressed);
     void OpenSettingsWindow(Panel3D& panel);
     std::string PageText() const;

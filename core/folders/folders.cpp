@@ -7,7 +7,7 @@ namespace kvr {
 
 FolderState Folders;
 
-std::string GetSpecialFolder(int csidl)
+std::string GetSpecialFolder(Csidl csidl)
 {
     return SpecialFolderPath(csidl);
 }

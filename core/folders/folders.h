@@ -1,5 +1,7 @@
 #pragma once
 // The folders the three programs work in, set once by InitFolders.
+#include "platform/base/xdg_folders.h"
+
 #include <string>
 
 namespace kvr {
@@ -17,7 +19,7 @@ struct FolderState {
 };
 extern FolderState Folders;
 
-std::string GetSpecialFolder(int csidl);
+std::string GetSpecialFolder(Csidl csidl);
 std::string GetWindowsDir();
 std::string GetSystemDir();
 void InitFolders();

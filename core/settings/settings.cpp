@@ -94,17 +94,19 @@ void ReadReaderSettings()
 {
     ReaderMarksState& m = ReaderMarks;
     const ReaderMarksState remembered = m;
-    auto keepRequest = [](std::int16_t read, std::int16_t before) { return read == 0 ? before : read; };
+    auto keepRequest = [](OpenRequest read, OpenRequest before) { return read == OpenRequest::None ? before : read; };
     try {
         ValueReader in(ReadAllBytes(InstallPath(kReaderFile)));
+        // A request is kept as the number read, whatever it is.
+        auto request = [&in] { return static_cast<OpenRequest>(in.Int16()); };
         ReaderMarksState r;
-        r.HelpOpen = in.Int16();
+        r.HelpOpen = request();
         r.HelpMark = in.Int16();
-        r.DialogueOpen = in.Int16();
+        r.DialogueOpen = request();
         r.DialogueMark = in.Int16();
-        r.KnowOpen = in.Int16();
+        r.KnowOpen = request();
         r.KnowMark = in.Int16();
-        r.AknowOpen = in.Int16();
+        r.AknowOpen = request();
         r.AknowMark = in.Int16();
         m = r;
     } catch (const std::exception&) {
@@ -120,11 +122,12 @@ void ReadReaderSettings()
 void WriteReaderSettings()
 {
     const ReaderMarksState& m = ReaderMarks;
+    auto number = [](OpenRequest request) { return static_cast<std::int16_t>(request); };
     ValueLineWriter out;
-    out.Number(m.HelpOpen).Number(m.HelpMark).EndLine();
-    out.Number(m.DialogueOpen).Number(m.DialogueMark).EndLine();
-    out.Number(m.KnowOpen).Number(m.KnowMark).EndLine();
-    out.Number(m.AknowOpen).Number(m.AknowMark).EndLine();
+    out.Number(number(m.HelpOpen)).Number(m.HelpMark).EndLine();
+    out.Number(number(m.DialogueOpen)).Number(m.DialogueMark).EndLine();
+    out.Number(number(m.KnowOpen)).Number(m.KnowMark).EndLine();
+    out.Number(number(m.AknowOpen)).Number(m.AknowMark).EndLine();
     ReplaceFile(InstallPath(kReaderFile), out.Bytes(), FileAccess::Private);
 }
 

@@ -37,12 +37,12 @@ BackWindow::BackWindow()
     Label1.Move(60, 60, 10215, 495);
     Label1.SetForeColor({192, 192, 192});
     Label1.SetTransparent(true);
-    form.MouseDown = [this](int, int, float, float) {
+    form.MouseDown = [this](Mouse, ShiftKey, float, float) {
         BackFlags.BackShown = 0;
         form.Hide();
         HintShowCount = 0;
     };
-    form.MouseMove = [this](int, int, float, float) {
+    form.MouseMove = [this](Mouse, ShiftKey, float, float) {
         if (Label1.Visible())
             return;
         BackFlags.BackHintPhase = 0;

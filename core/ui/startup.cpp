@@ -47,9 +47,9 @@ bool AlreadyRunning()
 
 }  // namespace
 
-void StartupErrorReport(int n)
+void StartupErrorReport(Err n)
 {
-    std::string num = std::to_string(n);
+    std::string num = std::to_string(ErrNumber(n));
     std::string contact = SupportContact;
     std::string title, text;
     if (n == Err::OutOfMemory) {
@@ -115,7 +115,7 @@ void Main(const std::function<void()>& loadWriteWindow)
         WireBusyPointer();
         loadWriteWindow();
     } catch (const std::exception& e) {
-        StartupErrorReport(ErrorNumber(e));
+        StartupErrorReport(ErrorCode(e));
     }
 }
 

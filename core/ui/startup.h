@@ -1,5 +1,7 @@
 #pragma once
 // Start-up and the one ordinary way out of the main program.
+#include "platform/base/errors.h"
+
 #include <functional>
 
 namespace kvr {
@@ -22,8 +24,8 @@ void CloseProgram();
 // Resets an enlarged display size on a narrow screen, saves and ends.
 void WarnSmallDisplay();
 
-// Shows the start-up error report for error number n and ends the program.
-void StartupErrorReport(int n);
+// Shows the start-up error report for error n and ends the program.
+void StartupErrorReport(Err n);
 
 // Where the error texts tell the user to write.
 extern const char* const SupportContact;

@@ -11,14 +11,14 @@ void SetPanelEnabled(Panel3D& panel, bool enabled)
     panel.SetTextStyle(enabled ? TextStyle3D::Normal : TextStyle3D::Inset);
 }
 
-bool RefusePastingKey(int& keyCode, int shift)
+bool RefusePastingKey(Key& keyCode, ShiftKey shift)
 {
     if (keyCode == Key::Control) {
         MsgBox("Use of the control key is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return true;
     }
-    if (keyCode == Key::Insert && (shift & ShiftKey::Shift)) {
-        keyCode = 0;
+    if (keyCode == Key::Insert && Has(shift, ShiftKey::Shift)) {
+        keyCode = Key::None;
         MsgBox("Pasting with the Shift and Insert keys is not allowed.", Mb::OkOnly | Mb::Information, "Invalid Key");
         return true;
     }
@@ -38,8 +38,8 @@ void DesignPanels(std::initializer_list<PanelDesign> panels)
 void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
                    const std::string& consequence)
 {
-    int n = ErrorNumber(e);
-    MsgBox(what + " (error " + std::to_string(n) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
+    const Err n = ErrorCode(e);
+    MsgBox(what + " (error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
            Mb::OkOnly | Mb::Exclamation, title);
 }
 

@@ -26,7 +26,7 @@ void DesignPanels(std::initializer_list<PanelDesign> panels);
 // The keys that would paste into a box where text is only typed: the Ctrl
 // key, without which Ctrl+V cannot be pressed, and Shift+Insert, which is
 // cancelled. Each gives its reminder; true when the key was one of them.
-bool RefusePastingKey(int& keyCode, int shift);
+bool RefusePastingKey(Key& keyCode, ShiftKey shift);
 
 // Shows a box for a failure a window caught: what failed, the error's
 // number and description, and what the user can do now.

@@ -4,9 +4,9 @@
 
 namespace kvr {
 
-std::string ErrorDescription(int number)
+std::string ErrorDescription(Err code)
 {
-    switch (number) {
+    switch (code) {
     case Err::InvalidCall: return "Invalid procedure call or argument";
     case Err::Overflow: return "Overflow";
     case Err::OutOfMemory: return "Out of memory";
@@ -28,15 +28,15 @@ std::string ErrorDescription(int number)
     }
 }
 
-KvrError::KvrError(int number, const std::string& description)
-    : std::runtime_error(description.empty() ? ErrorDescription(number) : description), number_(number)
+KvrError::KvrError(Err code, const std::string& description)
+    : std::runtime_error(description.empty() ? ErrorDescription(code) : description), code_(code)
 {
 }
 
-int ErrorNumber(const std::exception& e)
+Err ErrorCode(const std::exception& e)
 {
     if (auto* k = dynamic_cast<const KvrError*>(&e))
-        return k->Number();
+        return k->Code();
     if (dynamic_cast<const std::bad_alloc*>(&e))
         return Err::OutOfMemory;
     if (dynamic_cast<const std::out_of_range*>(&e))
@@ -44,9 +44,14 @@ int ErrorNumber(const std::exception& e)
     return Err::InvalidCall;
 }
 
-void Raise(int number, const std::string& description)
+int ErrorNumber(const std::exception& e)
 {
-    throw KvrError(number, description);
+    return ErrNumber(ErrorCode(e));
+}
+
+void Raise(Err code, const std::string& description)
+{
+    throw KvrError(code, description);
 }
 
 }  // namespace kvr

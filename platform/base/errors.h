@@ -5,48 +5,59 @@
 
 namespace kvr {
 
-namespace Err {
-constexpr int InvalidCall = 5;
-constexpr int Overflow = 6;
-constexpr int OutOfMemory = 7;
-constexpr int SubscriptOutOfRange = 9;
-constexpr int UndefinedProcedure = 35;  // reported at start-up as a system conflict
-constexpr int TypeMismatch = 13;
-constexpr int FileNotFound = 53;
-constexpr int InputPastEnd = 62;
-constexpr int PathFileAccess = 75;
-constexpr int PathNotFound = 76;
-constexpr int PermissionDenied = 70;
-constexpr int DeviceIO = 57;
-constexpr int FileAlreadyExists = 58;
-constexpr int DiskFull = 61;
-constexpr int DeviceUnavailable = 68;
-constexpr int DiskNotReady = 71;
-constexpr int InvalidPropertyValue = 380;
-constexpr int PrinterError = 482;
-// The program's own numbers for data that does not conform.
-constexpr int LibraryIncomplete = 1001;
-constexpr int MatrixEnd = 1002;
-constexpr int MatrixItem = 1004;
-constexpr int Resume = 1010;
-}  // namespace Err
+// The numbered errors. Their numbers are shown to the user ("Error 75 ...").
+enum class Err : int {
+    InvalidCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
+    UndefinedProcedure = 35,  // reported at start-up as a system conflict
+    TypeMismatch = 13,
+    FileNotFound = 53,
+    InputPastEnd = 62,
+    PathFileAccess = 75,
+    PathNotFound = 76,
+    PermissionDenied = 70,
+    DeviceIO = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    DeviceUnavailable = 68,
+    DiskNotReady = 71,
+    InvalidPropertyValue = 380,
+    PrinterError = 482,
+    // The program's own numbers for data that does not conform.
+    LibraryIncomplete = 1001,
+    MatrixEnd = 1002,
+    MatrixItem = 1004,
+    Resume = 1010,
+};
+
+// The number an error is shown with.
+constexpr int ErrNumber(Err code)
+{
+    return static_cast<int>(code);
+}
 
 class KvrError : public std::runtime_error {
 public:
-    explicit KvrError(int number, const std::string& description = {});
-    int Number() const { return number_; }
+    explicit KvrError(Err code, const std::string& description = {});
+    Err Code() const { return code_; }
+    int Number() const { return ErrNumber(code_); }
 
 private:
-    int number_;
+    Err code_;
 };
 
-[[noreturn]] void Raise(int number, const std::string& description = {});
+[[noreturn]] void Raise(Err code, const std::string& description = {});
 
 // The standard description of a numbered error ("File not found" for 53).
-std::string ErrorDescription(int number);
+std::string ErrorDescription(Err code);
 
-// The number a handler reports for any exception: a KvrError's own, 7 for
-// exhausted memory, 9 for an index out of range, 5 for anything else.
+// The error a handler reports for any exception: a KvrError's own,
+// OutOfMemory for exhausted memory, SubscriptOutOfRange for an index out of
+// range, InvalidCall for anything else.
+Err ErrorCode(const std::exception& e);
+// Its number, as the handler shows it.
 int ErrorNumber(const std::exception& e);
 
 }  // namespace kvr

@@ -9,11 +9,10 @@ namespace {
 MsgBoxHandler handler;
 }
 
-int DefaultReply(int style)
+Mb DefaultReply(Mb style)
 {
-    int buttons = style & 7;
-    int which = (style & Mb::DefaultButton3) ? 2 : (style & Mb::DefaultButton2) ? 1 : 0;
-    switch (buttons) {
+    const int which = StyleDefaultButton(style);
+    switch (StyleButtons(style)) {
     case Mb::OkCancel: return which == 0 ? Mb::Ok : Mb::Cancel;
     case Mb::YesNoCancel: return which == 0 ? Mb::Yes : which == 1 ? Mb::No : Mb::Cancel;
     case Mb::YesNo: return which == 0 ? Mb::Yes : Mb::No;
@@ -22,7 +21,7 @@ int DefaultReply(int style)
     }
 }
 
-int MsgBox(const std::string& text, int style, const std::string& title)
+Mb MsgBox(const std::string& text, Mb style, const std::string& title)
 {
     if (handler)
         return handler(text, style, title);

@@ -8,39 +8,68 @@
 
 namespace kvr {
 
-namespace Mb {
-// Buttons
-constexpr int OkOnly = 0;
-constexpr int OkCancel = 1;
-constexpr int YesNoCancel = 3;
-constexpr int YesNo = 4;
-constexpr int RetryCancel = 5;
-// Icons
-constexpr int Critical = 16;
-constexpr int Question = 32;
-constexpr int Exclamation = 48;
-constexpr int Information = 64;
-// Default button
-constexpr int DefaultButton2 = 256;
-constexpr int DefaultButton3 = 512;
-// Replies
-constexpr int Ok = 1;
-constexpr int Cancel = 2;
-constexpr int Retry = 4;
-constexpr int Yes = 6;
-constexpr int No = 7;
-}  // namespace Mb
+// A box's style, its buttons, icon and default button combined with |, and
+// the replies. The numbers are Windows' own.
+enum class Mb {
+    // Buttons
+    OkOnly = 0,
+    OkCancel = 1,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    // Icons
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    // Default button
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+    // Replies
+    Ok = 1,
+    Cancel = 2,
+    Retry = 4,
+    Yes = 6,
+    No = 7,
+};
+
+constexpr Mb operator|(Mb a, Mb b)
+{
+    return static_cast<Mb>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr Mb operator&(Mb a, Mb b)
+{
+    return static_cast<Mb>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+// The parts of a style: its buttons (OkOnly ... RetryCancel), its icon
+// (Critical ... Information, OkOnly for none), and which button is the
+// default (0 the first, 1 the second, 2 the third).
+constexpr Mb StyleButtons(Mb style)
+{
+    return style & static_cast<Mb>(0x07);
+}
+constexpr Mb StyleIcon(Mb style)
+{
+    return style & static_cast<Mb>(0x70);
+}
+constexpr int StyleDefaultButton(Mb style)
+{
+    return (style & Mb::DefaultButton3) == Mb::DefaultButton3   ? 2
+           : (style & Mb::DefaultButton2) == Mb::DefaultButton2 ? 1
+                                                                : 0;
+}
 
 // Paragraph break inside box texts.
 inline const std::string CrLf2 = "\r\n\r\n";
 
 // Shows a box (texts in Windows-1252) and returns the reply.
-int MsgBox(const std::string& text, int style, const std::string& title);
+Mb MsgBox(const std::string& text, Mb style, const std::string& title);
 
-using MsgBoxHandler = std::function<int(const std::string& text, int style, const std::string& title)>;
+using MsgBoxHandler = std::function<Mb(const std::string& text, Mb style, const std::string& title)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);
 
 // The reply of the box's default button.
-int DefaultReply(int style);
+Mb DefaultReply(Mb style);
 
 }  // namespace kvr

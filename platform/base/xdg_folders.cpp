@@ -66,7 +66,7 @@ std::string DataHome()
     return NormalFolder(d.empty() ? HomeFolder() + "/.local/share" : d);
 }
 
-std::string SpecialFolderPath(int csidl)
+std::string SpecialFolderPath(Csidl csidl)
 {
     switch (csidl) {
     case Csidl::Desktop: {
@@ -76,8 +76,9 @@ std::string SpecialFolderPath(int csidl)
     case Csidl::Programs: return DataHome() + "/applications";
     case Csidl::Fonts: return DataHome() + "/fonts";
     case Csidl::ProgramFilesX86: return DataHome();
-    default: return "";  // no all-users programs folder for a per-user install
+    case Csidl::CommonPrograms: return "";  // no all-users programs folder for a per-user install
     }
+    return "";
 }
 
 std::vector<std::string> XdgBaseFolders()

@@ -6,13 +6,14 @@
 
 namespace kvr {
 
-namespace Csidl {
-constexpr int Desktop = 0x00;
-constexpr int Programs = 0x02;
-constexpr int Fonts = 0x14;
-constexpr int CommonPrograms = 0x17;
-constexpr int ProgramFilesX86 = 0x2A;
-}  // namespace Csidl
+// The special folders the programs ask for, numbered as Windows numbers them.
+enum class Csidl {
+    Desktop = 0x00,
+    Programs = 0x02,
+    Fonts = 0x14,
+    CommonPrograms = 0x17,
+    ProgramFilesX86 = 0x2A,
+};
 
 // The folders are given in their normal form, computed once here: no
 // doubled or trailing '/', no "." or ".." (taken away with the name before
@@ -20,7 +21,7 @@ constexpr int ProgramFilesX86 = 0x2A;
 std::string NormalFolder(const std::string& path);
 
 // The folder's path without a trailing separator, or "" when there is none.
-std::string SpecialFolderPath(int csidl);
+std::string SpecialFolderPath(Csidl csidl);
 // $XDG_DATA_HOME, or ~/.local/share when unset or relative; relative itself
 // only when HOME is.
 std::string DataHome();

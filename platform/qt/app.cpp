@@ -16,9 +16,9 @@ namespace {
 
 bool hourglass = false;
 
-QMessageBox::Icon IconOf(int style)
+QMessageBox::Icon IconOf(Mb style)
 {
-    switch (style & 0x70) {
+    switch (StyleIcon(style)) {
     case Mb::Critical: return QMessageBox::Critical;
     case Mb::Question: return QMessageBox::Question;
     case Mb::Exclamation: return QMessageBox::Warning;
@@ -27,16 +27,16 @@ QMessageBox::Icon IconOf(int style)
     }
 }
 
-int ShowBox(const std::string& text, int style, const std::string& title)
+Mb ShowBox(const std::string& text, Mb style, const std::string& title)
 {
     QMessageBox box(IconOf(style), ToQt(title), ToQt(text));
     box.setTextFormat(Qt::PlainText);
     struct Button {
         QMessageBox::StandardButton Qt;
-        int Reply;
+        Mb Reply;
     };
     std::vector<Button> buttons;
-    switch (style & 7) {
+    switch (StyleButtons(style)) {
     case Mb::OkCancel: buttons = {{QMessageBox::Ok, Mb::Ok}, {QMessageBox::Cancel, Mb::Cancel}}; break;
     case Mb::YesNoCancel:
         buttons = {{QMessageBox::Yes, Mb::Yes}, {QMessageBox::No, Mb::No}, {QMessageBox::Cancel, Mb::Cancel}};
@@ -47,7 +47,7 @@ int ShowBox(const std::string& text, int style, const std::string& title)
     }
     for (const auto& b : buttons)
         box.addButton(b.Qt);
-    std::size_t def = (style & Mb::DefaultButton3) ? 2 : (style & Mb::DefaultButton2) ? 1 : 0;
+    const auto def = static_cast<std::size_t>(StyleDefaultButton(style));
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].Qt);
     auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -35,12 +35,12 @@ inline Rgb ToRgb(const QColor& c)
     return {c.red(), c.green(), c.blue()};
 }
 
-int ButtonOf(Qt::MouseButton b);
-int ButtonsOf(Qt::MouseButtons bs);
-int ShiftOf(Qt::KeyboardModifiers m);
+Mouse ButtonOf(Qt::MouseButton b);
+Mouse ButtonsOf(Qt::MouseButtons bs);
+ShiftKey ShiftOf(Qt::KeyboardModifiers m);
 
-// The Windows virtual-key code of a key, 0 for a key without one.
-int VirtualKey(const QKeyEvent* e);
+// The Windows virtual-key code of a key, None for a key without one.
+Key VirtualKey(const QKeyEvent* e);
 // The character a key types as KeyPress gives it: its Windows-1252 code, 0
 // for none, -1 for a character outside Windows-1252.
 int KeyAscii(const QKeyEvent* e);
@@ -49,7 +49,7 @@ int KeyAscii(const QKeyEvent* e);
 Form* FormOf(QWidget* widget);
 
 struct KeyOutcome {
-    int KeyCode = 0;   // 0: the key's own effect is cancelled
+    Key KeyCode = Key::None;  // None: the key's own effect is cancelled
     int KeyAscii = 0;  // 0: no character (none typed, or swallowed)
     bool HadChar = false;  // the key typed a character (before handlers)
     bool Refused = false;  // a character outside Windows-1252

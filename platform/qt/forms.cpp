@@ -58,7 +58,7 @@ protected:
         e->accept();
         if (k.Gone || k.Refused || ClickDefaultOrCancel(form_, k.KeyAscii))
             return;
-        if (k.KeyAscii == Typed::Tab && k.KeyCode != 0)
+        if (k.KeyAscii == Typed::Tab && k.KeyCode != Key::None)
             focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
     }
     bool TakesAllKeys() const override { return true; }

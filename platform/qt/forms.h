@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -18,43 +19,86 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-namespace Mouse {
-constexpr int Left = 1;
-constexpr int Right = 2;
-constexpr int Middle = 4;
-}  // namespace Mouse
+// Mouse buttons, one or (for MouseMove) those held down together.
+enum class Mouse {
+    None = 0,
+    Left = 1,
+    Right = 2,
+    Middle = 4,
+};
 
-// Shift states of mouse and key events.
-namespace ShiftKey {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
-}  // namespace ShiftKey
+// Shift states of mouse and key events: the keys held down together.
+enum class ShiftKey {
+    None = 0,
+    Shift = 1,
+    Ctrl = 2,
+    Alt = 4,
+};
+
+// Both are bit masks: combined with |, a part taken with &, and Has tells
+// whether all of the part is there.
+template <typename Mask>
+concept EventMask = std::same_as<Mask, Mouse> || std::same_as<Mask, ShiftKey>;
+
+template <EventMask Mask>
+constexpr Mask operator|(Mask a, Mask b)
+{
+    return static_cast<Mask>(static_cast<int>(a) | static_cast<int>(b));
+}
+template <EventMask Mask>
+constexpr Mask operator&(Mask a, Mask b)
+{
+    return static_cast<Mask>(static_cast<int>(a) & static_cast<int>(b));
+}
+template <EventMask Mask>
+constexpr bool Has(Mask set, Mask part)
+{
+    return (set & part) == part;
+}
 
 // Key codes of KeyDown: the Windows virtual-key numbers. Letters and digits
-// are their upper-case ASCII codes ('A' = 65, '0' = 48).
-namespace Key {
-constexpr int Back = 8;
-constexpr int Tab = 9;
-constexpr int Return = 13;
-constexpr int Shift = 16;
-constexpr int Control = 17;
-constexpr int Menu = 18;  // Alt
-constexpr int Escape = 27;
-constexpr int Space = 32;
-constexpr int PageUp = 33;
-constexpr int PageDown = 34;
-constexpr int End = 35;
-constexpr int Home = 36;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-constexpr int Insert = 45;
-constexpr int Delete = 46;
-constexpr int F1 = 112;  // F1 + n - 1 for Fn, up to F12 = 123
-constexpr int F12 = 123;
-}  // namespace Key
+// are their upper-case ASCII codes (CharKey('A') is 65, CharKey('0') 48);
+// None is no key, or a key whose own effect is cancelled.
+enum class Key : int {
+    None = 0,
+    Back = 8,
+    Tab = 9,
+    Return = 13,
+    Shift = 16,
+    Control = 17,
+    Menu = 18,  // Alt
+    Escape = 27,
+    Space = 32,
+    PageUp = 33,
+    PageDown = 34,
+    End = 35,
+    Home = 36,
+    Left = 37,
+    Up = 38,
+    Right = 39,
+    Down = 40,
+    Insert = 45,
+    Delete = 46,
+    F1 = 112,  // F1 ... F12: FunctionKey(n)
+    F12 = 123,
+};
+
+// The key of a letter or digit, by its upper-case character.
+constexpr Key CharKey(char c)
+{
+    return static_cast<Key>(c);
+}
+// The function key Fn.
+constexpr Key FunctionKey(int n)
+{
+    return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
+}
+// n for the function key Fn from F1 to F12; 0 for any other key.
+constexpr int FunctionKeyNumber(Key key)
+{
+    const int n = static_cast<int>(key) - static_cast<int>(Key::F1) + 1;
+    return n >= 1 && n <= 12 ? n : 0;
+}
 
 // Characters of KeyPress that are keys rather than text: their
 // Windows-1252 codes (the same numbers as the keys' virtual-key codes).
@@ -67,11 +111,11 @@ constexpr int Escape = 27;
 
 // (button, shift, x, y): x and y in twips within the control. MouseMove
 // gives the buttons held down (Mouse::Left | Mouse::Right ...).
-using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
-// KeyDown(keyCode, shift): setting keyCode to 0 cancels the key's own effect
+using MouseHandler = std::function<void(Mouse button, ShiftKey shift, float x, float y)>;
+// KeyDown(keyCode, shift): setting keyCode to None cancels the key's own effect
 // (caret moves, deletions, the focus move of Tab); the character the key
 // types still comes to KeyPress.
-using KeyDownHandler = std::function<void(int& keyCode, int shift)>;
+using KeyDownHandler = std::function<void(Key& keyCode, ShiftKey shift)>;
 // KeyPress(keyAscii): the Windows-1252 code of the character typed (8
 // Backspace, 9 Tab, 13 Enter, 27 Esc, 1-26 Ctrl with a letter). Setting it
 // to 0 swallows the character; another value types that character instead.

@@ -8,39 +8,43 @@
 
 namespace kvr::layer {
 
-int ButtonOf(Qt::MouseButton b)
+Mouse ButtonOf(Qt::MouseButton b)
 {
     switch (b) {
     case Qt::LeftButton: return Mouse::Left;
     case Qt::RightButton: return Mouse::Right;
     case Qt::MiddleButton: return Mouse::Middle;
-    default: return 0;
+    default: return Mouse::None;
     }
 }
 
-int ButtonsOf(Qt::MouseButtons bs)
+Mouse ButtonsOf(Qt::MouseButtons bs)
 {
-    int r = 0;
+    Mouse r = Mouse::None;
     if (bs & Qt::LeftButton)
-        r |= Mouse::Left;
+        r = r | Mouse::Left;
     if (bs & Qt::RightButton)
-        r |= Mouse::Right;
+        r = r | Mouse::Right;
     if (bs & Qt::MiddleButton)
-        r |= Mouse::Middle;
+        r = r | Mouse::Middle;
     return r;
 }
 
-int ShiftOf(Qt::KeyboardModifiers m)
+ShiftKey ShiftOf(Qt::KeyboardModifiers m)
 {
-    return ((m & Qt::ShiftModifier) ? ShiftKey::Shift : 0) | ((m & Qt::ControlModifier) ? ShiftKey::Ctrl : 0) |
-           ((m & Qt::AltModifier) ? ShiftKey::Alt : 0);
+    return ((m & Qt::ShiftModifier) ? ShiftKey::Shift : ShiftKey::None) |
+           ((m & Qt::ControlModifier) ? ShiftKey::Ctrl : ShiftKey::None) |
+           ((m & Qt::AltModifier) ? ShiftKey::Alt : ShiftKey::None);
 }
 
 namespace {
 
 struct KeyPair {
+    constexpr KeyPair(int qtKey, Key key) : qt(qtKey), vk(key) {}
+    // A key Key does not name: its virtual-key number.
+    constexpr KeyPair(int qtKey, int number) : qt(qtKey), vk(static_cast<Key>(number)) {}
     int qt;
-    int vk;
+    Key vk;
 };
 
 // Keys by their Qt code; the symbols of a US keyboard's shifted keys give
@@ -66,30 +70,32 @@ constexpr KeyPair kKeys[] = {
 
 }  // namespace
 
-int VirtualKey(const QKeyEvent* e)
+Key VirtualKey(const QKeyEvent* e)
 {
     int k = e->key();
     bool keypad = e->modifiers() & Qt::KeypadModifier;
+    // Qt's codes of digits and letters are their ASCII codes, as the
+    // virtual-key codes are; the keypad's digits are 96 to 105.
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? 96 + (k - Qt::Key_0) : k;
+        return static_cast<Key>(keypad ? 96 + (k - Qt::Key_0) : k);
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return k;
+        return static_cast<Key>(k);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return Key::F1 + (k - Qt::Key_F1);
+        return FunctionKey(k - Qt::Key_F1 + 1);
     if (keypad) {
         switch (k) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
+        case Qt::Key_Asterisk: return static_cast<Key>(106);
+        case Qt::Key_Plus: return static_cast<Key>(107);
+        case Qt::Key_Minus: return static_cast<Key>(109);
+        case Qt::Key_Period: return static_cast<Key>(110);
+        case Qt::Key_Slash: return static_cast<Key>(111);
         default: break;
         }
     }
     for (KeyPair p : kKeys)
         if (p.qt == k)
             return p.vk;
-    return 0;
+    return Key::None;
 }
 
 int KeyAscii(const QKeyEvent* e)
@@ -151,7 +157,7 @@ KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e)
 {
     KeyOutcome out;
     out.KeyCode = VirtualKey(e);
-    int shift = ShiftOf(e->modifiers());
+    const ShiftKey shift = ShiftOf(e->modifiers());
     int ascii = KeyAscii(e);
     Form* form = FormOf(control.Widget());
     bool preview = form && form != &control && form->KeyPreview();
@@ -162,12 +168,12 @@ KeyOutcome RaiseKeyEvents(Control& control, const QKeyEvent* e)
         out.Gone = !alive;
         return out.Gone;
     };
-    if (out.KeyCode != 0) {
+    if (out.KeyCode != Key::None) {
         if (preview && form->KeyDown)
             form->KeyDown(out.KeyCode, shift);
         if (gone())
             return out;
-        if (out.KeyCode != 0 && control.KeyDown)
+        if (out.KeyCode != Key::None && control.KeyDown)
             control.KeyDown(out.KeyCode, shift);
         if (gone())
             return out;

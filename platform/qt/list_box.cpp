@@ -119,7 +119,7 @@ private:
         e->accept();
         if (!alive || k.Refused)
             return;
-        if (k.KeyAscii == Typed::Tab && k.KeyCode != 0) {
+        if (k.KeyAscii == Typed::Tab && k.KeyCode != Key::None) {
             QWidget::focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
             return;
         }
@@ -129,7 +129,7 @@ private:
         }
         // Arrows and paging move the selection; a character selects the
         // next row that begins with it.
-        if ((k.HadChar && k.KeyAscii >= 32) || (!k.HadChar && k.KeyCode != 0))
+        if ((k.HadChar && k.KeyAscii >= 32) || (!k.HadChar && k.KeyCode != Key::None))
             QListWidget::keyPressEvent(e);
         e->accept();
     }

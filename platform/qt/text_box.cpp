@@ -96,13 +96,13 @@ protected:
         if (!alive || k.Refused)
             return;
         if (k.KeyAscii != 0) {
-            if (!box_->TypeCharacter(k.KeyAscii) && k.KeyCode != 0)
+            if (!box_->TypeCharacter(k.KeyAscii) && k.KeyCode != Key::None)
                 QWidget::focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
             return;
         }
         // A key that types nothing: its own effect (caret, deletion, the
         // clipboard keys) unless KeyDown cancelled it.
-        if (!k.HadChar && k.KeyCode != 0) {
+        if (!k.HadChar && k.KeyCode != Key::None) {
             // Only a box that tells its changes compares its text.
             const std::string before = box_->Change ? box_->Text() : std::string();
             QPlainTextEdit::keyPressEvent(e);

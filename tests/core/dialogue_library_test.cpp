@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -130,7 +131,7 @@ TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
             ParseDialogueName(name);
             ADD_FAILURE() << "no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::TypeMismatch);
+            EXPECT_EQ(e.Code(), Err::TypeMismatch);
         }
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
     }
@@ -403,7 +404,7 @@ TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
 {
     struct Case {
         const char* path;
-        int error;
+        Err error;
     } cases[] = {{"/dlg/54010515.050", Err::FileNotFound}, {"/gone/54010515.050", Err::PathNotFound}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -413,7 +414,7 @@ TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
             ReadTextFile(c.path, text);
             ADD_FAILURE() << "no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), c.error);
+            EXPECT_EQ(e.Code(), c.error);
         }
         EXPECT_EQ(text, "kept");
         EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2001, 2, 3, 4, 5)));
@@ -452,7 +453,7 @@ TEST_F(DialogueLibraryTest, FailedSaveLeavesNoHalfOfThePair)
             SaveDialoguePair(At(2004, 1, 5, 15, 5), "\tAn Inspiration", "\r\n\r\n\tA Dialogue");
             ADD_FAILURE() << "no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::PathNotFound);
+            EXPECT_EQ(e.Code(), Err::PathNotFound);
         }
         EXPECT_TRUE(fs::is_empty(home_.Install(c.other)));
         EXPECT_EQ(test::ReadFile(home_.Install(c.blocked)), "not a folder");
@@ -482,7 +483,7 @@ TEST_F(DialogueLibraryTest, DeletingAPairRemovesBothFilesAndNoOther)
             DeleteDialoguePair("54011107.000");
             ADD_FAILURE() << "no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::FileNotFound);
+            EXPECT_EQ(e.Code(), Err::FileNotFound);
         }
         EXPECT_EQ(fs::exists(home_.Install(std::string(c.twin) + "54011107.000")), c.twinStays);
     }
@@ -499,7 +500,7 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
         const char* what;
         std::string name;
         std::function<void()> arrange;
-        int error;  // 0: the pair is deleted
+        std::optional<Err> error;  // none: the pair is deleted
         std::vector<std::string> kept;
     };
     auto linkFolder = [&] {
@@ -519,7 +520,7 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
          {home_.Install("/stray"), home_.Install("/dlg/54010309.300")}},
         {"the folder a link", "54010309.300", linkFolder, Err::PathNotFound,
          {outside + "/54010309.300", home_.Install("/dlg/54010309.300")}},
-        {"the file a link", "54010309.300", linkFile, 0, {outside + "/target"}},
+        {"the file a link", "54010309.300", linkFile, std::nullopt, {outside + "/target"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -530,11 +531,11 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
         c.arrange();
         try {
             DeleteDialoguePair(c.name);
-            EXPECT_EQ(c.error, 0);
+            EXPECT_EQ(c.error, std::nullopt);
             EXPECT_FALSE(fs::exists(fs::symlink_status(home_.Install("/isp/54010309.300"))));
             EXPECT_FALSE(fs::exists(home_.Install("/dlg/54010309.300")));
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), c.error);
+            EXPECT_EQ(std::optional<Err>(e.Code()), c.error);
         }
         for (const std::string& path : c.kept)
             EXPECT_TRUE(fs::exists(path)) << path;

@@ -67,7 +67,7 @@ TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsRese
     for (const HookCase& c : kHooks)
         EXPECT_FALSE(ReaderCoupling.*c.Hook) << c.Name;
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
-    EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+    EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
     EXPECT_EQ(ReaderCoupling.HintTicks, 0);
 }
 

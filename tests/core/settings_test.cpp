@@ -161,28 +161,28 @@ TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
 {
     const std::string path = home.Install("/exe/Read.ini");
     // No file: written with zeros, the request in memory survives, marks are lost.
-    ReaderMarks.DialogueOpen = 2;
+    ReaderMarks.DialogueOpen = OpenRequest::Requested;
     ReaderMarks.KnowMark = 9;
     ReadReaderSettings();
     EXPECT_EQ(ReadFile(path),
                                   " 0             0 \r\n 0             0 \r\n 0             0 \r\n"
                                   " 0             0 \r\n");
-    EXPECT_EQ(ReaderMarks.DialogueOpen, 2);
+    EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderMarks.KnowMark, 0);
 
     // A flag read as non-zero replaces the one in memory; one read as 0 keeps it.
     WriteFile(path, " 1             5 \r\n 0             3 \r\n 0            -1 \r\n 0             0 \r\n");
     ReaderMarks = {};
-    ReaderMarks.HelpOpen = 2;
-    ReaderMarks.DialogueOpen = 2;
+    ReaderMarks.HelpOpen = OpenRequest::Requested;
+    ReaderMarks.DialogueOpen = OpenRequest::Requested;
     ReadReaderSettings();
-    EXPECT_EQ(ReaderMarks.HelpOpen, 1);
+    EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::AtMark);
     EXPECT_EQ(ReaderMarks.HelpMark, 5);
-    EXPECT_EQ(ReaderMarks.DialogueOpen, 2);
+    EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderMarks.DialogueMark, 3);
     EXPECT_EQ(ReaderMarks.KnowMark, -1);
 
-    ReaderMarks.AknowOpen = 1;
+    ReaderMarks.AknowOpen = OpenRequest::AtMark;
     ReaderMarks.AknowMark = 12;
     WriteReaderSettings();
     EXPECT_EQ(ReadFile(path), " 1             5 \r\n 2             3 \r\n 0            -1 \r\n"

@@ -46,7 +46,7 @@ TEST(ValuesFile, ReadErrors)
 {
     struct Case {
         const char* data;
-        int error;
+        Err error;
     };
     for (Case c : {Case{"", Err::InputPastEnd}, Case{"32768", Err::Overflow}, Case{"-32769", Err::Overflow}}) {
         ValueReader r(c.data);
@@ -54,7 +54,7 @@ TEST(ValuesFile, ReadErrors)
             r.Int16();
             ADD_FAILURE() << "no error for \"" << c.data << "\"";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), c.error) << c.data;
+            EXPECT_EQ(e.Code(), c.error) << c.data;
         }
     }
     ValueReader big("2147483647 2147483648");

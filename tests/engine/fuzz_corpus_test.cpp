@@ -60,7 +60,7 @@ TEST_F(FuzzCorpus, SystemFileInputs)
             EXPECT_EQ(Engine.EngineErr, 1001);
         }
         if (name == "big-header") {
-            EXPECT_EQ(Engine.EngineErr, Err::InputPastEnd);
+            EXPECT_EQ(Engine.EngineErr, ErrNumber(Err::InputPastEnd));
             EXPECT_TRUE(Engine.PhraseIndex.empty());
         }
     }

@@ -25,7 +25,7 @@
             statement;                                                \
             ADD_FAILURE() << #statement << " raised no error";        \
         } catch (const ::kvr::KvrError& e) {                          \
-            EXPECT_EQ(e.Number(), number) << #statement;              \
+            EXPECT_EQ(e.Code(), number) << #statement;                \
         }                                                             \
     } while (false)
 

@@ -114,7 +114,7 @@ TEST_F(MatrixTest, MalformedRecordsAreRefused)
     struct Case {
         const char* Name;
         std::string Record;
-        int Error;
+        Err Error;
     };
     const Case cases[] = {
         {"end marker 5", replace(good, "\r\n 0\r\n", "\r\n 5\r\n"), Err::MatrixEnd},
@@ -131,7 +131,7 @@ TEST_F(MatrixTest, MalformedRecordsAreRefused)
             ReadRecord(c.Record);
             ADD_FAILURE() << c.Name << ": no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), c.Error) << c.Name;
+            EXPECT_EQ(e.Code(), c.Error) << c.Name;
         }
         // Nothing of a refused record stays current.
         EXPECT_EQ(Engine.NumRows, 0) << c.Name;
@@ -256,7 +256,7 @@ TEST_F(MatrixFileTest, MissingMatrixFileRaisesFileNotFound)
         FindMatrix("Message", 1);
         ADD_FAILURE() << "no error";
     } catch (const KvrError& e) {
-        EXPECT_EQ(e.Number(), Err::FileNotFound);
+        EXPECT_EQ(e.Code(), Err::FileNotFound);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(SystemFileLimits, RefusesAHeaderThatAnnouncesMoreThanTheFileHolds)
             text += " 1 1\r\n";
         Write(text);
         ReadSysFile();
-        EXPECT_EQ(Engine.EngineErr, Err::InputPastEnd);
+        EXPECT_EQ(Engine.EngineErr, ErrNumber(Err::InputPastEnd));
         EXPECT_TRUE(Engine.PhraseIndex.empty());
         EXPECT_TRUE(Engine.OptionCount.empty());
         EXPECT_LT(Engine.MsgCombos.size() + Engine.SecCombos.size(), 100u);
@@ -55,7 +55,7 @@ TEST_F(SystemFileLimits, RefusesOptionCountsThatAnnounceMorePairsThanTheFileHold
     text += " 0 15000 0 15000\r\n";
     Write(text + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n 10 1 10 1\r\nParity\r\n");
     ReadSysFile();
-    EXPECT_EQ(Engine.EngineErr, Err::InputPastEnd);
+    EXPECT_EQ(Engine.EngineErr, ErrNumber(Err::InputPastEnd));
     EXPECT_TRUE(Engine.PhraseIndex.empty());
 }
 

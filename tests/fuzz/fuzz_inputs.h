@@ -22,7 +22,7 @@ namespace kvr::fuzz {
 // Boxes from the matrix enumeration are answered at once.
 inline void QuietBoxes()
 {
-    SetMsgBoxHandler([](const std::string&, int style, const std::string&) { return DefaultReply(style); });
+    SetMsgBoxHandler([](const std::string&, Mb style, const std::string&) { return DefaultReply(style); });
 }
 
 // The bytes as the system file: ReadSysFile either loads them or records an

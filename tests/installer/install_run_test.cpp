@@ -323,7 +323,7 @@ TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
     Installer = {};
     const std::size_t boxesBefore = boxes.Boxes().size();
     RunMain();
-    EXPECT_EQ(Installer.UpdateInstall, 1);
+    EXPECT_TRUE(Installer.UpdateInstall);
     AcceptAgreements();
     ClickInstall();
     EXPECT_EQ(boxes.Boxes().size(), boxesBefore + 1);  // the prompt to close other programs only
@@ -365,7 +365,7 @@ TEST_F(InstallRun, ALogLostAtTheEndLeavesAnInstallationThatNeedsRepair)
                                                 [&] { ClickInstall(); });
     SetFileStepHook(nullptr);
     EXPECT_EQ(text.rfind("Error 61 writing the Corvex Install Log ", 0), 0u) << text;
-    EXPECT_EQ(Installer.InstallErrors, 1);
+    EXPECT_TRUE(Installer.InstallErrors);
     EXPECT_FALSE(fs::exists(WinDir() + "CorvexInstallNew.log"));
     Wizard().Click("cmdInstall");
     EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");

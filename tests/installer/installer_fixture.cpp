@@ -167,7 +167,7 @@ void InstallerTest::AcceptAgreements()
     WindowDriver w = Wizard();
     w.Click("cmdInstall");
     w.Click("cmdInstall");
-    if (Installer.UpdateInstall == 0)
+    if (!Installer.UpdateInstall)
         for (int page = 1; page <= 4; ++page)
             w.Click("txtInstall");
 }

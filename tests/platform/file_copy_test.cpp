@@ -81,7 +81,7 @@ TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
             FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
             ADD_FAILURE() << "no failure";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::DiskFull);
+            EXPECT_EQ(e.Code(), Err::DiskFull);
         }
         SetFileStepHook(nullptr);
         EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "old program");
@@ -96,7 +96,7 @@ TEST_F(FileCopyTest, FailuresCarryTheirNumbers)
 {
     struct Case {
         std::string source, target;
-        int number;
+        Err number;
     };
     fs::create_directories(Path("exe/Kvr41.sys"));
     for (const Case& c : {Case{"setup/missing", "exe/x", Err::FileNotFound},
@@ -108,7 +108,7 @@ TEST_F(FileCopyTest, FailuresCarryTheirNumbers)
             FileCopy(Path(c.source), Path(c.target));
             ADD_FAILURE() << "no failure";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Code(), c.number);
         }
     }
 }
@@ -134,7 +134,7 @@ TEST(InstallerServices, TheLibrariesAProgramNeedsAreReadAndLookedUp)
             NeededLibraries(path);
             ADD_FAILURE() << path;
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), path.ends_with("script") ? Err::TypeMismatch : Err::FileNotFound);
+            EXPECT_EQ(e.Code(), path.ends_with("script") ? Err::TypeMismatch : Err::FileNotFound);
         }
     }
 }

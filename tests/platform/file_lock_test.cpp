@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,14 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int ErrorOf(const std::function<void()>& step)
+std::optional<Err> ErrorOf(const std::function<void()>& step)
 {
     try {
         step();
     } catch (const KvrError& e) {
-        return e.Number();
+        return e.Code();
     }
-    return 0;
+    return std::nullopt;
 }
 
 class FileLock : public ::testing::Test {

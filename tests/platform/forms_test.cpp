@@ -23,6 +23,12 @@
 namespace kvr {
 namespace {
 
+// The buttons of a mouse event as their number (1 Left, 2 Right, 4 Middle).
+std::string ButtonNumber(Mouse buttons)
+{
+    return std::to_string(static_cast<int>(buttons));
+}
+
 class Forms : public ::testing::Test {
 protected:
     void SetUp() override { test::QtApp(); }
@@ -35,7 +41,7 @@ TEST_F(Forms, PanelClickForEitherButtonRightGivesMouseDownFirst)
     panel.Move(0, 0, 1500, 600);
     form.Show();
     std::vector<std::string> events;
-    panel.MouseDown = [&](int button, int, float, float) { events.push_back("down" + std::to_string(button)); };
+    panel.MouseDown = [&](Mouse button, ShiftKey, float, float) { events.push_back("down" + ButtonNumber(button)); };
     panel.Click = [&] { events.push_back("click"); };
     QTest::mouseClick(panel.Widget(), Qt::LeftButton);
     QTest::mouseClick(panel.Widget(), Qt::RightButton);
@@ -143,8 +149,8 @@ TEST_F(Forms, TextBoxClickComesWithTheLeftButtonOnly)
     box.Move(0, 0, 3000, 375);
     form.Show();
     std::vector<std::string> events;
-    box.MouseDown = [&](int button, int, float, float) { events.push_back("down" + std::to_string(button)); };
-    box.MouseUp = [&](int button, int, float, float) { events.push_back("up" + std::to_string(button)); };
+    box.MouseDown = [&](Mouse button, ShiftKey, float, float) { events.push_back("down" + ButtonNumber(button)); };
+    box.MouseUp = [&](Mouse button, ShiftKey, float, float) { events.push_back("up" + ButtonNumber(button)); };
     box.Click = [&] { events.push_back("click"); };
     QWidget* area = form.Widget()->findChild<QPlainTextEdit*>("txtTest")->viewport();
     QTest::mouseClick(area, Qt::RightButton);
@@ -346,8 +352,8 @@ TEST_F(Forms, PanelMouseMovesCarryTheButtonsAndPassThroughWhenDisabled)
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
     std::vector<std::string> moves;
-    panel.MouseMove = [&](int button, int, float, float) { moves.push_back("panel " + std::to_string(button)); };
-    form.MouseMove = [&](int button, int, float, float) { moves.push_back("form " + std::to_string(button)); };
+    panel.MouseMove = [&](Mouse button, ShiftKey, float, float) { moves.push_back("panel " + ButtonNumber(button)); };
+    form.MouseMove = [&](Mouse button, ShiftKey, float, float) { moves.push_back("form " + ButtonNumber(button)); };
     QPoint centre = panel.Widget()->geometry().center();
     QMouseEvent drag(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::LeftButton | Qt::RightButton,
                      Qt::NoModifier);
@@ -431,14 +437,15 @@ TEST_F(Forms, KeysWithNoControlFocusedReachTheWindow)
     Form form("frmRead");
     Panel3D panel(form, "cmdWindow");
     form.Show();
-    std::vector<int> down, press;
-    form.KeyDown = [&](int& code, int) { down.push_back(code); };
+    std::vector<Key> down;
+    std::vector<int> press;
+    form.KeyDown = [&](Key& code, ShiftKey) { down.push_back(code); };
     form.KeyPress = [&](int& ascii) { press.push_back(ascii); };
     test::WindowDriver window(&form);
     window.PressKey(Key::Space);
     window.PressKey(Key::Tab);
     window.PressKey(Key::F1);
-    EXPECT_EQ(down, (std::vector<int>{Key::Space, Key::Tab, Key::F1}));
+    EXPECT_EQ(down, (std::vector<Key>{Key::Space, Key::Tab, Key::F1}));
     EXPECT_EQ(press, (std::vector<int>{32, 9}));
 }
 
@@ -526,11 +533,11 @@ TEST_F(Forms, HandlersMayDeleteTheirControl)
             if (in == c.where)
                 box.reset();
         };
-        box->MouseDown = [&](int, int, float, float) { record("down", In::MouseDown); };
-        box->MouseUp = [&](int, int, float, float) { record("up", In::MouseUp); };
+        box->MouseDown = [&](Mouse, ShiftKey, float, float) { record("down", In::MouseDown); };
+        box->MouseUp = [&](Mouse, ShiftKey, float, float) { record("up", In::MouseUp); };
         box->Click = [&] { record("click", In::MouseUp); };
-        form.KeyDown = [&](int&, int) { record("form key down", In::FormKeyDown); };
-        box->KeyDown = [&](int&, int) { record("key down", In::KeyDown); };
+        form.KeyDown = [&](Key&, ShiftKey) { record("form key down", In::FormKeyDown); };
+        box->KeyDown = [&](Key&, ShiftKey) { record("key down", In::KeyDown); };
         form.KeyPress = [&](int&) { record("form key press", In::FormKeyPress); };
         box->KeyPress = [&](int&) { record("key press", In::KeyPress); };
         box->Change = [&] { events.push_back("change"); };
@@ -553,12 +560,12 @@ TEST_F(Forms, HandlersMayDeleteTheirControl)
 TEST_F(Forms, MessageBoxDefaultReplies)
 {
     struct Case {
-        int style, reply;
+        Mb style, reply;
     };
     for (Case c : {Case{Mb::OkOnly, Mb::Ok}, Case{Mb::YesNoCancel | Mb::DefaultButton2, Mb::No},
                    Case{Mb::YesNoCancel | Mb::DefaultButton3, Mb::Cancel}, Case{Mb::YesNo, Mb::Yes},
                    Case{Mb::OkCancel | Mb::DefaultButton2, Mb::Cancel}})
-        EXPECT_EQ(DefaultReply(c.style), c.reply) << c.style;
+        EXPECT_EQ(DefaultReply(c.style), c.reply) << static_cast<int>(c.style);
 }
 
 TEST_F(Forms, HourglassIsOneProgramWideState)

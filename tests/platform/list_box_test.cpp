@@ -73,7 +73,7 @@ TEST_F(ListBoxTest, ProgramSetListIndexClicksOnceAtOnce)
             list.SetListIndex(bad);
             ADD_FAILURE() << bad << " was taken";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::InvalidPropertyValue) << bad;
+            EXPECT_EQ(e.Code(), Err::InvalidPropertyValue) << bad;
         }
         EXPECT_EQ(list.ListIndex(), 3) << bad;
     }
@@ -101,9 +101,9 @@ TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
     EXPECT_EQ(clicks, (std::vector<int>{3, 2}));
 
     // A KeyDown that cancels the arrow keeps the row.
-    list.KeyDown = [](int& code, int) {
+    list.KeyDown = [](Key& code, ShiftKey) {
         if (code == Key::Up)
-            code = 0;
+            code = Key::None;
     };
     window.PressKey(Key::Up);
     EXPECT_EQ(list.ListIndex(), 2);

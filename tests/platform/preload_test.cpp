@@ -19,7 +19,7 @@ int CountedWork()
 int FailingWork()
 {
     ++runs;
-    Raise(1001, "the third library is missing");
+    Raise(Err::LibraryIncomplete, "the third library is missing");
 }
 
 // The place that needs the value takes the one built by the preload handed
@@ -46,7 +46,7 @@ TEST(Preload, ThePlaceTakesTheValueBuiltOrBuildsItItself)
         Failing::TakeOrBuild(&failing);
         ADD_FAILURE() << "no error reached the place";
     } catch (const KvrError& e) {
-        EXPECT_EQ(e.Number(), 1001);
+        EXPECT_EQ(e.Code(), Err::LibraryIncomplete);
         EXPECT_STREQ(e.what(), "the third library is missing");
     }
     EXPECT_EQ(runs, 1);

@@ -61,7 +61,7 @@ TEST_F(ReplaceFileTest, AFailureAtAnyStepKeepsTheOldFile)
             ReplaceFile(Path("Corvex.ini"), "new", FileAccess::Shared);
             ADD_FAILURE() << "no error raised";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Number(), Err::DiskFull);
+            EXPECT_EQ(e.Code(), Err::DiskFull);
         }
         SetFileStepHook(nullptr);
         EXPECT_EQ(test::ReadFile(Path("Corvex.ini")), "old");
@@ -105,7 +105,7 @@ TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsAPathFileAccessError)
         ReplaceFile(Path("Corvex.ini"), "new", FileAccess::Shared);
         ADD_FAILURE() << "no error raised";
     } catch (const KvrError& e) {
-        EXPECT_EQ(e.Number(), Err::PathFileAccess);
+        EXPECT_EQ(e.Code(), Err::PathFileAccess);
     }
     EXPECT_TRUE(fs::is_directory(Path("Corvex.ini")));
     EXPECT_FALSE(fs::exists(Path("Corvex.ini.new")));
@@ -117,8 +117,8 @@ TEST_F(ReplaceFileTest, AFullDiskIsErrorSixtyOne)
         WriteAllBytes("/dev/full", "x");
         ADD_FAILURE() << "no error raised";
     } catch (const KvrError& e) {
-        EXPECT_EQ(e.Number(), Err::DiskFull);
-        EXPECT_EQ(ErrorDescription(e.Number()), "Disk full");
+        EXPECT_EQ(e.Code(), Err::DiskFull);
+        EXPECT_EQ(ErrorDescription(e.Code()), "Disk full");
     }
 }
 

@@ -45,15 +45,19 @@ protected:
     }
     void RecordKeys(int cancelDownAt = 0, int boxPressSets = -1)
     {
-        form.KeyDown = [=, this](int& code, int shift) {
-            events.push_back("form down " + std::to_string(code) + " " + std::to_string(shift));
-            if (cancelDownAt == 1)
-                code = 0;
+        // The key and the shift state as their numbers.
+        auto down = [](Key code, ShiftKey shift) {
+            return std::to_string(static_cast<int>(code)) + " " + std::to_string(static_cast<int>(shift));
         };
-        box.KeyDown = [=, this](int& code, int shift) {
-            events.push_back("box down " + std::to_string(code) + " " + std::to_string(shift));
+        form.KeyDown = [=, this](Key& code, ShiftKey shift) {
+            events.push_back("form down " + down(code, shift));
+            if (cancelDownAt == 1)
+                code = Key::None;
+        };
+        box.KeyDown = [=, this](Key& code, ShiftKey shift) {
+            events.push_back("box down " + down(code, shift));
             if (cancelDownAt == 2)
-                code = 0;
+                code = Key::None;
         };
         form.KeyPress = [this](int& ascii) { events.push_back("form press " + std::to_string(ascii)); };
         box.KeyPress = [=, this](int& ascii) {
@@ -87,7 +91,9 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
         int caret;
     };
     auto type = [](const char* utf8) { return [=](const test::WindowDriver& w) { w.Type(utf8); }; };
-    auto press = [](int code, int shift = 0) { return [=](const test::WindowDriver& w) { w.PressKey(code, shift); }; };
+    auto press = [](Key code, ShiftKey shift = ShiftKey::None) {
+        return [=](const test::WindowDriver& w) { w.PressKey(code, shift); };
+    };
     // The A key of a Cyrillic layout: Qt gives it the Latin key's code.
     auto cyrillicA = [](const test::WindowDriver& w) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QChar(0x0444)));
@@ -114,7 +120,7 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
          "\tAB", 3},
         {"Enter breaks the line: two characters", press(Key::Return), 0, -1,
          {"form down 13 0", "box down 13 0", "form press 13", "box press 13", "change"}, "\tAB\r\n", 5},
-        {"F5 types nothing", press(Key::F1 + 4), 0, -1, {"form down 116 0", "box down 116 0"}, "\tAB", 3},
+        {"F5 types nothing", press(FunctionKey(5)), 0, -1, {"form down 116 0", "box down 116 0"}, "\tAB", 3},
         {"Esc", press(Key::Escape), 0, -1, {"form down 27 0", "box down 27 0", "form press 27", "box press 27"}, "\tAB",
          3},
         {"Ctrl itself", press(Key::Control, ShiftKey::Ctrl), 0, -1, {"form down 17 2", "box down 17 2"}, "\tAB", 3},

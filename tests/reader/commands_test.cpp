@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 constexpr Rgb Grey{224, 224, 224};
 constexpr Rgb Cream{255, 255, 224};
 
-const int DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
+const Mb DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
 
 class ReadCommands : public ReadWindowTest {
 protected:
@@ -44,8 +44,8 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     Load();
     ShowDialogueAt(1);  // March 5
     const std::string title = R().form.Caption();
-    for (int answer : {Mb::No, Mb::Cancel}) {
-        SCOPED_TRACE(answer);
+    for (Mb answer : {Mb::No, Mb::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         const std::string text =
             Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer, [&] { Reader().Click("cmdDelete"); });
         EXPECT_EQ(text, "Are you certain you want to delete this Dialogue?");
@@ -82,7 +82,7 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
     struct Case {
         const char* what;
         std::function<void()> arrange;
-        int error;
+        Err error;
         std::vector<std::string> kept;
     };
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         const ShownBox& box = boxes.Boxes().back();
         EXPECT_EQ(box.Title, "Dialogue Library Corrupted");
         EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
-        EXPECT_EQ(box.Text, "Error " + std::to_string(c.error) +
+        EXPECT_EQ(box.Text, "Error " + std::to_string(ErrNumber(c.error)) +
                            " attempting to delete the file from the Dialogue Library. Because the Library has become "
                            "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
                            "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");

@@ -44,7 +44,7 @@ TEST_F(ReadKeys, EachKeyRunsItsPanelsCommand)
     const std::string title = "Corvane Knowledge Library", off = " | Search [Search not active]";
     struct Row {
         const char* what;
-        int key;           // or 0 with typed
+        Key key;            // or None with typed
         const char* typed;  // UTF-8 typed into the focused control
         std::string view;
     };
@@ -57,18 +57,18 @@ TEST_F(ReadKeys, EachKeyRunsItsPanelsCommand)
         {"Page Up: Prior", Key::PageUp, "", "< Index > | " + title + " -- 1/3/5 -- < Alpha >" + off},
         {"Down again", Key::Down, "", "< Index > | " + title + " -- 2/3/5 -- One" + off},
         {"Space: Window", Key::Space, "", "< Index > | " + title + " -- 2/3/5 -- One" + off + " | expanded"},
-        {"letters are swallowed", 0, "xy", "< Index > | " + title + " -- 2/3/5 -- One" + off + " | expanded"},
+        {"letters are swallowed", Key::None, "xy", "< Index > | " + title + " -- 2/3/5 -- One" + off + " | expanded"},
         {"Space: Window again", Key::Space, "", "< Index > | " + title + " -- 2/3/5 -- One" + off},
-        {"Search mode", 0, "", "Cancel | " + title + " -- Search Text | Enter >> []"},
+        {"Search mode", Key::None, "", "Cancel | " + title + " -- Search Text | Enter >> []"},
         {"Space types a blank", Key::Space, "", "Cancel | " + title + " -- Search Text | < Go > [ ]"},
-        {"Enter runs Go", 0, "\bsecond\n", "Cancel | " + title + " -- 3/3/5 -- Two | < Next > [second]"},
+        {"Enter runs Go", Key::None, "\bsecond\n", "Cancel | " + title + " -- 3/3/5 -- Two | < Next > [second]"},
         {"Down: Next disabled", Key::Down, "", "Cancel | " + title + " -- 3/3/5 -- Two | < Next > [second]"},
         {"Esc: Cancel", Key::Escape, "", "< Index > | " + title + " -- 3/3/5 -- Two" + off},
         {"Enter: Index", Key::Return, "", "< Index 1 > | " + title + off},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        if (row.key != 0)
+        if (row.key != Key::None)
             Reader().PressKey(row.key);
         else if (*row.typed)
             Reader().Type(row.typed);

@@ -26,7 +26,7 @@ protected:
         return {r.List1.Visible() ? r.List1.Height() : 0, r.txtSpin.Visible() ? r.txtSpin.Top() : 0,
                 r.txtSpin.Visible() ? r.txtSpin.Height() : 0};
     }
-    std::int16_t Mode(std::int16_t library) { return Settings.LibWindowMode[static_cast<std::size_t>(library)]; }
+    std::int16_t Mode(LibraryId library) { return Settings.LibWindowMode[SlotOf(library)]; }
 };
 
 constexpr Area Split{2595, 3600, 2775};

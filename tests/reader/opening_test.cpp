@@ -74,7 +74,7 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
         EXPECT_EQ(ReadWindowInstance(), &r);  // loaded still, only hidden
         EXPECT_EQ(w.form.State(), WindowState::Normal);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
-        EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
         for (Panel3D* p : {&Panel("cmdHelp"), &Panel("cmdKnow"), &Panel("cmdRetrieve")})
             EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
         EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);

@@ -225,7 +225,8 @@ TEST_F(ReadSearch, PastingIntoTheSearchBoxIsRefused)
     Reader().PressKey('V', ShiftKey::Ctrl);
     EXPECT_EQ(R().txtSearch.Text(), "ow");
     const struct {
-        int key, shift;
+        Key key;
+        ShiftKey shift;
         const char* text;
     } keys[] = {{Key::Insert, ShiftKey::Shift, "Pasting with the Shift and Insert keys is not allowed."},
                 {Key::Control, ShiftKey::Ctrl, "Use of the control key is not allowed."}};

@@ -41,20 +41,20 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
                                      "list of Topics, then select a Topic.";
     struct Case {
         const char* what;
-        std::int16_t library;
+        LibraryId library;
         std::function<void(ReadWindowState&)> set;
-        std::int16_t state;
+        ViewState state;
         std::vector<std::string> panels;
         std::string note;
     };
-    auto at = [](std::int16_t row, std::int16_t indexOnly = 0) {
+    auto at = [](std::int16_t row, bool indexOnly = false) {
         return [=](ReadWindowState& s) {
             s.ListPos = row;
             s.IndexOnly = indexOnly;
         };
     };
     const Case cases[] = {
-        {"Dialogue index", LibraryId::Dialogue, at(-1, 1), ViewState::Index,
+        {"Dialogue index", LibraryId::Dialogue, at(-1, true), ViewState::Index,
          {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "(< Index >)", "Earlier >>",
           "(Delete)"},
          dialogueIndex},
@@ -66,7 +66,7 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
          {"Print", "File", "Search", "Mark Exit", "Window", "<< Later", "< Index >", "(Earlier >>)", "Delete"},
          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow or page key. "
          "Click 'Index' to reset the list."},
-        {"search of all Dialogues", LibraryId::Dialogue, at(-1, 1), ViewState::Search,
+        {"search of all Dialogues", LibraryId::Dialogue, at(-1, true), ViewState::Search,
          {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
           "(Delete)"},
          "Search all Dialogues. Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
@@ -170,7 +170,7 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     // A row the user clicks shows its Dialogue alike.
     ClickRow(0);
     EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 3/3 -- ", 0), 0u);
-    EXPECT_EQ(R().s.IndexOnly, 0);
+    EXPECT_FALSE(R().s.IndexOnly);
 
     Reader().Click("cmdSelect");
     EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue Library -- 3/30", 0), 0u);
@@ -178,7 +178,7 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     EXPECT_EQ(ReaderMarks.DialogueMark, -1);
     EXPECT_EQ(R().txtSpin.BackColor(), Grey);
     EXPECT_EQ(Seen(R().cmdNext), "Latest");
-    EXPECT_EQ(R().s.IndexOnly, 1);
+    EXPECT_TRUE(R().s.IndexOnly);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

@@ -4,11 +4,11 @@ namespace kvr::test {
 
 MsgBoxRecorder::MsgBoxRecorder()
 {
-    SetMsgBoxHandler([this](const std::string& text, int style, const std::string& title) {
+    SetMsgBoxHandler([this](const std::string& text, Mb style, const std::string& title) {
         boxes_.push_back({text, style, title});
         if (replies_.empty())
             return DefaultReply(style);
-        int r = replies_.front();
+        Mb r = replies_.front();
         replies_.pop_front();
         return r;
     });

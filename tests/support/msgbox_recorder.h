@@ -11,7 +11,7 @@ namespace kvr::test {
 
 struct ShownBox {
     std::string Text;
-    int Style = 0;
+    Mb Style = Mb::OkOnly;
     std::string Title;
 };
 
@@ -19,12 +19,12 @@ class MsgBoxRecorder {
 public:
     MsgBoxRecorder();
     ~MsgBoxRecorder();
-    void QueueReply(int reply) { replies_.push_back(reply); }
+    void QueueReply(Mb reply) { replies_.push_back(reply); }
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
 
 private:
     std::vector<ShownBox> boxes_;
-    std::deque<int> replies_;
+    std::deque<Mb> replies_;
 };
 
 }  // namespace kvr::test

@@ -71,14 +71,14 @@ public:
 
     // Presses the key of a virtual-key code (Key::F1, Key::Escape ...) with
     // a shift state (ShiftKey::Shift | ShiftKey::Ctrl ...).
-    void PressKey(int keyCode, int shift = 0) const
+    void PressKey(Key keyCode, ShiftKey shift = ShiftKey::None) const
     {
         Qt::KeyboardModifiers m;
-        if (shift & ShiftKey::Shift)
+        if (Has(shift, ShiftKey::Shift))
             m |= Qt::ShiftModifier;
-        if (shift & ShiftKey::Ctrl)
+        if (Has(shift, ShiftKey::Ctrl))
             m |= Qt::ControlModifier;
-        if (shift & ShiftKey::Alt)
+        if (Has(shift, ShiftKey::Alt))
             m |= Qt::AltModifier;
         // Qt adds a modifier key's own state to its event.
         if (keyCode == Key::Shift)
@@ -96,13 +96,16 @@ public:
         case Key::Escape: text = "\x1b"; break;
         case Key::Space: text = " "; break;
         default:
-            if (keyCode >= 'A' && keyCode <= 'Z' && !(shift & (ShiftKey::Ctrl | ShiftKey::Alt)))
-                text = QChar((shift & ShiftKey::Shift) ? keyCode : keyCode + 32);
-            else if (keyCode >= '0' && keyCode <= '9' && !shift)
-                text = QChar(keyCode);
+            const int code = static_cast<int>(keyCode);
+            if (code >= 'A' && code <= 'Z' && (shift & (ShiftKey::Ctrl | ShiftKey::Alt)) == ShiftKey::None)
+                text = QChar(Has(shift, ShiftKey::Shift) ? code : code + 32);
+            else if (code >= '0' && code <= '9' && shift == ShiftKey::None)
+                text = QChar(code);
         }
         Send(key, m, text);
     }
+    // The same for the key of a letter or digit ('V' for the V key).
+    void PressKey(char key, ShiftKey shift = ShiftKey::None) const { PressKey(CharKey(key), shift); }
 
     // The text the user sees on a control: a box's text, a label's or
     // button's caption, a panel's caption (UTF-8).
@@ -140,7 +143,7 @@ public:
     // Runs a step that must show exactly one message box with this title
     // and style (icon, buttons, default button), answers it with reply and
     // returns its text.
-    std::string AnswerBox(const std::string& title, int style, int reply, const std::function<void()>& step) const
+    std::string AnswerBox(const std::string& title, Mb style, Mb reply, const std::function<void()>& step) const
     {
         if (!boxes_)
             Fail("the driver has no message box recorder");
@@ -210,12 +213,13 @@ private:
             QApplication::sendEvent(now, &release);
     }
 
-    static Qt::Key QtKey(int keyCode)
+    static Qt::Key QtKey(Key keyCode)
     {
-        if (keyCode >= Key::F1 && keyCode <= Key::F12)
-            return static_cast<Qt::Key>(Qt::Key_F1 + (keyCode - Key::F1));
-        if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9'))
-            return static_cast<Qt::Key>(keyCode);
+        if (const int f = FunctionKeyNumber(keyCode))
+            return static_cast<Qt::Key>(Qt::Key_F1 + f - 1);
+        const int code = static_cast<int>(keyCode);
+        if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+            return static_cast<Qt::Key>(code);
         switch (keyCode) {
         case Key::Back: return Qt::Key_Backspace;
         case Key::Tab: return Qt::Key_Tab;
@@ -235,7 +239,7 @@ private:
         case Key::Down: return Qt::Key_Down;
         case Key::Insert: return Qt::Key_Insert;
         case Key::Delete: return Qt::Key_Delete;
-        default: Fail("no key for code " + std::to_string(keyCode));
+        default: Fail("no key for code " + std::to_string(code));
         }
     }
 

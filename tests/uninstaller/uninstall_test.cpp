@@ -37,7 +37,7 @@ using test::WriteFile;
 const std::string ConfirmTitle = "Remove the Corvane Ismerel from your System";
 const std::string ConfirmText =
     "Are you certain you wish to remove the Corvane Ismerel from your system? If not, close this window.";
-constexpr int ConfirmStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
+constexpr Mb ConfirmStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
 const std::string CompleteTitle = "Removal is Complete";
 const std::string ErrorTitle = "Uninstall Error(s)";
 
@@ -98,7 +98,7 @@ protected:
         fs::create_directories(Folders.ProgramFilesDir);
         fs::create_directories(Folders.DesktopDir);
         InstallSystem();
-        ASSERT_EQ(Installer.InstallErrors, 0);
+        ASSERT_FALSE(Installer.InstallErrors);
         ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
         for (const std::string& made : {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop",
                                         DesktopEntry})
@@ -109,7 +109,7 @@ protected:
 
     // Loads the uninstaller, clicks its button and answers the
     // confirmation with reply.
-    void RunUninstaller(int reply)
+    void RunUninstaller(Mb reply)
     {
         LoadUninstallWindow();
         boxes.QueueReply(reply);
@@ -203,13 +203,13 @@ TEST_F(Uninstaller, TheWarningAndTheButtonShowWhole)
 TEST_F(Uninstaller, ADeclinedUninstallChangesNothing)
 {
     const test::TreeSnapshot before = Everything();
-    for (int reply : {Mb::No, Mb::Cancel}) {
+    for (Mb reply : {Mb::No, Mb::Cancel}) {
         LoadUninstallWindow();
         const int endsBefore = ends.Count();
         EXPECT_EQ(Window().AnswerBox(ConfirmTitle, ConfirmStyle, reply, [&] { Window().Click("cmdUninstall"); }),
                   ConfirmText);
-        EXPECT_EQ(ends.Count(), endsBefore + 1) << reply;
-        EXPECT_FALSE(UninstallForm()->Visible()) << reply;
+        EXPECT_EQ(ends.Count(), endsBefore + 1) << static_cast<int>(reply);
+        EXPECT_FALSE(UninstallForm()->Visible()) << static_cast<int>(reply);
     }
     LoadUninstallWindow();
     const std::size_t boxesBefore = boxes.Boxes().size();

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 constexpr Rgb Highlight{0, 0, 192};
 constexpr Rgb HintBlue{0, 0, 128};
 
-// The key code of Fn.
-constexpr int F(int n)
+// The key Fn, short for the tables below.
+constexpr Key F(int n)
 {
-    return Key::F1 + n - 1;
+    return FunctionKey(n);
 }
 
 class HoverAndKeys : public WriteWindowTest {
@@ -43,11 +43,11 @@ protected:
     // The Read window's CloseReader, as far as the Write window sees it.
     void CloseReader()
     {
-        ReaderCoupling.ReaderLibrary = 0;
+        ReaderCoupling.ReaderLibrary = LibraryId::None;
         ReaderCoupling.ReaderState = Reader::Closed;
         ReaderCoupling.ReturnFromReader();
     }
-    std::vector<int> asked;
+    std::vector<LibraryId> asked;
 };
 
 // The hint shows at the first tick, stays seven ticks, and the eighth gives
@@ -151,7 +151,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
 {
     struct Case {
         const char* what;
-        int key;
+        Key key;
         std::function<void()> before;
         std::function<void()> check;
     };
@@ -163,14 +163,14 @@ TEST_F(HoverAndKeys, FunctionKeys)
     const Case cases[] = {
         {"F1 Help", F(1), nullptr,
          [&] {
-             EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
+             EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Information});
              EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Inset);
          }},
-        {"F2 Know", F(2), nullptr, [&] { EXPECT_EQ(asked, std::vector<int>{3}); }},
-        {"F3 Retrieve", F(3), nullptr, [&] { EXPECT_EQ(asked, std::vector<int>{1}); }},
+        {"F2 Know", F(2), nullptr, [&] { EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Knowledge}); }},
+        {"F3 Retrieve", F(3), nullptr, [&] { EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Dialogue}); }},
         {"F4 Aknow", F(4), nullptr,
          [&] {
-             EXPECT_EQ(asked, std::vector<int>{4});
+             EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::AdvancedKnowledge});
              EXPECT_EQ(Panel("cmdKnow").BevelOuter(), Bevel::Inset);
          }},
         {"F2 while Know is inset", F(2), [&] { Panel("cmdKnow").SetBevelOuter(Bevel::Inset); },
@@ -247,7 +247,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(loads, 1);  // the Read window is loaded, hidden, with the Write window
     RecordReader();
     D().Click("cmdHelp");
-    EXPECT_EQ(asked, std::vector<int>{LibraryId::Information});
+    EXPECT_EQ(asked, std::vector<LibraryId>{LibraryId::Information});
     EXPECT_EQ(ReaderMarks.HelpOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::Information);
     EXPECT_EQ(w.form.State(), WindowState::Minimized);
@@ -260,7 +260,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     EXPECT_EQ(w.form.State(), WindowState::Normal);
     EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Raised);
     D().RightClick("cmdKnow");
-    EXPECT_EQ(asked, (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
+    EXPECT_EQ(asked, (std::vector<LibraryId>{LibraryId::Information, LibraryId::AdvancedKnowledge}));
     EXPECT_EQ(ReaderMarks.AknowOpen, OpenRequest::Requested);
     EXPECT_EQ(Panel("cmdKnow").BevelOuter(), Bevel::Inset);
     EXPECT_EQ(Panel("cmdHelp").BevelOuter(), Bevel::Raised);
@@ -269,7 +269,7 @@ TEST_F(HoverAndKeys, LibraryPanelsAskTheReadWindow)
     ReaderMarks.DialogueOpen = OpenRequest::AtMark;  // a request already pending stays
     D().Click("cmdRetrieve");
     EXPECT_EQ(asked,
-              (std::vector<int>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
+              (std::vector<LibraryId>{LibraryId::Information, LibraryId::AdvancedKnowledge, LibraryId::Dialogue}));
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::AtMark);
     EXPECT_EQ(Panel("cmdRetrieve").BevelOuter(), Bevel::Inset);
 
@@ -291,7 +291,7 @@ TEST_F(HoverAndKeys, LibraryPanelsWithoutAReadWindow)
         D().Click(panel);
         EXPECT_EQ(w.form.State(), WindowState::Normal);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
-        EXPECT_EQ(ReaderCoupling.ReaderLibrary, 0);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
         for (Panel3D* p : {&Panel("cmdHelp"), &Panel("cmdKnow"), &Panel("cmdRetrieve")})
             EXPECT_EQ(p->BevelOuter(), Bevel::Raised);
     }

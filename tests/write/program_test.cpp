@@ -53,7 +53,7 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     EXPECT_TRUE(boxes.Boxes().empty());
 
     w.form.Widget()->close();
-    EXPECT_EQ(kvr::Program.RunState, 1);
+    EXPECT_EQ(kvr::Program.RunState, kvr::Run::Closing);
     EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
     EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);
     EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);

@@ -269,11 +269,11 @@ TEST_F(Supposition, CaretKeysAndDeleteStayBehindThePrompt)
     struct Case {
         const char* what;
         const char* typed;  // before the key
-        int key;
-        int shift;
+        Key key;
+        ShiftKey shift;
     };
     const Case cases[] = {
-        {"Page Up", "", Key::PageUp, 0},
+        {"Page Up", "", Key::PageUp, ShiftKey::None},
         {"Shift+Page Up", "", Key::PageUp, ShiftKey::Shift},
         {"Ctrl+Home", "", Key::Home, ShiftKey::Ctrl},
         {"Ctrl+Left over a leading blank", " ", Key::Left, ShiftKey::Ctrl},

@@ -443,11 +443,11 @@ TEST_F(WriteWindowCycle, CaretKeysAndDeleteStayBehindTheFrame)
     struct Case {
         const char* what;
         int caret;
-        int key;
-        int shift;
+        Key key;
+        ShiftKey shift;
     };
     const Case cases[] = {
-        {"Page Up", secondLine, Key::PageUp, 0},
+        {"Page Up", secondLine, Key::PageUp, ShiftKey::None},
         {"Shift+Page Up", secondLine, Key::PageUp, ShiftKey::Shift},
         {"Ctrl+Home", secondLine, Key::Home, ShiftKey::Ctrl},
         {"Ctrl+Left in the first word", 4, Key::Left, ShiftKey::Ctrl},
@@ -835,9 +835,9 @@ TEST_F(WriteWindowCycle, BackgroundWindowFollowsMinimiseAndRestore)
     int closed = 0;
     ReaderCoupling.CloseReader = [&] {
         ++closed;
-        ReaderCoupling.ReaderState = 0;
+        ReaderCoupling.ReaderState = Reader::Closed;
     };
-    ReaderCoupling.ReaderState = 1;
+    ReaderCoupling.ReaderState = Reader::Open;
     w.form.SetWindowState(WindowState::Minimized);
     w.form.SetWindowState(WindowState::Normal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
