@@ -29,11 +29,13 @@ class WindowHook {
 public:
     WindowHook() = default;
     WindowHook(std::nullptr_t) {}
+    // clang-format off
     template <typename F>
         requires std::invocable<F&> && (!std::same_as<std::remove_cvref_t<F>, WindowHook>)
     WindowHook(F handler) : handler_(std::move(handler))
     {
     }
+    // clang-format on
 
     void operator()() const
     {

@@ -76,6 +76,7 @@ const QuestionWordTables& InitQuestionWords()
 {
     static const QuestionWordTables tables = [] {
         QuestionWordTables t;
+        // clang-format off
         const char* aux[53] = {
             "will", "won't", "wont", "would", "wouldn't", "wouldnt",
             "might", "mightn't", "mightnt", "may",
@@ -87,8 +88,10 @@ const QuestionWordTables& InitQuestionWords()
             "have", "haven't", "havent", "has", "hasn't", "hasnt", "had", "hadn't", "hadnt",
             "was", "wasn't", "wasnt", "were", "weren't", "werent",
         };
+        // clang-format on
         for (int i = 0; i < 53; ++i)
             t.Auxiliaries[i] = std::string(aux[i]) + " ";
+        // clang-format off
         const char* words[15] = {
             "who", "whoever", "whose", "whom", "whomever",
             "what", "whatever", "which",
@@ -106,6 +109,7 @@ const QuestionWordTables& InitQuestionWords()
             How, How,
             Why,
         };
+        // clang-format on
         for (int i = 0; i < 15; ++i) {
             t.QuestionWords[i] = std::string(words[i]) + " ";
             t.QuestionCodes[i] = codes[i];

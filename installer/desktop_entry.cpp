@@ -53,6 +53,7 @@ std::string DesktopExecValue(const std::vector<std::string>& argv)
     return EscapeValue(fieldCodesEscaped);
 }
 
+// clang-format off
 std::string DesktopEntryText(const DesktopEntry& entry)
 {
     std::string text = "[Desktop Entry]\n"
@@ -65,5 +66,6 @@ std::string DesktopEntryText(const DesktopEntry& entry)
             "Categories=" + entry.Categories + "\n";
     return text;
 }
+// clang-format on
 
 }  // namespace kvr

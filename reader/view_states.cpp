@@ -27,6 +27,7 @@ struct PanelLook {
     const char* Note;
 };
 
+// clang-format off
 std::optional<PanelLook> DialogueLook(ViewState state, const ReadWindowState& s)
 {
     using namespace read_caption;
@@ -68,6 +69,7 @@ std::optional<PanelLook> LibraryLook(ViewState state, const ReadWindowState& s)
     default: return std::nullopt;
     }
 }
+// clang-format on
 
 }  // namespace
 

@@ -97,6 +97,7 @@ WriteWindow::~WriteWindow()
 // The design table: every control's place at display size 1.
 void WriteWindow::PlaceDesign(double scale)
 {
+    // clang-format off
     PlaceControls({{&Panel1, 150, 150, 9195, 6075},
                    {&cmdConverse, 480, 450, 1335, 375},
                    {&cmdSuppose, 1920, 450, 1335, 375},
@@ -118,6 +119,7 @@ void WriteWindow::PlaceDesign(double scale)
                    {&cmdNew, 7680, 5280, 1335, 255},
                    {&txtNote, 480, 5640, 8535, 285}},
                   scale);
+    // clang-format on
 }
 
 // The boxes move up and down between the views; their width and left edge

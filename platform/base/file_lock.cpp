@@ -31,7 +31,7 @@ int OpenLockFile(const std::string& path, int flags)
             errno = EACCES;
         return -1;
     }
-    struct stat st{};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EACCES;

@@ -211,7 +211,7 @@ void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess
 
 void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal)
 {
-    struct stat st{};
+    struct stat st = {};
     const bool committed = ::lstat(journal.c_str(), &st) == 0;
     bool changed = false;
     for (const std::string& path : paths) {
@@ -246,7 +246,7 @@ bool FileExists(const std::string& path)
 
 bool EntryExists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -261,7 +261,7 @@ bool IsSymbolicLink(const std::string& path)
     std::string p = path;
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
-    struct stat st{};
+    struct stat st = {};
     return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
@@ -332,7 +332,7 @@ void FileCopy(const std::string& source, const std::string& target)
     int out = -1;
     std::exception_ptr failure;
     try {
-        struct stat st{};
+        struct stat st = {};
         if (::fstat(in, &st) != 0)
             RaiseErrno(errno);
         if (!S_ISREG(st.st_mode))
@@ -380,7 +380,7 @@ std::uintmax_t DiskFreeSpace(const std::string& path)
     if (freeSpaceSource)
         return freeSpaceSource(path);
     const std::string p = NearestExistingPath(path);
-    struct statvfs vfs{};
+    struct statvfs vfs = {};
     if (p.empty() || ::statvfs(p.c_str(), &vfs) != 0)
         Raise(Err::PathNotFound);
     return static_cast<std::uintmax_t>(vfs.f_bavail) * vfs.f_frsize;
@@ -393,7 +393,7 @@ void SetDiskFreeSpaceSource(std::function<std::uintmax_t(const std::string& path
 
 LocalDateTime FileDateTime(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0)
         RaiseOpenError(path, errno);
     return LocalDateTimeOf(st.st_mtime);
@@ -401,7 +401,7 @@ LocalDateTime FileDateTime(const std::string& path)
 
 void Kill(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0)
         RaiseOpenError(path, errno);
     if (!S_ISREG(st.st_mode))

@@ -49,12 +49,12 @@ std::string MountPointOf(const std::string& path)
 {
     namespace fs = std::filesystem;
     fs::path p = NearestExistingPath(path);
-    struct stat st{};
+    struct stat st = {};
     if (p.empty() || ::stat(p.c_str(), &st) != 0)
         return "/";
     dev_t dev = st.st_dev;
     while (p.has_parent_path() && p.parent_path() != p) {
-        struct stat up{};
+        struct stat up = {};
         if (::stat(p.parent_path().c_str(), &up) != 0 || up.st_dev != dev)
             break;
         p = p.parent_path();

@@ -120,7 +120,7 @@ struct TreeWalk {
 
 void TreeWalk::DeleteEntry(int folderFd, const std::string& name, const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             Stayed.push_back(path);
@@ -149,7 +149,7 @@ void TreeWalk::DeleteContents(int folderFd, const std::string& name, const std::
     const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat opened{};
+    struct stat opened = {};
     DIR* dir = nullptr;
     if (::fstat(fd, &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino ||
         !(dir = ::fdopendir(fd))) {
@@ -176,7 +176,7 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
     OpenFolder baseFolder(base);
     if (baseFolder.Fd() < 0)
         return {errno == ENOENT || errno == ENOTDIR ? DeleteOutcome::NotFound : DeleteOutcome::Refused, {}};
-    struct stat baseSt{}, st{};
+    struct stat baseSt = {}, st = {};
     if (::fstat(baseFolder.Fd(), &baseSt) != 0)
         return {DeleteOutcome::Refused, {}};
     if (::fstatat(baseFolder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)

@@ -47,7 +47,7 @@ void WatchEndRequests()
         }
         RunEndRequest();
     });
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

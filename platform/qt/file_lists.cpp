@@ -59,13 +59,13 @@ std::vector<std::string> FolderEntries(const std::string& folder, Keep keep)
 
 bool IsFolder(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool IsFile(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -171,7 +171,7 @@ std::string EnglishName(FcPattern* pat, const char* object, const char* langObje
 
 std::string FontFaceName(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0)
         Raise(Err::FileNotFound);
     int count = 0;

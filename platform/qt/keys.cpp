@@ -49,6 +49,7 @@ struct KeyPair {
 
 // Keys by their Qt code; the symbols of a US keyboard's shifted keys give
 // the code of their key.
+// clang-format off
 constexpr KeyPair kKeys[] = {
     {Qt::Key_Backspace, Key::Back}, {Qt::Key_Tab, Key::Tab}, {Qt::Key_Backtab, Key::Tab},
     {Qt::Key_Return, Key::Return}, {Qt::Key_Enter, Key::Return}, {Qt::Key_Shift, Key::Shift},
@@ -67,6 +68,7 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220}, {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
     {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222},
 };
+// clang-format on
 
 }  // namespace
 

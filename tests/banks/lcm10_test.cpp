@@ -233,6 +233,7 @@ TEST(Lcm10, LoadingTwiceGivesTheSameBank)
 TEST(Lcm10, QuotedSamplesStandInTheirRanges)
 {
     const auto t = BankTexts(10);
+    // clang-format off
     CheckSamplesInRanges(t, {
         {"Believe in your uniqueness", 2, 48},
         {"Trust your imagination", 49, 95},
@@ -323,6 +324,7 @@ TEST(Lcm10, QuotedSamplesStandInTheirRanges)
         {"A degenerated", 1961, 2044},
         {"A heartbreaking", 1961, 2044},
     });
+    // clang-format on
 }
 
 TEST(Lcm10, LongestAndShortestEntries)

@@ -303,6 +303,7 @@ TEST(Lcm14, RunsRepeatTheirSources)
     struct Copy {
         int from, to, count;
     };
+    // clang-format off
     const Copy copies[] = {
         {660, 677, 17},   {721, 727, 6},                      // the power frames
         {1407, 1421, 14}, {1449, 1459, 10},                   // strengthening, revealing
@@ -315,6 +316,7 @@ TEST(Lcm14, RunsRepeatTheirSources)
         {637, 1608, 2},   {640, 1610, 5},                     // accepting attitudes
         {651, 1706, 2},   {654, 1708, 5},
     };
+    // clang-format on
     for (const auto& c : copies)
         for (int k = 0; k < c.count; ++k) {
             EXPECT_EQ(t[c.to + k], t[c.from + k]) << "entry " << c.to + k << " copies " << c.from + k;

@@ -130,6 +130,7 @@ TEST(Lcm1, LayoutFormAndDistinctTotal)
 TEST(Lcm1, QuotedSamplesStandInTheirRanges)
 {
     const auto t = BankTexts(1);
+    // clang-format off
     CheckSamplesInRanges(t, {
         {"Perhaps not", 2, 28},
         {"The answer could be both yes and no", 29, 32},
@@ -176,6 +177,7 @@ TEST(Lcm1, QuotedSamplesStandInTheirRanges)
         {"If you learn how it may be associated with", 1579, 1602},
         {"If you discover why it may bias your involvement with", 1579, 1602},
     });
+    // clang-format on
 }
 
 TEST(Lcm1, RepeatedAnswersAndFramesStandWhereTheyBelong)

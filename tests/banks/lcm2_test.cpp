@@ -101,6 +101,7 @@ TEST(Lcm2, LoaderRecreatesTheBank)
 TEST(Lcm2, SamplesStandInTheirRuns)
 {
     const auto t = BankTexts(2);
+    // clang-format off
     CheckSamplesInRanges(t, {
         {"To a certain extent", 2, 13},
         {"From a limited standpoint", 14, 35},
@@ -124,6 +125,7 @@ TEST(Lcm2, SamplesStandInTheirRuns)
         {"That manner of inquiry", 1205, 1221},
         {"Your line of questioning", 1205, 1221},
     });
+    // clang-format on
 }
 
 TEST(Lcm2, ConflictFormsStandTwiceAndPredicatesShareTheirComplements)

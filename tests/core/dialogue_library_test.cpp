@@ -118,12 +118,14 @@ TEST(DialogueName, MadeFromTheDateAndReadBack)
 
 TEST(DialogueName, MalformedNamesAndImpossibleDatesAreTypeMismatches)
 {
+    // clang-format off
     const char* bad[] = {
         "",             "notes.txt",     ".050",          "540105.050",    // too few digits before the point
         "54010515.05",  "54010515.0500", "54010515050",   "5401a515.050",  "54010515.5x0",
         "54131015.050", "54000515.050",  "54023015.050",  "53022915.050",  // month 13, month 0, Feb 30, Feb 29 2003
         "54010524.050", "54010515.600",  "54010015.050",  "99999999999.000", "76121500.07x",
     };
+    // clang-format on
     for (const char* name : bad) {
         SCOPED_TRACE(name);
         DialogueLibrary.DialogueDate = At(2001, 2, 3, 4, 5);
@@ -515,6 +517,7 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
         fs::remove(home_.Install("/isp/54010309.300"));
         fs::create_symlink(outside + "/target", home_.Install("/isp/54010309.300"));
     };
+    // clang-format off
     const Case cases[] = {
         {"a path for a name", "../stray", [&] { test::WriteFile(home_.Install("/stray"), "x"); }, Err::TypeMismatch,
          {home_.Install("/stray"), home_.Install("/dlg/54010309.300")}},
@@ -522,6 +525,7 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
          {outside + "/54010309.300", home_.Install("/dlg/54010309.300")}},
         {"the file a link", "54010309.300", linkFile, std::nullopt, {outside + "/target"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(outside);

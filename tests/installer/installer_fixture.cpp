@@ -61,14 +61,14 @@ std::string AsShown(const std::string& cp1252)
 
 unsigned Mode(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
 }
 
 long long ModifiedSeconds(const std::string& path)
 {
-    struct stat st{};
+    struct stat st = {};
     ::stat(path.c_str(), &st);
     return st.st_mtim.tv_sec;
 }

@@ -30,6 +30,7 @@ struct Stated {
     int dashEnds;
 };
 
+// clang-format off
 constexpr std::array<Stated, 61> kStated = {{
     // Awakening into Wonder
     /* 0 */ {295, 1, 0}, {929, 4, 0}, {978, 4, 1}, {2832, 6, 1}, {2690, 8, 3},
@@ -49,6 +50,7 @@ constexpr std::array<Stated, 61> kStated = {{
     /* 55 */ {1680, 7, 0}, {1510, 6, 0}, {1357, 4, 0}, {1283, 6, 0}, {1174, 7, 0},
     /* 60 */ {892, 3, 0},
 }};
+// clang-format on
 
 constexpr bool EveryEntryStated()
 {

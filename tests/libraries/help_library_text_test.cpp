@@ -37,6 +37,7 @@ struct Stated {
     int subItems;
 };
 
+// clang-format off
 constexpr std::array<Stated, 175> kStated = {{
     // Introduction for the New User
     /* 0 */ {474, 2, 0, 0}, {429, 1, 0, 0}, {511, 1, 0, 0}, {398, 1, 0, 0}, {490, 2, 0, 0},
@@ -84,6 +85,7 @@ constexpr std::array<Stated, 175> kStated = {{
     /* 165 */ {284, 2, kLevelsUnstated, 0}, {152, 1, 0, 0}, {821, 4, 0, 0}, {821, 1, 0, 0}, {678, 2, 0, 0},
     /* 170 */ {457, 1, 0, 0}, {149, 1, 0, 0}, {543, 2, 0, 0}, {373, 1, 0, 0}, {366, 1, 0, 0},
 }};
+// clang-format on
 
 constexpr bool EveryEntryStated()
 {

@@ -47,7 +47,7 @@ TEST_F(FileCopyTest, TheCopyKeepsTheBytesDateAndPermissionsAndReplacesALinkNotIt
     test::WriteFile(Path("elsewhere"), "someone else's file");
     fs::create_symlink(Path("elsewhere"), Path("exe/Kvrmain"));
     FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
-    struct stat st{};
+    struct stat st = {};
     ASSERT_EQ(::lstat(Path("exe/Kvrmain").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0755u);

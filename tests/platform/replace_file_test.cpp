@@ -93,7 +93,7 @@ TEST_F(ReplaceFileTest, ALinkIsReplacedNotWrittenThroughAndTheWritingIsPrivate)
     EXPECT_EQ(test::ReadFile(Path("elsewhere")), "not ours");
     EXPECT_FALSE(fs::is_symlink(Path("savei.tmp")));
     EXPECT_EQ(test::ReadFile(Path("savei.tmp")), "\tA saying");
-    struct stat st{};
+    struct stat st = {};
     ASSERT_EQ(::stat(Path("savei.tmp").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

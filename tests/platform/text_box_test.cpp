@@ -99,6 +99,7 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(QChar(0x0444)));
         QApplication::sendEvent(w.Focused(), &key);
     };
+    // clang-format off
     const Case cases[] = {
         {"letter", type("c"), 0, -1,
          {"form down 67 0", "box down 67 0", "form press 99", "box press 99", "change"}, "\tABc", 4},
@@ -131,6 +132,7 @@ TEST_F(TextBoxTest, KeysReachTheWindowFirstAndCanBeCancelledOrSwallowed)
          {"form down 65 0", "box down 65 0"}, "\tAB", 3},
         {"no-break space", type("\u00A0"), 0, -1, {"form press 160", "box press 160", "change"}, "\tAB\xA0", 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         RecordKeys(c.cancelDownAt, c.pressSets);

@@ -53,6 +53,7 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
             s.IndexOnly = indexOnly;
         };
     };
+    // clang-format off
     const Case cases[] = {
         {"Dialogue index", LibraryId::Dialogue, at(-1, true), ViewState::Index,
          {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "(< Index >)", "Earlier >>",
@@ -101,6 +102,7 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
          {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "Cancel", "(Next >>)", "(Delete)"},
          "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the search."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenFrom(c.library == LibraryId::Dialogue ? "cmdRetrieve" : "cmdHelp");

@@ -15,7 +15,7 @@ namespace {
 
 std::string Describe(const fs::directory_entry& entry)
 {
-    struct stat st{};
+    struct stat st = {};
     ::lstat(entry.path().c_str(), &st);
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", st.st_mode & 07777);

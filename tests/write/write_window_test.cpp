@@ -133,6 +133,7 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
         const char* instruction;
         Rgb instructionColor;
     };
+    // clang-format off
     const Case cases[] = {
         {"Direct Response", true, EntryCategory::Why, Pair::Added, "Remove", {192, 255, 255},
          "Text was added into the Dialogue. Click 'Remove' to erase it, before continuing. Press 'Enter' to "
@@ -143,6 +144,7 @@ TEST_F(WriteWindowCycle, ConverseEntryTypedKeyByKeyIsAnswered)
          "continue.",
          {128, 0, 128}},
     };
+    // clang-format on
     const std::string entry = "\t" + Open + "Why am I afraid of the dark?" + Close;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
