@@ -17,8 +17,7 @@ constexpr int MaxDataBlocks = 14;
 // assigns it the banks the fourteen loaders built, once while LoadSystem runs.
 struct BankState {
     std::int16_t LcmCount = 0;
-    std::vector<std::string> Lcm1, Lcm2, Lcm3, Lcm4, Lcm5, Lcm6, Lcm7, Lcm8, Lcm9, Lcm10, Lcm11, Lcm12,
-        Lcm13, Lcm14;
+    std::vector<std::string> Lcm1, Lcm2, Lcm3, Lcm4, Lcm5, Lcm6, Lcm7, Lcm8, Lcm9, Lcm10, Lcm11, Lcm12, Lcm13, Lcm14;
 };
 extern BankState Banks;
 

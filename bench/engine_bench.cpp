@@ -95,8 +95,7 @@ int main(int argc, char** argv)
     const std::string home = kvr::bench::MakeBenchHome("bench");
     fs::create_directories(kvr::InstallPath("/exe"));
     for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
-        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name),
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name), fs::copy_options::overwrite_existing);
 
     const Stats qt = Measure(20, [&] { RunProgram(qtStart); });
     std::printf("%-28s median %8.3f ms   p99 %8.3f ms\n", "Qt Widgets start-up", qt.Median, qt.P99);

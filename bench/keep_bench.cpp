@@ -117,8 +117,7 @@ int main(int argc, char** argv)
     }
     std::printf("%zu and %zu entries, medians   response shown   Enter handled through\n", kept.Shown.size(),
                 notKept.Shown.size());
-    std::printf("without the keep            %8.3f ms      %8.3f ms\n", Median(notKept.Shown),
-                Median(notKept.Through));
+    std::printf("without the keep            %8.3f ms      %8.3f ms\n", Median(notKept.Shown), Median(notKept.Through));
     std::printf("with the keep               %8.3f ms      %8.3f ms\n", Median(kept.Shown), Median(kept.Through));
     std::printf("with / without              %8.2f         %8.2f\n", Median(kept.Shown) / Median(notKept.Shown),
                 Median(kept.Through) / Median(notKept.Through));

@@ -54,8 +54,8 @@ void Save(const std::string& name, const std::string& dialogue)
 }
 
 struct Costs {
-    double Show = 0;              // ms to choose and show the Dialogue
-    std::vector<double> Steps;    // ms per search step
+    double Show = 0;            // ms to choose and show the Dialogue
+    std::vector<double> Steps;  // ms per search step
 };
 
 // Chooses the Dialogue on row, then searches it for "owl" step by step.

@@ -40,8 +40,8 @@ protected:
     {
         if (painting_ && e->type() != QEvent::Paint) {
             Report();
-        } else if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() &&
-                   static_cast<QWidget*>(o)->isWindow() && o->objectName() == name_) {
+        } else if (e->type() == QEvent::Paint && !seen_ && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+                   o->objectName() == name_) {
             seen_ = true;
             if (duringStart_)
                 painting_ = true;

@@ -116,13 +116,14 @@ std::string LayOutHome(const fs::path& root, const fs::path& data, const fs::pat
         if (f.is_regular_file())
             fs::copy_file(f.path(), install / "exe" / f.path().filename());
     fs::copy_file(mainProgram, install / "exe/Kvrmain");
-    std::ofstream(install / "exe/Kvrfonts.ini", std::ios::binary) << "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n";
+    std::ofstream(install / "exe/Kvrfonts.ini", std::ios::binary)
+        << "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n";
 
     std::string platform = "offscreen";
     if (width > 0 && height > 0) {
         const fs::path screen = root / "screen.json";
-        std::ofstream(screen) << R"({"screens":[{"name":"s","x":0,"y":0,"width":)" << width
-                              << R"(,"height":)" << height << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        std::ofstream(screen) << R"({"screens":[{"name":"s","x":0,"y":0,"width":)" << width << R"(,"height":)" << height
+                              << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
         platform += ":configfile=" + screen.string();
     }
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);

@@ -41,8 +41,7 @@ void ComposeMsg()
 {
     EngineState& t = Engine;
     // Composing before any message was generated has nothing to read.
-    if (t.SeqLen < 1 || static_cast<int>(t.SeqElem.size()) <= t.SeqLen ||
-        static_cast<int>(t.SeqCol.size()) <= t.SeqLen)
+    if (t.SeqLen < 1 || static_cast<int>(t.SeqElem.size()) <= t.SeqLen || static_cast<int>(t.SeqCol.size()) <= t.SeqLen)
         Raise(Err::SubscriptOutOfRange);
     bool joinPending = false;
     Rcmp(t.SeqElem[1], t.SeqCol[1]);

@@ -44,10 +44,8 @@ constexpr bool IsRefusal(EntryCategory category)
     case EntryCategory::NothingUsable:
     case EntryCategory::TooManyWords:
     case EntryCategory::SeveralLeaders:
-    case EntryCategory::NoLeader:
-        return true;
-    default:
-        return false;
+    case EntryCategory::NoLeader: return true;
+    default: return false;
     }
 }
 
@@ -89,7 +87,7 @@ struct ExchangeOutput {
 
     // The seed list (slots 1..SeedLast) and its split for one message.
     std::int16_t SeedLast = 0;
-    std::vector<float> SeedList;   // 0..SeedLast
+    std::vector<float> SeedList;  // 0..SeedLast
     float MsgSeed = 0;
     std::vector<float> SecSeeds;   // 0..MaxSections + 3
     std::vector<float> ElemSeeds;  // 0..SeedLast

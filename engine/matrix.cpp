@@ -77,8 +77,7 @@ int CellCountOf(int row, int column)
 int MatrixCellOf(int row, int column, int position)
 {
     const EngineState& t = Engine;
-    if (row < 0 || row > t.NumRows || column < 0 || column > MatrixColumns || position < 0 ||
-        position > MaxCellItems)
+    if (row < 0 || row > t.NumRows || column < 0 || column > MatrixColumns || position < 0 || position > MaxCellItems)
         return 0;
     std::size_t slot = ItemSlot(row, column, position);
     return slot < t.MatrixCell.size() ? t.MatrixCell[slot] : 0;

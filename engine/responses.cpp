@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
-#include "platform/base/cp1252.h"
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"
+#include "platform/base/cp1252.h"
 
 #include <cmath>
 #include <string>

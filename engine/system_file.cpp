@@ -110,8 +110,8 @@ void ReadSysFile()
         // announces more fields than the file has bytes is refused before
         // any table is sized by it, as the file would end early.
         const long long elements = t.NumElements + 1LL;
-        if (2LL * t.NumMessages + 2LL * t.NumSections + t.NumBreakElems + t.NumJoinElems + 4 * elements +
-                t.SysBlocks + 1 >
+        if (2LL * t.NumMessages + 2LL * t.NumSections + t.NumBreakElems + t.NumJoinElems + 4 * elements + t.SysBlocks +
+                1 >
             size)
             Raise(Err::InputPastEnd);
 

@@ -9,8 +9,8 @@
 namespace kvr {
 
 struct DesktopEntry {
-    std::string Name;     // Windows-1252
-    std::string Comment;  // Windows-1252
+    std::string Name;               // Windows-1252
+    std::string Comment;            // Windows-1252
     std::vector<std::string> Exec;  // the program and its arguments, file-system bytes
     std::string Categories;         // such as "Utility;"
 };

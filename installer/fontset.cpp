@@ -25,9 +25,8 @@ struct RequiredFont {
     const char* UsualFace;  // the face name the file usually gives itself
     bool Italic;
 };
-const std::array<RequiredFont, 3> kFonts = {{{"", "", false},
-                                             {"times.ttf", "Times New Roman", false},
-                                             {"timesi.ttf", "Times New Roman Italic", true}}};
+const std::array<RequiredFont, 3> kFonts = {
+    {{"", "", false}, {"times.ttf", "Times New Roman", false}, {"timesi.ttf", "Times New Roman Italic", true}}};
 
 const std::string kDownloadAddress = "https://www.corvane.example.com/fonts/";
 const std::string kSeeLogAndRepair =

@@ -27,12 +27,9 @@ struct ProgramFile {
 std::vector<ProgramFile> ProgramFiles()
 {
     using namespace SetupFile;
-    return {{UsersManual, InstallPath("/" + UsersManual)},
-            {Description, InstallPath("/" + Description)},
-            {MainProgram, InstallPath("/exe/" + MainProgram)},
-            {SystemFile, InstallPath("/exe/" + SystemFile)},
-            {MatrixFile, InstallPath("/exe/" + MatrixFile)},
-            {Uninstaller, Folders.WinDir + Uninstaller}};
+    return {{UsersManual, InstallPath("/" + UsersManual)},     {Description, InstallPath("/" + Description)},
+            {MainProgram, InstallPath("/exe/" + MainProgram)}, {SystemFile, InstallPath("/exe/" + SystemFile)},
+            {MatrixFile, InstallPath("/exe/" + MatrixFile)},   {Uninstaller, Folders.WinDir + Uninstaller}};
 }
 
 // The install folder and its subfolders, in the order they are made.
@@ -132,9 +129,9 @@ bool CopyKvrFiles()
             FileCopy(Installer.SetupDir + file.Source, file.Target);
         } catch (const std::exception& e) {
             const std::string n = std::to_string(ErrorNumber(e));
-            FailInstallStep(
-                "Error " + n + " copying program file " + Installer.SetupDir + file.Source + ". Installation aborted.",
-                "Error " + n + " Copy KVR Files");
+            FailInstallStep("Error " + n + " copying program file " + Installer.SetupDir + file.Source +
+                                ". Installation aborted.",
+                            "Error " + n + " Copy KVR Files");
         }
     }
     return true;

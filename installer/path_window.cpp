@@ -53,8 +53,8 @@ PathWindow::PathWindow()
                    {&cmdCancel, 3480, 3480, 1455, 375}},
                   1.0);
     const FontSpec font{"MS Sans Serif", 8.25f, true, false};
-    for (Control* c : std::initializer_list<Control*>{&Label1, &lblPath, &Drive1, &Dir1, &Label4, &File1,
-                                                      &cmdContinue, &cmdCancel})
+    for (Control* c :
+         std::initializer_list<Control*>{&Label1, &lblPath, &Drive1, &Dir1, &Label4, &File1, &cmdContinue, &cmdCancel})
         c->SetFont(font);
     for (Label* l : {&Label1, &lblPath, &Label4})
         l->SetTransparent(true);

@@ -25,8 +25,8 @@ bool IsFolder(const std::string& path)
 
 bool SameIgnoringCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerCaseChar(x) == LowerCaseChar(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerCaseChar(x) == LowerCaseChar(y); });
 }
 
 // The name the group folder stores the program's entry under: the exact
@@ -91,8 +91,9 @@ void GetStartMenuLink()
     const std::string n = std::to_string(kStartLinkMissing);
     const std::string text = "Error " + n + " checking Program Start Link " + StartLinkFile + ". Path " +
                              ProgramGroupFolder() + " returned linkname = " + Installer.StartLinkName + ".";
-    MsgBox(text + CrLf2 + "This error may be a temporary timing problem and not affect the setup. Installation will "
-                          "continue.",
+    MsgBox(text + CrLf2 +
+               "This error may be a temporary timing problem and not affect the setup. Installation will "
+               "continue.",
            Mb::OkOnly | Mb::Exclamation, "Error " + n + " GetStartMenuLink");
     AppendLogLine(text);
     AppendLogLine("Error reading start link paths.");

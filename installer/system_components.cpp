@@ -44,21 +44,21 @@ std::vector<std::string> MissingRuntimeLibraries(
 
 void VerifyUpdateSystem()
 {
-    for (const std::string& folder : {Folders.InstallDir, Folders.InstallDir + "/exe", Folders.InstallDir + "/isp",
-                                      Folders.InstallDir + "/dlg"}) {
+    for (const std::string& folder :
+         {Folders.InstallDir, Folders.InstallDir + "/exe", Folders.InstallDir + "/isp", Folders.InstallDir + "/dlg"}) {
         if (EntryExists(folder))
             continue;
         const std::string n = std::to_string(ErrNumber(Err::PathFileAccess));
         FailInstallStep("Error " + n + " verifying Corvex directory " + folder +
-                     ". You cannot use the Update Program Installer on this computer. Go to " + kMakerWebSite +
-                     " and download the installer for New users.",
-                 "Error " + n + " Directory Assignment",
-                 {"Prior installation is corrupted, or incorrect installer is being used.",
-                  "This installation requires use of New Program Installer, not Update."});
+                            ". You cannot use the Update Program Installer on this computer. Go to " + kMakerWebSite +
+                            " and download the installer for New users.",
+                        "Error " + n + " Directory Assignment",
+                        {"Prior installation is corrupted, or incorrect installer is being used.",
+                         "This installation requires use of New Program Installer, not Update."});
     }
     auto fail = [](const std::string& n, const std::string& path) {
         FailInstallStep("Error " + n + " verifying Windows system file " + path + ". Installation is aborted.",
-                 "Error " + n + " Directory Assignment");
+                        "Error " + n + " Directory Assignment");
     };
     const std::vector<std::string> missing = MissingRuntimeLibraries(fail);
     if (!missing.empty())
@@ -69,13 +69,15 @@ void CopyWinSysFiles()
 {
     auto fail = [](const std::string& n, const std::string& path) {
         FailInstallStep("Error " + n + " copying system file " + path + ". Installation aborted.",
-                 "Error " + n + " Copy WinSys Files");
+                        "Error " + n + " Copy WinSys Files");
     };
     for (const std::string& library : MissingRuntimeLibraries(fail)) {
         const std::string n = std::to_string(ErrNumber(Err::FileNotFound));
         const std::string text =
-            "System file " + library + " is not installed: the Corvane Ismerel needs it, and the installer cannot "
-            "supply it (error " + n + ")." + CrLf2 +
+            "System file " + library +
+            " is not installed: the Corvane Ismerel needs it, and the installer cannot "
+            "supply it (error " +
+            n + ")." + CrLf2 +
             "The installation will continue so that repairs can be made later. When complete, the Install Log and "
             "Install Repair Manual will open into Notepad with further instructions. Note: whether you re-install "
             "or not, the missing component must be installed before the Corvane Ismerel can open.";

@@ -17,7 +17,8 @@ std::string ManualPointer()
                 "to un-install the program and covers the other technical matters.");
 }
 
-const char* const kClickLine = "If you would like to open the Corvex Installation Log file into Notepad, then Click Here.";
+const char* const kClickLine =
+    "If you would like to open the Corvex Installation Log file into Notepad, then Click Here.";
 
 }  // namespace
 
@@ -122,7 +123,8 @@ std::string CompletionWithErrors()
     return "Although the installation was finished, the setup encountered one or more unavoidable errors that may "
            "require your manual repair. When you exit, the 'Corvex Install Log' and 'Instructions to Repair "
            "Installation' will open into two Notepads. Save and review those documents." +
-           CrLf2 + "After you finish, try to open the Corvane Ismerel. If it cannot open, the installation must be repaired." +
+           CrLf2 +
+           "After you finish, try to open the Corvane Ismerel. If it cannot open, the installation must be repaired." +
            CrLf2 + ManualPointer();
 }
 

@@ -48,13 +48,13 @@ constexpr long MergeLimit = 62000;
 constexpr std::int16_t KindTopic = 0;
 constexpr std::int16_t KindSection = 2;
 
-void LoadHelpLibrary1(LibraryState& libraries);  // sets HelpLibrary.LastEntry to 174, fills entries 0..68
-void LoadHelpLibrary2(LibraryState& libraries);  // entries 69..145
-void LoadHelpLibrary3(LibraryState& libraries);  // entries 146..174
-void LoadKnowLibrary1(LibraryState& libraries);  // sets KnowLibrary.LastEntry to 174, fills entries 0..57
-void LoadKnowLibrary2(LibraryState& libraries);  // entries 58..115
-void LoadKnowLibrary3(LibraryState& libraries);  // entries 116..173
-void LoadKnowLibrary4(LibraryState& libraries);  // entry 174
+void LoadHelpLibrary1(LibraryState& libraries);   // sets HelpLibrary.LastEntry to 174, fills entries 0..68
+void LoadHelpLibrary2(LibraryState& libraries);   // entries 69..145
+void LoadHelpLibrary3(LibraryState& libraries);   // entries 146..174
+void LoadKnowLibrary1(LibraryState& libraries);   // sets KnowLibrary.LastEntry to 174, fills entries 0..57
+void LoadKnowLibrary2(LibraryState& libraries);   // entries 58..115
+void LoadKnowLibrary3(LibraryState& libraries);   // entries 116..173
+void LoadKnowLibrary4(LibraryState& libraries);   // entry 174
 void LoadAknowLibrary1(LibraryState& libraries);  // sets AknowLibrary.LastEntry to 60, fills entries 0..25
 void LoadAknowLibrary2(LibraryState& libraries);  // entries 26..51
 void LoadAknowLibrary3(LibraryState& libraries);  // entries 52..60

@@ -136,8 +136,8 @@ void ReadWindow::FileClick()
 void ReadWindow::DeleteClick()
 {
     hover.EndHint();
-    if (MsgBox("Are you certain you want to delete this Dialogue?",
-               Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, "Delete Dialogue") != Mb::Yes)
+    if (MsgBox("Are you certain you want to delete this Dialogue?", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2,
+               "Delete Dialogue") != Mb::Yes)
         return;
     try {
         DeleteDialoguePair(s.ShownDialogue.Name);

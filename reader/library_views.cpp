@@ -83,8 +83,8 @@ std::string Instructions(const LibraryLook& look)
     std::string text = InstructionText(look.Heading, {});
     if (look.Opening)
         text += InstructionText("", {look.Opening});
-    return text + InstructionText("", {sections, look.StepParagraph, window, look.MarkParagraph,
-                                       look.SearchParagraph, fontSize});
+    return text + InstructionText(
+                      "", {sections, look.StepParagraph, window, look.MarkParagraph, look.SearchParagraph, fontSize});
 }
 
 }  // namespace

@@ -17,8 +17,7 @@
 namespace kvr {
 namespace {
 
-const char* const kDialogueKeyLine =
-    "F1=Help  SpaceBar=Window  Page/ArrowUp=Later  Page/ArrowDown=Earlier  Esc=Index";
+const char* const kDialogueKeyLine = "F1=Help  SpaceBar=Window  Page/ArrowUp=Later  Page/ArrowDown=Earlier  Esc=Index";
 const char* const kLibraryKeyLine =
     "F1=Help  SpaceBar=Window  Page/ArrowUp=Prior  Page/ArrowDown=Next  Esc=Index/Cancel";
 
@@ -66,8 +65,7 @@ void ReadWindow::Load()
 {
     ScaleReadWindow();
     ScreenSize screen = Screen();
-    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2, form.Width(),
-              form.Height());
+    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 2, form.Width(), form.Height());
     ReaderCoupling.HintTicks = 0;
     hover.HoverPanel = &cmdExitM;
     SetReadColors();

@@ -55,7 +55,7 @@ struct ReadWindowState {
 
     // What the Index box and the Text box show.
     std::string LibraryTitle;
-    std::int16_t ListPos = -1;  // the Index box row shown or chosen, -1 none
+    std::int16_t ListPos = -1;              // the Index box row shown or chosen, -1 none
     LibraryId IndexView = LibraryId::None;  // whose index the Index panel shows again
     Level IndexLevel = Level::Sections;
     std::string ShownText;  // the entry shown: heading, CR LF CR LF, text

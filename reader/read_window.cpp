@@ -35,10 +35,14 @@ ReadWindow::ReadWindow()
 
     const FontSpec upper{"MS Sans Serif", 9.75f};
     const FontSpec lower{"MS Sans Serif", 8.25f};
-    DesignPanels({{&cmdPrint, read_caption::Print, &upper}, {&cmdFile, read_caption::File, &upper},
-                  {&cmdSearch, read_caption::Search, &upper}, {&cmdExitM, read_caption::MarkExit, &upper},
-                  {&cmdWindow, read_caption::Window, &lower}, {&cmdPrior, read_caption::Prior, &lower},
-                  {&cmdSelect, read_caption::Menu, &lower}, {&cmdNext, read_caption::Next, &lower},
+    DesignPanels({{&cmdPrint, read_caption::Print, &upper},
+                  {&cmdFile, read_caption::File, &upper},
+                  {&cmdSearch, read_caption::Search, &upper},
+                  {&cmdExitM, read_caption::MarkExit, &upper},
+                  {&cmdWindow, read_caption::Window, &lower},
+                  {&cmdPrior, read_caption::Prior, &lower},
+                  {&cmdSelect, read_caption::Menu, &lower},
+                  {&cmdNext, read_caption::Next, &lower},
                   {&cmdDelete, read_caption::Delete, &lower}});
     txtNote.SetFont(lower);
 

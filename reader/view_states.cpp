@@ -78,8 +78,8 @@ void ReadWindow::SetViewState(ViewState state)
     SetPanelEnabled(cmdSelect, true);
     for (Panel3D* p : {&cmdPrint, &cmdFile, &cmdExitM})
         SetPanelEnabled(*p, false);
-    std::optional<PanelLook> look =
-        s.CurLibrary == LibraryId::Dialogue ? DialogueLook(state, s) : LibraryLook(state, s);
+    std::optional<PanelLook> look = s.CurLibrary == LibraryId::Dialogue ? DialogueLook(state, s)
+                                                                        : LibraryLook(state, s);
     if (look) {
         cmdSelect.SetCaption(std::string(look->Select));
         SetPanelEnabled(cmdSelect, look->SelectOn);

@@ -173,7 +173,8 @@ int Tally(const std::string& path)
         if (type >= 1 && type <= kTypes)
             counts[type][f[4]]++;
     }
-    std::cout << std::left << std::setw(40) << "type" << "    OK AWKWARD   BAD other  OK %\n";
+    std::cout << std::left << std::setw(40) << "type"
+              << "    OK AWKWARD   BAD other  OK %\n";
     std::map<std::string, int> all;
     for (const auto& entry : counts) {
         const auto type = entry.first;
@@ -186,10 +187,9 @@ int Tally(const std::string& path)
                 other += n;
         }
         auto of = [&grades](const char* g) { return grades.count(g) ? grades.at(g) : 0; };
-        std::cout << std::left << std::setw(40) << (std::to_string(type) + " " + kTypeNames[type])
-                  << std::right << std::setw(6) << of(kGrades[0]) << std::setw(8) << of(kGrades[1]) << std::setw(6)
-                  << of(kGrades[2]) << std::setw(6) << other << std::setw(6) << (100 * of(kGrades[0]) / total)
-                  << "\n";
+        std::cout << std::left << std::setw(40) << (std::to_string(type) + " " + kTypeNames[type]) << std::right
+                  << std::setw(6) << of(kGrades[0]) << std::setw(8) << of(kGrades[1]) << std::setw(6) << of(kGrades[2])
+                  << std::setw(6) << other << std::setw(6) << (100 * of(kGrades[0]) / total) << "\n";
     }
     int total = 0;
     for (const auto& [grade, n] : all)

@@ -89,7 +89,7 @@ void WriteWindow::SaveClick()
         SetHourglass(false);
         SetPanelEnabled(cmdSave, true);
         ReportFailure("Dialogue Not Saved", "The Dialogue could not be saved into the Dialogue Library", e,
-                           "It is kept as it was: you may print or file it, or try 'Save' again.");
+                      "It is kept as it was: you may print or file it, or try 'Save' again.");
         return;
     }
     cmdNew.SetCaption(std::string(caption::New));

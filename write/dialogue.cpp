@@ -18,14 +18,13 @@
 #include "write/write_window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace kvr {
 namespace {
-
 
 // The temporary files, in the order they are written and read. They are
 // replaced as one set: the journal stands while a new set takes the old
@@ -146,14 +145,14 @@ void WriteWindow::NewDialogue()
         NewInspiration();
     } catch (const std::exception& e) {
         ReportFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
-                           "You may begin your Dialogue all the same.");
+                      "You may begin your Dialogue all the same.");
     }
     PlaceBoxes(BoxLayout::NewDialogue);
     txtSaved.SetBackColor(color::DialogueGround);
     txtResponse.SetBackColor(color::Added);
 
-    for (Control* c : std::initializer_list<Control*>{&cmdClear, &cmdRemove, &cmdDisplay, &cmdNew, &cmdPrint,
-                                                      &cmdSave, &lblRem, &lblRemS})
+    for (Control* c : std::initializer_list<Control*>{&cmdClear, &cmdRemove, &cmdDisplay, &cmdNew, &cmdPrint, &cmdSave,
+                                                      &lblRem, &lblRemS})
         c->SetVisible(false);
     SetPanelEnabled(cmdSave, false);
     SetPanelEnabled(cmdClear, false);
@@ -167,7 +166,7 @@ void WriteWindow::NewDialogue()
     txtSaved.SetVisible(true);
 
     form.SetCaption(Settings.GuestMode ? "Corvane Ismerel -- New Dialogue -- Guest Mode"
-                                            : "Corvane Ismerel -- New Dialogue");
+                                       : "Corvane Ismerel -- New Dialogue");
     s.InstructionText = "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. "
                         "Click either text to change it.";
     cmdNew.SetCaption(std::string(caption::Cancel));
@@ -458,8 +457,8 @@ void WriteWindow::GenLibStatus()
         ParseDialogueName(lib.DialogueName[n]);
         latest = DialogueDateText(DialogueLibrary.DialogueDate);
     }
-    const std::string limits =
-        " The Library is set to save " + files + " Dialogues and delete those older than " + days + " days.";
+    const std::string limits = " The Library is set to save " + files + " Dialogues and delete those older than " +
+                               days + " days.";
     std::string sentence;
     if (Settings.GuestMode)
         sentence = "The Library is in the Guest Mode. No Dialogues are saved or retrieved.";

@@ -36,8 +36,7 @@ void WriteWindow::OfferFontSize(Mouse button)
 {
     if (button == Mouse::Left)
         return;
-    MsgBox("There are two font sizes available in the Write window.", Mb::OkOnly | Mb::Information,
-           "Change Font Size");
+    MsgBox("There are two font sizes available in the Write window.", Mb::OkOnly | Mb::Information, "Change Font Size");
     ToggleFontSize();
 }
 
@@ -48,7 +47,7 @@ void WriteWindow::ResponseClick()
             GenInspiration();
         } catch (const std::exception& e) {
             ReportFailure("Inspiration Error", "The Ismerel could not compose a new Inspiration", e,
-                               "The Inspiration shown is kept.");
+                          "The Inspiration shown is kept.");
             return;
         }
         s.InspirationText = "Inspiration\r\n" + Exchange.CurInspiration;

@@ -47,8 +47,7 @@ std::string ReadyInstruction(Method method)
     switch (method) {
     case Method::Supposition:
         return "Ready to enter your supposition question. Continue typing, or press 'Enter' to advance.";
-    case Method::Notation:
-        return "Ready to enter your comment. Continue typing, or press 'Enter' to advance.";
+    case Method::Notation: return "Ready to enter your comment. Continue typing, or press 'Enter' to advance.";
     default:
         return "Ready to enter your question or statement. Continue typing, or press 'Enter' to advance the cycle "
                "of conversation.";
@@ -89,9 +88,7 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey 
     };
     switch (keyCode) {
     case Key::Home:
-    case Key::PageUp:
-        moveCaret(start);
-        break;
+    case Key::PageUp: moveCaret(start); break;
     case Key::Left:
         if (caret <= start || (Has(shift, ShiftKey::Ctrl) && !WordStartsBetween(box.Text(), start, caret)))
             moveCaret(start);
@@ -104,17 +101,10 @@ void WriteWindow::TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey 
         if (caret < start)
             moveCaret(start);
         break;
-    case Key::End:
-        moveCaret(length);
-        break;
-    case Key::Down:
-        moveCaret(caret + (length - caret) / 2);
-        break;
-    case Key::Up:
-        moveCaret(start + (caret - start) / 2);
-        break;
-    default:
-        break;
+    case Key::End: moveCaret(length); break;
+    case Key::Down: moveCaret(caret + (length - caret) / 2); break;
+    case Key::Up: moveCaret(start + (caret - start) / 2); break;
+    default: break;
     }
 }
 
@@ -231,8 +221,7 @@ void WriteWindow::EntryKeyPress(int& c)
             MethodClick(Method::Converse);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     s.InstructionColor = color::Black;
     hover.ShowInstruction();

@@ -56,15 +56,13 @@ std::string Correction(Verdict verdict, Method method)
                          "up complex sentences with a comma. Press 'Enter' to start again."
                        : ">> The meaning of your entry is not clear. Ask a direct question or make a simple "
                          "statement. Break up complex sentences with a comma. Press 'Enter' to start again.";
-    case Verdict::DialogueFull:
-        return DialogueFullCorrection;
+    case Verdict::DialogueFull: return DialogueFullCorrection;
     case Verdict::SuppositionYesNo:
         return ">> Questions asking for a yes-no-type answer are not valid for Supposition. Press 'Enter' to start "
                "again.";
     case Verdict::SuppositionStatement:
         return ">> Statements are not valid for Supposition. Press 'Enter' to start again.";
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -210,7 +208,7 @@ void WriteWindow::ProcessEntry()
         txtResponse.SetText(s.CurrentDirection);
         txtResponse.SetBackColor(color::Working);
         ReportFailure("Response Error", "The Ismerel could not compose a response", e,
-                           "Your entry and your Dialogue are kept. Press 'Enter' to try again, or click 'Finish'.");
+                      "Your entry and your Dialogue are kept. Press 'Enter' to try again, or click 'Finish'.");
     }
 }
 
@@ -365,8 +363,7 @@ void WriteWindow::PrepareEntry(Method method)
         txtResponse.SetBackColor(color::Working);
         SetEntryLimits(EntryKind::Comment);
         break;
-    default:
-        break;
+    default: break;
     }
 
     UpdateCaption();
@@ -384,8 +381,7 @@ void WriteWindow::PrepareEntry(Method method)
     cmdRemove.SetForeColor(color::Black);
     s.InterjectionPending = false;
 
-    if ((method == Method::Converse || method == Method::Supposition) &&
-        s.EntryCount >= s.InterjectionThreshold) {
+    if ((method == Method::Converse || method == Method::Supposition) && s.EntryCount >= s.InterjectionThreshold) {
         RollChance(20);
         if (Exchange.ChanceFlag)
             return;
@@ -398,7 +394,7 @@ void WriteWindow::PrepareEntry(Method method)
             s.InterjectionPending = false;
             txtResponse.SetText(s.CurrentDirection);
             ReportFailure("Response Error", "The Ismerel could not compose its remark", e,
-                               "Your Dialogue is kept. Type your entry.");
+                          "Your Dialogue is kept. Type your entry.");
             return;
         }
         int enter = Typed::Enter;

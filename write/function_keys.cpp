@@ -39,14 +39,13 @@ void WriteWindow::FormKeyDown(Key& keyCode, ShiftKey /*shift*/)
             keyCode = Key::None;
             txtSaved.SetSelStart(end);
             return;
-        default:
-            break;
+        default: break;
         }
     }
     if (keyCode == Key::Escape) {
         const bool cancel = cmdNew.Caption() == caption::Cancel;
-        if (s.CurMethod == Method::Converse || (cancel && (s.CurMethod == Method::Supposition ||
-                                                           s.CurMethod == Method::Notation))) {
+        if (s.CurMethod == Method::Converse ||
+            (cancel && (s.CurMethod == Method::Supposition || s.CurMethod == Method::Notation))) {
             keyCode = Key::None;
             escSwallowed_ = true;
             if (cmdNew.Click)
@@ -106,8 +105,7 @@ void WriteWindow::FormKeyDown(Key& keyCode, ShiftKey /*shift*/)
         if (cmdNew.Enabled() && cmdNew.Click)
             cmdNew.Click();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -20,8 +20,8 @@ const char* const kFinishHint = "Click 'Finish' to close your Dialogue for savin
 
 void WriteWindow::ConnectHoverHelp()
 {
-    for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp, &cmdClear,
-                       &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew})
+    for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow, &cmdHelp, &cmdClear, &cmdRemove,
+                       &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew})
         p->MouseMove = [this, p](Mouse, ShiftKey, float, float) { hover.HoverOn(*p, HoverTextOf(*p)); };
     Tn.Tick = [this] { hover.Tick(); };
     txtNote.MouseMove = [this](Mouse, ShiftKey, float, float) { hover.NoteHover(kFunctionKeyLead, s.FunctionKeyHint); };
@@ -74,12 +74,14 @@ std::optional<std::string> WriteWindow::HoverTextOf(const Panel3D& panel) const
 {
     const std::string next = cmdNew.Caption();
     if (&panel == &cmdConverse)
-        return MethodHoverText(panel, "Create entry-response pairs with the Converse method. Ask questions or make "
-                                      "statements for the Ismerel's response.",
+        return MethodHoverText(panel,
+                               "Create entry-response pairs with the Converse method. Ask questions or make "
+                               "statements for the Ismerel's response.",
                                "Click 'Cancel' to exit Converse and reset to New Dialogue.");
     if (&panel == &cmdSuppose)
-        return MethodHoverText(panel, "Create an entry-response pair with the Suppose method. Ask a question, then "
-                                      "suppose ideas that might answer it.",
+        return MethodHoverText(panel,
+                               "Create an entry-response pair with the Suppose method. Ask a question, then "
+                               "suppose ideas that might answer it.",
                                "Click 'Cancel' to end your Dialogue. Or click another interactive method.");
     if (&panel == &cmdNotate)
         return MethodHoverText(panel,

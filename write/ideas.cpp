@@ -159,7 +159,8 @@ void WriteWindow::PromptNextIdea(std::int16_t n)
 void WriteWindow::StoreIdea(std::int16_t& n)
 {
     const std::string text = txtAnalyze.Text();
-    if (s.IdeaPhase != IdeaListPhase::Typing || s.IdeaEditStart <= 0 || text.size() < static_cast<std::size_t>(s.IdeaEditStart))
+    if (s.IdeaPhase != IdeaListPhase::Typing || s.IdeaEditStart <= 0 ||
+        text.size() < static_cast<std::size_t>(s.IdeaEditStart))
         return;
     std::string idea = TrimBlanks(text.substr(static_cast<std::size_t>(s.IdeaEditStart)));
     if (!idea.empty()) {
@@ -303,7 +304,7 @@ void WriteWindow::AnswerSupposition(bool select)
         } catch (const std::exception& e) {
             ReopenIdeaList();
             ReportFailure("Response Error", "The Ismerel could not compose a response", e,
-                               "Your question and your ideas are kept. Click 'Select' to try again.");
+                          "Your question and your ideas are kept. Click 'Select' to try again.");
             return;
         }
     } else {
@@ -314,8 +315,7 @@ void WriteWindow::AnswerSupposition(bool select)
     }
     if (followsIdea) {
         s.SuppositionResponse = std::string("\tYour idea ") + OpeningMark +
-                                s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " +
-                                answer;
+                                s.Ideas[static_cast<std::size_t>(s.IdeaRank[1])] + "." + ClosingMark + " " + answer;
     } else {
         s.SuppositionResponse = "\t" + ResponseBody(answer);
         SetEntryType(EntryCategory::None);

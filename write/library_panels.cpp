@@ -99,10 +99,10 @@ void WriteWindow::LibraryClick(LibraryId library)
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;
     form.SetWindowState(WindowState::Minimized);
-    OpenRequest& request = library == LibraryId::Information ? ReaderMarks.HelpOpen
-                           : library == LibraryId::Knowledge ? ReaderMarks.KnowOpen
+    OpenRequest& request = library == LibraryId::Information         ? ReaderMarks.HelpOpen
+                           : library == LibraryId::Knowledge         ? ReaderMarks.KnowOpen
                            : library == LibraryId::AdvancedKnowledge ? ReaderMarks.AknowOpen
-                                                                        : ReaderMarks.DialogueOpen;
+                                                                     : ReaderMarks.DialogueOpen;
     if (request == OpenRequest::None)
         request = OpenRequest::Requested;
     ReaderCoupling.ReaderLibrary = library;

@@ -28,7 +28,7 @@ int StartTimerInterval(float t0, float now)
 {
     double elapsed = static_cast<double>(now) - static_cast<double>(t0);
     if (elapsed < 0)
-        elapsed = 2;  // the clock passed midnight during the load
+        elapsed = 2;                       // the clock passed midnight during the load
     long ms = std::lrint(elapsed * 1000);  // halves to even
     return 3000 - ms > 0 ? static_cast<int>(3000 - ms) : 100;
 }
@@ -37,8 +37,7 @@ void WriteWindow::Load(BankPreload* banks, LibraryPreload* libraries)
 {
     ScaleWriteWindow();
     ScreenSize screen = Screen();
-    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 1.9, form.Width(),
-              form.Height());
+    form.Move((screen.Width - form.Width()) / 2, (screen.Height - form.Height()) / 1.9, form.Width(), form.Height());
     txtAnalyze.SetBackColor({255, 255, 224});
     SetWriteColors();
     hover.HoverPanel = &cmdDisplay;
@@ -96,8 +95,8 @@ void WriteWindow::StartTimerTick()
         c->SetVisible(true);
     // Panel1 covers the whole window: it ends at the very back, the lower
     // panels just in front of it.
-    for (Control* c : std::initializer_list<Control*>{&cmdRemove, &cmdClear, &cmdDisplay, &cmdPrint, &cmdSave,
-                                                      &cmdNew, &Panel1}) {
+    for (Control* c :
+         std::initializer_list<Control*>{&cmdRemove, &cmdClear, &cmdDisplay, &cmdPrint, &cmdSave, &cmdNew, &Panel1}) {
         c->SetVisible(true);
         c->SendToBack();
     }
@@ -143,8 +142,8 @@ bool WriteWindow::KeepUnfinishedDialogue()
         return true;
     } catch (const std::exception& e) {
         const Err n = ErrorCode(e);
-        return MsgBox("Your Dialogue could not be kept for your next session (error " +
-                          std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n) + ")." + CrLf2 +
+        return MsgBox("Your Dialogue could not be kept for your next session (error " + std::to_string(ErrNumber(n)) +
+                          ": " + ErrorDescription(n) + ")." + CrLf2 +
                           "Click 'No' to go back to your Dialogue: you may save, print or file it, or free some "
                           "space, and close again. Click 'Yes' to go on without it: the Dialogue will be lost.",
                       Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, "Dialogue Not Kept") == Mb::Yes;

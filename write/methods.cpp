@@ -64,8 +64,7 @@ void WriteWindow::StartMethod(Method method)
     txtMirror.SetFocus();
 
     cmdDisplay.SetCaption(std::string(caption::Display));
-    for (Control* c : std::initializer_list<Control*>{&cmdClear, &cmdRemove, &cmdDisplay, &cmdNew, &cmdPrint,
-                                                      &cmdSave})
+    for (Control* c : std::initializer_list<Control*>{&cmdClear, &cmdRemove, &cmdDisplay, &cmdNew, &cmdPrint, &cmdSave})
         c->SetVisible(true);
     lblRem.SetVisible(false);
     lblRemS.SetVisible(false);
@@ -99,8 +98,7 @@ void WriteWindow::StartMethod(Method method)
                 : "Type your comment. Click 'Rewrite' to erase the text. Press 'Enter' to restore the Conversation.";
         cmdNew.SetCaption(std::string(caption::Cancel));
         break;
-    default:
-        break;
+    default: break;
     }
     s.InstructionColor = color::Black;
     hover.ShowInstruction();

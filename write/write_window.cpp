@@ -1,7 +1,7 @@
 // The Write window's controls and layout, its colours, its two text sizes
 // and the entry limits.
-#include "write/write_colors.h"
 #include "write/write_window.h"
+#include "write/write_colors.h"
 
 #include "core/display/display.h"
 #include "core/program.h"
@@ -9,9 +9,9 @@
 #include "core/settings/settings.h"
 #include "core/ui/design_table.h"
 #include "engine/seeds.h"
+#include "platform/base/errors.h"
 #include "platform/base/run_owned.h"
 #include "platform/qt/end_request.h"
-#include "platform/base/errors.h"
 #include "write/captions.h"
 
 #include <memory>
@@ -41,12 +41,18 @@ WriteWindow::WriteWindow()
 
     const FontSpec upper{"MS Sans Serif", 9.75f};
     const FontSpec lower{"MS Sans Serif", 8.25f};
-    DesignPanels({{&cmdConverse, caption::Converse, &upper}, {&cmdSuppose, caption::Suppose, &upper},
-                  {&cmdNotate, caption::Comment, &upper}, {&cmdRetrieve, caption::Retrieve, &upper},
-                  {&cmdKnow, caption::Know, &upper}, {&cmdHelp, caption::Help, &upper},
-                  {&cmdClear, caption::Rewrite, &lower}, {&cmdRemove, caption::Remove, &lower},
-                  {&cmdSave, caption::Save, &lower}, {&cmdDisplay, caption::Show, &lower},
-                  {&cmdPrint, caption::Print, &lower}, {&cmdNew, caption::Finish, &lower}});
+    DesignPanels({{&cmdConverse, caption::Converse, &upper},
+                  {&cmdSuppose, caption::Suppose, &upper},
+                  {&cmdNotate, caption::Comment, &upper},
+                  {&cmdRetrieve, caption::Retrieve, &upper},
+                  {&cmdKnow, caption::Know, &upper},
+                  {&cmdHelp, caption::Help, &upper},
+                  {&cmdClear, caption::Rewrite, &lower},
+                  {&cmdRemove, caption::Remove, &lower},
+                  {&cmdSave, caption::Save, &lower},
+                  {&cmdDisplay, caption::Show, &lower},
+                  {&cmdPrint, caption::Print, &lower},
+                  {&cmdNew, caption::Finish, &lower}});
     Panel1.SetFont(lower);
     txtNote.SetFont(lower);
     for (Panel3D* status : {&lblRem, &lblRemS}) {
@@ -60,8 +66,10 @@ WriteWindow::WriteWindow()
         Rgb ground;
         const FontSpec* font;
     };
-    for (Box b : {Box{&txtMirror, {192, 192, 192}, &kTextFont}, {&txtResponse, {192, 255, 255}, &kTextFont},
-                  {&txtAnalyze, {224, 224, 224}, &kTextFont}, {&txtSaved, {224, 224, 224}, &kDialogueFont}}) {
+    for (Box b : {Box{&txtMirror, {192, 192, 192}, &kTextFont},
+                  {&txtResponse, {192, 255, 255}, &kTextFont},
+                  {&txtAnalyze, {224, 224, 224}, &kTextFont},
+                  {&txtSaved, {224, 224, 224}, &kDialogueFont}}) {
         b.box->SetMultiLine(true);
         b.box->SetBackColor(b.ground);
         b.box->SetForeColor({0, 0, 0});
@@ -74,10 +82,10 @@ WriteWindow::WriteWindow()
     txtSaved.SetReadOnly(true);
 
     // The start timer shows the panels, the Entry box and the Response box.
-    for (Control* c : std::initializer_list<Control*>{&Panel1, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve,
-                                                      &cmdKnow, &cmdHelp, &txtMirror, &lblRem, &txtResponse,
-                                                      &txtAnalyze, &lblRemS, &cmdClear, &cmdRemove, &cmdSave,
-                                                      &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
+    for (Control* c :
+         std::initializer_list<Control*>{&Panel1, &cmdConverse, &cmdSuppose, &cmdNotate, &cmdRetrieve, &cmdKnow,
+                                         &cmdHelp, &txtMirror, &lblRem, &txtResponse, &txtAnalyze, &lblRemS, &cmdClear,
+                                         &cmdRemove, &cmdSave, &cmdDisplay, &cmdPrint, &cmdNew, &txtNote})
         c->SetVisible(false);
 
     // The window's own pointer over its four text boxes. (Set on the form,
@@ -130,8 +138,7 @@ void WriteWindow::PlaceBoxes(BoxLayout layout)
     const double S = Display.DisplayScale;
     switch (layout) {
     case BoxLayout::NewDialogue:
-        PlaceControls({{&txtMirror, K, 2480, K, K}, {&txtResponse, K, 960, K, 1820}, {&txtSaved, K, 2760, K, 2745}},
-                      S);
+        PlaceControls({{&txtMirror, K, 2480, K, K}, {&txtResponse, K, 960, K, 1820}, {&txtSaved, K, 2760, K, 2745}}, S);
         break;
     case BoxLayout::Typing:
         PlaceControls({{&txtResponse, K, 960, K, 1335}, {&txtMirror, K, 2280, K, K}, {&lblRem, K, 2760, K, K}}, S);
@@ -143,7 +150,6 @@ void WriteWindow::PlaceBoxes(BoxLayout layout)
     case BoxLayout::DialogueBox: PlaceControls({{&txtSaved, K, 3000, K, 2175}}, S); break;
     }
 }
-
 
 void WriteWindow::ScaleWriteWindow()
 {
@@ -241,7 +247,8 @@ void WriteWindow::ConnectHandlers()
         Panel3D* panel;
         Method method;
     };
-    for (MethodPanel m : {MethodPanel{&cmdConverse, Method::Converse}, {&cmdSuppose, Method::Supposition},
+    for (MethodPanel m : {MethodPanel{&cmdConverse, Method::Converse},
+                          {&cmdSuppose, Method::Supposition},
                           {&cmdNotate, Method::Notation}}) {
         m.panel->Click = [this, m] { MethodClick(m.method); };
         m.panel->MouseDown = [this, m](Mouse, ShiftKey, float, float) { MethodMouseDown(m.method); };

@@ -209,7 +209,6 @@ WriteWindow* WriteWindowInstance();
 // Destroys the window without its close handling (tests).
 void DestroyWriteWindow();
 
-
 // Interval of the start timer: about three seconds after the load began
 // (t0 and now are the clock's seconds since midnight).
 int StartTimerInterval(float t0, float now);

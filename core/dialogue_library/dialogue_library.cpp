@@ -41,7 +41,8 @@ std::string TwoDigits(int v)
 bool ValidDate(int year, int month, int day)
 {
     using namespace std::chrono;
-    return year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}}.ok();
+    return year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}}
+        .ok();
 }
 
 // The date a Dialogue name encodes: digits up to the point of which the last
@@ -149,7 +150,8 @@ void ListAndPrune(const std::string& spare)
         Raise(Err::LibraryIncomplete);
 
     // Oldest first; of equal keys the one met first ranks later.
-    std::stable_sort(files.begin(), files.end(), [](const ListedName& a, const ListedName& b) { return a.Key > b.Key; });
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ListedName& a, const ListedName& b) { return a.Key > b.Key; });
     std::reverse(files.begin(), files.end());
 
     // The listing reads each name's date into its own values: DialogueDate
@@ -227,8 +229,7 @@ std::string MakeDialogueName(const LocalDateTime& date)
     Raise(Err::FileAlreadyExists);
 }
 
-std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration,
-                             const std::string& dialogue)
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue)
 {
     std::string name = MakeDialogueName(date);
     // The listing goes by the names in "isp/": the text is written first, so

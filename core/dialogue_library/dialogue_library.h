@@ -61,8 +61,7 @@ void ListDialogueLibrary(const std::string& spare = {});
 // then the Inspiration into "isp/", under MakeDialogueName's name, which it
 // returns. A failure is raised after both halves are removed again, so no
 // half of a pair stays in the library. The listing is not renewed.
-std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration,
-                             const std::string& dialogue);
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue);
 
 // Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
 // raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.

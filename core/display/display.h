@@ -9,8 +9,8 @@ struct DisplayState {
     float DisplayScale = 1.0f;
     float PanelFontSize1 = 8.25f;
     float PanelFontSize2 = 9.75f;
-    std::array<float, 4> TextFontSize{};   // 1..3
-    std::array<bool, 4> TextFontBold{};    // 1..3
+    std::array<float, 4> TextFontSize{};     // 1..3
+    std::array<bool, 4> TextFontBold{};      // 1..3
     std::array<float, 4> SplitListHeight{};  // 1..3, twips before scaling
     std::array<float, 4> FullListHeight{};   // 1..3, twips before scaling
 };

@@ -15,8 +15,8 @@ const char* const kExportFile = "/Dialogue.txt";
 std::string ExportText(const LocalDateTime& date, const std::string& text)
 {
     const std::string crlf = "\r\n";
-    return "Corvane Ismerel" + crlf + WeekdayTimeText(date, true) + ", " + MonthDayYearText(date) + crlf + crlf +
-           crlf + text + crlf + crlf + crlf + "Psychological Self-Reflection with the Corvane Ismerel Tessivar" + crlf +
+    return "Corvane Ismerel" + crlf + WeekdayTimeText(date, true) + ", " + MonthDayYearText(date) + crlf + crlf + crlf +
+           text + crlf + crlf + crlf + "Psychological Self-Reflection with the Corvane Ismerel Tessivar" + crlf +
            "\"The Power of Your Inspiration is in the Worth that You Give It\"" + crlf + PublisherLine + crlf;
 }
 

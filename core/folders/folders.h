@@ -8,14 +8,14 @@ namespace kvr {
 
 // One instance, Folders. Owner: InitFolders.
 struct FolderState {
-    std::string WinDir;           // trailing '/'
-    std::string SysDir;           // trailing '/'
-    std::string WinDrive;         // the mount point holding ProgramFilesDir, trailing '/'
+    std::string WinDir;    // trailing '/'
+    std::string SysDir;    // trailing '/'
+    std::string WinDrive;  // the mount point holding ProgramFilesDir, trailing '/'
     std::string ProgramsDir;
     std::string DesktopDir;
     std::string FontsDir;
     std::string ProgramFilesDir;
-    std::string InstallDir;       // no trailing separator
+    std::string InstallDir;  // no trailing separator
 };
 extern FolderState Folders;
 
@@ -37,7 +37,7 @@ inline const std::string InstallFolder = "Corvane Ismerel";      // in ProgramFi
 inline const std::string VendorFolder = "Corvane Technology";    // in the data home: the "Windows folder"
 inline const std::string ProgramGroup = "Corvane Technology";    // in ProgramsDir
 inline const std::string StartLink = "Corvane Ismerel.desktop";  // in the group folder and on the desktop
-inline const std::string MainProgramLock = "exe/Kvrmain.lock";    // in InstallDir
+inline const std::string MainProgramLock = "exe/Kvrmain.lock";   // in InstallDir
 }  // namespace InstalledName
 
 }  // namespace kvr

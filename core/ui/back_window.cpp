@@ -11,9 +11,8 @@ BackWindowState BackFlags;
 
 namespace {
 
-const char* kHint =
-    "Remove the background by clicking this window. To restore the background, click the Write or Read "
-    "window border.";
+const char* kHint = "Remove the background by clicking this window. To restore the background, click the Write or Read "
+                    "window border.";
 
 struct BackWindow {
     Form form{"frmBack"};

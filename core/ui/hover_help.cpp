@@ -15,8 +15,7 @@ const char* const kBackgroundHint = "Click to restore the background that surrou
 
 }  // namespace
 
-HoverHelp::HoverHelp(Panel3D& note, FormTimer& timer, const std::string& instructionText,
-                     const Rgb& instructionColor)
+HoverHelp::HoverHelp(Panel3D& note, FormTimer& timer, const std::string& instructionText, const Rgb& instructionColor)
     : note_(note), timer_(timer), instructionText_(instructionText), instructionColor_(instructionColor)
 {
     timer_.SetInterval(kTickMs);

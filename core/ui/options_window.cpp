@@ -65,9 +65,9 @@ OptionsWindow::OptionsWindow()
         Label* label;
         Rgb color;
     };
-    for (Text t : {Text{&Label3, {224, 224, 224}}, Text{&lblSetSave, {192, 255, 255}},
-                   Text{&lblSetDays, {192, 255, 192}}, Text{&Label4, {224, 224, 224}},
-                   Text{&Label1, {224, 224, 224}}}) {
+    for (Text t :
+         {Text{&Label3, {224, 224, 224}}, Text{&lblSetSave, {192, 255, 255}}, Text{&lblSetDays, {192, 255, 192}},
+          Text{&Label4, {224, 224, 224}}, Text{&Label1, {224, 224, 224}}}) {
         t.label->SetTransparent(true);
         t.label->SetForeColor(t.color);
         t.label->SetFont(SmallWindowFont());
@@ -179,8 +179,8 @@ void OptionsWindow::Cancel()
 void OptionsWindow::Clean()
 {
     const int count = DialogueLibrary.DialogueCount;
-    if (MsgBox("This will delete all the Dialogues from the Library, a total of " + std::to_string(count) +
-                   " files." + CrLf2 + "Are you certain you wish to delete all the Dialogues?",
+    if (MsgBox("This will delete all the Dialogues from the Library, a total of " + std::to_string(count) + " files." +
+                   CrLf2 + "Are you certain you wish to delete all the Dialogues?",
                Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, "Delete All Dialogues") != Mb::Yes) {
         cmdCancel.SetFocus();
         return;

@@ -228,9 +228,9 @@ std::vector<std::string> WrapPrintText(Printer& printer, const std::string& text
         t.pop_back();
 
     std::vector<std::string> lines;
-    std::size_t lineStart = 0;  // first character of the current line
-    std::size_t lastBreak = 0;  // one past the last break point of the current line (0: none yet)
-    std::size_t lastLength = 0;  // length of the last line that was ended
+    std::size_t lineStart = 0;            // first character of the current line
+    std::size_t lastBreak = 0;            // one past the last break point of the current line (0: none yet)
+    std::size_t lastLength = 0;           // length of the last line that was ended
     auto emitTo = [&](std::size_t end) {  // the line runs from lineStart up to end (exclusive)
         lines.push_back(Cleaned(t.substr(lineStart, end - lineStart)));
         lastLength = end - lineStart;

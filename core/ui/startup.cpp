@@ -16,7 +16,6 @@
 #include "platform/qt/app.h"
 #include "platform/qt/front_requests.h"
 
-
 namespace kvr {
 
 const char* const SupportContact = "support@corvane.example.com";

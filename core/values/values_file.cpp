@@ -11,7 +11,10 @@ namespace kvr {
 namespace {
 constexpr std::size_t kZone = 14;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // The number at the start of text, read the same whatever the user's locale
 // (the decimal sign is always '.'): strtod under the C locale. Returns false

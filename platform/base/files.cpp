@@ -469,7 +469,8 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
 long DaySerial(int year, int month, int day)
 {
     using namespace std::chrono;
-    auto ymd = year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
+    auto ymd = year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+                              std::chrono::day{unsigned(day)}};
     auto base = year_month_day{std::chrono::year{1899}, December, std::chrono::day{30}};
     return static_cast<long>((sys_days{ymd} - sys_days{base}).count());
 }
@@ -477,7 +478,8 @@ long DaySerial(int year, int month, int day)
 int Weekday(int year, int month, int day)
 {
     using namespace std::chrono;
-    auto ymd = year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
+    auto ymd = year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+                              std::chrono::day{unsigned(day)}};
     return static_cast<int>(weekday{sys_days{ymd}}.c_encoding());
 }
 

@@ -73,7 +73,8 @@ std::vector<std::string> NeededLibraries(const std::string& program)
         if (ph.p_type != PT_DYNAMIC)
             continue;
         dynamic = true;
-        for (std::uint64_t at = ph.p_offset; at + sizeof(Elf64_Dyn) <= ph.p_offset + ph.p_filesz; at += sizeof(Elf64_Dyn)) {
+        for (std::uint64_t at = ph.p_offset; at + sizeof(Elf64_Dyn) <= ph.p_offset + ph.p_filesz;
+             at += sizeof(Elf64_Dyn)) {
             auto entry = At<Elf64_Dyn>(bytes, at);
             if (entry.d_tag == DT_NULL)
                 break;

@@ -34,7 +34,6 @@ std::string XdgVariable(const char* name)
     return v && v[0] == '/' ? std::string(v) : std::string();
 }
 
-
 // XDG_DESKTOP_DIR from user-dirs.dirs, "$HOME/..." or absolute; "" when absent.
 std::string UserDirsDesktop()
 {

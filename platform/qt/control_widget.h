@@ -50,10 +50,10 @@ Form* FormOf(QWidget* widget);
 
 struct KeyOutcome {
     Key KeyCode = Key::None;  // None: the key's own effect is cancelled
-    int KeyAscii = 0;  // 0: no character (none typed, or swallowed)
-    bool HadChar = false;  // the key typed a character (before handlers)
-    bool Refused = false;  // a character outside Windows-1252
-    bool Gone = false;     // a handler deleted the control or its window
+    int KeyAscii = 0;         // 0: no character (none typed, or swallowed)
+    bool HadChar = false;     // the key typed a character (before handlers)
+    bool Refused = false;     // a character outside Windows-1252
+    bool Gone = false;        // a handler deleted the control or its window
 };
 
 // Runs KeyDown and KeyPress for a key reaching a control: the form's first
@@ -70,10 +70,7 @@ bool ClickDefaultOrCancel(Form* form, int keyAscii);
 template <class Base>
 class EventWidget : public Base {
 public:
-    EventWidget(Control* control, QWidget* parent) : Base(parent), control_(control)
-    {
-        this->setMouseTracking(true);
-    }
+    EventWidget(Control* control, QWidget* parent) : Base(parent), control_(control) { this->setMouseTracking(true); }
 
 protected:
     bool event(QEvent* e) override

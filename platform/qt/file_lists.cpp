@@ -177,7 +177,7 @@ void DirListBox::SetPath(const std::string& path)
     l->clear();
     // The path from the root down, one level deeper each row.
     std::vector<std::string> chain;
-    for (std::filesystem::path p = folder; ; p = p.parent_path()) {
+    for (std::filesystem::path p = folder;; p = p.parent_path()) {
         chain.insert(chain.begin(), p.string());
         if (!p.has_parent_path() || p.parent_path() == p)
             break;

@@ -8,10 +8,10 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
-#include <QLabel>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,7 +28,8 @@ double TwipsToPixels(double twips)
 
 SizeTwips ScaledOuterSize(double width, double height, double scale)
 {
-    return {(width - FrameWidthTwips) * scale + FrameWidthTwips, (height - FrameHeightTwips) * scale + FrameHeightTwips};
+    return {(width - FrameWidthTwips) * scale + FrameWidthTwips,
+            (height - FrameHeightTwips) * scale + FrameHeightTwips};
 }
 
 namespace {
@@ -170,10 +171,22 @@ void Control::Move(double left, double top)
     Move(left, top, width_, height_);
 }
 
-double Control::Left() const { return left_; }
-double Control::Top() const { return top_; }
-double Control::Width() const { return width_; }
-double Control::Height() const { return height_; }
+double Control::Left() const
+{
+    return left_;
+}
+double Control::Top() const
+{
+    return top_;
+}
+double Control::Width() const
+{
+    return width_;
+}
+double Control::Height() const
+{
+    return height_;
+}
 
 void Control::SetVisible(bool visible)
 {
@@ -415,9 +428,15 @@ void Form::SetClientSize(double width, double height)
         widget_->resize(size);
 }
 
-double Form::ScaleWidth() const { return widget_->width() * TwipsPerPixelF; }
+double Form::ScaleWidth() const
+{
+    return widget_->width() * TwipsPerPixelF;
+}
 
-double Form::ScaleHeight() const { return widget_->height() * TwipsPerPixelF; }
+double Form::ScaleHeight() const
+{
+    return widget_->height() * TwipsPerPixelF;
+}
 
 void Form::Show()
 {

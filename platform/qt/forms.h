@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 
-
 namespace kvr {
 
 struct Rgb {

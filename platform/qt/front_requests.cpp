@@ -144,8 +144,8 @@ int Connect(const QByteArray& path)
         return fd;
     int error = 0;
     socklen_t length = sizeof error;
-    if (errno == EAGAIN && WaitFor(fd, POLLOUT) &&
-        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+    if (errno == EAGAIN && WaitFor(fd, POLLOUT) && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+        error == 0)
         return fd;
     ::close(fd);
     return -1;

@@ -122,7 +122,7 @@ int KeyAscii(const QKeyEvent* e)
     if (text.isEmpty())
         return 0;
     char32_t first = text.at(0).isHighSurrogate() && text.size() > 1 ? QChar::surrogateToUcs4(text[0], text[1])
-                                                                      : text.at(0).unicode();
+                                                                     : text.at(0).unicode();
     if (first < 0x20 || first == 0x7F)
         return 0;  // a control character: no character key
     if (first >= 0x80 && first < 0xA0)

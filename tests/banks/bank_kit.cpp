@@ -105,8 +105,8 @@ bool IsHeaderForm(const std::string& t)
 
 void CheckForm(const BankLayout& L, int i, const std::string& stored, bool header)
 {
-    SCOPED_TRACE("bank " + std::to_string(L.Block) + " entry " + std::to_string(i) + ": \"" +
-                 Cp1252ToUtf8(stored) + "\"");
+    SCOPED_TRACE("bank " + std::to_string(L.Block) + " entry " + std::to_string(i) + ": \"" + Cp1252ToUtf8(stored) +
+                 "\"");
     ASSERT_GE(stored.size(), 2u);
     EXPECT_EQ(stored[0], ' ');
     EXPECT_NE(stored[1], ' ');

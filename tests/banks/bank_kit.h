@@ -16,10 +16,10 @@
 namespace kvr::test {
 
 struct GroupLayout {
-    std::string Header;  // "" for a group without a header entry
-    int HeaderIndex = 0; // index of the header (0 when none)
-    int First = 0;       // first phrase
-    int Last = 0;        // last phrase
+    std::string Header;   // "" for a group without a header entry
+    int HeaderIndex = 0;  // index of the header (0 when none)
+    int First = 0;        // first phrase
+    int Last = 0;         // last phrase
 };
 
 struct BankLayout {
@@ -30,7 +30,7 @@ struct BankLayout {
     // single Windows-1252 bytes, as stored).
     std::string ExtraChars = "-";
     int MaxWords = 14;
-    int MaxChars = 75;  // after the leading blank
+    int MaxChars = 75;      // after the leading blank
     int DistinctTexts = 0;  // 0: not checked
     // Entries whose form differs (punctuation entries, dashes): index -> exact stored text.
     std::vector<std::pair<int, std::string>> Exact;

@@ -341,9 +341,9 @@ TEST(Lcm10, RepeatsWithinEachGroup)
 {
     const auto t = BankTexts(10);
     const std::map<int, int> repeats = {
-        {1, 15},    {181, 4},  {393, 1},  {395, 4},  {412, 2},   {457, 2},   {509, 0},   {818, 1},
-        {825, 1},   {832, 1},  {838, 1},  {844, 1},  {850, 1},   {856, 1},   {858, 1},   {864, 1},
-        {870, 1},   {875, 1},  {880, 1},  {885, 1},  {890, 15},  {947, 111}, {1206, 15}, {1252, 2},
+        {1, 15},    {181, 4},   {393, 1},  {395, 4},  {412, 2},  {457, 2},   {509, 0},   {818, 1},
+        {825, 1},   {832, 1},   {838, 1},  {844, 1},  {850, 1},  {856, 1},   {858, 1},   {864, 1},
+        {870, 1},   {875, 1},   {880, 1},  {885, 1},  {890, 15}, {947, 111}, {1206, 15}, {1252, 2},
         {1265, 21}, {1364, 11}, {1429, 2}, {1550, 6}, {1694, 4}, {1846, 1},  {1944, 1},
     };
     int total = 0;
@@ -393,7 +393,7 @@ TEST(Lcm10, TextsSharedAcrossGroups)
     EXPECT_TRUE(shared(1567, 1693, 1961, 2044).empty());
     EXPECT_TRUE(shared(1863, 1943, 1711, 1845).empty());
 
-    const std::set<std::string> advice = {"Love yourself",  "Trust others",    "Love your life",
+    const std::set<std::string> advice = {"Love yourself",  "Trust others",     "Love your life",
                                           "Trust yourself", "Forgive yourself", "Accept love from others"};
     EXPECT_EQ(shared(2, 180, 182, 392), advice);
     EXPECT_EQ(shared(1430, 1549, 1847, 2044), (std::set<std::string>{"A timely", "An untimely"}));
@@ -464,9 +464,9 @@ TEST(Lcm10, OpenersAndPredicatesFollowTheirRuns)
 TEST(Lcm10, LifeDomainsAreTheFullProduct)
 {
     const auto t = BankTexts(10);
-    const std::vector<std::string> adjectives = {"Mental",   "Physical",     "Spiritual",    "Sexual",
-                                                 "Personal", "Cultural",     "Recreational", "Professional",
-                                                 "Financial", "Social",      "Educational"};
+    const std::vector<std::string> adjectives = {"Mental",    "Physical", "Spiritual",    "Sexual",
+                                                 "Personal",  "Cultural", "Recreational", "Professional",
+                                                 "Financial", "Social",   "Educational"};
     for (int a = 0; a < 11; ++a) {
         EXPECT_EQ(t[510 + 28 * a], adjectives[a] + " intention");
         EXPECT_EQ(t[510 + 28 * a + 19], adjectives[a] + " well-being");
@@ -484,14 +484,14 @@ TEST(Lcm10, SymbolGroupsPairStatementAndQuestion)
     const struct {
         int statement, question;
         const char* word;
-    } pairs[] = {{819, 859, "What"}, {826, 865, "Who"}, {833, 871, "When"},
+    } pairs[] = {{819, 859, "What"},  {826, 865, "Who"}, {833, 871, "When"},
                  {839, 876, "Where"}, {845, 881, "Why"}, {851, 886, "How"}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.word);
         const std::string w = p.word;
         if (w == "What" || w == "Who") {
-            const std::vector<std::string> s = {"helps you", "helps you", "does help you", "helps you to",
-                                                "can help you", "may help you"};
+            const std::vector<std::string> s = {"helps you",    "helps you",    "does help you",
+                                                "helps you to", "can help you", "may help you"};
             for (int k = 0; k < 6; ++k)
                 EXPECT_EQ(t[p.statement + k], w + " " + s[k]);
             for (int k = 0; k < 5; ++k)
@@ -511,9 +511,9 @@ TEST(Lcm10, SymbolGroupsPairStatementAndQuestion)
 TEST(Lcm10, FramesFollowTheirRuns)
 {
     const auto t = BankTexts(10);
-    const std::vector<std::string> twelve = {"Imagine",      "Imagine",     "Imagine",    "Remember",
-                                             "Remember",     "Consider",    "Reflect upon", "Recognize",
-                                             "Think about",  "Focus upon",  "Learn about", "Understand"};
+    const std::vector<std::string> twelve = {"Imagine",     "Imagine",    "Imagine",      "Remember",
+                                             "Remember",    "Consider",   "Reflect upon", "Recognize",
+                                             "Think about", "Focus upon", "Learn about",  "Understand"};
     for (int k = 0; k < 12; ++k) {
         EXPECT_EQ(t[891 + k], twelve[k]);
         EXPECT_EQ(t[903 + k], twelve[k]);
@@ -525,7 +525,7 @@ TEST(Lcm10, FramesFollowTheirRuns)
     }
     // Image frames by verb, in runs of the stated lengths.
     const std::vector<std::pair<std::string, int>> verbs = {
-        {"Visualize", 5}, {"Picture", 5}, {"Fantasize", 5}, {"Create", 5},  {"Form", 5},      {"View", 4},
+        {"Visualize", 5}, {"Picture", 5}, {"Fantasize", 5}, {"Create", 5},  {"Form", 5},    {"View", 4},
         {"See", 4},       {"Picture", 4}, {"Perceive", 4},  {"Observe", 3}, {"Examine", 3}, {"Interpret", 3}};
     int i = 960;
     for (const auto& [verb, n] : verbs)
@@ -542,9 +542,14 @@ TEST(Lcm10, FramesFollowTheirRuns)
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(t[1010 + k], lived[k % 4]);
     // Runs by lead: feeling frames, their repeat, then openness frames.
-    const std::vector<std::pair<std::string, int>> leads = {
-        {"Sense ", 9},         {"Feel ", 11},           {"", 20},                {"Experience ", 9},
-        {"Be sensitive to ", 6}, {"Be receptive to ", 6}, {"Be influenced by ", 8}, {"Be responsive to ", 8}};
+    const std::vector<std::pair<std::string, int>> leads = {{"Sense ", 9},
+                                                            {"Feel ", 11},
+                                                            {"", 20},
+                                                            {"Experience ", 9},
+                                                            {"Be sensitive to ", 6},
+                                                            {"Be receptive to ", 6},
+                                                            {"Be influenced by ", 8},
+                                                            {"Be responsive to ", 8}};
     i = 1018;
     for (const auto& [lead, n] : leads)
         for (int k = 0; k < n; ++k, ++i)
@@ -565,8 +570,8 @@ TEST(Lcm10, FramesFollowTheirRuns)
     // Every allegory frame ends in a word that awaits its object.
     for (int j = 948; j <= 1205; ++j) {
         const std::string last = t[j].substr(t[j].rfind(' ') + 1);
-        EXPECT_TRUE((std::set<std::string>{"by", "from", "of", "in", "with", "through", "within", "behind", "to"})
-                        .count(last))
+        EXPECT_TRUE(
+            (std::set<std::string>{"by", "from", "of", "in", "with", "through", "within", "behind", "to"}).count(last))
             << j << ": " << t[j];
     }
 }
@@ -592,13 +597,13 @@ TEST(Lcm10, ParticiplesAndCircumstancesFollowTheirRuns)
     endsAll(1402, 1410, "circumstance");
     endsAll(1411, 1421, "situation");
     endsAll(1422, 1426, "living-environment");
-    const std::vector<std::string> dreams = {"Recent dreams",     "Recent daydreams",    "Recent fantasies",
-                                             "Recurring dreams",  "Recurring daydreams", "Recurring fantasies"};
+    const std::vector<std::string> dreams = {"Recent dreams",    "Recent daydreams",    "Recent fantasies",
+                                             "Recurring dreams", "Recurring daydreams", "Recurring fantasies"};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(t[1378 + k], dreams[k]);
-    const std::vector<std::string> times = {"Enduring past",     "Recent past",     "Altered past",
+    const std::vector<std::string> times = {"Enduring past",     "Recent past",       "Altered past",
                                             "Immediate present", "Immediate present", "Immediate present",
-                                            "Probable future",   "Near future",     "Changeable future"};
+                                            "Probable future",   "Near future",       "Changeable future"};
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(t[1384 + k], times[k]);
         EXPECT_EQ(t[1393 + k], times[k]);
@@ -642,8 +647,8 @@ TEST(Lcm10, HyphensStandWhereTheyBelong)
     for (int i = 1; i <= Last; ++i)
         EXPECT_EQ(t[i].ends_with("-"), i >= 1266 && i <= 1363) << i << ": " << t[i];
     const std::set<std::string> verbs = {"Not-maintain", "not-take", "be-yourself", "Let-go"};
-    const std::map<int, std::string> atIndex = {{128, "Not-maintain"}, {345, "not-take"}, {368, "be-yourself"},
-                                                {371, "Let-go"}};
+    const std::map<int, std::string> atIndex = {
+        {128, "Not-maintain"}, {345, "not-take"}, {368, "be-yourself"}, {371, "Let-go"}};
     for (int i = 2; i <= 392; ++i) {
         if (i == 181)
             continue;
@@ -660,11 +665,11 @@ TEST(Lcm10, HyphensStandWhereTheyBelong)
             EXPECT_TRUE(word.starts_with("self-")) << i << ": " << t[i];
         }
     }
-    for (const auto& [first, last] : std::vector<std::pair<int, int>>{{393, 394}, {396, 456}, {458, 508},
-                                                                       {818, 1251}, {1252, 1264}})
+    for (const auto& [first, last] :
+         std::vector<std::pair<int, int>>{{393, 394}, {396, 456}, {458, 508}, {818, 1251}, {1252, 1264}})
         for (int i = first; i <= last; ++i) {
             const bool header = std::any_of(Groups.begin(), Groups.end(),
-                                                        [i](const GroupLayout& g) { return g.HeaderIndex == i; });
+                                            [i](const GroupLayout& g) { return g.HeaderIndex == i; });
             if (!header) {
                 EXPECT_EQ(t[i].find('-'), std::string::npos) << i << ": " << t[i];
             }

@@ -14,11 +14,15 @@ namespace kvr::test {
 namespace {
 
 const std::vector<std::pair<int, std::string>> Labels = {
-    {1, "Symbol-of"},          {220, "N-communive"},       {333, "P-communive"},     {445, "N-creative"},
-    {546, "P-creative"},       {647, "Self"},              {833, "Focus-person"},    {879, "Focus-relation"},
-    {915, "N-active-with"},    {948, "P-creating"},        {1071, "Does"},           {1073, "N-creating"},
-    {1175, "Hbeing-i"},        {1218, "P-communing-with"}, {1277, "My-body"},        {1500, "N-communing-with"},
-    {1575, "My-mind"},         {1759, "P-communicating-with"},
+    {1, "Symbol-of"},       {220, "N-communive"},
+    {333, "P-communive"},   {445, "N-creative"},
+    {546, "P-creative"},    {647, "Self"},
+    {833, "Focus-person"},  {879, "Focus-relation"},
+    {915, "N-active-with"}, {948, "P-creating"},
+    {1071, "Does"},         {1073, "N-creating"},
+    {1175, "Hbeing-i"},     {1218, "P-communing-with"},
+    {1277, "My-body"},      {1500, "N-communing-with"},
+    {1575, "My-mind"},      {1759, "P-communicating-with"},
 };
 
 constexpr int Last = 2110;
@@ -170,36 +174,61 @@ TEST(Lcm13, LoadingTwiceGivesTheSameBank)
 
 TEST(Lcm13, SamplesStandInTheirGroups)
 {
-    CheckSamplesInRanges(
-        BankTexts(13),
-        {{"Symbol representing", 2, 219},          {"Belief adopted because of", 2, 219},
-         {"Medium carrying the meaning of", 2, 219}, {"Unneighborly", 221, 332},
-         {"Patronizing", 221, 332},                 {"Neighborly", 334, 444},
-         {"Diplomatic", 334, 444},                  {"Unimaginative", 446, 545},
-         {"Uninspired", 446, 545},                  {"Imaginative", 547, 646},
-         {"Insightful", 547, 646},                  {"Worthiness in life", 648, 671},
-         {"Spiritual healing", 693, 720},           {"Support from nature", 792, 804},
-         {"Self-esteem", 672, 692},                 {"Reflect upon", 834, 844},
-         {"Follow your thoughts about", 854, 878},  {"Mentally conceive", 854, 878},
-         {"Focus upon", 880, 891},                  {"Uncover", 904, 914},
-         {"Contemplate", 904, 914},                 {"Inactive with", 916, 947},
-         {"Close-minded to", 916, 947},             {"Cynical with", 916, 947},
-         {"Over-zealous with", 916, 947},           {"Dedicating myself to", 949, 1021},
-         {"Trusting my talent with", 1022, 1070},   {"Using my talent with", 1022, 1070},
-         {"Needing to hide from", 1074, 1144},      {"Repressing my imagination of", 1074, 1144},
-         {"Misusing my talent with", 1145, 1174},   {"Presumption", 1176, 1217},
-         {"Longing", 1176, 1217},                   {"Conduct", 1176, 1217},
-         {"Approving of", 1219, 1251},              {"Responding to", 1219, 1251},
-         {"Feeling tranquil in", 1252, 1276},       {"Maintaining sufficient sleep", 1278, 1289},
-         {"Drinking enough water", 1320, 1331},     {"Clarifying my sense of taste", 1367, 1396},
-         {"My physical fitness", 1290, 1309},       {"Disproving the value of", 1501, 1546},
-         {"Avoiding the question of", 1501, 1546},  {"Feeling bewildered by", 1547, 1574},
-         {"Feeling saddened by", 1547, 1574},       {"Writing down my thoughts", 1576, 1605},
-         {"Meditating regularly", 1606, 1617},      {"My clarity of thought", 1576, 1662},
-         {"My general state of health", 1434, 1499}, {"My general state of health", 1663, 1758},
-         {"The vividness of my daily life", 1434, 1499}, {"The vividness of my daily life", 1663, 1758},
-         {"Forgiving", 1760, 1836},                 {"Offering my loyalty to", 1837, 2110},
-         {"Behaving with patience toward", 1837, 2110}});
+    CheckSamplesInRanges(BankTexts(13), {{"Symbol representing", 2, 219},
+                                         {"Belief adopted because of", 2, 219},
+                                         {"Medium carrying the meaning of", 2, 219},
+                                         {"Unneighborly", 221, 332},
+                                         {"Patronizing", 221, 332},
+                                         {"Neighborly", 334, 444},
+                                         {"Diplomatic", 334, 444},
+                                         {"Unimaginative", 446, 545},
+                                         {"Uninspired", 446, 545},
+                                         {"Imaginative", 547, 646},
+                                         {"Insightful", 547, 646},
+                                         {"Worthiness in life", 648, 671},
+                                         {"Spiritual healing", 693, 720},
+                                         {"Support from nature", 792, 804},
+                                         {"Self-esteem", 672, 692},
+                                         {"Reflect upon", 834, 844},
+                                         {"Follow your thoughts about", 854, 878},
+                                         {"Mentally conceive", 854, 878},
+                                         {"Focus upon", 880, 891},
+                                         {"Uncover", 904, 914},
+                                         {"Contemplate", 904, 914},
+                                         {"Inactive with", 916, 947},
+                                         {"Close-minded to", 916, 947},
+                                         {"Cynical with", 916, 947},
+                                         {"Over-zealous with", 916, 947},
+                                         {"Dedicating myself to", 949, 1021},
+                                         {"Trusting my talent with", 1022, 1070},
+                                         {"Using my talent with", 1022, 1070},
+                                         {"Needing to hide from", 1074, 1144},
+                                         {"Repressing my imagination of", 1074, 1144},
+                                         {"Misusing my talent with", 1145, 1174},
+                                         {"Presumption", 1176, 1217},
+                                         {"Longing", 1176, 1217},
+                                         {"Conduct", 1176, 1217},
+                                         {"Approving of", 1219, 1251},
+                                         {"Responding to", 1219, 1251},
+                                         {"Feeling tranquil in", 1252, 1276},
+                                         {"Maintaining sufficient sleep", 1278, 1289},
+                                         {"Drinking enough water", 1320, 1331},
+                                         {"Clarifying my sense of taste", 1367, 1396},
+                                         {"My physical fitness", 1290, 1309},
+                                         {"Disproving the value of", 1501, 1546},
+                                         {"Avoiding the question of", 1501, 1546},
+                                         {"Feeling bewildered by", 1547, 1574},
+                                         {"Feeling saddened by", 1547, 1574},
+                                         {"Writing down my thoughts", 1576, 1605},
+                                         {"Meditating regularly", 1606, 1617},
+                                         {"My clarity of thought", 1576, 1662},
+                                         {"My general state of health", 1434, 1499},
+                                         {"My general state of health", 1663, 1758},
+                                         {"The vividness of my daily life", 1434, 1499},
+                                         {"The vividness of my daily life", 1663, 1758},
+                                         {"Forgiving", 1760, 1836},
+                                         {"Offering my loyalty to", 1837, 2110},
+                                         {"Behaving with patience toward", 1837, 2110}});
 }
 
 // Entries whose text already stands earlier in their own group, header
@@ -209,11 +238,15 @@ TEST(Lcm13, RepeatsInsideEachGroup)
 {
     auto t = BankTexts(13);
     const std::map<std::string, int> expected = {
-        {"Symbol-of", 17},     {"N-communive", 2},         {"P-communive", 1},     {"N-creative", 1},
-        {"P-creative", 1},     {"Self", 9},                {"Focus-person", 13},   {"Focus-relation", 15},
-        {"N-active-with", 0},  {"P-creating", 2},          {"Does", 0},            {"N-creating", 5},
-        {"Hbeing-i", 11},      {"P-communing-with", 1},    {"My-body", 3},         {"N-communing-with", 4},
-        {"My-mind", 4},        {"P-communicating-with", 4},
+        {"Symbol-of", 17},    {"N-communive", 2},
+        {"P-communive", 1},   {"N-creative", 1},
+        {"P-creative", 1},    {"Self", 9},
+        {"Focus-person", 13}, {"Focus-relation", 15},
+        {"N-active-with", 0}, {"P-creating", 2},
+        {"Does", 0},          {"N-creating", 5},
+        {"Hbeing-i", 11},     {"P-communing-with", 1},
+        {"My-body", 3},       {"N-communing-with", 4},
+        {"My-mind", 4},       {"P-communicating-with", 4},
     };
     int total = 0;
     for (const auto& g : LabelledGroups(Labels, Last)) {
@@ -329,10 +362,10 @@ TEST(Lcm13, SelfGroupRunsByBearing)
         int first, last;
         std::string tail;
     };
-    for (const Run& r : {Run{648, 671, " in life"}, Run{736, 749, " reality"}, Run{750, 763, " the world"},
-                         Run{764, 777, " the mind"}, Run{778, 791, " the body"}, Run{792, 804, " nature"},
-                         Run{805, 814, " this time-of-life"}, Run{815, 821, " personality"}, Run{822, 828, " nature"},
-                         Run{829, 832, " lifestyle"}})
+    for (const Run& r :
+         {Run{648, 671, " in life"}, Run{736, 749, " reality"}, Run{750, 763, " the world"}, Run{764, 777, " the mind"},
+          Run{778, 791, " the body"}, Run{792, 804, " nature"}, Run{805, 814, " this time-of-life"},
+          Run{815, 821, " personality"}, Run{822, 828, " nature"}, Run{829, 832, " lifestyle"}})
         for (int i = r.first; i <= r.last; ++i)
             EXPECT_TRUE(t[i].ends_with(r.tail)) << i << ": " << t[i];
     const std::vector<std::string> realms = {"Mental", "Physical", "Spiritual", "Sexual"};
@@ -354,9 +387,9 @@ TEST(Lcm13, SelfGroupRunsByBearing)
 TEST(Lcm13, FocusGroupsShareTheirLead)
 {
     auto t = BankTexts(13);
-    const std::vector<std::string> lead = {"Imagine",      "Imagine",   "Imagine",     "Remember",
-                                           "Remember",     "Consider",  "Reflect upon", "Recognize",
-                                           "Think about",  "Learn about", "Understand"};
+    const std::vector<std::string> lead = {"Imagine",     "Imagine",     "Imagine",      "Remember",
+                                           "Remember",    "Consider",    "Reflect upon", "Recognize",
+                                           "Think about", "Learn about", "Understand"};
     EXPECT_EQ(Slice(t, 834, 844), lead);
     std::vector<std::string> shortLead;
     for (const auto& l : lead)

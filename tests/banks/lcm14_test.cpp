@@ -63,9 +63,7 @@ TEST(Lcm14, LayoutFormAndQuotedEntries)
     L.MaxWords = 11;
     L.MaxChars = 62;
     L.DistinctTexts = 1361;
-    L.HyphenAllowed = [](const std::string& t) {
-        return t.find(' ') != std::string::npos || SelfNames.count(t) > 0;
-    };
+    L.HyphenAllowed = [](const std::string& t) { return t.find(' ') != std::string::npos || SelfNames.count(t) > 0; };
     L.CapitalAllowed = [](const std::string& t) { return t == CapitalI; };
     L.Quoted = {
         {2 + 16, "Not-listening to spiritual hypocrisy"},
@@ -182,10 +180,12 @@ TEST(Lcm14, SamplesStandInTheirGroups)
     };
     std::vector<SampleRange> samples;
     const std::vector<std::pair<int, std::vector<const char*>>> table = {
-        {1, {"My depth of relaxation", "Exploring the meaning of life", "Spiritually-nourishing art",
-             "Spiritually-nourishing music", "Not-listening to life-degrading music", "Expressing myself"}},
-        {227, {"Needing the approval of", "Withholding my cooperation with", "Blaming the indifference of",
-               "Mistrusting the love of", "Withholding my help to"}},
+        {1,
+         {"My depth of relaxation", "Exploring the meaning of life", "Spiritually-nourishing art",
+          "Spiritually-nourishing music", "Not-listening to life-degrading music", "Expressing myself"}},
+        {227,
+         {"Needing the approval of", "Withholding my cooperation with", "Blaming the indifference of",
+          "Mistrusting the love of", "Withholding my help to"}},
         {603, {"Appreciation of", "Belief in", "Open-mindedness toward"}},
         {617, {"Trivialization of", "Disbelief in", "Narrow-mindedness toward"}},
         {631, {"Appreciating", "Believing in", "Open-minded about"}},
@@ -196,8 +196,9 @@ TEST(Lcm14, SamplesStandInTheirGroups)
         {853, {"Lethargy with"}},
         {951, {"Grace in"}},
         {1048, {"Sarcasm in", "Lack of magnetism in"}},
-        {1143, {"Encouragement toward", "Wisdom of", "Supportiveness toward", "Dedication to",
-                "Comprehension of", "Self-esteem with"}},
+        {1143,
+         {"Encouragement toward", "Wisdom of", "Supportiveness toward", "Dedication to", "Comprehension of",
+          "Self-esteem with"}},
         {1257, {"Refusal to respond to", "Bias against"}},
         {1368, {"State of growth", "Hindsight", "Eventuality"}},
         {1406, {"Lead to", "Make evident"}},
@@ -268,7 +269,7 @@ TEST(Lcm14, NoPhraseAddressesTheUser)
 TEST(Lcm14, RepeatsInsideAndAcrossGroups)
 {
     auto t = BankTexts(14);
-    const std::map<int, int> inGroup = {{227, 8},  {659, 23},  {733, 3},  {755, 1},  {951, 3},
+    const std::map<int, int> inGroup = {{227, 8},  {659, 23},  {733, 3},   {755, 1},   {951, 3},
                                         {1143, 1}, {1368, 8},  {1406, 30}, {1479, 30}, {1582, 1},
                                         {1598, 1}, {1615, 18}, {1656, 16}, {1696, 1},  {1713, 1}};
     std::map<std::string, std::vector<int>> seen;
@@ -328,8 +329,8 @@ TEST(Lcm14, RunsRepeatTheirSources)
         for (int j = i + 2; j <= 1405; ++j) {
             EXPECT_NE(t[j], t[i]) << i << " and " << j;
         }
-    const std::set<std::string> twins = {"State of being", "Feeling", "Thought", "Awareness",
-                                         "Experience", "Event", "Circumstance", "Situation"};
+    const std::set<std::string> twins = {"State of being", "Feeling", "Thought",      "Awareness",
+                                         "Experience",     "Event",   "Circumstance", "Situation"};
     std::set<std::string> doubled;
     for (int i = 1370; i <= 1405; ++i)
         if (t[i] == t[i - 1])
@@ -357,10 +358,10 @@ TEST(Lcm14, MirrorGroupsAnswerPositionByPosition)
     EXPECT_EQ(t[639], "Confident with");
     EXPECT_EQ(t[653], "Insecure with");
     const std::vector<std::pair<int, std::string>> pairs = {
-        {604, "Appreciation of"}, {618, "Trivialization of"}, {606, "Belief in"}, {620, "Disbelief in"},
-        {616, "Determination with"}, {630, "Ambivalence with"}, {634, "Believing in"}, {648, "Disbelieving in"},
-        {641, "Devoted to"}, {642, "Dedicated to"}, {613, "Devotion to"}, {614, "Dedication with"},
-        {1718, "Maintenance of"}, {1587, "Abandonment of"}, {1603, "Embracing"}, {1701, "Neglecting"},
+        {604, "Appreciation of"},    {618, "Trivialization of"}, {606, "Belief in"},    {620, "Disbelief in"},
+        {616, "Determination with"}, {630, "Ambivalence with"},  {634, "Believing in"}, {648, "Disbelieving in"},
+        {641, "Devoted to"},         {642, "Dedicated to"},      {613, "Devotion to"},  {614, "Dedication with"},
+        {1718, "Maintenance of"},    {1587, "Abandonment of"},   {1603, "Embracing"},   {1701, "Neglecting"},
     };
     for (const auto& [i, text] : pairs) {
         EXPECT_EQ(t[i], text) << i;
@@ -388,13 +389,9 @@ TEST(Lcm14, PrepositionsAndLeadingWords)
     EXPECT_EQ(endings(952, 1047), (std::map<std::string, int>{{"in", 96}}));
     EXPECT_EQ(endings(1049, 1142), (std::map<std::string, int>{{"in", 94}}));
     EXPECT_EQ(endings(1144, 1256), (std::map<std::string, int>{{"with", 75}, {"toward", 24}, {"to", 7}, {"of", 7}}));
-    EXPECT_EQ(endings(1258, 1367), (std::map<std::string, int>{{"with", 73},
-                                                               {"toward", 18},
-                                                               {"of", 9},
-                                                               {"to", 5},
-                                                               {"over", 2},
-                                                               {"against", 2},
-                                                               {"about", 1}}));
+    EXPECT_EQ(endings(1258, 1367),
+              (std::map<std::string, int>{
+                  {"with", 73}, {"toward", 18}, {"of", 9}, {"to", 5}, {"over", 2}, {"against", 2}, {"about", 1}}));
     EXPECT_EQ(lackOf(854, 950), 20);
     EXPECT_EQ(lackOf(1049, 1142), 24);
     EXPECT_EQ(lackOf(1258, 1367), 24);

@@ -106,10 +106,18 @@ BankLayout Lcm1Layout()
         {258, "Accept the answer as no"},
         {279, "Explore the possibilities as if the answer were no"},
         {797, "Currently"},
-        {1142, "Although"}, {1143, "Although"}, {1144, "Even though"},
-        {1145, "Because"},  {1146, "Because"},  {1147, "Only because"},
-        {1149, "Although"}, {1150, "But"},      {1151, "However"},
-        {1152, "Because"},  {1153, "Because"},  {1154, "Only because"},
+        {1142, "Although"},
+        {1143, "Although"},
+        {1144, "Even though"},
+        {1145, "Because"},
+        {1146, "Because"},
+        {1147, "Only because"},
+        {1149, "Although"},
+        {1150, "But"},
+        {1151, "However"},
+        {1152, "Because"},
+        {1153, "Because"},
+        {1154, "Only because"},
         {1156, "It is as"},
         {1231, "Is it as"},
     };
@@ -272,8 +280,8 @@ TEST(Lcm1, ConsiderNoRunsRepeatExactly)
 TEST(Lcm1, ShortTimeFramesStandEighteenTimes)
 {
     const auto t = BankTexts(1);
-    const char* frames[] = {"Currently",      "Currently",      "For now",            "Right now",
-                            "In this moment", "At this moment", "For the time being", "For the present"};
+    const char* frames[] = {"Currently",      "Currently",          "For now",        "Right now", "In this moment",
+                            "At this moment", "For the time being", "For the present"};
     for (int i = 797; i <= 940; ++i)
         EXPECT_EQ(t[i], frames[(i - 797) % 8]) << "entry " << i;
     EXPECT_NE(t[941], "Currently");

@@ -11,11 +11,10 @@
 namespace kvr::test {
 namespace {
 
-const std::vector<std::string> kInnerConflicts = {
-    "the conflicts within", "the inconsistencies within", "the contradictions within",
-    "the incompatibilities between"};
-const std::vector<std::string> kBalances = {
-    "the balance between", "the relationship between", "the emphasis among", "your concentration among"};
+const std::vector<std::string> kInnerConflicts = {"the conflicts within", "the inconsistencies within",
+                                                  "the contradictions within", "the incompatibilities between"};
+const std::vector<std::string> kBalances = {"the balance between", "the relationship between", "the emphasis among",
+                                            "your concentration among"};
 
 BankLayout Lcm2Layout()
 {
@@ -27,9 +26,8 @@ BankLayout Lcm2Layout()
     L.ExtraChars = "-";
     L.DistinctTexts = 809;
     L.Groups = {
-        {"To-a-degree-y", 1, 2, 48},        {"To-a-degree-n", 49, 50, 306},
-        {"Your-beliefs", 307, 308, 492},    {"Are-conflicted", 493, 494, 651},
-        {"But-however", 652, 653, 659},     {"P-to-change-know", 660, 661, 916},
+        {"To-a-degree-y", 1, 2, 48},          {"To-a-degree-n", 49, 50, 306},     {"Your-beliefs", 307, 308, 492},
+        {"Are-conflicted", 493, 494, 651},    {"But-however", 652, 653, 659},     {"P-to-change-know", 660, 661, 916},
         {"N-to-change-know", 917, 918, 1203}, {"The-question", 1204, 1205, 1221},
     };
     L.Quoted = {
@@ -138,8 +136,8 @@ TEST(Lcm2, ConflictFormsStandTwiceAndPredicatesShareTheirComplements)
     }
     EXPECT_EQ(forms.size(), 39u) << "the 39 forms differ from one another";
 
-    const std::vector<std::string> predicates = {"Conflict", "Interfere with each other",
-                                                 "Are opposite to one another", "Are incompatible"};
+    const std::vector<std::string> predicates = {"Conflict", "Interfere with each other", "Are opposite to one another",
+                                                 "Are incompatible"};
     std::vector<std::string> complements;
     for (int c = 0; c < 20; ++c) {
         ASSERT_EQ(t[572 + c].rfind("Conflict in their ", 0), 0u) << t[572 + c];
@@ -193,8 +191,7 @@ TEST(Lcm2, LeadSetsPutOnTheFourKinds)
         {982, 12, &kInnerConflicts, 0, "To keep you from ignoring", "So that you do not dismiss"},
         {1030, 4, &kInnerConflicts, 0, "To prevent your neglect of", "To prevent your denial of"},
         {1110, 8, &kBalances, 0, "Because you do not want to change", "So that you do not upset"},
-        {1142, 8, &kInnerConflicts, 0, "Because you do not want to magnify",
-         "So that you do not avoid working out"},
+        {1142, 8, &kInnerConflicts, 0, "Because you do not want to magnify", "So that you do not avoid working out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("run at " + std::to_string(c.first));

@@ -14,10 +14,22 @@ namespace kvr::test {
 namespace {
 
 const std::vector<std::pair<int, std::string>> Labels = {
-    {1, "Focus-concept"},         {245, "I-am"},          {247, "D-can"},          {266, "An-n-healthy"},
-    {536, "An-relationship-with"}, {565, "Ask-you-can"},  {617, "You-can-w"},      {621, "Can-you-w"},
-    {625, "The-point"},           {720, "Method-y"},      {822, "Symbol-y"},       {883, "Do-know-what-is"},
-    {921, "Your-belief-a"},       {1140, "In-statement-y"}, {1313, "P-feel-quality"}, {1552, "N-feel-quality"},
+    {1, "Focus-concept"},
+    {245, "I-am"},
+    {247, "D-can"},
+    {266, "An-n-healthy"},
+    {536, "An-relationship-with"},
+    {565, "Ask-you-can"},
+    {617, "You-can-w"},
+    {621, "Can-you-w"},
+    {625, "The-point"},
+    {720, "Method-y"},
+    {822, "Symbol-y"},
+    {883, "Do-know-what-is"},
+    {921, "Your-belief-a"},
+    {1140, "In-statement-y"},
+    {1313, "P-feel-quality"},
+    {1552, "N-feel-quality"},
 };
 
 std::string LastWord(const std::string& text)
@@ -135,8 +147,8 @@ TEST(Lcm5, FocusFramesEndInTheWordThatNeedsAnObject)
     // Three verbs open two runs each, with different frames.
     const std::vector<std::pair<int, std::string>> openers = {
         {33, "Experience a fantasy stimulated by"}, {62, "Experience the affect of"},
-        {110, "Recognize the meaning of"},         {233, "Recognize the utility of"},
-        {155, "Think about the meaning of"},       {239, "Think about the utility of"},
+        {110, "Recognize the meaning of"},          {233, "Recognize the utility of"},
+        {155, "Think about the meaning of"},        {239, "Think about the utility of"},
     };
     for (const auto& [i, text] : openers)
         EXPECT_EQ(t[i], text) << i;

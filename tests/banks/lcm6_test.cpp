@@ -13,21 +13,31 @@ namespace kvr::test {
 namespace {
 
 const std::vector<std::pair<int, std::string>> Labels = {
-    {1, "The-meaning-of"},          {203, "P-continue-m"},       {390, "P-change-m"},
-    {455, "Your-statement"},        {640, "Do-you-need-to"},     {689, "An-n-situation"},
-    {979, "Focus-m"},               {1027, "The-fact-that"},     {1034, "Will-you-m"},
-    {1054, "Your-idea"},            {1151, "Answer-which-implies"}, {1308, "Answer-makes-you"},
-    {1453, "Which-answer-implies"}, {1467, "P-quality"},         {1661, "N-quality"},
-    {1845, "Which-makes-you"},      {1858, "Experience"},
+    {1, "The-meaning-of"},
+    {203, "P-continue-m"},
+    {390, "P-change-m"},
+    {455, "Your-statement"},
+    {640, "Do-you-need-to"},
+    {689, "An-n-situation"},
+    {979, "Focus-m"},
+    {1027, "The-fact-that"},
+    {1034, "Will-you-m"},
+    {1054, "Your-idea"},
+    {1151, "Answer-which-implies"},
+    {1308, "Answer-makes-you"},
+    {1453, "Which-answer-implies"},
+    {1467, "P-quality"},
+    {1661, "N-quality"},
+    {1845, "Which-makes-you"},
+    {1858, "Experience"},
 };
 
 // Qualities written as one hyphenated word.
 const std::map<int, std::string> HyphenatedQualities = {
-    {1491, "Self-appreciation"}, {1492, "Self-acceptance"},    {1493, "Self-approval"},
-    {1497, "Self-esteem"},       {1500, "Self-empowerment"},   {1502, "Self-worthiness"},
-    {1625, "Self-awareness"},    {1626, "Self-assurance"},     {1634, "Open-mindedness"},
-    {1685, "Self-denial"},       {1694, "Self-powerlessness"}, {1696, "Self-worthlessness"},
-    {1720, "Self-pity"},         {1807, "Self-deception"},     {1817, "Narrow-mindedness"},
+    {1491, "Self-appreciation"}, {1492, "Self-acceptance"}, {1493, "Self-approval"},      {1497, "Self-esteem"},
+    {1500, "Self-empowerment"},  {1502, "Self-worthiness"}, {1625, "Self-awareness"},     {1626, "Self-assurance"},
+    {1634, "Open-mindedness"},   {1685, "Self-denial"},     {1694, "Self-powerlessness"}, {1696, "Self-worthlessness"},
+    {1720, "Self-pity"},         {1807, "Self-deception"},  {1817, "Narrow-mindedness"},
 };
 
 bool SingleToken(const std::string& text)
@@ -132,8 +142,7 @@ TEST(Lcm6, SingleHyphenatedTokensAreLabelsNegationsOrNamedQualities)
     for (int i = 1; i <= 1954; ++i) {
         if (!SingleToken(t[i]) || t[i].find('-') == std::string::npos || labels.count(i))
             continue;
-        EXPECT_TRUE((i <= 978 && t[i].starts_with("Not-")) || HyphenatedQualities.count(i))
-            << i << ": " << t[i];
+        EXPECT_TRUE((i <= 978 && t[i].starts_with("Not-")) || HyphenatedQualities.count(i)) << i << ": " << t[i];
     }
 }
 

@@ -124,14 +124,16 @@ TEST(Lcm9, StatementGroupMirrorsTheQuestionGroup)
 {
     auto t = BankTexts(9);
     const std::map<std::string, std::string> other = {
-        {"answer", "response"}, {"question", "statement"}, {"answered", "addressed"},
+        {"answer", "response"},
+        {"question", "statement"},
+        {"answered", "addressed"},
         {"not-answered", "not-addressed"},
     };
     for (int k = 1; k <= 184; ++k) {
         std::string q = t[155 + k];
         // "An answer" and the article before "answer" change with the noun.
         for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{{"An answer", "A response"},
-                                                                               {"the answer to", "a response to"}})
+                                                                                {"the answer to", "a response to"}})
             if (auto at = q.find(from); at != std::string::npos)
                 q.replace(at, from.size(), to);
         std::string mirrored;

@@ -51,10 +51,12 @@ protected:
     {
         MoveMouse();
         bool shown = false;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            shown = shown || Hint()->isVisible();
-            return BackFlags.BackHintPhase == 1;
-        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                shown = shown || Hint()->isVisible();
+                return BackFlags.BackHintPhase == 1;
+            },
+            5000));
         shown = shown || Hint()->isVisible();
         EXPECT_TRUE(QTest::qWaitFor([&] { return BackFlags.BackHintPhase == 0; }, 5000));
         EXPECT_FALSE(Hint()->isVisible());

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -93,10 +93,8 @@ TEST(DialogueName, MadeFromTheDateAndReadBack)
         LocalDateTime date;
         const char* name;
     } cases[] = {
-        {At(2004, 1, 5, 15, 5, 42), "54010515.050"},
-        {At(2050, 1, 1, 0, 0), "100010100.000"},
-        {At(2049, 12, 31, 23, 59), "99123123.590"},
-        {At(1960, 2, 29, 9, 30), "10022909.300"},
+        {At(2004, 1, 5, 15, 5, 42), "54010515.050"}, {At(2050, 1, 1, 0, 0), "100010100.000"},
+        {At(2049, 12, 31, 23, 59), "99123123.590"},  {At(1960, 2, 29, 9, 30), "10022909.300"},
         {At(2000, 10, 10, 10, 10), "50101010.100"},
     };
     for (const auto& c : cases) {
@@ -171,9 +169,9 @@ TEST_F(DialogueLibraryTest, SecondSaveInTheSameMinuteKeepsTheFirstPair)
     fs::remove(home_.Install("/isp/54010515.052"));
     ListDialogueLibrary();
     EXPECT_TRUE(boxes_.Boxes().empty());
-    EXPECT_EQ(Published(), (std::vector<std::string>{"54010515.040", "54010515.050", "54010515.053", "54010515.054",
-                                                     "54010515.055", "54010515.056", "54010515.057", "54010515.058",
-                                                     "54010515.059"}));
+    EXPECT_EQ(Published(),
+              (std::vector<std::string>{"54010515.040", "54010515.050", "54010515.053", "54010515.054", "54010515.055",
+                                        "54010515.056", "54010515.057", "54010515.058", "54010515.059"}));
 }
 
 TEST_F(DialogueLibraryTest, ListingRanksByDateAndCaptionsEachRank)
@@ -589,15 +587,15 @@ TEST(DialogueDates, AgesRoundToTheNearestDayHalvesToEven)
         LocalDateTime then, now;
         long days;
     } cases[] = {
-        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 13, 0), 1},        // 0.54
-        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 12, 0), 0},        // 0.5 to the even 0
-        {At(2004, 1, 5, 0, 0), At(2004, 1, 6, 12, 0), 2},        // 1.5 to the even 2
-        {At(2004, 1, 5, 10, 0), At(2004, 1, 27, 22, 0), 22},     // 22.5 to the even 22
-        {At(2004, 1, 5, 10, 0), At(2004, 1, 26, 22, 0), 22},     // 21.5 to the even 22
-        {At(2004, 2, 28, 12, 0), At(2004, 3, 1, 12, 0), 2},      // across a leap day
-        {At(2021, 3, 27, 12, 0), At(2021, 3, 29, 12, 0), 2},     // across a clock change: calendar days
-        {At(2004, 1, 10, 0, 0), At(2004, 1, 5, 0, 0), -5},       // a date ahead of the clock
-        {At(2004, 1, 5, 12, 0), At(2004, 1, 5, 0, 0), 0},        // -0.5 to the even 0
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 13, 0), 1},     // 0.54
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 5, 12, 0), 0},     // 0.5 to the even 0
+        {At(2004, 1, 5, 0, 0), At(2004, 1, 6, 12, 0), 2},     // 1.5 to the even 2
+        {At(2004, 1, 5, 10, 0), At(2004, 1, 27, 22, 0), 22},  // 22.5 to the even 22
+        {At(2004, 1, 5, 10, 0), At(2004, 1, 26, 22, 0), 22},  // 21.5 to the even 22
+        {At(2004, 2, 28, 12, 0), At(2004, 3, 1, 12, 0), 2},   // across a leap day
+        {At(2021, 3, 27, 12, 0), At(2021, 3, 29, 12, 0), 2},  // across a clock change: calendar days
+        {At(2004, 1, 10, 0, 0), At(2004, 1, 5, 0, 0), -5},    // a date ahead of the clock
+        {At(2004, 1, 5, 12, 0), At(2004, 1, 5, 0, 0), 0},     // -0.5 to the even 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(AgeInDays(c.then, c.now), c.days);

@@ -85,13 +85,14 @@ TEST_F(ExportTest, FileFramesTheTextInTenOrMoreCrLfLines)
     InstallOpener("#!/bin/sh\nexit 0\n");
     struct Case {
         LocalDateTime date;
-        std::string text;      // as the program holds it, Windows-1252
+        std::string text;  // as the program holds it, Windows-1252
         std::string dateLine;
         std::string fileText;  // as the file holds it, UTF-8
     } cases[] = {
         {{2004, 1, 5, 15, 5, 0}, "\tA one-line text", "Monday, 3:05 PM, January 5, 2004", "\tA one-line text"},
         {{2004, 1, 6, 0, 7, 0}, "", "Tuesday, 12:07 AM, January 6, 2004", ""},
-        {{2004, 1, 7, 12, 0, 0}, "Inspiration\r\n\r\n\tSee \x93what\x94 is \x96 and isn\x92t.\r\n",
+        {{2004, 1, 7, 12, 0, 0},
+         "Inspiration\r\n\r\n\tSee \x93what\x94 is \x96 and isn\x92t.\r\n",
          "Wednesday, 12:00 PM, January 7, 2004",
          "Inspiration\r\n\r\n\tSee \u201Cwhat\u201D is \u2013 and isn\u2019t.\r\n"},
     };
@@ -139,12 +140,11 @@ TEST_F(ExportTest, FailuresShowTheSaveFileErrorBox)
          "Error 53 encountered attempting to open Notepad.", true},
         {"the opener cannot find the file", "#!/bin/sh\nexit 2\n", false,
          "Error 53 encountered attempting to open Notepad.", true},
-        {"the editor's start fails", "#!/bin/sh\nexit 4\n", false,
-         "Error 5 encountered attempting to open Notepad.", true},
-        {"the opener is killed", "#!/bin/sh\nkill -9 $$\n", false,
-         "Error 5 encountered attempting to open Notepad.", true},
-        {"install folder gone", "#!/bin/sh\nexit 0\n", true, "Error 76 encountered attempting to open Notepad.",
-         false},
+        {"the editor's start fails", "#!/bin/sh\nexit 4\n", false, "Error 5 encountered attempting to open Notepad.",
+         true},
+        {"the opener is killed", "#!/bin/sh\nkill -9 $$\n", false, "Error 5 encountered attempting to open Notepad.",
+         true},
+        {"install folder gone", "#!/bin/sh\nexit 0\n", true, "Error 76 encountered attempting to open Notepad.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

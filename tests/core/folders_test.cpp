@@ -43,8 +43,8 @@ TEST_F(FoldersTest, RelativeXdgValuesAreIgnoredAndCaseIsKept)
 TEST_F(FoldersTest, DesktopFromUserDirs)
 {
     test::WriteFile(h + "/.config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
-                                                    "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
-                                                    "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+                                                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+                                                   "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
     InitFolders();
     EXPECT_EQ(Folders.DesktopDir, h + "/Schreibtisch");
 }

@@ -73,8 +73,7 @@ TEST_F(Printing, WrapBreaksAfterBlanksHyphensAndLineFeeds)
 {
     EXPECT_TRUE(Wrap("").empty());
     EXPECT_TRUE(Wrap("   ").empty());
-    EXPECT_EQ(Wrap("\tOne\r\n\r\n\tTwo  "),
-              (std::vector<std::string>{"          One", "", "          Two"}));
+    EXPECT_EQ(Wrap("\tOne\r\n\r\n\tTwo  "), (std::vector<std::string>{"          One", "", "          Two"}));
     // A long text breaks only after a blank or a hyphen, which stays at the line's end.
     std::string words;
     for (int i = 0; i < 40; ++i)
@@ -107,11 +106,11 @@ TEST_F(Printing, OneShortDialogueFillsOnePage)
     auto pages = Print("\tBe the worth you give.", "\t\x93Why do I wait?\x94\r\n\tBecause you choose to.");
     ASSERT_EQ(pages.size(), 1u);
     const std::string& p = pages[0];
-    for (const char* s : {"Corvane Dialogue", "Monday, 3:05 PM", "January 5, 2004", "Inspiration",
-                          "Be the worth you give.", "Dialogue", "Because you choose to.",
-                          "Psychological Self-Reflection with the Corvane Ismerel Tessivar",
-                          "\u201CThe Power of your Inspiration Is in the Worth that You Give It\u201D",
-                          "Corvane Technology -- www.corvane.example.com", "\u201CWhy do I wait?\u201D"})
+    for (const char* s :
+         {"Corvane Dialogue", "Monday, 3:05 PM", "January 5, 2004", "Inspiration", "Be the worth you give.", "Dialogue",
+          "Because you choose to.", "Psychological Self-Reflection with the Corvane Ismerel Tessivar",
+          "\u201CThe Power of your Inspiration Is in the Worth that You Give It\u201D",
+          "Corvane Technology -- www.corvane.example.com", "\u201CWhy do I wait?\u201D"})
         EXPECT_NE(p.find(s), std::string::npos) << s;
     EXPECT_NE(p.find("_____"), std::string::npos);
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -49,8 +49,8 @@ TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsRese
         EXPECT_TRUE(ReaderCoupling.*c.Hook) << c.Name;
         (ReaderCoupling.*c.Hook)();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"LoadReader", "SetReader", "CloseReader", "RequestReaderUnload", "GenLibStatus",
-                                                "ReturnFromReader"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"LoadReader", "SetReader", "CloseReader", "RequestReaderUnload",
+                                               "GenLibStatus", "ReturnFromReader"}));
 
     // A window loaded again installs its operation anew; the new one runs.
     int second = 0;

@@ -164,9 +164,8 @@ TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
     ReaderMarks.DialogueOpen = OpenRequest::Requested;
     ReaderMarks.KnowMark = 9;
     ReadReaderSettings();
-    EXPECT_EQ(ReadFile(path),
-                                  " 0             0 \r\n 0             0 \r\n 0             0 \r\n"
-                                  " 0             0 \r\n");
+    EXPECT_EQ(ReadFile(path), " 0             0 \r\n 0             0 \r\n 0             0 \r\n"
+                              " 0             0 \r\n");
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::Requested);
     EXPECT_EQ(ReaderMarks.KnowMark, 0);
 
@@ -200,10 +199,9 @@ TEST_F(SettingsFile, SettingsFilesAreReadableByTheUserOnly)
             std::filesystem::remove(path);
             if (before) {
                 WriteFile(path, "");
-                std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::owner_write |
-                                                       std::filesystem::perms::group_read |
-                                                       std::filesystem::perms::others_read);
+                std::filesystem::permissions(
+                    path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                              std::filesystem::perms::group_read | std::filesystem::perms::others_read);
             }
         }
         WriteSettings();

@@ -36,8 +36,8 @@ std::string SettingsBytes(int displaySize, int days, int files, int guest)
         std::string s = n(a);
         return s + std::string(14 - s.size(), ' ') + n(b) + "\r\n";
     };
-    return " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n" +
-           n(displaySize) + "\r\n" + pair(days, files) + n(guest) + "\r\n";
+    return " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n" + n(displaySize) +
+           "\r\n" + pair(days, files) + n(guest) + "\r\n";
 }
 
 class SettingsWindows : public ::testing::Test {
@@ -129,10 +129,10 @@ TEST_F(SettingsWindows, EscInUtilitiesShowsTheAboutBoxThenCloses)
     std::string about = window.AnswerBox("About the Corvane Ismerel Program", Mb::OkOnly | Mb::Information, Mb::Ok,
                                          [&] { window.PressKey(Key::Escape); });
     EXPECT_EQ(about.rfind("Corvane Ismerel 4 for Windows\r\nCorvane Orvessine\r\nVersion 4.1.04.03.02"
-                                          "\r\n\r\nA Program for Psychological Self-Reflection\r\nPowered by the "
-                                          "Corvane Technology Tessivar\r\n A 'Veyrolith' Application\r\nFor All "
-                                          "Windows 95 and Later\r\n\r\n",
-                                          0),
+                          "\r\n\r\nA Program for Psychological Self-Reflection\r\nPowered by the "
+                          "Corvane Technology Tessivar\r\n A 'Veyrolith' Application\r\nFor All "
+                          "Windows 95 and Later\r\n\r\n",
+                          0),
               0u);
     EXPECT_TRUE(Closing());
     EXPECT_FALSE(UtilityForm()->Visible());
@@ -241,10 +241,10 @@ TEST_F(OptionsWindowTest, CleanDeletesEveryDialogueAndStaysOpen)
     int unloads = 0;
     ReaderCoupling.RequestReaderUnload = [&] { ++unloads; };
     OpenOptionsWindow();
-    std::string text = Options().AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
-                                           [&] { Click("cmdClean"); });
+    std::string text = Options().AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2,
+                                           Mb::Yes, [&] { Click("cmdClean"); });
     EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 3 files.\r\n\r\n"
-                                     "Are you certain you wish to delete all the Dialogues?");
+                    "Are you certain you wish to delete all the Dialogues?");
     EXPECT_EQ(unloads, 1);
     EXPECT_TRUE(fs::is_empty(home.Install("/isp")));
     EXPECT_TRUE(fs::is_empty(home.Install("/dlg")));

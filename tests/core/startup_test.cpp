@@ -20,9 +20,9 @@
 #include <QWidget>
 
 #include <ctime>
-#include <vector>
-#include <sys/time.h>
 #include <filesystem>
+#include <sys/time.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 

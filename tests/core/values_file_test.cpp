@@ -15,13 +15,12 @@ TEST(ValuesFile, NumbersStartAtPrintZones)
     w.Number(1).Number(0).Number(0).Number(0).EndLine();
     w.Text("abc").Number(9).EndLine();
     w.Quoted("Times New Roman").EndLine();
-    EXPECT_EQ(w.Bytes(),
-              " 0             0 \r\n"
-              "-1             5 \r\n"
-              " 21            30 \r\n"
-              " 1             0             0             0 \r\n"
-              "abc            9 \r\n"
-              "\"Times New Roman\"\r\n");
+    EXPECT_EQ(w.Bytes(), " 0             0 \r\n"
+                         "-1             5 \r\n"
+                         " 21            30 \r\n"
+                         " 1             0             0             0 \r\n"
+                         "abc            9 \r\n"
+                         "\"Times New Roman\"\r\n");
 }
 
 TEST(ValuesFile, FieldsEndAtCommaBlankOrLineEnd)

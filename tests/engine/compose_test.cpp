@@ -3,8 +3,8 @@
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/engine_data.h"
-#include "tests/support/program_state.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 

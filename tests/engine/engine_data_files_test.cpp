@@ -3,7 +3,6 @@
 // back mechanically.
 #include "banks/banks.h"
 #include "core/folders/folders.h"
-#include "tools/datac/engine_source.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
 #include "engine/seeds.h"
@@ -13,6 +12,7 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
+#include "tools/datac/engine_source.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +83,9 @@ std::string Messages16()
     return out;
 }
 
-const std::string kGroups =
-    "group 1 1 2-4 answer Answer-group\n"
-    "group 1 5 6-7 question Ask-group\n"
-    "group 2 0 1 stop marks\n";
+const std::string kGroups = "group 1 1 2-4 answer Answer-group\n"
+                            "group 1 5 6-7 question Ask-group\n"
+                            "group 2 0 1 stop marks\n";
 
 TEST(EngineDataCompiler, WritesCountsAndTotals)
 {
@@ -126,23 +125,21 @@ TEST_P(EngineDataCompilerRefuses, NamesThePlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, EngineDataCompilerRefuses,
-    ::testing::Values(Refusal{"element A answer 1:Answer-group 1-2", "outside group"},
-                      Refusal{"element A answer 1:Answer-group 4", "empty slot"},
-                      Refusal{"element A question 1:Ask-group 5-6", "outside group"},
-                      Refusal{"element A question 1:Answer-group 2", "of kind answer"},
-                      Refusal{"element A answer 1:Nothing 2", "no group"},
-                      Refusal{"element A question 1:Ask-group 7", "holds the text of a label"}));
+INSTANTIATE_TEST_SUITE_P(Faults, EngineDataCompilerRefuses,
+                         ::testing::Values(Refusal{"element A answer 1:Answer-group 1-2", "outside group"},
+                                           Refusal{"element A answer 1:Answer-group 4", "empty slot"},
+                                           Refusal{"element A question 1:Ask-group 5-6", "outside group"},
+                                           Refusal{"element A question 1:Answer-group 2", "of kind answer"},
+                                           Refusal{"element A answer 1:Nothing 2", "no group"},
+                                           Refusal{"element A question 1:Ask-group 7", "holds the text of a label"}));
 
 TEST(EngineDataCompiler, RepeatsAnAlternativeMarkedWithItsCount)
 {
     test::TempHome home;
-    const std::string head = kGroups +
-                             "element Stop stop 2:marks 1\n"
-                             "element A answer 1:Answer-group 2\n"
-                             "element B answer 1:Answer-group 3\n"
-                             "break Stop\n";
+    const std::string head = kGroups + "element Stop stop 2:marks 1\n"
+                                       "element A answer 1:Answer-group 2\n"
+                                       "element B answer 1:Answer-group 3\n"
+                                       "break Stop\n";
     auto withRow = [&](const std::string& row) {
         std::string out = head + "section S\n  row " + row + "\n";
         for (int m = 1; m <= 16; ++m)
@@ -170,11 +167,10 @@ TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
 {
     test::TempHome home;
     // A group that claims the label as a phrase, and a group past the bank.
-    for (const auto& [groups, expected] :
-         std::vector<std::pair<std::string, std::string>>{{"group 1 0 5 answer stray\n", "is the label"},
-                                                          {"group 3 0 1-2 answer past\n", "lie outside bank 3"}}) {
+    for (const auto& [groups, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"group 1 0 5 answer stray\n", "is the label"}, {"group 3 0 1-2 answer past\n", "lie outside bank 3"}}) {
         const std::string element = groups.find("stray") != std::string::npos ? "element A answer 1:stray 5\n"
-                                                                               : "element A answer 3:past 1\n";
+                                                                              : "element A answer 3:past 1\n";
         try {
             CompileText("group 1 5 6-7 question Ask-group\ngroup 2 0 1 stop marks\n" + groups +
                             "element Stop stop 2:marks 1\n" + element + Messages16(),
@@ -231,10 +227,8 @@ TEST(EngineDataCompiler, TakesHyphenatedWordsOnlyFromAWordsGroupAndJoinsOnlyPref
 TEST(EngineDataFiles, MatchTheirSource)
 {
     Compiled c = Compile(ReadSource(SourceFiles()), LoadedBanks());
-    EXPECT_TRUE(Slurp(kData / "Kvr41.sys") == c.Sys)
-        << "data/Kvr41.sys is out of date: run kvr_datac data/source data";
-    EXPECT_TRUE(Slurp(kData / "Kvr41.mtx") == c.Mtx)
-        << "data/Kvr41.mtx is out of date: run kvr_datac data/source data";
+    EXPECT_TRUE(Slurp(kData / "Kvr41.sys") == c.Sys) << "data/Kvr41.sys is out of date: run kvr_datac data/source data";
+    EXPECT_TRUE(Slurp(kData / "Kvr41.mtx") == c.Mtx) << "data/Kvr41.mtx is out of date: run kvr_datac data/source data";
 }
 
 // ---------------------------------------------------------------------------
@@ -265,11 +259,10 @@ const char* const kRefusedWords[] = {
     // verdicts on the clarity, scope, focus or worth of an entry, which the
     // program cannot know
     "question is not clear", "subject is not clear", "statement is not clear", "self-query is not clear",
-    "is not focused", "is not explicit", "too narrowly defined", "too broadly defined",
-    "cannot be addressed", "cannot be directly addressed", "cannot be directly answered", "is inappropriate",
-    "is unnecessary", "diverts you", "distracts you", "not your highest priority", "not what is most important",
-    "a more important issue", "a more relevant issue", "a more timely issue", "a more affecting issue",
-    "is best not-answered",
+    "is not focused", "is not explicit", "too narrowly defined", "too broadly defined", "cannot be addressed",
+    "cannot be directly addressed", "cannot be directly answered", "is inappropriate", "is unnecessary", "diverts you",
+    "distracts you", "not your highest priority", "not what is most important", "a more important issue",
+    "a more relevant issue", "a more timely issue", "a more affecting issue", "is best not-answered",
     // "the answer" of a supposition with nothing for it to refer to
     "the answer confirms", "the answer reflects", "the answer reveals", "the answer shows", "the answer illuminates",
     // yes/no prompts at odds with their verdict, or that act on it
@@ -281,24 +274,22 @@ const char* const kRefusedWords[] = {
     "identify what is most meaningful", "examine what is most meaningful", "uncover what is most meaningful",
     "recognize what is most meaningful", "refuse to let your subject change",
     // orders to understand, and the odd or presumptuous small phrasings
-    "understand why you hold", "understand how you can", "investigate your longings", "remember a loyal",
-    "be sensible", "imagine thinking deeply", "reason and nature", "never measure your power",
+    "understand why you hold", "understand how you can", "investigate your longings", "remember a loyal", "be sensible",
+    "imagine thinking deeply", "reason and nature", "never measure your power",
     // cold refusals, curt orders, a "your" out of place, and the remarks
     // that say the conversation cannot go on or reprimand the user
     "cannot be given", "cannot be made explicit", "must be withheld", "reveal what you truly want",
-    "reveal what you already know",
-    "your desire implied", "your belief implied", "your personal truth behind", "conversation cannot continue",
-    "before you write again", "that assertion", "your assertion", "supposed answers",
+    "reveal what you already know", "your desire implied", "your belief implied", "your personal truth behind",
+    "conversation cannot continue", "before you write again", "that assertion", "your assertion", "supposed answers",
     // stiff, clinical or empty words on a statement or an idea
     "notions of what is possible", "unexamined assumptions", "is indirectly related to", "is connected with",
     "may not be the answer you expected", "is associated with",
     // outside advice to a how question, a statement handed back to its
     // writer, and a vague or presumptuous turn on the user's inner life
     "walking every day", "speaking clearly", "a pleasing home", "expressed in that comment", "illuminates your",
-    "surface and secret desires", "move you first", "cannot evoke", "must always remember",
-    "social stance", "take the choice away", "would close a door", "bring to light when",
-    "your choice, not your destiny", "neither desire nor money", "sexual energy is",
-    "beneath the surface of your experience"};
+    "surface and secret desires", "move you first", "cannot evoke", "must always remember", "social stance",
+    "take the choice away", "would close a door", "bring to light when", "your choice, not your destiny",
+    "neither desire nor money", "sexual energy is", "beneath the surface of your experience"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
@@ -371,7 +362,6 @@ protected:
         // Each type draws from the generator as the program starts it.
         SetRandomState(StartingRandomState);
     }
-
 
     // The hyphenated and numbered labels of the groups, also in the lower
     // case a continuing phrase has (labels that are plain words, such as
@@ -463,13 +453,15 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
             }
         }
         // No one can be ordered to understand: no sentence opens with the verb.
-        for (std::size_t at = text.find(" Understand "); at != std::string::npos; at = text.find(" Understand ", at + 1)) {
+        for (std::size_t at = text.find(" Understand "); at != std::string::npos;
+             at = text.find(" Understand ", at + 1)) {
             const bool opens = at == 1 || text[at - 1] == '.' || text[at - 1] == '?';
             EXPECT_FALSE(opens) << "a sentence orders the user to understand";
         }
         for (const std::string& label : labels) {
             std::size_t at = text.find(label);
-            bool whole = at != std::string::npos && (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
+            bool whole = at != std::string::npos &&
+                         (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) &&
                          (at + label.size() == text.size() ||
                           !std::isalpha(static_cast<unsigned char>(text[at + label.size()])));
             EXPECT_FALSE(whole) << "label \"" << label << "\"";
@@ -482,7 +474,8 @@ TEST_P(RealEngineData, ComposesWellFormedMessages)
         for (const auto& [text, count] : firstCounts)
             if (count > 1)
                 repeated += "\n  " + std::to_string(count) + " x" + text;
-        EXPECT_GE(firstCounts.size(), kVarietyMinimum) << "of the first " << kVarietySample << "; repeated:" << repeated;
+        EXPECT_GE(firstCounts.size(), kVarietyMinimum)
+            << "of the first " << kVarietySample << "; repeated:" << repeated;
     } else {
         EXPECT_GT(distinct.size(), kMessagesPerType / 4u);
     }

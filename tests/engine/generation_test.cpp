@@ -19,14 +19,14 @@
 #include <set>
 
 // Expects the statement to raise the numbered error.
-#define EXPECT_THROW_NUMBER(statement, number)                        \
-    do {                                                              \
-        try {                                                         \
-            statement;                                                \
-            ADD_FAILURE() << #statement << " raised no error";        \
-        } catch (const ::kvr::KvrError& e) {                          \
-            EXPECT_EQ(e.Code(), number) << #statement;                \
-        }                                                             \
+#define EXPECT_THROW_NUMBER(statement, number)                 \
+    do {                                                       \
+        try {                                                  \
+            statement;                                         \
+            ADD_FAILURE() << #statement << " raised no error"; \
+        } catch (const ::kvr::KvrError& e) {                   \
+            EXPECT_EQ(e.Code(), number) << #statement;         \
+        }                                                      \
     } while (false)
 
 namespace kvr {
@@ -229,14 +229,22 @@ TEST_F(ResponseTest, CategoriesChooseTheMessageType)
     };
     using enum EntryCategory;
     const Case cases[] = {
-        {GenDirectResponse, YesNo, 1},         {GenDirectResponse, Who, 2},
-        {GenDirectResponse, What, 3},          {GenDirectResponse, When, 4},
-        {GenDirectResponse, Where, 5},         {GenDirectResponse, Why, 6},
-        {GenDirectResponse, How, 7},           {GenDirectResponse, Statement, 8},
-        {GenIndirectResponse, YesNo, 11},      {GenIndirectResponse, Who, 12},
-        {GenIndirectResponse, What, 12},       {GenIndirectResponse, When, 12},
-        {GenIndirectResponse, Where, 12},      {GenIndirectResponse, Why, 12},
-        {GenIndirectResponse, How, 12},        {GenIndirectResponse, Statement, 13},
+        {GenDirectResponse, YesNo, 1},
+        {GenDirectResponse, Who, 2},
+        {GenDirectResponse, What, 3},
+        {GenDirectResponse, When, 4},
+        {GenDirectResponse, Where, 5},
+        {GenDirectResponse, Why, 6},
+        {GenDirectResponse, How, 7},
+        {GenDirectResponse, Statement, 8},
+        {GenIndirectResponse, YesNo, 11},
+        {GenIndirectResponse, Who, 12},
+        {GenIndirectResponse, What, 12},
+        {GenIndirectResponse, When, 12},
+        {GenIndirectResponse, Where, 12},
+        {GenIndirectResponse, Why, 12},
+        {GenIndirectResponse, How, 12},
+        {GenIndirectResponse, Statement, 13},
         {GenIndirectResponse, Supposition, 14},
     };
     for (const Case& c : cases) {
@@ -254,8 +262,8 @@ TEST_F(ResponseTest, CategoryWithoutTypeComposesTheLastMessageAgain)
     using enum EntryCategory;
     // Categories without a type, and codes that are no category.
     const Case cases[] = {
-        {GenDirectResponse, Supposition},       {GenDirectResponse, None},
-        {GenDirectResponse, EntryCategory{3}},  {GenDirectResponse, EntryCategory{11}},
+        {GenDirectResponse, Supposition},        {GenDirectResponse, None},
+        {GenDirectResponse, EntryCategory{3}},   {GenDirectResponse, EntryCategory{11}},
         {GenDirectResponse, EntryCategory{-10}}, {GenIndirectResponse, None},
         {GenIndirectResponse, EntryCategory{3}}, {GenIndirectResponse, EntryCategory{8}},
         {GenIndirectResponse, NoLeader},

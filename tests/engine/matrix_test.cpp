@@ -4,8 +4,8 @@
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/engine_data.h"
-#include "tests/support/program_state.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +50,15 @@ TEST_F(MatrixTest, CombinationsAreNumberedRowByRowColumnSixFastest)
         std::string Text;
     };
     const Case cases[] = {
-        {1, "11, 20, 30, 40, 50, 61"}, {2, "11, 20, 30, 40, 50, 62"}, {3, "11, 20, 30, 40, 50, 63"},
-        {4, "12, 20, 30, 40, 50, 61"}, {6, "12, 20, 30, 40, 50, 63"}, {7, "99"},
-        {0, ""},                       {8, ""},                       {-3, ""},
+        {1, "11, 20, 30, 40, 50, 61"},
+        {2, "11, 20, 30, 40, 50, 62"},
+        {3, "11, 20, 30, 40, 50, 63"},
+        {4, "12, 20, 30, 40, 50, 61"},
+        {6, "12, 20, 30, 40, 50, 63"},
+        {7, "99"},
+        {0, ""},
+        {8, ""},
+        {-3, ""},
     };
     for (const Case& c : cases) {
         Engine.SeqText = "stale";
@@ -152,13 +158,8 @@ TEST_F(MatrixFileTest, LoadSeqParsesThroughTheScratchFile)
         std::vector<std::int16_t> List;  // slots 1 up
     };
     const Case cases[] = {
-        {"3, 12, 7", {3, 12, 7}},
-        {" 1, 2 3", {1, 2, 3}},
-        {" 1, 2 ", {1, 2}},
-        {"", {0}},
-        {"   ", {0}},
-        {"3, ", {3, 0}},
-        {"3,,", {3, 0, 0}},
+        {"3, 12, 7", {3, 12, 7}}, {" 1, 2 3", {1, 2, 3}}, {" 1, 2 ", {1, 2}}, {"", {0}}, {"   ", {0}},
+        {"3, ", {3, 0}},          {"3,,", {3, 0, 0}},
     };
     for (const Case& c : cases) {
         Engine.SeqText = c.Text;

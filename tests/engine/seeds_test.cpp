@@ -137,13 +137,10 @@ TEST_F(SeedsTest, TypedKeys)
         int RecordedCode;
     };
     const Case cases[] = {
-        {'a', false, false, false, 0},  // no method, or the full view: swallowed
-        {9, false, false, false, 0},
-        {13, true, true, false, 0},  // Enter and Backspace pass unrecorded
-        {8, true, true, false, 0},
-        {9, true, false, true, 0},  // a Tab is swallowed and recorded as 0
-        {'a', true, true, true, 'a'},
-        {0xE9, true, true, true, 0xE9},
+        {'a', false, false, false, 0},                              // no method, or the full view: swallowed
+        {9, false, false, false, 0},   {13, true, true, false, 0},  // Enter and Backspace pass unrecorded
+        {8, true, true, false, 0},     {9, true, false, true, 0},   // a Tab is swallowed and recorded as 0
+        {'a', true, true, true, 'a'},  {0xE9, true, true, true, 0xE9},
     };
     for (const Case& c : cases) {
         const auto codes = Exchange.KeyCodes;
@@ -202,8 +199,8 @@ TEST_F(SeedsTest, RollChanceWithAFixedOutcome)
         bool Flag;
     };
     const Case cases[] = {
-        {true, 100, true},         {true, 0, true},          {false, 0, false},
-        {false, 100, false},       {std::nullopt, 100, false}, {std::nullopt, 0, true},
+        {true, 100, true},          {true, 0, true},         {false, 0, false}, {false, 100, false},
+        {std::nullopt, 100, false}, {std::nullopt, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Outcome ? (*c.Outcome ? "fixed 1" : "fixed 0") : "drawn");

@@ -3,10 +3,10 @@
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "platform/base/msgbox.h"
-#include "tests/support/engine_data.h"
-#include "tests/support/program_state.h"
 #include "tests/support/end_recorder.h"
+#include "tests/support/engine_data.h"
 #include "tests/support/msgbox_recorder.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +154,9 @@ TEST_F(LoadSystemTest, TakesTheBanksBuiltBesideTheStart)
     // A start that ends before LoadSystem waits for the worker on its way
     // out. The worker built banks of its own: Banks is left as it was.
     Banks = {};
-    { BankPreload preload; }
+    {
+        BankPreload preload;
+    }
     EXPECT_EQ(Banks.LcmCount, 0);
     EXPECT_TRUE(Banks.Lcm14.empty());
 }
@@ -203,10 +205,8 @@ TEST_F(LoadSystemTest, FinalWordAndEarlyEnd)
         std::string Text;       // the box text; empty: no box
     };
     const Case cases[] = {
-        {"lower case", "parity", false, kParityText},
-        {"a number", "7", false, kParityText},
-        {"other text", "Parities", false, kParityText},
-        {"text after it", "Parity\r\nleft over, 1, 2, 3", false, ""},
+        {"lower case", "parity", false, kParityText},   {"a number", "7", false, kParityText},
+        {"other text", "Parities", false, kParityText}, {"text after it", "Parity\r\nleft over, 1, 2, 3", false, ""},
         {"ends early", "Parity", true, kMemoryText},
     };
     for (const Case& c : cases) {

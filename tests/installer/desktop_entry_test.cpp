@@ -17,17 +17,16 @@ TEST(DesktopEntry, TheExecValueQuotesAndEscapesEveryArgument)
         std::vector<std::string> argv;
         std::string exec;
     };
-    for (const Case& c : std::vector<Case>{
-             {{"/opt/plain/Kvrmain"}, "/opt/plain/Kvrmain"},
-             {{"xdg-open", "/home/a b/Corvex.txt"}, "xdg-open \"/home/a b/Corvex.txt\""},
-             {{"/home/o'neil/x"}, "\"/home/o'neil/x\""},
-             {{"/h/\"q\"/x"}, "\"/h/\\\\\"q\\\\\"/x\""},
-             {{"/h/$HOME/`id`"}, "\"/h/\\\\$HOME/\\\\`id\\\\`\""},
-             {{"/h/back\\slash"}, "\"/h/back\\\\\\\\slash\""},
-             {{"/h/100%"}, "/h/100%%"},
-             {{"/h/a b%u"}, "\"/h/a b%%u\""},
-             {{"/h/line\nbreak"}, "\"/h/line\\nbreak\""},
-             {{""}, "\"\""}}) {
+    for (const Case& c : std::vector<Case>{{{"/opt/plain/Kvrmain"}, "/opt/plain/Kvrmain"},
+                                           {{"xdg-open", "/home/a b/Corvex.txt"}, "xdg-open \"/home/a b/Corvex.txt\""},
+                                           {{"/home/o'neil/x"}, "\"/home/o'neil/x\""},
+                                           {{"/h/\"q\"/x"}, "\"/h/\\\\\"q\\\\\"/x\""},
+                                           {{"/h/$HOME/`id`"}, "\"/h/\\\\$HOME/\\\\`id\\\\`\""},
+                                           {{"/h/back\\slash"}, "\"/h/back\\\\\\\\slash\""},
+                                           {{"/h/100%"}, "/h/100%%"},
+                                           {{"/h/a b%u"}, "\"/h/a b%%u\""},
+                                           {{"/h/line\nbreak"}, "\"/h/line\\nbreak\""},
+                                           {{""}, "\"\""}}) {
         EXPECT_EQ(DesktopExecValue(c.argv), c.exec) << c.argv.back();
     }
 }

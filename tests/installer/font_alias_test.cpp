@@ -20,10 +20,10 @@ TEST(FontAlias, NamesReadBackAsWrittenOrAreRefused)
     } cases[] = {
         {"Liberation Serif Italic", true},
         {"Tinos Italic", true},
-        {" Serif, Italic ", true},          // blanks and a comma stay inside the quotes
-        {"Serif \x93Italic\x94", true},     // typographic quotes are letters here
-        {"Times \"New\" Roman", false},     // a quotation mark would end the name
-        {"Times\r\nItalic", false},         // a line end would end it
+        {" Serif, Italic ", true},       // blanks and a comma stay inside the quotes
+        {"Serif \x93Italic\x94", true},  // typographic quotes are letters here
+        {"Times \"New\" Roman", false},  // a quotation mark would end the name
+        {"Times\r\nItalic", false},      // a line end would end it
         {"Times\nItalic", false},
         {std::string("Times\tItalic"), false},
         {std::string("Times\x01Italic"), false},

@@ -267,17 +267,17 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
     AcceptAgreements();
     const std::string warning = "DESIGN ERROR 53 checking existence of non-copied KVR install file " +
                                 Setup("KvRepair.txt") + ". Installation will continue but file must be checked.";
-    EXPECT_EQ(Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                 [&] { ClickInstall(); }),
-              warning);
+    EXPECT_EQ(
+        Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
+        warning);
     EXPECT_FALSE(fs::exists(Install("/exe/Kvrmain")));
     std::vector<std::string> log = LogLines("CorvexInstallNew.log");
     EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Installed the Corvex program and content files."), 0);
-    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()),
-              (std::vector<std::string>{
-                  "Installation has finished but is incomplete with errors and needs repair.",
-                  "Read 'Instructions to Repair Installation' that opens with the Install Log."}));
+    EXPECT_EQ(
+        std::vector<std::string>(log.end() - 2, log.end()),
+        (std::vector<std::string>{"Installation has finished but is incomplete with errors and needs repair.",
+                                  "Read 'Instructions to Repair Installation' that opens with the Install Log."}));
     EXPECT_NE(std::find(log.begin(), log.end(), warning), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(),
                         "The Corvex program and content files were not installed: Corvex.txt, file_id.diz, Kvrmain, "
@@ -296,9 +296,9 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
     EXPECT_EQ(w.Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
     EXPECT_EQ(w.Text("lblProgress"), "Installation errors encountered.");
     // Exit opens the log, then the repair instructions, which are missing.
-    EXPECT_EQ(w.AnswerBox("Cannot Show User's Manual", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                          [&] { w.Click("cmdInstall"); }),
-              "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
+    EXPECT_EQ(
+        w.AnswerBox("Cannot Show User's Manual", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { w.Click("cmdInstall"); }),
+        "Error 53 opening " + WinDir() + "Temp/KvRepair.txt into Notepad.");
     EXPECT_EQ(Opened(), std::vector<std::string>{WinDir() + "CorvexInstallNew.log"});
     EXPECT_EQ(ends.Count(), 1);
 }
@@ -312,9 +312,9 @@ TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
     fs::remove(Setup("Kvr41.mtx"));
     RunMain();
     AcceptAgreements();
-    EXPECT_EQ(Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                 [&] { ClickInstall(); }),
-              "Error 53 copying program file " + Setup("Kvr41.mtx") + ". Installation aborted.");
+    EXPECT_EQ(
+        Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
+        "Error 53 copying program file " + Setup("Kvr41.mtx") + ". Installation aborted.");
     ASSERT_TRUE(fs::exists(Install("/exe/Kvrmain")));
     EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
     UnloadInstallWindow();
@@ -377,9 +377,9 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
 {
     const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
                                               Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
-    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),    Install("/exe/.Kvrmain.a1B2c3d"),
-                                             Install("/exe/.Kvrmain.a1-2c3"),   Install("/exe/Kvrmain.a1B2c3"),
-                                             Install("/.Kvrmain.a1B2c3"),       Install("/exe/.Corvex.ini.a1B2c3"),
+    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),       Install("/exe/.Kvrmain.a1B2c3d"),
+                                             Install("/exe/.Kvrmain.a1-2c3"),      Install("/exe/Kvrmain.a1B2c3"),
+                                             Install("/.Kvrmain.a1B2c3"),          Install("/exe/.Corvex.ini.a1B2c3"),
                                              Install("/dlg/.D20240101.dlg.a1B2c3")};
     for (const std::string& f : partial)
         WriteFile(f, "part of a copy");
@@ -422,11 +422,11 @@ TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
     WriteFile(Install("/exe"), "not a folder");
     RunMain();
     AcceptAgreements();
-    const std::string text =
-        "Error 76 creating the font alias file " + Install("/exe/Kvrfonts.ini") + ". Installation aborted.";
-    EXPECT_EQ(Wizard().AnswerBox("Error 76 Font Alias File", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                 [&] { ClickInstall(); }),
-              text);
+    const std::string text = "Error 76 creating the font alias file " + Install("/exe/Kvrfonts.ini") +
+                             ". Installation aborted.";
+    EXPECT_EQ(
+        Wizard().AnswerBox("Error 76 Font Alias File", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
+        text);
     std::vector<std::string> log = LogLines("CorvexInstallNew.log");
     EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
               (std::vector<std::string>{"Created the Corvex folders.", text, "Installation has failed."}));
@@ -443,8 +443,7 @@ TEST_F(InstallRun, DeclinedOrClosedBeforeTheRunTheInstallerEndsHavingInstalledNo
     for (const Case& c : {Case{"Do Not Install on the welcome page", 0, [](auto& w) { w.Click("cmdNoInstall"); }},
                           Case{"I Do Not Agree", 1, [](auto& w) { w.Click("cmdNoInstall"); }},
                           Case{"Enter on the focused button", 0, [](auto& w) { w.PressKey(Key::Return); }},
-                          Case{"the close box on a message page", 2,
-                               [](auto& w) { w.Find("frmInstall").close(); }}}) {
+                          Case{"the close box on a message page", 2, [](auto& w) { w.Find("frmInstall").close(); }}}) {
         SCOPED_TRACE(c.what);
         const int before = ends.Count();
         RunMain();

@@ -72,9 +72,9 @@ TEST_F(MachineChecks, MissingFontsAreExplainedLoggedAndShownWithTheRepairInstruc
         std::vector<std::string> styles;
         std::string listed;
     };
-    for (const Case& c : {Case{{}, missing("times.ttf", "Times New Roman") +
-                                       missing("timesi.ttf", "Times New Roman Italic")},
-                          Case{{"Regular"}, missing("timesi.ttf", "Times New Roman Italic")}}) {
+    for (const Case& c :
+         {Case{{}, missing("times.ttf", "Times New Roman") + missing("timesi.ttf", "Times New Roman Italic")},
+          Case{{"Regular"}, missing("timesi.ttf", "Times New Roman Italic")}}) {
         SCOPED_TRACE(c.styles.size());
         UseFonts(c.styles);
         fs::remove_all(WinDir());

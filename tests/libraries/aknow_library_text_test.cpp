@@ -86,8 +86,7 @@ struct Shape {
     int sentences;
 };
 constexpr Shape kShapes[] = {
-    {1, 4, 1}, {4, 4, 1}, {4, 8, 1}, {5, 2, 1}, {5, 4, 2}, {5, 6, 1},
-    {6, 3, 2}, {7, 6, 1}, {8, 3, 1}, {9, 1, 1},
+    {1, 4, 1}, {4, 4, 1}, {4, 8, 1}, {5, 2, 1}, {5, 4, 2}, {5, 6, 1}, {6, 3, 2}, {7, 6, 1}, {8, 3, 1}, {9, 1, 1},
 };
 
 // Words and phrases that a text must hold as its contents give them, in the
@@ -117,8 +116,7 @@ constexpr Fragment kFragments[] = {
 
 // The topics whose last paragraph begins "Thus", as their contents say; one
 // more of the Veyrolith's topics closes so, to 22 in all.
-constexpr int kClosingThus[] = {15, 16, 20, 21, 22, 23, 24, 25, 28, 29, 31,
-                                34, 35, 39, 42, 43, 45, 50, 52, 56, 59};
+constexpr int kClosingThus[] = {15, 16, 20, 21, 22, 23, 24, 25, 28, 29, 31, 34, 35, 39, 42, 43, 45, 50, 52, 56, 59};
 constexpr int kThusClosers = 22;
 // Topics with two "Thus" paragraphs, and one with such a paragraph within.
 constexpr int kTwoThus[] = {15, 43};
@@ -214,8 +212,8 @@ protected:
             if (!HasText(j))
                 empty.push_back(j);
         if (!empty.empty())
-            ADD_FAILURE() << count << " counts every topic of the Veyrolith; without a text: "
-                          << test::EntryList(empty);
+            ADD_FAILURE() << count
+                          << " counts every topic of the Veyrolith; without a text: " << test::EntryList(empty);
         return empty.empty();
     }
 

@@ -101,14 +101,18 @@ constexpr int kLongestEntry = 113;
 
 // Keys as the texts name them.
 constexpr std::string_view kKeyNames[] = {
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Enter", "Esc",
-    "Tab", "Up", "Down", "Page Up", "Page Down", "Home", "End", "Backspace", "Ctrl", "Alt", "SpaceBar",
+    "F1",  "F2",  "F3", "F4",   "F5",      "F6",        "F7",   "F8",  "F9",        "F10",  "F11", "F12",      "Enter",
+    "Esc", "Tab", "Up", "Down", "Page Up", "Page Down", "Home", "End", "Backspace", "Ctrl", "Alt", "SpaceBar",
 };
 
 // Quoted names that are neither a panel of the two windows nor a key: the
 // buttons of the settings windows and of the installer.
 constexpr std::string_view kOtherQuotedNames[] = {
-    "OK", "Library Options Window", "Display Size Window", "About Corvane Ismerel", "Clean Dialogue Library",
+    "OK",
+    "Library Options Window",
+    "Display Size Window",
+    "About Corvane Ismerel",
+    "Clean Dialogue Library",
     "I Do Not Agree",
 };
 
@@ -198,18 +202,18 @@ std::set<std::string> KnownQuotedNames()
 {
     namespace c = caption;
     const std::string_view writeCaptions[] = {
-        c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know, c::Help, c::Rewrite,
-        c::Edit, c::Remove, c::Keep, c::Continue, c::Save, c::Show, c::Display,
-        c::Write, c::File, c::Print, c::Finish, c::Cancel, c::New, c::Select,
+        c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know,   c::Help, c::Rewrite,
+        c::Edit,     c::Remove,  c::Keep,    c::Continue, c::Save,   c::Show, c::Display,
+        c::Write,    c::File,    c::Print,   c::Finish,   c::Cancel, c::New,  c::Select,
     };
     std::set<std::string> known;
     for (std::string_view name : writeCaptions)
         known.insert(NameOfCaption(name));
     namespace r = read_caption;
     const std::string_view readCaptions[] = {
-        r::Print, r::Merge, r::File, r::Search, r::EnterText, r::Go, r::NextInstance, r::NewSearch,
-        r::MarkExit, r::Window, r::Prior, r::Later, r::Index, r::Index1, r::Index2, r::Cancel,
-        r::Next, r::Earlier, r::Latest, r::First, r::Delete,
+        r::Print,     r::Merge,    r::File,   r::Search,  r::EnterText, r::Go,    r::NextInstance,
+        r::NewSearch, r::MarkExit, r::Window, r::Prior,   r::Later,     r::Index, r::Index1,
+        r::Index2,    r::Cancel,   r::Next,   r::Earlier, r::Latest,    r::First, r::Delete,
     };
     // A panel is named as the texts name it, or by its caption as it stands
     // where two panels share a name (the Search panel's '< Next >').

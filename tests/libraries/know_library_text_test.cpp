@@ -381,8 +381,8 @@ TEST_F(KnowLibraryText, TextsUseTypographicPunctuationOnly)
         for (std::size_t k = 0; k < text.size(); ++k) {
             const char c = text[k];
             if (static_cast<unsigned char>(c) >= 0x80 && kTypographic.find(c) == std::string_view::npos) {
-                problems.push_back(Entry(j) + "character " + std::to_string(static_cast<unsigned char>(c)) +
-                                   " at " + std::to_string(k));
+                problems.push_back(Entry(j) + "character " + std::to_string(static_cast<unsigned char>(c)) + " at " +
+                                   std::to_string(k));
                 break;
             }
         }

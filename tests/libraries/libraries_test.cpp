@@ -17,12 +17,9 @@ namespace {
 TextLibrary& Library(int id)
 {
     switch (id) {
-    case 2:
-        return Libraries.HelpLibrary;
-    case 3:
-        return Libraries.KnowLibrary;
-    default:
-        return Libraries.AknowLibrary;
+    case 2: return Libraries.HelpLibrary;
+    case 3: return Libraries.KnowLibrary;
+    default: return Libraries.AknowLibrary;
     }
 }
 
@@ -149,10 +146,9 @@ TEST(LibraryLoaders, EachLoaderFillsExactlyItsRange)
         int filledTo;
     };
     const Step steps[] = {
-        {LoadHelpLibrary1, 2, 68},   {LoadHelpLibrary2, 2, 145}, {LoadHelpLibrary3, 2, 174},
-        {LoadKnowLibrary1, 3, 57},   {LoadKnowLibrary2, 3, 115}, {LoadKnowLibrary3, 3, 173},
-        {LoadKnowLibrary4, 3, 174},  {LoadAknowLibrary1, 4, 25}, {LoadAknowLibrary2, 4, 51},
-        {LoadAknowLibrary3, 4, 60},
+        {LoadHelpLibrary1, 2, 68},  {LoadHelpLibrary2, 2, 145}, {LoadHelpLibrary3, 2, 174}, {LoadKnowLibrary1, 3, 57},
+        {LoadKnowLibrary2, 3, 115}, {LoadKnowLibrary3, 3, 173}, {LoadKnowLibrary4, 3, 174}, {LoadAknowLibrary1, 4, 25},
+        {LoadAknowLibrary2, 4, 51}, {LoadAknowLibrary3, 4, 60},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.id) + " to " + std::to_string(s.filledTo));
@@ -235,7 +231,9 @@ TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
     const LibraryState loadedHere = Libraries;
     const SuggestionState suggestionsHere = Suggestions;
     test::ResetProgramState();
-    { LibraryPreload untaken; }
+    {
+        LibraryPreload untaken;
+    }
     EXPECT_EQ(Libraries.HelpLibrary.LastEntry, 0);
     EXPECT_TRUE(Libraries.KnowLibrary.EntryHead.empty());
     EXPECT_TRUE(Libraries.AknowLibrary.EntryKind.empty());
@@ -247,7 +245,7 @@ TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
     }
     for (int id = 2; id <= 4; ++id) {
         SCOPED_TRACE(id);
-        const TextLibrary& here = id == 2 ? loadedHere.HelpLibrary
+        const TextLibrary& here = id == 2   ? loadedHere.HelpLibrary
                                   : id == 3 ? loadedHere.KnowLibrary
                                             : loadedHere.AknowLibrary;
         const TextLibrary& taken = Library(id);

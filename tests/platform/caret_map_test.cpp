@@ -76,8 +76,7 @@ TEST(CaretMap, LineBreaksConvertBothWays)
     };
     for (Case c : {Case{"a\r\nb", "a\nb", "a\r\nb"}, Case{"\r\n\r\n", "\n\n", "\r\n\r\n"},
                    Case{"a\rb\nc", "a\nb\nc", "a\r\nb\r\nc"}, Case{"\x93q\x94\r", "\x93q\x94\n", "\x93q\x94\r\n"},
-                   Case{"\r", "\n", "\r\n"}, Case{"\r\r\n", "\n\n", "\r\n\r\n"},
-                   Case{"", "", ""}}) {
+                   Case{"\r", "\n", "\r\n"}, Case{"\r\r\n", "\n\n", "\r\n\r\n"}, Case{"", "", ""}}) {
         EXPECT_EQ(ToEditorLines(c.text), c.editor) << c.text;
         EXPECT_EQ(ToCrLfLines(c.editor), c.back) << c.text;
     }

@@ -37,9 +37,15 @@ TEST(Cp1252, LetterCaseByTheCodePage)
     struct Case {
         char Lower, Upper;
     };
-    for (Case c : std::initializer_list<Case>{
-             {'a', 'A'}, {'i', 'I'}, {'z', 'Z'}, {'\xE9', '\xC9'}, {'\xFE', '\xDE'}, {'\x9A', '\x8A'},
-             {'\x9C', '\x8C'}, {'\x9E', '\x8E'}, {'\xFF', '\x9F'}}) {
+    for (Case c : std::initializer_list<Case>{{'a', 'A'},
+                                              {'i', 'I'},
+                                              {'z', 'Z'},
+                                              {'\xE9', '\xC9'},
+                                              {'\xFE', '\xDE'},
+                                              {'\x9A', '\x8A'},
+                                              {'\x9C', '\x8C'},
+                                              {'\x9E', '\x8E'},
+                                              {'\xFF', '\x9F'}}) {
         EXPECT_EQ(UpperCaseChar(c.Lower), c.Upper) << int(static_cast<unsigned char>(c.Lower));
         EXPECT_EQ(LowerCaseChar(c.Upper), c.Lower) << int(static_cast<unsigned char>(c.Upper));
     }

@@ -99,10 +99,10 @@ TEST_F(FileCopyTest, FailuresCarryTheirNumbers)
         Err number;
     };
     fs::create_directories(Path("exe/Kvr41.sys"));
-    for (const Case& c : {Case{"setup/missing", "exe/x", Err::FileNotFound},
-                          Case{"setup/Kvrmain", "no-folder/Kvrmain", Err::PathNotFound},
-                          Case{"setup/Kvrmain", "exe/Kvr41.sys", Err::PathFileAccess},
-                          Case{"setup", "exe/x", Err::PathFileAccess}}) {
+    for (const Case& c :
+         {Case{"setup/missing", "exe/x", Err::FileNotFound},
+          Case{"setup/Kvrmain", "no-folder/Kvrmain", Err::PathNotFound},
+          Case{"setup/Kvrmain", "exe/Kvr41.sys", Err::PathFileAccess}, Case{"setup", "exe/x", Err::PathFileAccess}}) {
         SCOPED_TRACE(c.source + " -> " + c.target);
         try {
             FileCopy(Path(c.source), Path(c.target));

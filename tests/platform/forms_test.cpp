@@ -4,7 +4,6 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
 
-#include <QPlainTextEdit>
 #include <QClipboard>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -195,8 +194,9 @@ TEST_F(Forms, VisibleIsTheControlsOwnPropertyWhileTheWindowIsHidden)
 // stay on one line, never cut in half by a wrap.
 TEST_F(Forms, DesignFaceCaptionFitsItsOneLinePanelAtEveryDisplaySize)
 {
-    const std::string caption = "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. "
-                                "Click either text to change it.";
+    const std::string caption =
+        "Reflect upon the Inspiration and Suggestion to compose your thoughts before you begin. "
+        "Click either text to change it.";
     struct Case {
         double scale;
         float size;

@@ -3,10 +3,10 @@
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
 
-#include <QImage>
-#include <QListWidget>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>

@@ -36,7 +36,9 @@ TEST(Preload, ThePlaceTakesTheValueBuiltOrBuildsItItself)
         EXPECT_EQ(Counted::TakeOrBuild(&preload), 2);
         EXPECT_EQ(Counted::TakeOrBuild(&preload), 3);
     }
-    { Counted untaken; }  // waits for its worker
+    {
+        Counted untaken;
+    }  // waits for its worker
     EXPECT_EQ(runs, 4);
 
     runs = 0;

@@ -101,8 +101,8 @@ TEST_F(SafeDelete, AReadOnlyFileStaysWithTheFoldersAboveIt)
     const DeleteReport report = DeleteFolderInside(Share(), "Program");
 
     EXPECT_EQ(report.Outcome, DeleteOutcome::Incomplete);
-    EXPECT_EQ(report.Stayed, (std::vector<std::string>{readOnly, Share("Program/dlg/deep"), Share("Program/dlg"),
-                                                       Share("Program")}));
+    EXPECT_EQ(report.Stayed,
+              (std::vector<std::string>{readOnly, Share("Program/dlg/deep"), Share("Program/dlg"), Share("Program")}));
     test::TreeSnapshot expected = test::Without(before, "home/.local/share/Program");
     for (const char* kept : {"", "/dlg", "/dlg/deep", "/dlg/deep/two.dlg"}) {
         const std::string relative = "home/.local/share/Program" + std::string(kept);

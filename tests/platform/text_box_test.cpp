@@ -276,7 +276,9 @@ TEST_F(TextBoxTest, ScrollBarShowsWhereTheTextIs)
     };
     const std::function<void()> changes[] = {
         [] {},
-        [&] { box.SetFont({"Liberation Serif", 13.5f}); },
+        [&] {
+            box.SetFont({"Liberation Serif", 13.5f});
+        },
         [&] { box.Move(0, 0, 2400, 1200); },
         [&] {
             box.SetSelStart(30);

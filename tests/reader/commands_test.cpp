@@ -46,8 +46,8 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     const std::string title = R().form.Caption();
     for (Mb answer : {Mb::No, Mb::Cancel}) {
         SCOPED_TRACE(static_cast<int>(answer));
-        const std::string text =
-            Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer, [&] { Reader().Click("cmdDelete"); });
+        const std::string text = Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer,
+                                                    [&] { Reader().Click("cmdDelete"); });
         EXPECT_EQ(text, "Are you certain you want to delete this Dialogue?");
         EXPECT_TRUE(PairSaved("76030514.300"));
         EXPECT_EQ(R().form.Caption(), title);
@@ -63,8 +63,8 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     EXPECT_FALSE(fs::exists(Install("/isp/76030514.300")));
     EXPECT_FALSE(fs::exists(Install("/dlg/76030514.300")));
     EXPECT_TRUE(PairSaved("76030109.150") && PairSaved("76030820.450"));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"26-03-08 -- The third Inspiration.",
-                                                "26-03-01 -- The first Inspiration."}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-01 -- The first Inspiration."}));
     EXPECT_EQ(R().form.Caption(),
               "Corvane Dialogue Library -- 2/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
     EXPECT_EQ(R().List1.ListIndex(), -1);
@@ -86,14 +86,17 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         std::vector<std::string> kept;
     };
     const Case cases[] = {
-        {"isp file missing", [&] { fs::remove(Install("/isp/76030514.300")); }, Err::FileNotFound,
+        {"isp file missing",
+         [&] { fs::remove(Install("/isp/76030514.300")); },
+         Err::FileNotFound,
          {Install("/dlg/76030514.300")}},
         {"isp folder a link",
          [&] {
              fs::rename(Install("/isp"), outside);
              fs::create_directory_symlink(outside, Install("/isp"));
          },
-         Err::PathNotFound, {outside + "/76030514.300", Install("/dlg/76030514.300")}},
+         Err::PathNotFound,
+         {outside + "/76030514.300", Install("/dlg/76030514.300")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,10 +116,11 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         const ShownBox& box = boxes.Boxes().back();
         EXPECT_EQ(box.Title, "Dialogue Library Corrupted");
         EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
-        EXPECT_EQ(box.Text, "Error " + std::to_string(ErrNumber(c.error)) +
-                           " attempting to delete the file from the Dialogue Library. Because the Library has become "
-                           "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
-                           "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
+        EXPECT_EQ(box.Text,
+                  "Error " + std::to_string(ErrNumber(c.error)) +
+                      " attempting to delete the file from the Dialogue Library. Because the Library has become "
+                      "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
+                      "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
         for (const std::string& path : c.kept)
             EXPECT_TRUE(fs::exists(path)) << path;
         EXPECT_EQ(R().form.Caption(), title);
@@ -225,8 +229,8 @@ TEST_F(ReadCommands, PrintAndFileTakeTheDialogueShownAfterASearchOfAll)
     Reader().Click("cmdPrint");
     Printer::SetPdfOutput("");
     const std::string printed = PdfText(pdf);
-    for (const char* seen : {"Corvane Dialogue", "Sunday, 8:45 PM", "March 8, 2026", "The third Inspiration.",
-                             "Third."})
+    for (const char* seen :
+         {"Corvane Dialogue", "Sunday, 8:45 PM", "March 8, 2026", "The third Inspiration.", "Third."})
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
     for (const char* unseen : {"First.", "March 1,"})
         EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;

@@ -109,11 +109,17 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
         std::string text;
     };
     const Refusal refusals[] = {
-        {"cmdPrint", r.cmdPrint, refused},   {"cmdFile", r.cmdFile, refused},     {"cmdSearch", r.cmdSearch, refused},
-        {"cmdExitM", r.cmdExitM, refused},   {"cmdPrior", r.cmdPrior, refused},   {"cmdSelect", r.cmdSelect, refused},
-        {"cmdNext", r.cmdNext, refused},     {"cmdDelete", r.cmdDelete, refused},
-        {"cmdWindow", r.cmdWindow, "Right-click is not available on the Corvane Ismerel Reader. Close this message, "
-                                   "then press 'F1' to review the Read window instructions."},
+        {"cmdPrint", r.cmdPrint, refused},
+        {"cmdFile", r.cmdFile, refused},
+        {"cmdSearch", r.cmdSearch, refused},
+        {"cmdExitM", r.cmdExitM, refused},
+        {"cmdPrior", r.cmdPrior, refused},
+        {"cmdSelect", r.cmdSelect, refused},
+        {"cmdNext", r.cmdNext, refused},
+        {"cmdDelete", r.cmdDelete, refused},
+        {"cmdWindow", r.cmdWindow,
+         "Right-click is not available on the Corvane Ismerel Reader. Close this message, "
+         "then press 'F1' to review the Read window instructions."},
     };
     for (const Refusal& c : refusals) {
         for (bool middle : {false, true}) {
@@ -169,7 +175,8 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
     };
     const std::string later = "Display the later Dialogue up the list. You may also press the 'Up' arrow or page key.";
     const Step steps[] = {
-        {"Dialogue index", [&] { OpenFrom("cmdRetrieve"); },
+        {"Dialogue index",
+         [&] { OpenFrom("cmdRetrieve"); },
          {{"cmdSearch", "Search for words or phrases within all the Dialogues. Starting with the latest, Dialogues are "
                         "opened as the search text is found."},
           {"cmdNext", "Display the latest Dialogue. You may also press the 'Down' arrow or page key."},
@@ -190,17 +197,20 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
           {"cmdNext", "Display the earlier Dialogue down the list. You may also press the 'Down' arrow or page key."},
           {"cmdDelete", "Delete the displayed Dialogue from the Library."},
           {"cmdWindow", "Set the window to the expanded mode. This will display only the text in the expanded view."}}},
-        {"its search", [&] { Reader().Click("cmdSearch"); },
+        {"its search",
+         [&] { Reader().Click("cmdSearch"); },
          {{"cmdSearch", "Ready to enter the search text. Then click 'Go' or press 'Enter' to start the search. Or "
                         "click 'Cancel' to exit search mode."},
           {"cmdSelect", "Exit the search mode with the current Dialogue displayed. Click 'Index' to reset the list of "
                         "Dialogues."},
           {"cmdWindow", "Change the temporary mode of display. During search, the Read window will make visible both "
                         "the list and text boxes."}}},
-        {"text typed", [&] { Reader().Type("Second"); },
+        {"text typed",
+         [&] { Reader().Type("Second"); },
          {{"cmdSearch", "Begin the search. You may also press 'Enter'. Or click the search text to erase it and begin "
                         "again."}}},
-        {"an instance found", [&] { Reader().Type("\n"); },
+        {"an instance found",
+         [&] { Reader().Type("\n"); },
          {{"cmdSearch", "Find the next instance. You may also press 'Enter'. Or click the search text to cancel and "
                         "begin another search."}}},
         {"the search complete",
@@ -220,7 +230,8 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
           {"cmdSelect", "Expand the list to show all the Topics."},
           {"cmdNext", "Display the first Section content. You may also press the 'Down' arrow or page key."},
           {"cmdWindow", "The window mode cannot be changed when you open this Library or reset its main Index."}}},
-        {"a section shown", [&] { ClickRow(0); },
+        {"a section shown",
+         [&] { ClickRow(0); },
          {{"cmdPrint", "Merge the display of all the Topics within the selected < Section >."},
           {"cmdExitM", "Save the displayed position and close the Library. You will return to this position when the "
                        "Knowledge Library is opened."},
@@ -242,7 +253,8 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
          {{"cmdSelect", "Collapse the list to show only the Sections."},
           {"cmdWindow", "Set the window to the normal mode. This will display both the list and text in their normal "
                         "views."}}},
-        {"the library's search", [&] { Reader().Click("cmdSearch"); },
+        {"the library's search",
+         [&] { Reader().Click("cmdSearch"); },
          {{"cmdSelect", "Exit the search mode with the current Topic displayed. Then click 'Index' to reset list of "
                         "Sections."}}},
     };

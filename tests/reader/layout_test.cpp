@@ -93,7 +93,11 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
         {"a topic", [&] { Reader().Click("cmdNext"); }, Split, 0},
         {"a click on the text", [&] { Reader().Click("txtSpin"); }, FullText, 1},
         {"the next topic, in the mode kept", [&] { Reader().Click("cmdNext"); }, FullText, 1},
-        {"back to the section, always split", [&] { Reader().Click("cmdPrior"); Reader().Click("cmdPrior"); },
+        {"back to the section, always split",
+         [&] {
+             Reader().Click("cmdPrior");
+             Reader().Click("cmdPrior");
+         },
          Split, 1},
         {"Window on the section, saved mode expanded", [&] { Reader().Click("cmdWindow"); }, FullList, 1},
         {"Index-1 after Index, split", [&] { Reader().Click("cmdSelect"); }, Split, 1},

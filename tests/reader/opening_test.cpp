@@ -35,8 +35,8 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
          Libraries.HelpLibrary.LastSection + 1, 6},
         {"cmdKnow", false, "Corvane Knowledge Library", "Merge", firstSection(Libraries.KnowLibrary), sections,
          Libraries.KnowLibrary.LastSection + 1, 7},
-        {"cmdKnow", true, "Corvane Advanced Knowledge Library", "Merge", firstSection(Libraries.AknowLibrary),
-         sections, Libraries.AknowLibrary.LastSection + 1, 6},
+        {"cmdKnow", true, "Corvane Advanced Knowledge Library", "Merge", firstSection(Libraries.AknowLibrary), sections,
+         Libraries.AknowLibrary.LastSection + 1, 6},
         {"cmdRetrieve", false, "Corvane Dialogue Library -- No Dialogues Saved", "Print", "",
          "There are no Dialogues saved in the Library.", 0, 1},
     };
@@ -83,8 +83,7 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
     // quotes as single Windows-1252 characters.
     OpenFrom("cmdHelp");
     EXPECT_EQ(R().txtSpin.Text().rfind("Information Library\r\n\tSections are listed", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("The the next time you open Information Library, that Topic"),
-              std::string::npos);
+    EXPECT_NE(R().txtSpin.Text().find("The the next time you open Information Library, that Topic"), std::string::npos);
     EXPECT_NE(R().txtSpin.Text().find("Index-2. When you select a <Section>"), std::string::npos);
     EXPECT_NE(R().txtSpin.Text().find("click \x91Mark Exit\x92."), std::string::npos);
     R().form.Widget()->close();
@@ -138,8 +137,8 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     EXPECT_EQ(R().List1.ListCount(), help.LastEntry + 1);  // Index-2
     EXPECT_EQ(R().List1.ListIndex(), 12);
     EXPECT_EQ(R().s.HelpPos, 12);
-    EXPECT_EQ(R().form.Caption(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) +
-                                      "/" + std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
+    EXPECT_EQ(R().form.Caption(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) + "/" +
+                                      std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
     R().form.Widget()->close();
     // The Information Library forgets its mark; the others keep theirs.
     EXPECT_EQ(Marks(), NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
@@ -259,8 +258,8 @@ TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
     OpenFrom("cmdHelp");
     const std::string before = Marks();  // written anew when the opening found none
     fs::create_directory(Install("/exe/Read.ini.new"));
-    const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation,
-                                                Mb::Ok, [&] { R().form.Widget()->close(); });
+    const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { R().form.Widget()->close(); });
     EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;
     EXPECT_FALSE(R().form.Visible());
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);

@@ -128,7 +128,9 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
     Reader().Click("cmdSearch");
     EXPECT_EQ(R().form.Caption(), "Corvane Dialogue Library -- Search Text");
     EXPECT_EQ(R().txtSpin.Text().rfind("Search Dialogues\r\n\tWhen you start a search with only the Index", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("\r\n\tClick \x91" "Cancel\x92 to end the search"), std::string::npos);
+    EXPECT_NE(R().txtSpin.Text().find("\r\n\tClick \x91"
+                                      "Cancel\x92 to end the search"),
+              std::string::npos);
     EXPECT_EQ(R().txtSpin.BackColor(), Grey);
     EXPECT_EQ(R().List1.ListCount(), 4);
     EXPECT_TRUE(R().List1.Visible() && R().txtSpin.Visible());
@@ -140,9 +142,9 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
     const std::string secondTitle = "Corvane Dialogue -- 2/4 -- Thursday, 2:30 pm, March 5, 2026 -- 5/21 Days Old/Max";
     const std::string firstTitle = "Corvane Dialogue -- 1/4 -- Sunday, 9:15 am, March 1, 2026 -- 9/21 Days Old/Max";
     const auto aaa = static_cast<int>(second.find("aaa")), aa = static_cast<int>(first.find("AA"));
-    EXPECT_EQ(Search("aa"), (std::vector<Instance>{{2, secondTitle, aaa, "aa"},
-                                                   {2, secondTitle, aaa + 1, "aa"},
-                                                   {3, firstTitle, aa, "AA"}}));
+    EXPECT_EQ(Search("aa"),
+              (std::vector<Instance>{
+                  {2, secondTitle, aaa, "aa"}, {2, secondTitle, aaa + 1, "aa"}, {3, firstTitle, aa, "AA"}}));
     ExpectComplete(3, "");
     EXPECT_EQ(R().txtSpin.Text(), first);
     EXPECT_EQ(R().txtSpin.BackColor(), Cream);
@@ -253,8 +255,8 @@ TEST_F(ReadSearch, ABuiltInLibraryIsSearchedTopToBottom)
                     {"\tThree", "\tNone."}});
     OpenFrom("cmdKnow");
     Reader().Click("cmdSearch");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"1\t< Alpha >", "2\t\tOne", "3\t\t\tWell", "4\t< Beta >",
-                                                "5\t\tThree"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"1\t< Alpha >", "2\t\tOne", "3\t\t\tWell", "4\t< Beta >", "5\t\tThree"}));
     EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library -- Search Text");
     EXPECT_EQ(R().txtSpin.Text().rfind("Search Knowledge\r\n\tThe Knowledge Library is searched top-to-bottom.", 0),
               0u);

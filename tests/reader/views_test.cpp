@@ -3,8 +3,8 @@
 // built-in libraries' two indexes and their entries.
 #include "libraries/libraries.h"
 #include "platform/qt/printer.h"
-#include "tests/support/run_tool.h"
 #include "tests/reader/read_fixture.h"
+#include "tests/support/run_tool.h"
 
 #include <functional>
 
@@ -127,9 +127,9 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     OpenFrom("cmdRetrieve");
     EXPECT_EQ(R().form.Caption(),
               "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"26-03-08 -- The third Inspiration.",
-                                                "26-03-05 -- The second Inspiration.",
-                                                "26-03-01 -- The first Inspiration."}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-05 -- The second Inspiration.",
+                                        "26-03-01 -- The first Inspiration."}));
     EXPECT_EQ(R().txtSpin.Text().rfind("Dialogue Library\r\n\tDialogues are listed latest-to-earliest", 0), 0u);
     EXPECT_NE(R().txtSpin.Text().find("or click \x91Latest\x92."), std::string::npos);
 

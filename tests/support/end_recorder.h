@@ -6,7 +6,10 @@ namespace kvr::test {
 
 class EndRecorder {
 public:
-    EndRecorder() { SetEndProgramHook([this] { ++count_; }); }
+    EndRecorder()
+    {
+        SetEndProgramHook([this] { ++count_; });
+    }
     ~EndRecorder() { SetEndProgramHook(nullptr); }
     int Count() const { return count_; }
 

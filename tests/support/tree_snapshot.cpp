@@ -38,9 +38,8 @@ TreeSnapshot SnapshotTree(const std::string& folder)
 
 TreeSnapshot Without(TreeSnapshot snapshot, const std::string& relative)
 {
-    std::erase_if(snapshot, [&](const auto& item) {
-        return item.first == relative || item.first.rfind(relative + "/", 0) == 0;
-    });
+    std::erase_if(snapshot,
+                  [&](const auto& item) { return item.first == relative || item.first.rfind(relative + "/", 0) == 0; });
     return snapshot;
 }
 

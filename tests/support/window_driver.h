@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 #include <stdexcept>
@@ -135,10 +135,7 @@ public:
     }
 
     // Whether the control lies whole inside its window's inner area.
-    bool Whole(const std::string& name) const
-    {
-        return window_->rect().contains(Find(name).geometry());
-    }
+    bool Whole(const std::string& name) const { return window_->rect().contains(Find(name).geometry()); }
 
     // Runs a step that must show exactly one message box with this title
     // and style (icon, buttons, default button), answers it with reply and

@@ -84,14 +84,13 @@ protected:
         const std::string setup = Path("setup/");
         WriteFile(setup + "Kvrmain", test::ReadFile("/bin/true"));
         fs::permissions(setup + "Kvrmain", fs::perms::owner_all);
-        const std::vector<std::pair<std::string, std::string>> files = {
-            {"Kvrdrop", "uninstaller\n"},
-            {"Kvr41.sys", "system file\r\n"},
-            {"Kvr41.mtx", "matrix file\r\n"},
-            {"Corvex.txt", "The User's Manual.\n"},
-            {"file_id.diz", "Corvane Ismerel 4.1\n"},
-            {"KvRepair.txt", "Repair instructions.\n"},
-            {"Eula.txe", "agreement"}};
+        const std::vector<std::pair<std::string, std::string>> files = {{"Kvrdrop", "uninstaller\n"},
+                                                                        {"Kvr41.sys", "system file\r\n"},
+                                                                        {"Kvr41.mtx", "matrix file\r\n"},
+                                                                        {"Corvex.txt", "The User's Manual.\n"},
+                                                                        {"file_id.diz", "Corvane Ismerel 4.1\n"},
+                                                                        {"KvRepair.txt", "Repair instructions.\n"},
+                                                                        {"Eula.txe", "agreement"}};
         for (const auto& [name, bytes] : files)
             WriteFile(setup + name, bytes);
         Installer.SetupDir = setup;
@@ -100,8 +99,8 @@ protected:
         InstallSystem();
         ASSERT_FALSE(Installer.InstallErrors);
         ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
-        for (const std::string& made : {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop",
-                                        DesktopEntry})
+        for (const std::string& made :
+             {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop", DesktopEntry})
             ASSERT_TRUE(fs::exists(Path(made))) << made;
     }
 
@@ -230,8 +229,8 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
     EXPECT_EQ(boxes.Boxes().front().Style, ConfirmStyle);
     const test::TreeSnapshot removed = Everything();
     EXPECT_EQ(removed, AfterRemoval(before));
-    for (const char* stays : {"home/.local/share/Corvane Technology/Kvrdrop",
-                              "home/.local/share/Corvane Technology/CorvexInstallNew.log"})
+    for (const char* stays :
+         {"home/.local/share/Corvane Technology/Kvrdrop", "home/.local/share/Corvane Technology/CorvexInstallNew.log"})
         EXPECT_TRUE(removed.contains(stays)) << stays;
 
     UnloadUninstallWindow();

@@ -41,9 +41,11 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
     };
     const Step steps[] = {
         {"New Dialogue", [] {}, {"", "", "", "", "", ""}},
-        {"Converse", [&] { D().Click("cmdConverse"); },
+        {"Converse",
+         [&] { D().Click("cmdConverse"); },
          {"(Rewrite)", "(Edit)", "(Save)", "(Display)", "(Print)", "Cancel"}},
-        {"typing", [&] { D().Type("why am I afraid"); },
+        {"typing",
+         [&] { D().Type("why am I afraid"); },
          {"Rewrite", "(Edit)", "(Save)", "(Display)", "(Print)", "Cancel"}},
         {"answered directly",
          [&] {
@@ -51,17 +53,17 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
              D().Type(" of the dark?\n");
          },
          {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
-        {"removed", [&] { D().Click("cmdRemove"); },
-         {"(Rewrite)", "Keep", "(Save)", "(Display)", "(Print)", "Cancel"}},
-        {"kept", [&] { D().Click("cmdRemove"); },
-         {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
-        {"full view", [&] { D().Click("cmdDisplay"); },
+        {"removed", [&] { D().Click("cmdRemove"); }, {"(Rewrite)", "Keep", "(Save)", "(Display)", "(Print)", "Cancel"}},
+        {"kept", [&] { D().Click("cmdRemove"); }, {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
+        {"full view",
+         [&] { D().Click("cmdDisplay"); },
          {"(Rewrite)", "(Remove)", "(Save)", "Write", "(Print)", "(Finish)"}},
-        {"full view closed", [&] { D().Click("cmdDisplay"); },
+        {"full view closed",
+         [&] { D().Click("cmdDisplay"); },
          {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
-        {"Comment", [&] { D().Click("cmdNotate"); },
-         {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Cancel"}},
-        {"Comment cancelled", [&] { D().Click("cmdNew"); },
+        {"Comment", [&] { D().Click("cmdNotate"); }, {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Cancel"}},
+        {"Comment cancelled",
+         [&] { D().Click("cmdNew"); },
          {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Finish"}},
         {"Supposition, two ideas",
          [&] {
@@ -70,10 +72,12 @@ TEST_F(Commands, LowerPanelStatesAfterEachCommand)
              Idea("shame");
          },
          {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Select"}},
-        {"Select, the chosen idea", [&] { D().Click("cmdNew"); },
+        {"Select, the chosen idea",
+         [&] { D().Click("cmdNew"); },
          {"(Rewrite)", "Remove", "(Save)", "Display", "(Print)", "Finish"}},
         {"Finish", [&] { D().Click("cmdNew"); }, {"(Rewrite)", "Continue", "Save", "File", "Print", "New"}},
-        {"Continue", [&] { D().Click("cmdRemove"); },
+        {"Continue",
+         [&] { D().Click("cmdRemove"); },
          {"(Rewrite)", "(Edit)", "(Save)", "Display", "(Print)", "Finish"}},
         {"Finish again", [&] { D().Click("cmdNew"); }, {"(Rewrite)", "Continue", "Save", "File", "Print", "New"}},
         {"New, not saved",
@@ -108,11 +112,11 @@ TEST_F(Commands, FullViewPageEstimateAtFourAndFiveComments)
         const std::string before = Text("txtNote");
         D().Click("cmdDisplay");
         EXPECT_TRUE(S().FullView);
-        EXPECT_EQ(Text("txtNote"), (n == 4 ? "Your Dialogue is less than 1 page long. "
-                                               : "Your Dialogue is about 1 page long. ") +
-                                           restore);
-        EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" +
-                                         S().DialogueText);
+        EXPECT_EQ(Text("txtNote"),
+                  (n == 4 ? "Your Dialogue is less than 1 page long. " : "Your Dialogue is about 1 page long. ") +
+                      restore);
+        EXPECT_EQ(Text("txtSaved"),
+                  "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + S().DialogueText);
         // A click on the Dialogue text closes the full view, as Write does.
         D().Click("txtSaved");
         EXPECT_FALSE(S().FullView);
@@ -188,12 +192,13 @@ TEST_F(Commands, FileHandsTheShownDialogueToTheTextEditor)
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(copy); }, 10000));
     setenv("PATH", path.c_str(), 1);
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(ReadFile(copy),
-              "Corvane Ismerel\r\nTuesday, 9:05 PM, March 2, 2004\r\n\r\n\r\nInspiration\r\n\r\n" +
-                  Cp1252ToUtf8(inspiration) +
-                  "\r\n\r\nDialogue\r\n\r\n\t\u201CI am tired of \u201Cwaiting\u201D \u2013 truly.\u201D"
-                  "\r\n\r\n\r\nPsychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of Your "
-                  "Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- www.corvane.example.com\r\n");
+    EXPECT_EQ(
+        ReadFile(copy),
+        "Corvane Ismerel\r\nTuesday, 9:05 PM, March 2, 2004\r\n\r\n\r\nInspiration\r\n\r\n" +
+            Cp1252ToUtf8(inspiration) +
+            "\r\n\r\nDialogue\r\n\r\n\t\u201CI am tired of \u201Cwaiting\u201D \u2013 truly.\u201D"
+            "\r\n\r\n\r\nPsychological Self-Reflection with the Corvane Ismerel Tessivar\r\n\"The Power of Your "
+            "Inspiration is in the Worth that You Give It\"\r\nCorvane Technology -- www.corvane.example.com\r\n");
 }
 
 // Print sends the Inspiration shown and the Dialogue, without its leading empty

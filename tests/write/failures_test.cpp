@@ -22,7 +22,8 @@ TEST_F(WriteWindowNotices, LengthAdviceOnceThenWarningsEveryFifthEnter)
     };
     S().CycleCount = 61;
     std::string advice = D().AnswerBox("Corvane Ismerel Help -- Recommendation Regarding Conversation",
-                                       Mb::OkOnly | Mb::Information, Mb::Ok, [&] { Enter("Whatisthemeaning ofeverything?"); });
+                                       Mb::OkOnly | Mb::Information, Mb::Ok,
+                                       [&] { Enter("Whatisthemeaning ofeverything?"); });
     EXPECT_EQ(advice.rfind("So that you may gain the most from them, Dialogues with the Ismerel should be kept "
                            "relatively brief",
                            0),
@@ -75,8 +76,7 @@ TEST_F(WriteWindowNotices, InterjectionOnceTheThresholdIsReached)
             EXPECT_EQ(Text("txtMirror"), "\t" + Open);
             continue;
         }
-        EXPECT_EQ(Text("txtResponse").rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0),
-                  0u);
+        EXPECT_EQ(Text("txtResponse").rfind(">> Regarding the conversation. To continue, press 'Enter'.\r\n\t", 0), 0u);
         EXPECT_EQ(Text("txtNote"), "Review the message regarding the conversation. Press 'Enter', then continue "
                                    "typing. Or click 'Finish'.");
         // The remark is not part of the Dialogue; Enter begins a fresh entry.
@@ -119,8 +119,8 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     Idea("shame");
     const std::string list = Text("txtAnalyze");
     fs::remove(Install("/exe/Kvr41.mtx"));
-    std::string text =
-        D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });
+    std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                     [&] { D().Click("cmdNew"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
     EXPECT_TRUE(Visible("txtAnalyze"));
     EXPECT_EQ(Text("txtAnalyze"), list);

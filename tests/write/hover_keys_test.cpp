@@ -182,8 +182,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
              EXPECT_EQ(Panel("cmdSuppose").BevelOuter(), Bevel::Inset);
          }},
         {"F7 Comment", F(7), nullptr, [&] { EXPECT_EQ(S().CurMethod, Method::Notation); }},
-        {"F8 nothing", F(8), converse,
-         [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open); }},
+        {"F8 nothing", F(8), converse, [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open); }},
         {"F9 Rewrite", F(9),
          [&] {
              converse();
@@ -203,8 +202,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
              D().Type("why");
          },
          [&] { EXPECT_EQ(Text("txtMirror"), "\t" + Open + "why"); }},
-        {"Esc in Converse finishes", Key::Escape, commented,
-         [&] { EXPECT_EQ(Text("cmdNew"), "New"); }},
+        {"Esc in Converse finishes", Key::Escape, commented, [&] { EXPECT_EQ(Text("cmdNew"), "New"); }},
         {"Esc in an empty Converse cancels", Key::Escape, converse,
          [&] {
              EXPECT_EQ(S().CurMethod, Method::Idle);

@@ -86,9 +86,8 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         D().Click("cmdRemove");  // Continue
         FullDiskAt(failing);
         // The keep after the answer fails and tells it, once.
-        std::string text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] {
-            ConversePair("what would change if I said them aloud?");
-        });
+        std::string text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                         [&] { ConversePair("what would change if I said them aloud?"); });
         EXPECT_EQ(text.rfind("Your Dialogue could not be kept for your next session (error 61: Disk full).", 0), 0u)
             << text;
         const std::string whole = S().DialogueText;

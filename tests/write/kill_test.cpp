@@ -171,8 +171,7 @@ TEST_F(KilledWriteWindow, KeptAtEveryExchange)
         EXPECT_NE(S().DialogueText.find(c.kept), std::string::npos) << S().DialogueText;
         EXPECT_EQ(S().CycleCount, 1);
         EXPECT_EQ(Text("cmdRemove"), "Continue");
-        EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u)
-            << Title();
+        EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u) << Title();
     }
 }
 

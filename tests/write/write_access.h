@@ -18,9 +18,9 @@ struct WriteWindowTestAccess {
 
     static Panel3D& Panel(WriteWindow& w, std::string_view name)
     {
-        for (Panel3D* p : {&w.Panel1, &w.cmdConverse, &w.cmdSuppose, &w.cmdNotate, &w.cmdRetrieve, &w.cmdKnow,
-                           &w.cmdHelp, &w.lblRem, &w.lblRemS, &w.cmdClear, &w.cmdRemove, &w.cmdSave, &w.cmdDisplay,
-                           &w.cmdPrint, &w.cmdNew, &w.txtNote})
+        for (Panel3D* p :
+             {&w.Panel1, &w.cmdConverse, &w.cmdSuppose, &w.cmdNotate, &w.cmdRetrieve, &w.cmdKnow, &w.cmdHelp, &w.lblRem,
+              &w.lblRemS, &w.cmdClear, &w.cmdRemove, &w.cmdSave, &w.cmdDisplay, &w.cmdPrint, &w.cmdNew, &w.txtNote})
             if (p->Widget()->objectName().toStdString() == name)
                 return *p;
         throw std::invalid_argument("no panel " + std::string(name));

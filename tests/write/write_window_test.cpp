@@ -88,8 +88,11 @@ TEST(WriteWindowStart, StartTimerInterval)
         float t0, now;
         int interval;
     };
-    for (Case c : {Case{100.0f, 101.25f, 1750}, {100.0f, 103.0f, 100}, {100.0f, 160.0f, 100},
-                   {86399.5f, 0.5f, 1000}, {100.0f, 100.0f, 3000}})
+    for (Case c : {Case{100.0f, 101.25f, 1750},
+                   {100.0f, 103.0f, 100},
+                   {100.0f, 160.0f, 100},
+                   {86399.5f, 0.5f, 1000},
+                   {100.0f, 100.0f, 3000}})
         EXPECT_EQ(StartTimerInterval(c.t0, c.now), c.interval) << c.t0 << " " << c.now;
 }
 
@@ -102,9 +105,10 @@ TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
     EXPECT_EQ(S().CurMethod, Method::Idle);
     EXPECT_EQ(Text("txtResponse").rfind("Inspiration\r\n\t", 0), 0u);
     EXPECT_EQ(Text("txtResponse"), S().InspirationText);
-    EXPECT_NE(Text("txtSaved").find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
-                                    "the Library. The Library is set to save 30 Dialogues and delete those older "
-                                    "than 21 days."),
+    EXPECT_NE(Text("txtSaved")
+                  .find("\r\n\r\nDialogue Library Status\r\n\tThere are currently no Dialogues saved in "
+                        "the Library. The Library is set to save 30 Dialogues and delete those older "
+                        "than 21 days."),
               std::string::npos);
     EXPECT_EQ(Text("txtSaved").rfind(Exchange.CurSuggestion, 0), 0u);
     EXPECT_EQ(Text("txtNote"), "Reflect upon the Inspiration and Suggestion to compose your thoughts before you "
@@ -252,8 +256,8 @@ TEST_F(WriteWindowCycle, CorrectionsOfRefusedEntries)
          ">> Questions asking for a yes-no-type answer are not valid for Supposition. Press 'Enter' to start again.",
          "Press 'Enter' to start again.", true},
         {"cmdSuppose", "I am afraid of the dark tonight.", 0, Verdict::SuppositionStatement,
-         ">> Statements are not valid for Supposition. Press 'Enter' to start again.",
-         "Press 'Enter' to start again.", true},
+         ">> Statements are not valid for Supposition. Press 'Enter' to start again.", "Press 'Enter' to start again.",
+         true},
         // A Comment is judged by its final character alone.
         {"cmdNotate", "I am afraid of the dark.\"", 0, Verdict::EndsInQuote,
          ">> Do not add a quotation mark at your sentence end. That is done for you automatically. Backspace out the "
@@ -515,8 +519,7 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(Text("cmdDisplay"), "File");
     EXPECT_TRUE(Enabled("cmdSave"));
     EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page -- ", 0), 0u);
-    EXPECT_EQ(Text("txtSaved"),
-              "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
+    EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
     EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
                                "the Dialogue and begin another.");
     EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
@@ -542,10 +545,11 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
     EXPECT_EQ(DialogueLibrary.DialogueCount, 1);
     ParseDialogueName(names[0]);
-    EXPECT_NE(Text("txtSaved").find("You have 1 Dialogue saved in the Library. You created it on " +
-                                     DialogueDateText(DialogueLibrary.DialogueDate) +
-                                     ".  The Library is set to save 30 Dialogues and delete those older than 21 "
-                                     "days."),
+    EXPECT_NE(Text("txtSaved")
+                  .find("You have 1 Dialogue saved in the Library. You created it on " +
+                        DialogueDateText(DialogueLibrary.DialogueDate) +
+                        ".  The Library is set to save 30 Dialogues and delete those older than 21 "
+                        "days."),
               std::string::npos);
 }
 
@@ -586,8 +590,7 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     KeepDialogue(" 1 \r\n");
     SetNowSource([] { return LocalDateTime{2004, 1, 8, 15, 0, 0}; });
     WriteWindow& w = Load();
-    EXPECT_EQ(Title(),
-              "Corvane Ismerel -- Dialogue, 1 Page, 3 Days Old -- Monday, 3:05 pm, January 5, 2004");
+    EXPECT_EQ(Title(), "Corvane Ismerel -- Dialogue, 1 Page, 3 Days Old -- Monday, 3:05 pm, January 5, 2004");
     EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n\tA saying kept.\r\n\r\nDialogue" + dialogue);
     EXPECT_EQ(Text("cmdRemove"), "Continue");
     EXPECT_EQ(Text("cmdNew"), "New");
@@ -630,13 +633,15 @@ TEST_F(WriteWindowResume, TitleBarDayTexts)
         const char* ending;
     };
     // Kept Monday 5 January 2004 at 3:05 pm.
-    for (Case c : {Case{{2004, 1, 5, 15, 30, 0}, ", 0 Days -- "}, {{2004, 1, 6, 3, 5, 0}, ", 0 Days -- "},
-                   {{2004, 1, 6, 4, 5, 0}, ", 1 Day -- "}, {{2004, 1, 7, 15, 5, 0}, ", 2 Days Old -- "}}) {
+    for (Case c : {Case{{2004, 1, 5, 15, 30, 0}, ", 0 Days -- "},
+                   {{2004, 1, 6, 3, 5, 0}, ", 0 Days -- "},
+                   {{2004, 1, 6, 4, 5, 0}, ", 1 Day -- "},
+                   {{2004, 1, 7, 15, 5, 0}, ", 2 Days Old -- "}}) {
         KeepDialogue(" 1 \r\n");
         SetNowSource([c] { return c.now; });
         Load();
-        EXPECT_EQ(Title(), std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending +
-                                        "Monday, 3:05 pm, January 5, 2004");
+        EXPECT_EQ(Title(),
+                  std::string("Corvane Ismerel -- Dialogue, 1 Page") + c.ending + "Monday, 3:05 pm, January 5, 2004");
     }
     // Midnight and noon in lower case.
     EXPECT_EQ(DialogueDateText({2004, 1, 5, 0, 0, 0}), "Monday, 12:00 am, January 5, 2004");
@@ -651,9 +656,15 @@ TEST_F(WriteWindowResume, TitleBarPageCounts)
         const char* pages;
     };
     // A damaged cycle file's negative count rounds down too: Int((-3 + 2) / 8) is -1.
-    for (Case c : {Case{" 0 \r\n", "1 Page"}, {" 5 \r\n", "1 Page"}, {" 6 \r\n", "2 Pages"},
-                   {" 13 \r\n", "2 Pages"}, {" 14 \r\n", "3 Pages"}, {"-2 \r\n", "1 Page"},
-                   {"-3 \r\n", "0 Pages"}, {"-10 \r\n", "0 Pages"}, {"-11 \r\n", "-1 Pages"}}) {
+    for (Case c : {Case{" 0 \r\n", "1 Page"},
+                   {" 5 \r\n", "1 Page"},
+                   {" 6 \r\n", "2 Pages"},
+                   {" 13 \r\n", "2 Pages"},
+                   {" 14 \r\n", "3 Pages"},
+                   {"-2 \r\n", "1 Page"},
+                   {"-3 \r\n", "0 Pages"},
+                   {"-10 \r\n", "0 Pages"},
+                   {"-11 \r\n", "-1 Pages"}}) {
         KeepDialogue(c.cycles);
         EXPECT_EQ(Load().form.Caption(), std::string("Corvane Ismerel -- Dialogue, ") + c.pages +
                                              ", 0 Days -- Monday, 3:05 pm, January 5, 2004");
@@ -666,8 +677,9 @@ TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
     Settings.GuestMode = true;
     Load();
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
-    EXPECT_NE(Text("txtSaved").find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
-                                    "are saved or retrieved."),
+    EXPECT_NE(Text("txtSaved")
+                  .find("Dialogue Library Status\r\n\tThe Library is in the Guest Mode. No Dialogues "
+                        "are saved or retrieved."),
               std::string::npos);
     EXPECT_FALSE(Enabled("cmdRetrieve"));
     D().Click("cmdConverse");
@@ -766,8 +778,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
         Settings.GuestMode = c.guest == 1;
         DialogueLibrary.DialogueDate = {};
         ReaderCoupling.GenLibStatus();  // as the Read window runs it
-        EXPECT_EQ(Text("txtSaved"),
-                  Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
+        EXPECT_EQ(Text("txtSaved"), Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
         // The latest Dialogue's date is read in Guest Mode too.
         EXPECT_EQ(DialogueLibrary.DialogueDate.Day, 5);
     }

@@ -321,8 +321,7 @@ Source ReadSource(const std::vector<std::string>& paths)
                     for (int p : Ranges(w[i + 1], *g, at)) {
                         if (p < g->First || p > g->Last)
                             Fail(at, "element " + e.Name + ": phrase " + std::to_string(p) + " lies outside group " +
-                                         w[i] + " (" + std::to_string(g->First) + "-" + std::to_string(g->Last) +
-                                         ")");
+                                         w[i] + " (" + std::to_string(g->First) + "-" + std::to_string(g->Last) + ")");
                         e.Phrases.push_back(p);
                     }
                 }

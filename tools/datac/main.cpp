@@ -7,8 +7,8 @@
 //                                               compilation
 //   kvr_datac --dump <file>                     writes every bank entry with
 //                                               its block and index
-#include "tools/datac/engine_source.h"
 #include "platform/base/cp1252.h"
+#include "tools/datac/engine_source.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -81,8 +81,8 @@ int main(int argc, char** argv)
         if (check) {
             bool same = ReadBytes(sys) == c.Sys && ReadBytes(mtx) == c.Mtx;
             if (!same)
-                std::cerr << "The engine data files in " << args[1]
-                          << " are out of date: run kvr_datac " << args[0] << " " << args[1] << "\n";
+                std::cerr << "The engine data files in " << args[1] << " are out of date: run kvr_datac " << args[0]
+                          << " " << args[1] << "\n";
             return same ? 0 : 1;
         }
         WriteBytes(sys, c.Sys);
