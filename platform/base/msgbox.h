@@ -3,6 +3,8 @@
 // the handler that shows a real box, and tests install one that records each
 // box and gives the reply. With no handler the box goes to standard error and
 // the default button is the reply.
+#include "platform/base/bit_mask.h"
+
 #include <functional>
 #include <string>
 
@@ -33,14 +35,8 @@ enum class Mb {
     No = 7,
 };
 
-constexpr Mb operator|(Mb a, Mb b)
-{
-    return static_cast<Mb>(static_cast<int>(a) | static_cast<int>(b));
-}
-constexpr Mb operator&(Mb a, Mb b)
-{
-    return static_cast<Mb>(static_cast<int>(a) & static_cast<int>(b));
-}
+template <>
+inline constexpr bool IsBitMask<Mb> = true;
 
 // The parts of a style: its buttons (OkOnly ... RetryCancel), its icon
 // (Critical ... Information, OkOnly for none), and which button is the

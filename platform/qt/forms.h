@@ -3,11 +3,12 @@
 // Geometry is in twips (15 a pixel); colours are RGB triples; texts are
 // Windows-1252. Every control carries its name as the Qt object name so
 // that tests find it.
+#include "platform/base/bit_mask.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <concepts>
 #include <functional>
 #include <string>
 
@@ -36,24 +37,10 @@ enum class ShiftKey {
 
 // Both are bit masks: combined with |, a part taken with &, and Has tells
 // whether all of the part is there.
-template <typename Mask>
-concept EventMask = std::same_as<Mask, Mouse> || std::same_as<Mask, ShiftKey>;
-
-template <EventMask Mask>
-constexpr Mask operator|(Mask a, Mask b)
-{
-    return static_cast<Mask>(static_cast<int>(a) | static_cast<int>(b));
-}
-template <EventMask Mask>
-constexpr Mask operator&(Mask a, Mask b)
-{
-    return static_cast<Mask>(static_cast<int>(a) & static_cast<int>(b));
-}
-template <EventMask Mask>
-constexpr bool Has(Mask set, Mask part)
-{
-    return (set & part) == part;
-}
+template <>
+inline constexpr bool IsBitMask<Mouse> = true;
+template <>
+inline constexpr bool IsBitMask<ShiftKey> = true;
 
 // Key codes of KeyDown: the Windows virtual-key numbers. Letters and digits
 // are their upper-case ASCII codes (CharKey('A') is 65, CharKey('0') 48);
