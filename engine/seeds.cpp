@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
 #include "platform/base/clock.h"
+#include "platform/base/keys.h"
 
 #include <cmath>
 
@@ -32,9 +33,9 @@ bool RecordTypedKey(int code, bool methodActive)
 {
     if (!methodActive)
         return false;
-    if (code == 13 || code == 8)
+    if (code == Typed::Enter || code == Typed::Backspace)
         return true;
-    bool tab = code == 9;
+    bool tab = code == Typed::Tab;
     ExchangeInput& x = WritableInput();
     for (int k = KeySlots - 1; k >= 1; --k) {
         x.KeyTimes[k] = x.KeyTimes[k - 1];
