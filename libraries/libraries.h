@@ -11,6 +11,13 @@ namespace kvr {
 
 struct LibraryPreload;
 
+// What an entry is in the heading index: a topic (or subtopic) within a
+// section, or the heading that opens a section.
+enum class HeadingKind : std::int16_t {
+    Topic = 0,
+    Section = 2,
+};
+
 // One built-in library. A heading with no Tab opens a section; one Tab marks a
 // topic, two Tabs a subtopic. Each text is padded with blanks to the library's
 // fixed width (Windows-1252, one byte a character).
@@ -21,7 +28,7 @@ struct TextLibrary {
     // Heading index, built after all loaders have run.
     std::int16_t LastSection = 0;
     std::vector<std::int16_t> SectionStart;  // 0..LastSection: entry of each section heading
-    std::vector<std::int16_t> EntryKind;     // 0..LastEntry: 2 section heading, 0 topic
+    std::vector<HeadingKind> EntryKind;      // 0..LastEntry
     std::vector<std::int16_t> SectionEnd;    // 0..LastEntry: last entry of the entry's section
 };
 
@@ -44,9 +51,9 @@ constexpr int AknowTextWidth = 2842;
 // window merges into one view.
 constexpr long MergeLimit = 62000;
 
-// Entry kinds in the heading index.
-constexpr std::int16_t KindTopic = 0;
-constexpr std::int16_t KindSection = 2;
+// The kinds by the short names the Read window compares them with.
+constexpr HeadingKind KindTopic = HeadingKind::Topic;
+constexpr HeadingKind KindSection = HeadingKind::Section;
 
 void LoadHelpLibrary1(LibraryState& libraries);   // sets HelpLibrary.LastEntry to 174, fills entries 0..68
 void LoadHelpLibrary2(LibraryState& libraries);   // entries 69..145

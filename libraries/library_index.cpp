@@ -36,15 +36,15 @@ void IndexLibrary(TextLibrary& library)
             ++sections;
     library.LastSection = static_cast<std::int16_t>(sections - 1);
 
-    library.EntryKind.assign(entries, 0);
+    library.EntryKind.assign(entries, HeadingKind::Topic);
     library.SectionStart.assign(static_cast<std::size_t>(sections), 0);
     int k = -1;
     for (int j = 0; j <= last; ++j) {
         if (IsSectionHead(library, j)) {
-            library.EntryKind[static_cast<std::size_t>(j)] = KindSection;
+            library.EntryKind[static_cast<std::size_t>(j)] = HeadingKind::Section;
             library.SectionStart[static_cast<std::size_t>(++k)] = static_cast<std::int16_t>(j);
         } else {
-            library.EntryKind[static_cast<std::size_t>(j)] = KindTopic;
+            library.EntryKind[static_cast<std::size_t>(j)] = HeadingKind::Topic;
         }
     }
 

@@ -196,7 +196,7 @@ TEST_F(LoadedLibraries, HeadingIndexMarksSectionsAndTheirEnds)
                 ++k;
             const bool opens = j == c.starts[k];
             const int end = k + 1 < c.starts.size() ? c.starts[k + 1] - 1 : lib.LastEntry;
-            EXPECT_EQ(lib.EntryKind[static_cast<std::size_t>(j)], opens ? 2 : 0);
+            EXPECT_EQ(lib.EntryKind[static_cast<std::size_t>(j)], opens ? HeadingKind::Section : HeadingKind::Topic);
             EXPECT_EQ(lib.SectionEnd[static_cast<std::size_t>(j)], end);
         }
     }
@@ -213,11 +213,12 @@ TEST(HeadingIndex, AnEmptyHeadingOpensASectionAndTheIndexIsBuiltAfresh)
     lib.LastEntry = 4;
     lib.EntryHead = {"< A >", "\tb", "", "\t\tc", "\td"};
     lib.SectionStart = {9, 9, 9, 9, 9, 9, 9};
-    lib.EntryKind = {9, 9, 9, 9, 9, 9, 9, 9};
+    lib.EntryKind.assign(8, HeadingKind{9});
     IndexHelpLibrary(Libraries);
     EXPECT_EQ(lib.LastSection, 1);
     EXPECT_EQ(lib.SectionStart, (std::vector<std::int16_t>{0, 2}));
-    EXPECT_EQ(lib.EntryKind, (std::vector<std::int16_t>{2, 0, 2, 0, 0}));
+    using enum HeadingKind;
+    EXPECT_EQ(lib.EntryKind, (std::vector<HeadingKind>{Section, Topic, Section, Topic, Topic}));
     EXPECT_EQ(lib.SectionEnd, (std::vector<std::int16_t>{1, 1, 4, 4, 4}));
     Libraries = {};
 }
