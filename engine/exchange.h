@@ -14,8 +14,8 @@ namespace kvr {
 // classifier's codes; none of them is written to a file.
 enum class EntryCategory : std::int16_t {
     // No entry is being judged, or the answered entry's pair was not added
-    // (an Indirect Response).
-    None = 0,
+    // (an Indirect Response). No code of the classifier's, and no refusal.
+    None = 100,
     // The question codes of ClassifyQuestion.
     YesNo = 1,
     Who = 10,
@@ -36,8 +36,7 @@ enum class EntryCategory : std::int16_t {
     NoLeader = -3,
 };
 
-// Whether a category is one of the classifier's refusals. None shares its
-// number with NothingUsable, so it counts as that refusal here.
+// Whether a category is one of the classifier's refusals.
 constexpr bool IsRefusal(EntryCategory category)
 {
     switch (category) {

@@ -71,6 +71,17 @@ TEST(ClassifyQuestion, CodeOfEachQuestion)
     }
 }
 
+// The refusals are the classifier's four codes and nothing else: a category
+// cleared because no entry is judged is no refusal.
+TEST(ClassifyQuestion, RefusalsAreTheClassifiersOwn)
+{
+    using enum EntryCategory;
+    for (EntryCategory refusal : {NothingUsable, TooManyWords, SeveralLeaders, NoLeader})
+        EXPECT_TRUE(IsRefusal(refusal)) << static_cast<int>(refusal);
+    for (EntryCategory category : {None, YesNo, Who, What, When, Where, Why, How, Statement, Supposition})
+        EXPECT_FALSE(IsRefusal(category)) << static_cast<int>(category);
+}
+
 TEST(ClassifyQuestion, PreparesTheTextInPlace)
 {
     struct Prepared {
