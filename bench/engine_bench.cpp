@@ -13,9 +13,9 @@
 #include "bench/first_message.h"
 #include "core/folders/folders.h"
 #include "engine/engine.h"
-#include "engine/exchange_parts.h"
-#include "engine/seeds.h"
+#include "engine/message_type.h"
 #include "platform/base/clock.h"
+#include "tools/typing.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -67,19 +67,6 @@ void RunProgram(const std::string& path)
     waitpid(pid, &status, 0);
 }
 
-void TypeKeys(std::mt19937& random)
-{
-    kvr::ExchangeInput& x = kvr::WritableInput();
-    float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
-    for (int k = 15; k >= 0; --k) {
-        t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);
-        x.KeyTimes[k] = t;
-        x.KeyCodes[k] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(32, 122)(random));
-    }
-    x.SeedTime = t + 0.2f;
-    kvr::GenSeedList();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,14 +100,15 @@ int main(int argc, char** argv)
     // now. The texts must be identical.
     double worst = 0;
     bool same = true;
-    for (int type = 1; type <= 16; ++type) {
+    for (int n = 1; n <= kvr::MessageTypeCount; ++n) {
+        const kvr::MessageType type = kvr::MessageTypeOf(n);
         Stats paths[2];
         std::vector<std::string> texts[2];
         for (int path = 0; path < 2; ++path) {
             kvr::SetRandomState(kvr::StartingRandomState);
-            std::mt19937 random(41 + type);
+            std::mt19937 random(41 + n);
             paths[path] = Measure(responses, [&] {
-                TypeKeys(random);
+                kvr::tools::TypeKeys(random);
                 if (path == 0)
                     kvr::bench::FirstGenMessage(type);
                 else
@@ -133,9 +121,8 @@ int main(int argc, char** argv)
         worst = std::max(worst, paths[1].P99);
         std::printf("response type %-3d baseline median %7.3f p99 %7.3f ms   now median %7.3f p99 %7.3f ms   "
                     "median %5.1fx  p99 %5.1fx faster  %s\n",
-                    type, paths[0].Median, paths[0].P99, paths[1].Median, paths[1].P99,
-                    paths[0].Median / paths[1].Median, paths[0].P99 / paths[1].P99,
-                    texts[0] == texts[1] ? "same texts" : "TEXTS DIFFER");
+                    n, paths[0].Median, paths[0].P99, paths[1].Median, paths[1].P99, paths[0].Median / paths[1].Median,
+                    paths[0].P99 / paths[1].P99, texts[0] == texts[1] ? "same texts" : "TEXTS DIFFER");
     }
     std::printf("worst response p99 %.3f ms (limit 8 ms); texts %s\n", worst, same ? "identical" : "DIFFER");
     fs::remove_all(home);

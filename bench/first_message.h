@@ -24,7 +24,7 @@
 namespace kvr::bench {
 
 // FindMatrix, reading the file through to the record.
-inline void FirstFindMatrix(const std::string& kind, int n)
+inline void FirstFindMatrix(MatrixKind kind, int n)
 {
     const EngineState& t = Engine;
     const int records = std::max<int>(0, t.NumMessages) + std::max<int>(0, t.NumSections);
@@ -32,9 +32,9 @@ inline void FirstFindMatrix(const std::string& kind, int n)
     if (records == 0)
         return;
     int record = records - 1;
-    if (kind == "Message" && n >= 1 && n <= t.NumMessages)
+    if (kind == MatrixKind::Message && n >= 1 && n <= t.NumMessages)
         record = n - 1;
-    else if (kind == "Section" && n >= 1 && n <= t.NumSections)
+    else if (kind == MatrixKind::Section && n >= 1 && n <= t.NumSections)
         record = std::max<int>(0, t.NumMessages) + n - 1;
     for (int i = 0; i <= record; ++i)
         ReadMatrix(f);
@@ -57,7 +57,7 @@ inline void FirstLoadSeq()
 }
 
 // GenMessage over the two above.
-inline void FirstGenMessage(int Mtype)
+inline void FirstGenMessage(MessageType Mtype)
 {
     EngineState& t = Engine;
     const ExchangeState& x = Exchange;
@@ -75,9 +75,10 @@ inline void FirstGenMessage(int Mtype)
     };
     SetSeeds();
 
-    FirstFindMatrix("Message", Mtype);
+    const int message = MessageNumber(Mtype);
+    FirstFindMatrix(MatrixKind::Message, message);
     Randomize(x.MsgSeed);
-    GenMatrixSeq(pick(combosOf(t.MsgCombos, Mtype), Rnd()));
+    GenMatrixSeq(pick(combosOf(t.MsgCombos, message), Rnd()));
     FirstLoadSeq();
 
     const std::vector<std::int16_t> sections = t.SeqList;
@@ -87,7 +88,7 @@ inline void FirstGenMessage(int Mtype)
         int s = sections[i];
         if (s < 0 || s > t.NumSections)
             Raise(Err::MatrixEnd);
-        FirstFindMatrix("Section", s);
+        FirstFindMatrix(MatrixKind::Section, s);
         Randomize(seedAt(x.SecSeeds, i));
         GenMatrixSeq(pick(combosOf(t.SecCombos, s), Rnd()));
         joined += " " + t.SeqText;

@@ -6,6 +6,8 @@
 // tables are read-only. Every message is generated from the matrix file
 // "exe/Kvr41.mtx" (read again at every look-up) through the scratch
 // file "exe/z_seq.tmp", and composed from the phrase banks.
+#include "engine/message_type.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,10 +95,18 @@ void ReadSysFile();
 // "Error LoadSystem" and ends the program.
 void LoadSystem(BankPreload* preload = nullptr);
 
-// Makes Message matrix n ("Message") or Section matrix n ("Section") the
-// current matrix. Raises the reading errors, 1002 for a malformed record and
-// 1004 for an item numbered out of turn.
-void FindMatrix(const std::string& kind, int n);
+// The two kinds of matrix in the matrix file: the Message matrices first,
+// one per message type, then the Section matrices.
+enum class MatrixKind {
+    Message,
+    Section,
+};
+
+// Makes Message matrix n or Section matrix n the current matrix; a number
+// that names no matrix of its kind takes the last record (the last Section
+// matrix). Raises the reading errors, 1002 for a malformed record and 1004
+// for an item numbered out of turn.
+void FindMatrix(MatrixKind kind, int n);
 // Reads the next record of the open matrix file into the current matrix.
 void ReadMatrix(ValueReader& file);
 // Sets SeqText to the n-th combination of the current matrix (empty when
@@ -108,7 +118,13 @@ void LoadSeq();
 // with the seeds of the seed list as GenSeedList last built it. Raises the
 // matrix file's errors, and 1002 for a section or element number outside the
 // tables; the last message then stays as it was.
-void GenMessage(int Mtype);
+void GenMessage(MessageType Mtype);
+// The same by the type's number, for callers that still count types as
+// numbers.
+inline void GenMessage(int Mtype)
+{
+    GenMessage(MessageTypeOf(Mtype));
+}
 
 // Looks the phrase of element e in option column col up into CurPhrase.
 void Rcmp(int e, int col);

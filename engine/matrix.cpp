@@ -190,7 +190,7 @@ MatrixRecords matrixRecords;
 
 // The record looked up: message n, section n, or, for a number that matches
 // nothing, the last record (the last Section matrix).
-void FindMatrix(const std::string& kind, int n)
+void FindMatrix(MatrixKind kind, int n)
 {
     const EngineState& t = Engine;
     const int records = std::max<int>(0, t.NumMessages) + std::max<int>(0, t.NumSections);
@@ -198,9 +198,9 @@ void FindMatrix(const std::string& kind, int n)
     if (records == 0)
         return;
     int record = records - 1;
-    if (kind == "Message" && n >= 1 && n <= t.NumMessages)
+    if (kind == MatrixKind::Message && n >= 1 && n <= t.NumMessages)
         record = n - 1;
-    else if (kind == "Section" && n >= 1 && n <= t.NumSections)
+    else if (kind == MatrixKind::Section && n >= 1 && n <= t.NumSections)
         record = std::max<int>(0, t.NumMessages) + n - 1;
 
     MatrixRecords& index = matrixRecords;
@@ -291,15 +291,16 @@ void LoadSeq()
     t.SeqList = std::move(list);
 }
 
-void GenMessage(int Mtype)
+void GenMessage(MessageType Mtype)
 {
     EngineState& t = Engine;
     const ExchangeState& x = Exchange;
     SetSeeds();
 
-    FindMatrix("Message", Mtype);
+    const int message = MessageNumber(Mtype);
+    FindMatrix(MatrixKind::Message, message);
     Randomize(x.MsgSeed);
-    GenMatrixSeq(Pick(CombosOf(t.MsgCombos, Mtype), Rnd()));
+    GenMatrixSeq(Pick(CombosOf(t.MsgCombos, message), Rnd()));
     LoadSeq();
 
     // Each section position draws with its own seed, whatever section
@@ -312,7 +313,7 @@ void GenMessage(int Mtype)
         // A section or element number outside the tables is malformed data.
         if (s < 0 || s > t.NumSections)
             Raise(Err::MatrixEnd);
-        FindMatrix("Section", s);
+        FindMatrix(MatrixKind::Section, s);
         Randomize(SeedAt(x.SecSeeds, i));
         GenMatrixSeq(Pick(CombosOf(t.SecCombos, s), Rnd()));
         joined += " " + t.SeqText;

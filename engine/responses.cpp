@@ -8,6 +8,7 @@
 #include "platform/base/cp1252.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace kvr {
@@ -20,43 +21,43 @@ std::string Bare(const std::string& composed)
     return composed.size() > 2 ? composed.substr(2) : std::string();
 }
 
-// Generates a message of the type, or none for type 0, and composes the
+// Generates a message of the type, or none without a type, and composes the
 // last generated message.
-void Respond(int Mtype)
+void Respond(std::optional<MessageType> type)
 {
-    if (Mtype != 0)
-        GenMessage(Mtype);
+    if (type)
+        GenMessage(*type);
     ComposeMsg();
 }
 
-int DirectType(EntryCategory category)
+std::optional<MessageType> DirectType(EntryCategory category)
 {
     switch (category) {
-    case EntryCategory::YesNo: return 1;
-    case EntryCategory::Statement: return 8;
-    case EntryCategory::Who: return 2;
-    case EntryCategory::What: return 3;
-    case EntryCategory::When: return 4;
-    case EntryCategory::Where: return 5;
-    case EntryCategory::Why: return 6;
-    case EntryCategory::How: return 7;
-    default: return 0;
+    case EntryCategory::YesNo: return MessageType::YesNo;
+    case EntryCategory::Statement: return MessageType::Statement;
+    case EntryCategory::Who: return MessageType::Who;
+    case EntryCategory::What: return MessageType::What;
+    case EntryCategory::When: return MessageType::When;
+    case EntryCategory::Where: return MessageType::Where;
+    case EntryCategory::Why: return MessageType::Why;
+    case EntryCategory::How: return MessageType::How;
+    default: return std::nullopt;
     }
 }
 
-int IndirectType(EntryCategory category)
+std::optional<MessageType> IndirectType(EntryCategory category)
 {
     switch (category) {
-    case EntryCategory::YesNo: return 11;
-    case EntryCategory::Statement: return 13;
-    case EntryCategory::Supposition: return 14;
+    case EntryCategory::YesNo: return MessageType::IndirectYesNo;
+    case EntryCategory::Statement: return MessageType::IndirectStatement;
+    case EntryCategory::Supposition: return MessageType::IndirectSupposition;
     case EntryCategory::Who:
     case EntryCategory::What:
     case EntryCategory::When:
     case EntryCategory::Where:
     case EntryCategory::Why:
-    case EntryCategory::How: return 12;
-    default: return 0;
+    case EntryCategory::How: return MessageType::IndirectQuestionWord;
+    default: return std::nullopt;
     }
 }
 
@@ -77,11 +78,11 @@ void GenIndirectResponse(EntryCategory category)
     WritableOutput().ResponseText = Engine.ComposedText;
 }
 
-void GenIdeaResponse(int flag)
+void GenIdeaResponse(bool followsIdea)
 {
-    Respond(flag == 1 ? 9 : flag == 0 ? 10 : 0);
+    Respond(followsIdea ? MessageType::FollowsIdea : MessageType::GeneralSupposition);
     std::string text = Engine.ComposedText;
-    if (flag == 1) {
+    if (followsIdea) {
         text = Bare(text);
         if (!text.empty())
             text[0] = LowerCaseChar(text[0]);
@@ -91,13 +92,13 @@ void GenIdeaResponse(int flag)
 
 void GenInspiration()
 {
-    Respond(15);
+    Respond(MessageType::Inspiration);
     WritableOutput().CurInspiration = "\t" + Bare(Engine.ComposedText);
 }
 
 void GenInterjection()
 {
-    Respond(16);
+    Respond(MessageType::Interjection);
     WritableOutput().ResponseText = Engine.ComposedText;
 }
 

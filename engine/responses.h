@@ -9,22 +9,19 @@
 
 namespace kvr {
 
-// Message types: 1..8 Direct Responses (yes/no, who, what, when, where, why,
-// how, statement), 9 and 10 supposition answers, 11..14 Indirect Responses
-// (yes/no, question word, statement, Supposition question), 15 the
-// Inspiration, 16 the interjection.
-// The categories are EntryCategory's; a category without a type generates
-// nothing: the last generated message is composed again.
+// Each procedure picks its MessageType (engine/message_type.h). A category
+// without a type generates nothing: the last generated message is composed
+// again.
 
 // Direct Response to an entry of the category, into ResponseText, with the
 // hourglass pointer up while it runs.
 void GenDirectResponse(EntryCategory category);
 // Indirect Response to an entry of the category, into ResponseText.
 void GenIndirectResponse(EntryCategory category);
-// Response to a supposition into IdeaResponseText: flag 1 follows the
-// user's idea (the text bare, first letter lower case), flag 0 answers
-// generally.
-void GenIdeaResponse(int flag);
+// Response to a supposition into IdeaResponseText, by the chance roll:
+// following the user's idea (the text bare, first letter lower case), or
+// answering generally.
+void GenIdeaResponse(bool followsIdea);
 // A new Inspiration into CurInspiration.
 void GenInspiration();
 // The Ismerel's interjection into ResponseText.

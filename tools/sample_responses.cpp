@@ -17,16 +17,17 @@
 // grades of such a file per type.
 #include "core/folders/folders.h"
 #include "engine/engine.h"
-#include "engine/exchange_parts.h"
-#include "engine/seeds.h"
+#include "engine/message_type.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/files.h"
+#include "tools/typing.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -37,9 +38,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTypes = 16;
 constexpr unsigned kDefaultSeed = 20261214;
 
+// The name of each message type, by its number.
 const char* const kTypeNames[] = {"",
                                   "yes/no question",
                                   "who question",
@@ -57,32 +58,20 @@ const char* const kTypeNames[] = {"",
                                   "indirect, Supposition question",
                                   "Inspiration",
                                   "interjection"};
+static_assert(std::size(kTypeNames) == kvr::MessageTypeCount + 1, "a name for each message type");
 
 const char* const kGrades[] = {"OK", "AWKWARD", "BAD"};
 
-// A key history as typing would leave it, then the seed list from it.
-void NewSeeds(std::mt19937& random)
-{
-    std::uniform_real_distribution<float> time(1000.0f, 86000.0f);
-    std::uniform_int_distribution<int> code(32, 122);
-    kvr::ExchangeInput& x = kvr::WritableInput();
-    float t = time(random);
-    for (int k = 15; k >= 0; --k) {
-        t += std::uniform_real_distribution<float>(0.05f, 0.6f)(random);
-        x.KeyTimes[k] = t;
-        x.KeyCodes[k] = static_cast<std::int16_t>(code(random));
-    }
-    x.SeedTime = t + 0.3f;
-    kvr::GenSeedList();
-}
+// The pace the sampler types at, which every sample so far was drawn with.
+constexpr kvr::tools::TypingPace kPace{1000.0f, 86000.0f, 0.05f, 0.6f, 0.3f};
 
 // The response as the Write window shows it.
-std::string Response(int type)
+std::string Response(kvr::MessageType type)
 {
-    kvr::GenMessage(static_cast<std::int16_t>(type));
+    kvr::GenMessage(type);
     kvr::ComposeMsg();
     std::string text = kvr::Cp1252ToUtf8(kvr::Engine.ComposedText.substr(2));
-    if (type == 9 && !text.empty())
+    if (type == kvr::MessageType::FollowsIdea && !text.empty())
         text = "Your idea “…” " + std::string(1, kvr::LowerCaseChar(text[0])) + text.substr(1);
     return text;
 }
@@ -118,12 +107,12 @@ int Sample(const fs::path& data, const std::string& output, int count, unsigned 
         out << "# " << count << " responses per message type, seed " << seed
             << ". Grade each in the last column: OK, AWKWARD or BAD.\n"
             << "type\tkind\tn\tresponse\tgrade\n";
-    for (int type = 1; type <= kTypes; ++type) {
+    for (int type = 1; type <= kvr::MessageTypeCount; ++type) {
         if (!grading)
             out << "== " << type << ": " << kTypeNames[type] << "\n";
         for (int i = 1; i <= count; ++i) {
-            NewSeeds(random);
-            const std::string text = Response(type);
+            kvr::tools::TypeKeys(random, kPace);
+            const std::string text = Response(kvr::MessageTypeOf(type));
             if (grading)
                 out << type << "\t" << kTypeNames[type] << "\t" << i << "\t" << text << "\t\n";
             else
@@ -170,7 +159,7 @@ int Tally(const std::string& path)
         if (line.empty() || line[0] == '#' || f.size() != 5 || f[0] == "type")
             continue;
         const int type = std::atoi(f[0].c_str());
-        if (type >= 1 && type <= kTypes)
+        if (type >= 1 && type <= kvr::MessageTypeCount)
             counts[type][f[4]]++;
     }
     std::cout << std::left << std::setw(40) << "type"

@@ -57,7 +57,7 @@ EngineModel DrawModel()
     none.Rows.push_back({{{1}, {}, {1}, {1}, {1}, {1}}});
     m.Messages.push_back(none);
     m.Messages.push_back(test::SingleCombo("7"));
-    for (int i = 4; i <= 16; ++i)
+    for (int i = 4; i <= MessageTypeCount; ++i)
         m.Messages.push_back(test::SingleCombo("1, 3"));
 
     MatrixModel s1;
@@ -144,7 +144,7 @@ TEST_F(GenerationTest, DrawsInOrderWithTheSeedOfEachPosition)
         }
 
         SetRandomState(state);
-        GenMessage(1);
+        GenMessage(MessageTypeOf(1));
         std::vector<std::int16_t> elems(1, 0);
         elems.insert(elems.end(), elements.begin(), elements.end());
         EXPECT_EQ(Engine.SeqElem, elems);
@@ -158,7 +158,7 @@ TEST_F(GenerationTest, DrawsInOrderWithTheSeedOfEachPosition)
 
 TEST_F(GenerationTest, MessageWithoutCombinationTakesTheLastSection)
 {
-    GenMessage(2);
+    GenMessage(MessageTypeOf(2));
     // Section 0 leaves the last Section matrix current, and its count of 0
     // draws its first combination.
     EXPECT_EQ(Engine.SeqElem, (std::vector<std::int16_t>{0, 4, 4, 5}));
@@ -166,16 +166,16 @@ TEST_F(GenerationTest, MessageWithoutCombinationTakesTheLastSection)
 
 TEST_F(GenerationTest, NumbersOutsideTheTablesAreRefused)
 {
-    GenMessage(4);
+    GenMessage(MessageTypeOf(4));
     const auto elems = Engine.SeqElem;
     const auto cols = Engine.SeqCol;
     // Message 3 names Section 7.
-    EXPECT_THROW_NUMBER(GenMessage(3), Err::MatrixEnd);
+    EXPECT_THROW_NUMBER(GenMessage(MessageTypeOf(3)), Err::MatrixEnd);
     // Section 2 names element 9.
     EngineModel m = DrawModel();
     m.Messages[4] = test::SingleCombo("2");
     test::WriteFile(InstallPath("/exe/Kvr41.mtx"), test::MtxText(m));
-    EXPECT_THROW_NUMBER(GenMessage(5), Err::MatrixEnd);
+    EXPECT_THROW_NUMBER(GenMessage(MessageTypeOf(5)), Err::MatrixEnd);
     // The last message stays for the next composition.
     EXPECT_EQ(Engine.SeqElem, elems);
     EXPECT_EQ(Engine.SeqCol, cols);
@@ -197,7 +197,7 @@ protected:
         test::ResetProgramState();
         EngineModel m;
         m.Elements.push_back({10, {}});
-        for (int i = 1; i <= 16; ++i) {
+        for (int i = 1; i <= MessageTypeCount; ++i) {
             m.Messages.push_back(test::SingleCombo(std::to_string(i)));
             m.Sections.push_back(test::SingleCombo(std::to_string(i)));
             m.Elements.push_back({10, {i}});
@@ -206,7 +206,7 @@ protected:
         ReadSysFile();
         ASSERT_EQ(Engine.EngineErr, 0);
         Banks.Lcm10.assign(LcmLastIndex[10] + 1, "");
-        for (int i = 1; i <= 16; ++i)
+        for (int i = 1; i <= MessageTypeCount; ++i)
             Banks.Lcm10[i] = " Perhaps " + std::to_string(i);
         WritableOutput().SeedLast = 23;
         WritableOutput().SeedList.assign(24, 3.5f);
@@ -216,7 +216,7 @@ protected:
         SetBusyPointerHandler(nullptr);
         SetClockSource(nullptr);
     }
-    static std::string Response(int type) { return "\t Perhaps " + std::to_string(type); }
+    static std::string Response(MessageType type) { return "\t Perhaps " + std::to_string(MessageNumber(type)); }
     test::TempHome home_;
 };
 
@@ -225,27 +225,28 @@ TEST_F(ResponseTest, CategoriesChooseTheMessageType)
     struct Case {
         void (*Procedure)(EntryCategory);
         EntryCategory Category;
-        int Type;
+        MessageType Type;
     };
     using enum EntryCategory;
+    using T = MessageType;
     const Case cases[] = {
-        {GenDirectResponse, YesNo, 1},
-        {GenDirectResponse, Who, 2},
-        {GenDirectResponse, What, 3},
-        {GenDirectResponse, When, 4},
-        {GenDirectResponse, Where, 5},
-        {GenDirectResponse, Why, 6},
-        {GenDirectResponse, How, 7},
-        {GenDirectResponse, Statement, 8},
-        {GenIndirectResponse, YesNo, 11},
-        {GenIndirectResponse, Who, 12},
-        {GenIndirectResponse, What, 12},
-        {GenIndirectResponse, When, 12},
-        {GenIndirectResponse, Where, 12},
-        {GenIndirectResponse, Why, 12},
-        {GenIndirectResponse, How, 12},
-        {GenIndirectResponse, Statement, 13},
-        {GenIndirectResponse, Supposition, 14},
+        {GenDirectResponse, YesNo, T::YesNo},
+        {GenDirectResponse, Who, T::Who},
+        {GenDirectResponse, What, T::What},
+        {GenDirectResponse, When, T::When},
+        {GenDirectResponse, Where, T::Where},
+        {GenDirectResponse, Why, T::Why},
+        {GenDirectResponse, How, T::How},
+        {GenDirectResponse, Statement, T::Statement},
+        {GenIndirectResponse, YesNo, T::IndirectYesNo},
+        {GenIndirectResponse, Who, T::IndirectQuestionWord},
+        {GenIndirectResponse, What, T::IndirectQuestionWord},
+        {GenIndirectResponse, When, T::IndirectQuestionWord},
+        {GenIndirectResponse, Where, T::IndirectQuestionWord},
+        {GenIndirectResponse, Why, T::IndirectQuestionWord},
+        {GenIndirectResponse, How, T::IndirectQuestionWord},
+        {GenIndirectResponse, Statement, T::IndirectStatement},
+        {GenIndirectResponse, Supposition, T::IndirectSupposition},
     };
     for (const Case& c : cases) {
         c.Procedure(c.Category);
@@ -272,18 +273,15 @@ TEST_F(ResponseTest, CategoryWithoutTypeComposesTheLastMessageAgain)
         GenIndirectResponse(Supposition);
         WritableOutput().ResponseText.clear();
         c.Procedure(c.Category);
-        EXPECT_EQ(Exchange.ResponseText, Response(14)) << static_cast<int>(c.Category);
+        EXPECT_EQ(Exchange.ResponseText, Response(MessageType::IndirectSupposition)) << static_cast<int>(c.Category);
     }
-    GenIdeaResponse(0);
-    GenIdeaResponse(2);
-    EXPECT_EQ(Exchange.IdeaResponseText, Response(10));
 }
 
 TEST_F(ResponseTest, TextsForTheWriteWindow)
 {
-    GenIdeaResponse(1);
+    GenIdeaResponse(true);
     EXPECT_EQ(Exchange.IdeaResponseText, "perhaps 9");
-    GenIdeaResponse(0);
+    GenIdeaResponse(false);
     EXPECT_EQ(Exchange.IdeaResponseText, "\t Perhaps 10");
     GenInspiration();
     EXPECT_EQ(Exchange.CurInspiration, "\tPerhaps 15");

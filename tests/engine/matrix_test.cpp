@@ -175,25 +175,27 @@ TEST_F(MatrixFileTest, LoadSeqParsesThroughTheScratchFile)
 TEST_F(MatrixFileTest, FindMatrixReadsFromTheStart)
 {
     test::EngineModel model;
-    for (int m = 1; m <= 16; ++m)
+    for (int m = 1; m <= MessageTypeCount; ++m)
         model.Messages.push_back(test::SingleCombo("message " + std::to_string(m)));
     model.Sections = {test::SingleCombo("section 1"), test::SingleCombo("section 2")};
     test::WriteFile(InstallPath("/exe/Kvr41.mtx"), test::MtxText(model));
-    Engine.NumMessages = 16;
+    Engine.NumMessages = MessageTypeCount;
     Engine.NumSections = 2;
+    const std::string last = "message " + std::to_string(MessageTypeCount);
     struct Case {
-        const char* Kind;
+        MatrixKind Kind;
         int N;
-        const char* Item;
+        std::string Item;
     };
+    using enum MatrixKind;
     const Case cases[] = {
-        {"Message", 3, "message 3"}, {"Section", 1, "section 1"}, {"Message", 16, "message 16"},
-        {"Message", 1, "message 1"}, {"Section", 0, "section 2"}, {"Message", 17, "section 2"},
-        {"Section", 3, "section 2"}, {"message", 1, "section 2"},
+        {Message, 3, "message 3"}, {Section, 1, "section 1"}, {Message, MessageTypeCount, last},
+        {Message, 1, "message 1"}, {Section, 0, "section 2"}, {Message, MessageTypeCount + 1, "section 2"},
+        {Section, 3, "section 2"},
     };
     for (const Case& c : cases) {
         FindMatrix(c.Kind, c.N);
-        EXPECT_EQ(Engine.ItemText[1], c.Item) << c.Kind << " " << c.N;
+        EXPECT_EQ(Engine.ItemText[1], c.Item) << static_cast<int>(c.Kind) << " " << c.N;
     }
 }
 
@@ -230,31 +232,32 @@ TEST_F(MatrixFileTest, ALookUpReadsWhatReadingThroughReads)
             ReadMatrix(f);
     };
     struct Case {
-        const char* Kind;
+        MatrixKind Kind;
         int N, Record;
     };
-    const Case cases[] = {{"Message", 1, 0}, {"Message", 2, 1}, {"Message", 4, 3},
-                          {"Section", 2, 5}, {"Section", 9, 5}, {"Message", 3, 2}};
+    using enum MatrixKind;
+    const Case cases[] = {{Message, 1, 0}, {Message, 2, 1}, {Message, 4, 3},
+                          {Section, 2, 5}, {Section, 9, 5}, {Message, 3, 2}};
     const std::string* files[] = {&whole, &changed, &damaged, &whole};
     for (const std::string* file : files) {
         test::WriteFile(InstallPath("/exe/Kvr41.mtx"), *file);
         for (const Case& c : cases) {
             const std::string through = outcome([&] { readThrough(*file, c.Record); });
-            EXPECT_EQ(outcome([&] { FindMatrix(c.Kind, c.N); }), through) << c.Kind << " " << c.N;
+            EXPECT_EQ(outcome([&] { FindMatrix(c.Kind, c.N); }), through) << static_cast<int>(c.Kind) << " " << c.N;
         }
     }
     test::WriteFile(InstallPath("/exe/Kvr41.mtx"), changed);
-    FindMatrix("Message", 1);
+    FindMatrix(MatrixKind::Message, 1);
     EXPECT_EQ(Engine.ItemText[1], "changed 1");
     test::WriteFile(InstallPath("/exe/Kvr41.mtx"), damaged);
-    EXPECT_THROW(FindMatrix("Section", 1), KvrError);
+    EXPECT_THROW(FindMatrix(MatrixKind::Section, 1), KvrError);
 }
 
 TEST_F(MatrixFileTest, MissingMatrixFileRaisesFileNotFound)
 {
-    Engine.NumMessages = 16;
+    Engine.NumMessages = MessageTypeCount;
     try {
-        FindMatrix("Message", 1);
+        FindMatrix(MatrixKind::Message, 1);
         ADD_FAILURE() << "no error";
     } catch (const KvrError& e) {
         EXPECT_EQ(e.Code(), Err::FileNotFound);

@@ -21,7 +21,7 @@ protected:
 
 // Header: NumElements, MaxOptions, NumMessages, NumSections, two reserved,
 // SeqExtra, MaxSections, reserved, NumBreakElems, NumJoinElems, SysBlocks.
-std::string Header(int elements, int maxOptions, int messages = 16, int sections = 1)
+std::string Header(int elements, int maxOptions, int messages = MessageTypeCount, int sections = 1)
 {
     return " " + std::to_string(elements) + " " + std::to_string(maxOptions) + " " + std::to_string(messages) + " " +
            std::to_string(sections) + " 0 0 0 1 0 0 0 14\r\n";
@@ -63,7 +63,7 @@ TEST_F(SystemFileLimits, ColumnsAboveTheHighestOptionCountReadAsEmpty)
 {
     // MaxOptions 500, but the two elements use one and two columns.
     test::EngineModel m;
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= MessageTypeCount; ++i)
         m.Messages.push_back(test::SingleCombo("1"));
     m.Sections = {test::SingleCombo("0, 1")};
     m.Elements = {{10, {4}}, {3, {1227, 7}, 9}};

@@ -23,12 +23,12 @@ const std::string kMemoryText =
     "computer's memory by closing all open programs, then exiting and restarting Windows.";
 const std::string kParityText = "Parity error loading the configuration system file. Data structure is incorrect.";
 
-// Sixteen messages over two sections; elements 0..3 with 1, 2, 0 and 3
+// One message per type over two sections; elements 0..3 with 1, 2, 0 and 3
 // option columns in banks 10, 3, 1 and 14.
 EngineModel SmallModel()
 {
     EngineModel m;
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= MessageTypeCount; ++i)
         m.Messages.push_back(test::SingleCombo(i % 2 ? "1" : "1, 2"));
     m.Sections = {test::SingleCombo("0, 1"), test::SingleCombo("2, 3")};
     m.Elements = {{10, {4}}, {3, {1227, 7}}, {1, {}}, {14, {1, 2, 1728}}};
@@ -65,7 +65,7 @@ TEST_F(LoadSystemTest, FillsTablesAndLoadsBanks)
     EXPECT_EQ(t.EngineErr, 0);
     EXPECT_EQ(t.NumElements, 3);
     EXPECT_EQ(t.MaxOptions, 3);
-    EXPECT_EQ(t.NumMessages, 16);
+    EXPECT_EQ(t.NumMessages, MessageTypeCount);
     EXPECT_EQ(t.NumSections, 2);
     EXPECT_EQ(t.SeqExtra, 5);
     EXPECT_EQ(t.MaxSections, 3);

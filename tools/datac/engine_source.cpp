@@ -2,6 +2,7 @@
 
 #include "banks/bank_preload.h"
 #include "banks/banks.h"
+#include "engine/engine.h"
 #include "platform/base/cp1252.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 
 namespace kvr::datac {
 namespace {
-
-constexpr int Columns = 6;
-constexpr int MaxCellItems = 250;
-constexpr int MessageTypes = 16;
 
 [[noreturn]] void Fail(const Place& at, const std::string& what)
 {
@@ -231,10 +228,10 @@ MatrixOut WriteMatrix(const Matrix& m, NumberOf number, LengthOf length)
         rows += " " + std::to_string(r + 1);
         long product = 1;
         int rowLength = 0;
-        for (int c = 0; c < Columns; ++c) {
+        for (int c = 0; c < MatrixColumns; ++c) {
             Cell cell = c < static_cast<int>(m.Rows[r].size()) ? m.Rows[r][c] : Cell{Alternative{}};
             if (cell.size() > MaxCellItems)
-                Fail(m.RowAt[r], "a cell holds more than 250 alternatives");
+                Fail(m.RowAt[r], "a cell holds more than " + std::to_string(MaxCellItems) + " alternatives");
             product *= static_cast<long>(cell.size());
             int cellLength = 0;
             rows += ", " + std::to_string(c + 1) + ", " + std::to_string(cell.size());
@@ -349,8 +346,8 @@ Source ReadSource(const std::vector<std::string>& paths)
                 if (w.size() != 2)
                     Fail(at, "a message reads: message <Mtype>");
                 int type = Number(w[1], at);
-                if (type < 1 || type > MessageTypes)
-                    Fail(at, "message types run from 1 to 16");
+                if (type < 1 || type > MessageTypeCount)
+                    Fail(at, "message types run from 1 to " + std::to_string(MessageTypeCount));
                 if (src.Messages.count(type))
                     Fail(at, "message " + w[1] + " is defined twice");
                 src.Messages[type] = Matrix{"message " + w[1], {}, {}, at};
@@ -362,7 +359,7 @@ Source ReadSource(const std::vector<std::string>& paths)
                 std::vector<Cell> cells;
                 for (const std::string& cell : Split(rest, "|"))
                     cells.push_back(ParseCell(cell, at));
-                if (cells.size() > Columns)
+                if (cells.size() > MatrixColumns)
                     Fail(at, "a row has at most six cells");
                 current->Rows.push_back(cells);
                 current->RowAt.push_back(at);
@@ -482,7 +479,7 @@ Compiled Compile(const Source& src, const BankTexts& banks)
     // Messages: one per message type; the kinds each may reach.
     Compiled out;
     std::vector<MatrixOut> messages;
-    for (int type = 1; type <= MessageTypes; ++type) {
+    for (int type = 1; type <= MessageTypeCount; ++type) {
         auto it = src.Messages.find(type);
         if (it == src.Messages.end())
             throw SourceError{"message " + std::to_string(type) + " is missing"};
@@ -510,7 +507,7 @@ Compiled Compile(const Source& src, const BankTexts& banks)
     sys.PerLine(2);
     sys.Value(static_cast<long>(src.Elements.size()) - 1);
     sys.Value(maxOptions);
-    sys.Value(MessageTypes);
+    sys.Value(MessageTypeCount);
     sys.Value(static_cast<long>(src.Sections.size()));
     sys.Value(0);
     sys.Value(0);
