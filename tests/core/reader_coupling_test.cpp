@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,44 +67,6 @@ TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsRese
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
     EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
     EXPECT_EQ(ReaderCoupling.HintTicks, 0);
-}
-
-// The two windows meet only here: neither includes the other, and nothing
-// below them includes either.
-TEST(WindowContract, NoFolderIncludesAWindowItDoesNotOwn)
-{
-    namespace fs = std::filesystem;
-    struct Rule {
-        const char* Folder;
-        std::vector<std::string> Forbidden;
-    };
-    const Rule rules[] = {
-        {"write", {"reader/"}},
-        {"reader", {"write/"}},
-        {"core", {"write/", "reader/"}},
-        {"engine", {"write/", "reader/"}},
-        {"libraries", {"write/", "reader/"}},
-        {"banks", {"write/", "reader/"}},
-        {"platform", {"write/", "reader/", "core/", "engine/"}},
-    };
-    for (const Rule& rule : rules) {
-        // A folder that is not there would pass unread: it fails instead.
-        const fs::path folder = fs::path(KVR_SOURCE_DIR) / rule.Folder;
-        ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp"))
-                continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.rfind("#include \"", 0) != 0)
-                    continue;
-                for (const std::string& forbidden : rule.Forbidden)
-                    EXPECT_NE(line.rfind("#include \"" + forbidden, 0), 0u) << entry.path() << ": " << line;
-            }
-        }
-    }
 }
 
 }  // namespace

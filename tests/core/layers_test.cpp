@@ -1,0 +1,150 @@
+// The layer table of docs/ARCHITECTURE.md, held against every #include of
+// the program's sources.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvr {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Layer {
+    Programs,
+    Windows,
+    ProgramLogic,
+    Platform,
+};
+
+struct Row {
+    std::string Folder;
+    Layer Of;
+    bool Widgets;  // links the platform's Qt part
+};
+
+// Top to bottom. Dependencies point down the table only; the windows never
+// include one another; what builds and tests without a display includes
+// nothing that needs one.
+const std::vector<Row>& LayerTable()
+{
+    static const std::vector<Row> rows = {
+        {"apps", Layer::Programs, true},
+        {"write", Layer::Windows, true},
+        {"reader", Layer::Windows, true},
+        {"installer", Layer::Windows, true},
+        {"uninstaller", Layer::Windows, true},
+        {"engine", Layer::ProgramLogic, false},
+        {"banks", Layer::ProgramLogic, false},
+        {"libraries", Layer::ProgramLogic, false},
+        {"core/ui", Layer::ProgramLogic, true},
+        {"core", Layer::ProgramLogic, false},
+        {"core/folders", Layer::ProgramLogic, false},
+        {"platform/qt", Layer::Platform, true},
+        {"platform/base", Layer::Platform, false},
+    };
+    return rows;
+}
+
+// The folders beside the program: its data, tests, benches, tools, documents
+// and scripts, and the build folders.
+const std::vector<std::string> kBesideTheProgram = {"bench", "build", "data", "docs", "scripts", "tests", "tools"};
+
+// The row of a path relative to the source folder: the longest folder of
+// the table the path lies in.
+std::optional<std::size_t> RowOf(const std::string& path)
+{
+    std::optional<std::size_t> found;
+    const auto& rows = LayerTable();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (path.rfind(rows[r].Folder + "/", 0) == 0 && (!found || rows[r].Folder.size() > rows[*found].Folder.size()))
+            found = r;
+    return found;
+}
+
+// Whether a file of row `from` may include one of row `to`.
+bool MayInclude(std::size_t from, std::size_t to)
+{
+    const Row& a = LayerTable()[from];
+    const Row& b = LayerTable()[to];
+    if (from == to)
+        return true;
+    if (to < from)
+        return false;
+    if (a.Of == Layer::Windows && b.Of == Layer::Windows)
+        return false;
+    return a.Widgets || !b.Widgets;
+}
+
+// The program's own includes of a source file: the paths of its
+// #include "..." lines.
+std::vector<std::string> Includes(const fs::path& file)
+{
+    std::vector<std::string> paths;
+    std::ifstream in(file);
+    const std::string opening = "#include \"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(opening, 0) != 0)
+            continue;
+        const std::size_t end = line.find('"', opening.size());
+        if (end != std::string::npos)
+            paths.push_back(line.substr(opening.size(), end - opening.size()));
+    }
+    return paths;
+}
+
+// Every .h and .cpp file below the source folder's product folders, by its
+// path relative to the source folder.
+std::vector<std::string> ProgramSources()
+{
+    const fs::path root = KVR_SOURCE_DIR;
+    std::vector<std::string> files;
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string name = top.path().filename().string();
+        if (!top.is_directory() || name.front() == '.' ||
+            std::find(kBesideTheProgram.begin(), kBesideTheProgram.end(), name) != kBesideTheProgram.end())
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+                files.push_back(fs::relative(entry.path(), root).generic_string());
+        }
+    }
+    return files;
+}
+
+TEST(LayerContract, EveryProgramSourceHasItsRow)
+{
+    const std::vector<std::string> files = ProgramSources();
+    for (const Row& row : LayerTable())
+        EXPECT_TRUE(
+            std::any_of(files.begin(), files.end(),
+                        [&](const std::string& f) { return RowOf(f) && LayerTable()[*RowOf(f)].Folder == row.Folder; }))
+            << row.Folder << " holds no source";
+    for (const std::string& file : files)
+        EXPECT_TRUE(RowOf(file)) << file << " lies in no folder of the layer table";
+}
+
+TEST(LayerContract, IncludesPointDownTheTable)
+{
+    for (const std::string& file : ProgramSources()) {
+        const std::optional<std::size_t> from = RowOf(file);
+        if (!from)
+            continue;
+        for (const std::string& include : Includes(fs::path(KVR_SOURCE_DIR) / file)) {
+            const std::optional<std::size_t> to = RowOf(include);
+            if (!to)
+                ADD_FAILURE() << file << " includes \"" << include << "\", outside the program's folders";
+            else
+                EXPECT_TRUE(MayInclude(*from, *to)) << file << " (" << LayerTable()[*from].Folder << ") includes \""
+                                                    << include << "\" (" << LayerTable()[*to].Folder << ")";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvr
