@@ -6,8 +6,6 @@
 #include "core/program.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
-#include "core/ui/back_window.h"
-#include "core/ui/fonts_check.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
 #include "engine/seeds.h"
@@ -15,7 +13,14 @@
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"
+
+// Built with KVR_TEST_WINDOWS where the test links the window layer, whose
+// values are then put back too.
+#ifdef KVR_TEST_WINDOWS
+#include "core/ui/back_window.h"
+#include "core/ui/fonts_check.h"
 #include "platform/qt/app.h"
+#endif
 
 namespace kvr::test {
 
@@ -27,8 +32,6 @@ void ResetProgramState()
     Display = {};
     DialogueLibrary = {};
     ReaderCoupling = {};
-    BackFlags = {};
-    Fonts = {};
     Engine = {};
     ResetExchange();
     Banks = {};
@@ -37,7 +40,11 @@ void ResetProgramState()
     SetRandomState(StartingRandomState);
     SetChanceOutcome(std::nullopt);
     SetBusyPointerHandler(nullptr);
+#ifdef KVR_TEST_WINDOWS
+    BackFlags = {};
+    Fonts = {};
     SetHourglass(false);
+#endif
 }
 
 }  // namespace kvr::test
