@@ -192,31 +192,9 @@ void ReadWindow::ShowDialogue(int position)
                        static_cast<std::int16_t>(position - 1)};
 }
 
-// The Index box row of the Dialogue on show; -1 while a search of all
-// Dialogues shows its instructions.
-std::int16_t ReadWindow::ShownDialogueRow() const
-{
-    return !s.IndexOnly || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
-}
-
-// A click in search mode shows nothing; the row chosen, and with it the
-// position that stepping and Mark Exit go by, stay with the Dialogue on show.
-void ReadWindow::KeepShownDialogueChosen()
-{
-    const std::int16_t shown = ShownDialogueRow();
-    s.ListPos = shown;
-    ReaderMarks.DialogueMark = shown;
-    if (List1.ListIndex() != shown)
-        List1.SetListIndex(shown);
-}
-
 // The Dialogue Library's part of the Index box's click, on row.
 void ReadWindow::DialogueListClick(int row)
 {
-    if (s.SearchMode) {
-        KeepShownDialogueChosen();
-        return;
-    }
     ReaderMarks.DialogueMark = static_cast<std::int16_t>(row);
     LoadDialogue(row + 1);
     ShowDialogue(row + 1);

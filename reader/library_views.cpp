@@ -170,6 +170,7 @@ void ReadWindow::ShowLibraryIndex(LibraryId library)
     txtSpin.SetBackColor(read_color::IndexGround);
     s.IndexView = library;
     s.ListPos = -1;
+    s.ShownEntry = -1;
     SetViewState(ViewState::Index);
     SetPanelEnabled(cmdNext, true);
     cmdNext.SetCaption(std::string(read_caption::First));
@@ -187,18 +188,44 @@ void ReadWindow::ShowLibraryIndex(LibraryId library)
 }
 
 // The Index box's click, whoever chose the row: the user, or the program
-// stepping, opening at a mark or switching to Index-2.
+// stepping, opening at a mark or switching to Index-2. A click in search
+// mode shows nothing.
 void ReadWindow::ListClick()
 {
     s.IndexView = s.CurLibrary;
     const int row = List1.ListIndex();
     if (row < 0)
         return;
+    if (s.SearchMode) {
+        KeepShownRowChosen();
+        return;
+    }
     s.ListPos = static_cast<std::int16_t>(row);
     if (s.CurLibrary == LibraryId::Dialogue)
         DialogueListClick(row);
     else
         LibraryListClick(row);
+}
+
+// The Index box row of the Dialogue or entry on show; -1 while the Text box
+// shows instructions.
+std::int16_t ReadWindow::ShownRow() const
+{
+    if (s.CurLibrary != LibraryId::Dialogue)
+        return s.ShownEntry;
+    return !s.IndexOnly || s.SearchCount > 0 ? s.ShownDialogue.Row : -1;
+}
+
+// What a search shows is the one thing on show: the row chosen, and with it
+// the position that the Title Bar, stepping and Mark Exit go by, stay with
+// it whatever row the user clicks.
+void ReadWindow::KeepShownRowChosen()
+{
+    const std::int16_t shown = ShownRow();
+    s.ListPos = shown;
+    CurrentPosition() = shown;
+    if (List1.ListIndex() != shown)
+        List1.SetListIndex(shown);
 }
 
 // A built-in library's part of the Index box's click, on row.
@@ -219,12 +246,9 @@ void ReadWindow::LibraryListClick(int row)
         List1.SetListIndex(s.ListPos);
     }
     const auto entry = static_cast<std::size_t>(s.ListPos);
-    form.SetCaption(s.LibraryTitle + " -- " + std::to_string(position + 1) + "/" +
-                    std::to_string(library.SectionEnd[static_cast<std::size_t>(position)] + 1) + "/" +
-                    std::to_string(library.LastEntry + 1) + " -- " + ShownHeading(library.EntryHead[entry]));
+    ShowEntryTitle(position);
     s.ShownText = EntryShownText(library, s.ListPos);
-    if (s.SearchMode)
-        return;
+    s.ShownEntry = s.ListPos;
     txtSpin.SetText(s.ShownText);
     SetViewState(ViewState::Content);
     if (library.EntryKind[entry] == KindTopic) {
@@ -237,6 +261,18 @@ void ReadWindow::LibraryListClick(int row)
         ApplyWindowMode(WindowMode::Split);
     }
     ScrollIndex();
+}
+
+// The Title Bar of an entry of the library shown: its number, the number of
+// its section's last entry and the library's count, all from 1, then its
+// heading.
+void ReadWindow::ShowEntryTitle(int entry)
+{
+    const TextLibrary& library = TextLibraryOf(s.CurLibrary);
+    const auto k = static_cast<std::size_t>(entry);
+    form.SetCaption(s.LibraryTitle + " -- " + std::to_string(entry + 1) + "/" +
+                    std::to_string(library.SectionEnd[k] + 1) + "/" + std::to_string(library.LastEntry + 1) + " -- " +
+                    ShownHeading(library.EntryHead[k]));
 }
 
 // The row chosen stands fourth from the top; the first three rows keep the
@@ -298,13 +334,12 @@ void ReadWindow::SelectClick()
         txtSpin.SetSelLength(0);
         const bool backToIndex = dialogue ? s.IndexOnly && s.SearchCount == 0 : s.SearchCount == 0;
         if (!backToIndex) {
-            // One Dialogue on show is the current one, as if the user had
-            // chosen it: stepping and Mark Exit go from it, and the next
-            // search searches it alone.
-            if (dialogue) {
-                s.ListPos = ReaderMarks.DialogueMark = ShownDialogueRow();
+            // What is on show is the current one, as if the user had chosen
+            // it: stepping and Mark Exit go from it, and in the Dialogue
+            // Library the next search searches that Dialogue alone.
+            s.ListPos = CurrentPosition() = ShownRow();
+            if (dialogue)
                 s.IndexOnly = false;
-            }
             s.SearchCount = 0;
             SetViewState(ViewState::Content);
             ApplyWindowMode(LibraryWindowMode(s.CurLibrary));

@@ -59,6 +59,9 @@ struct ReadWindowState {
     LibraryId IndexView = LibraryId::None;  // whose index the Index panel shows again
     Level IndexLevel = Level::Sections;
     std::string ShownText;  // the entry shown: heading, CR LF CR LF, text
+    // The entry of a built-in library on show in the Text box, -1 while it
+    // shows instructions.
+    std::int16_t ShownEntry = -1;
 
     // The Dialogue Library.
     bool IndexOnly = false;  // while its index is shown and no Dialogue

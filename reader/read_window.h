@@ -125,9 +125,10 @@ private:
     bool IsIndexShown() const;
     bool IsSplitLayout() const;
     void DialogueListClick(int row);
-    std::int16_t ShownDialogueRow() const;
-    void KeepShownDialogueChosen();
+    std::int16_t ShownRow() const;
+    void KeepShownRowChosen();
     void LibraryListClick(int row);
+    void ShowEntryTitle(int entry);
     void ShowLibraryIndex(LibraryId library);
     std::int16_t& CurrentPosition();
     void FillLibraryIndex(const TextLibrary& library);

@@ -132,14 +132,15 @@ void ReadWindow::EnterSearchMode()
     if (s.CurLibrary != LibraryId::Dialogue) {
         s.IndexLevel = Level::Entries;
         FillLibraryIndex(TextLibraryOf(s.CurLibrary));
+        s.ShownEntry = -1;
     } else if (s.IndexOnly) {
         FillDialogueIndex();
-        // The instructions replace the Dialogue shown: no Dialogue is chosen.
-        s.ListPos = -1;
-        ReaderMarks.DialogueMark = -1;
     } else {
         return;
     }
+    // The instructions replace what was shown: nothing is chosen.
+    s.ListPos = -1;
+    CurrentPosition() = -1;
     txtSpin.SetText(SearchInstructions(s.CurLibrary));
     txtSpin.SetBackColor(read_color::IndexGround);
     form.SetCaption(s.LibraryTitle + " -- Search Text");
@@ -193,11 +194,8 @@ bool ReadWindow::SearchAllDialogues()
             s.SearchPos = FindInstance(s.ShownText, s.SearchText, s.SearchPos + 1);
             if (s.SearchPos > 0) {
                 ++s.SearchCount;
-                s.ListPos = s.SearchIndex;
-                // Shown first: choosing the row in search mode keeps it on
-                // the Dialogue shown.
-                ShowDialogue(s.ListPos + 1);
-                List1.SetListIndex(s.ListPos);
+                ShowDialogue(s.SearchIndex + 1);
+                KeepShownRowChosen();
                 ScrollIndex();
                 List1.SetBackColor(read_color::IndexGround);
                 return true;
@@ -218,8 +216,9 @@ bool ReadWindow::SearchLibrary()
         s.SearchPos = FindInstance(s.ShownText, s.SearchText, s.SearchPos + 1);
         if (s.SearchPos > 0) {
             ++s.SearchCount;
-            s.ListPos = s.SearchIndex;
-            List1.SetListIndex(s.ListPos);  // gives the Title Bar the entry's title
+            s.ShownEntry = s.SearchIndex;
+            ShowEntryTitle(s.ShownEntry);
+            KeepShownRowChosen();
             ScrollIndex();
             txtSpin.SetBackColor(read_color::ContentGround);
             List1.SetBackColor(read_color::IndexGround);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <sstream>
+#include <utility>
+
 namespace kvr::test {
 namespace {
 
@@ -284,6 +287,71 @@ TEST_F(ReadSearch, ABuiltInLibraryIsSearchedTopToBottom)
     Reader().Click("cmdSearch");
     EXPECT_EQ(Search("zz"), std::vector<Instance>{});
     ExpectComplete(0, "No text found");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// In a built-in library the topic a search shows is the one topic on show: a
+// click on another row during the search chooses nothing, and the Title Bar,
+// the row chosen, the step keys and Mark Exit all go from the topic on show,
+// while the search runs and after it.
+TEST_F(ReadSearch, TheTopicFoundStaysTheOneOnShow)
+{
+    const struct {
+        const char* panel;
+        bool right;
+        const char* title;
+        const char* text;  // first found in the topic
+        int found;         // that topic's entry
+        int line;          // the library's line of the state file, from 0
+    } cases[] = {
+        {"cmdHelp", false, "Corvane Information Library", "Mark Exit", 20, 0},
+        {"cmdKnow", false, "Corvane Knowledge Library", "Spinning Ideas", 9, 2},
+        {"cmdKnow", true, "Corvane Advanced Knowledge Library", "Solving the Paradox", 4, 3},
+    };
+    auto markLine = [&](int line) {
+        std::istringstream marks(ReadFile(Install("/exe/Read.ini")));
+        std::string text;
+        for (int k = 0; k <= line; ++k)
+            std::getline(marks, text);
+        return text + "\n";
+    };
+    auto marked = [](int entry) { return " 1             " + std::to_string(entry) + " \r\n"; };
+    Load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto titleOf = [&](int entry) { return std::string(c.title) + " -- " + std::to_string(entry + 1) + "/"; };
+        auto searchThenClickAnotherRow = [&] {
+            Reader().Click("cmdSearch");
+            Reader().Type(c.text);
+            Reader().Type("\n");
+            const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+            EXPECT_EQ(title.rfind(titleOf(c.found), 0), 0u);
+            ClickRow(c.found + 4);
+            EXPECT_EQ(R().form.Caption(), title);
+            EXPECT_EQ(R().txtSpin.Text(), text);
+            EXPECT_EQ(R().List1.ListIndex(), c.found);
+            return std::make_pair(title, text);
+        };
+
+        // Mark Exit while the search runs marks the topic on show.
+        OpenFrom(c.panel, c.right);
+        const auto [title, text] = searchThenClickAnotherRow();
+        Reader().Click("cmdExitM");
+        EXPECT_EQ(markLine(c.line), marked(c.found));
+        OpenFrom(c.panel, c.right);
+        EXPECT_EQ(R().form.Caption(), title);
+
+        // After Esc the topic on show stays, and Down and Mark Exit go from it.
+        searchThenClickAnotherRow();
+        Reader().PressKey(Key::Escape);
+        EXPECT_EQ(R().cmdSearch.Caption(), "Search");
+        EXPECT_EQ(R().form.Caption(), title);
+        EXPECT_EQ(R().txtSpin.Text(), text);
+        Reader().PressKey(Key::Down);
+        EXPECT_EQ(R().form.Caption().rfind(titleOf(c.found + 1), 0), 0u);
+        Reader().Click("cmdExitM");
+        EXPECT_EQ(markLine(c.line), marked(c.found + 1));
+    }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
