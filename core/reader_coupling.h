@@ -106,6 +106,10 @@ struct ReaderCouplingState {
     // Installed by the Read window: a request to unload it. It stays loaded
     // and hidden and runs CloseReader instead.
     WindowHook RequestReaderUnload;
+    // Installed by the Read window: its state file forgets a Dialogue mark
+    // that lies past the last Dialogue of the latest listing (the Library
+    // Options' Clean runs it once the library is emptied).
+    WindowHook ForgetLostDialogueMark;
     // Installed by the Write window: rebuilds its Dialogue box from the
     // current Dialogue Library listing.
     WindowHook GenLibStatus;

@@ -73,6 +73,7 @@ void ReadWindow::Load()
     ReaderCoupling.SetReader = [this] { SetReader(); };
     ReaderCoupling.CloseReader = [this] { CloseReader(); };
     ReaderCoupling.RequestReaderUnload = [this] { form.Unload(); };
+    ReaderCoupling.ForgetLostDialogueMark = [this] { ForgetLostDialogueMark(); };
 }
 
 // The state file's flags and marks; a request in memory survives a flag of
@@ -87,9 +88,13 @@ void ReadWindow::ReadMarks()
 }
 
 // A library left without Mark Exit forgets its mark; the marks read from
-// the file for the others are written back as they were.
+// the file for the others are written back as they were. A Dialogue mark
+// past the last Dialogue is forgotten too: the Dialogue it marked is gone,
+// and once more Dialogues are saved it would open one the user never marked.
 void ReadWindow::WriteMarks()
 {
+    if (ReaderMarks.DialogueMark >= DialogueLibrary.DialogueCount)
+        ReaderMarks.DialogueOpen = OpenRequest::None;
     for (LibraryId library : kLibraries) {
         Request request = RequestOf(library);
         if (request.Open == OpenRequest::None)
@@ -100,6 +105,16 @@ void ReadWindow::WriteMarks()
     } catch (const std::exception& e) {
         ReportMarksNotSaved(e);
     }
+}
+
+// The Dialogue Library listed anew while the window is closed: the state
+// file keeps every mark but a Dialogue mark past its end.
+void ReadWindow::ForgetLostDialogueMark()
+{
+    ReadMarks();
+    WriteMarks();
+    for (LibraryId library : kLibraries)
+        RequestOf(library).Open = OpenRequest::None;
 }
 
 void ReadWindow::SetReader()

@@ -75,6 +75,7 @@ ReadWindow::~ReadWindow()
     ReaderCoupling.SetReader = nullptr;
     ReaderCoupling.CloseReader = nullptr;
     ReaderCoupling.RequestReaderUnload = nullptr;
+    ReaderCoupling.ForgetLostDialogueMark = nullptr;
 }
 
 void ReadWindow::ConnectHandlers()

@@ -122,6 +122,7 @@ private:
     void KeepFocusInSink();
     void ReadMarks();
     void WriteMarks();
+    void ForgetLostDialogueMark();
     bool IsIndexShown() const;
     bool IsSplitLayout() const;
     void DialogueListClick(int row);

@@ -199,6 +199,7 @@ void OptionsWindow::Clean()
         return;
     }
     ListDialogueLibrary();
+    ReaderCoupling.ForgetLostDialogueMark();
     cmdCancel.SetFocus();
     cmdClean.SetEnabled(false);
     Label4.SetCaption("All Dialogues have been deleted.");

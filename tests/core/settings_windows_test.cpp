@@ -238,14 +238,16 @@ TEST_F(OptionsWindowTest, CleanDeletesEveryDialogueAndStaysOpen)
     SaveDialogue(3);
     SaveDialogue(4);
     SaveDialogue(5);
-    int unloads = 0;
+    int unloads = 0, listedWhenMarksChecked = -1;
     ReaderCoupling.RequestReaderUnload = [&] { ++unloads; };
+    ReaderCoupling.ForgetLostDialogueMark = [&] { listedWhenMarksChecked = DialogueLibrary.DialogueCount; };
     OpenOptionsWindow();
     std::string text = Options().AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2,
                                            Mb::Yes, [&] { Click("cmdClean"); });
     EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 3 files.\r\n\r\n"
                     "Are you certain you wish to delete all the Dialogues?");
     EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(listedWhenMarksChecked, 0);  // the Read window's marks checked against the emptied library
     EXPECT_TRUE(fs::is_empty(home.Install("/isp")));
     EXPECT_TRUE(fs::is_empty(home.Install("/dlg")));
     EXPECT_EQ(ReaderCoupling.DialogueListMap[1], 3);  // the latest first

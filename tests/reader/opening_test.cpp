@@ -1,6 +1,7 @@
 // Opening the Read window from the Write window's library panels, every way
 // of closing it, and the marks that bring a library back where it was left,
 // also in a later run, through the state file "exe/Read.ini".
+#include "core/ui/settings_windows.h"
 #include "libraries/libraries.h"
 #include "tests/reader/read_fixture.h"
 
@@ -125,7 +126,8 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
 // A library opens at the mark the state file holds for it; the marks of the
 // other libraries are held and written back unchanged. A mark that lies
 // outside the library's index (Dialogues deleted since, a file edited by
-// hand) is no mark: the library opens at its index and forgets it.
+// hand) is no mark: the library opens at its index and forgets it, and a
+// Dialogue mark past the last Dialogue is forgotten at any close.
 TEST_F(ReadOpening, MarksOfTheStateFile)
 {
     SaveThree();
@@ -140,8 +142,10 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     EXPECT_EQ(R().form.Caption(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) + "/" +
                                       std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
     R().form.Widget()->close();
-    // The Information Library forgets its mark; the others keep theirs.
-    EXPECT_EQ(Marks(), NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
+    // The Information Library forgets its mark, and the Dialogue Library the
+    // mark past its three Dialogues; the others keep theirs.
+    EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n 1             500 \r\n");
+    WriteFile(Install("/exe/Read.ini"), NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
 
     struct Case {
         const char* panel;
@@ -168,6 +172,37 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     EXPECT_EQ(R().List1.ListIndex(), 4);
     Reader().Click("cmdExitM");
     EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n" + NoMark);
+}
+
+// Clean deletes every Dialogue, and the Dialogue Library's mark with them:
+// once new Dialogues are saved, Retrieve opens at the index, not at a
+// Dialogue the user never marked. The other libraries keep their marks.
+TEST_F(ReadOpening, CleanForgetsTheDialogueMark)
+{
+    SaveThree();
+    const std::string know = " 1             4 \r\n";
+    WriteFile(Install("/exe/Read.ini"), NoMark + NoMark + know + NoMark);
+    Load();
+    OpenFrom("cmdRetrieve");
+    ClickRow(2);
+    Reader().Click("cmdExitM");
+    ASSERT_EQ(Marks(), NoMark + " 1             2 \r\n" + know + NoMark);
+
+    D().RightClick("cmdRetrieve");
+    ASSERT_NE(OptionsForm(), nullptr);
+    const WindowDriver options(OptionsForm(), &boxes);
+    options.AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
+                      [&] { options.Click("cmdClean"); });
+    EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+    EXPECT_EQ(Marks(), NoMark + NoMark + know + NoMark);
+
+    UnloadSettingsWindows();
+    Restart();
+    SaveThree();
+    Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(R().cmdNext.Caption(), "Latest");
 }
 
 // Restoring the Write window closes the Read window, once; closing the
