@@ -152,8 +152,8 @@ constexpr LibraryEntry kEntries[] = {
     /* 19 */ {"\t\tSearch for Help",
               "\tYou can search for any word used in the commands and descriptions of the program’s windows. Click "
               "‘Help’, then ‘Search’, and type the text in the Search box beside it. For the name of a command, type "
-              "no space before or after it; to find a whole word and not the same letters inside longer words, type "
-              "a space after the word. Click ‘< Go >’ or press ‘Enter’: the topic that holds the word opens with it "
+              "no space before or after it. A space typed right after a word keeps longer words that begin with that "
+              "word from being found. Click ‘< Go >’ or press ‘Enter’: the topic that holds the word opens with it "
               "highlighted. Click ‘< Next >’ or press ‘Enter’ again to go on through the Library. Click the search "
               "text to erase it and to begin again, and click ‘Cancel’ to end the search.\n"},
     /* 20 */ {"\t\tAccessing Information and Knowledge",
