@@ -67,8 +67,9 @@ inline void FirstGenMessage(MessageType Mtype)
     auto seedAt = [](const std::vector<float>& seeds, int position) {
         return position >= 0 && position < static_cast<int>(seeds.size()) ? seeds[position] : 0.0f;
     };
-    auto optionsOf = [&t](int element) {
-        return element >= 0 && element < static_cast<int>(t.OptionCount.size()) ? t.OptionCount[element] : 0;
+    auto optionsOf = [](int element) {
+        const std::vector<std::int16_t>& counts = Engine.OptionCount;
+        return element >= 0 && element < static_cast<int>(counts.size()) ? counts[element] : 0;
     };
     auto pick = [](std::int32_t count, float r) {
         return static_cast<std::int32_t>(std::floor(static_cast<double>(count) * static_cast<double>(r))) + 1;
