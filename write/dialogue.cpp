@@ -19,9 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace kvr {
 namespace {
@@ -65,34 +62,15 @@ std::string AgeText(std::int16_t days)
     return ", " + std::to_string(days) + " Days Old";
 }
 
-// The temporary files of a kept Dialogue that could not be read again go to
-// a folder of their own in "exe/", named by the time they were set aside, a
-// name the program never writes to: the next temporary save cannot reach
-// them. Returns the folder, or nothing when no file was there to set aside.
-std::string SetAsideTempFiles()
+// The kept files a Save or New ends, the Dialogue text first: once it is
+// gone no start offers the Dialogue again, whatever is left of the others.
+// The Suggestion stays for the next Dialogue.
+std::vector<std::string> EndedKeptFiles()
 {
-    namespace fs = std::filesystem;
-    const LocalDateTime t = Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
-                  t.Second);
-    std::string folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp);
-    for (int n = 2; fs::exists(fs::symlink_status(folder)); ++n)
-        folder = InstallPath(std::string("/exe/Dialogue set aside ") + stamp + " (" + std::to_string(n) + ")");
-    bool moved = false;
-    for (const std::string& path : TempSetPaths()) {
-        std::error_code ec;
-        if (!fs::is_regular_file(fs::symlink_status(path, ec)))
-            continue;
-        if (!moved)
-            fs::create_directory(folder, ec);
-        if (!ec)
-            fs::rename(path, folder + "/" + fs::path(path).filename().string(), ec);
-        if (ec)
-            RaiseErrno(ec.value());
-        moved = true;
-    }
-    return moved ? folder : std::string();
+    std::vector<std::string> paths;
+    for (const char* name : {kTempDialogue, kTempInspiration, kTempCycles})
+        paths.push_back(InstallPath(name));
+    return paths;
 }
 
 }  // namespace
@@ -225,13 +203,19 @@ void WriteWindow::ShowPriorDialogue()
                    color::Black);
 }
 
-// A temporary save that a kill interrupted is finished (or, when it never
-// reached its journal, undone) before the set is read.
+// At start, a temporary save or a Save that a kill interrupted is finished
+// (or, when it never reached its journal, undone) before the kept files are
+// read and the library is listed.
+void WriteWindow::RecoverKeptFiles()
+{
+    RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
+    RecoverDialogueLibrary(EndedKeptFiles(), InstallPath(kTempDialogue));
+}
+
 void WriteWindow::ReadTempDialogue()
 {
     if (Settings.GuestMode)
         Raise(Err::LibraryIncomplete);
-    RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
     RestoreInspiration(ReadAllBytes(InstallPath(kTempInspiration)));
     s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
     RestoreSuggestion(ReadAllBytes(InstallPath(kTempSuggestion)));
@@ -277,10 +261,10 @@ bool WriteWindow::CloseKeepsDialogue() const
 
 // After each exchange that may change the Dialogue the temporary files are
 // brought up to date as a close would leave them now, so that a crash, a
-// kill or a lost display loses at most the entry being typed. The response
-// is painted first. A Dialogue taken back to nothing takes away the files
-// its own keeps wrote: no close would have written them. A failure is told
-// once, until a keep succeeds; the Dialogue stays in the window.
+// kill or a lost display loses at most the entry being typed. The window is
+// painted only after the keep, so no answer is shown before it is kept. A Dialogue taken back to nothing takes away the
+// files its own keeps wrote: no close would have written them. A failure is told once, until a keep succeeds; the
+// Dialogue stays in the window.
 void WriteWindow::KeepDialogue()
 {
     if (Settings.GuestMode)
@@ -294,7 +278,6 @@ void WriteWindow::KeepDialogue()
     }
     if (s.Kept == KeptSetNow())
         return;
-    form.PaintNow();
     try {
         WriteTempDialogue();
         s.KeptByExchange = true;
@@ -315,7 +298,7 @@ void WriteWindow::SetAsideUnreadableDialogue()
     if (Settings.GuestMode || !FileExists(InstallPath(kTempDialogue)))
         return;
     try {
-        const std::string folder = SetAsideTempFiles();
+        const std::string folder = SetAsideFiles(InstallPath("/exe/Dialogue set aside"), TempSetPaths());
         MsgBox("The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
                "files have been set aside, unchanged, in the folder:" +
                    CrLf2 + folder + CrLf2 + "A new Dialogue begins now.",
@@ -335,8 +318,7 @@ void WriteWindow::DeleteTempDialogue()
     s.TempKept = false;
     s.Kept.reset();
     try {
-        for (const char* name : {kTempInspiration, kTempDialogue, kTempCycles})
-            Kill(InstallPath(name));
+        RemoveFilesDurably(EndedKeptFiles());
     } catch (const std::exception&) {
         // The first file that cannot be deleted ends the deleting quietly.
     }
@@ -344,11 +326,16 @@ void WriteWindow::DeleteTempDialogue()
 
 // A Dialogue is dated by its last temporary save; one whose temporary save
 // failed is dated now, so that Save never depends on the temporary files.
-// The listing that follows never deletes the pair just written.
+// The pair is written and the kept files ended in one step, so that no later
+// start offers a saved Dialogue again. The listing that follows never
+// deletes the pair just written.
 void WriteWindow::SaveToLibrary()
 {
     DialogueLibrary.DialogueDate = s.TempKept ? FileDateTime(InstallPath(kTempInspiration)) : Now();
-    const std::string name = SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText);
+    const std::string name = SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText,
+                                              Settings.GuestMode ? std::vector<std::string>{} : EndedKeptFiles());
+    s.TempKept = false;
+    s.Kept.reset();
     s.DialogueSaved = true;
     ListDialogueLibrary(name);
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <limits>
 #include <new>
 #include <optional>
@@ -207,12 +206,50 @@ void ReportListingFailure(int number)
            Mb::OkOnly | Mb::Exclamation, "Error " + std::to_string(number) + " Dialogue Library File Names");
 }
 
-// Removes what a failed save wrote of a pair; a half not written is no error.
-void RemoveHalves(const std::string& name)
+// The journal of a Save: it holds the name of the pair being saved from the
+// moment both halves are on the disk until they are in place.
+const char* const kSaveJournal = "/exe/savel.tmp";
+
+std::vector<std::string> PairPaths(const std::string& name)
 {
-    for (const char* folder : {"/isp/", "/dlg/"}) {
-        std::error_code ec;
-        std::filesystem::remove(InstallPath(folder + name), ec);
+    return {InstallPath("/dlg/" + name), InstallPath("/isp/" + name)};
+}
+
+// The new files of a pair that a kill left behind ("54010515.050.new").
+void RemoveUnfinishedHalves()
+{
+    const std::string suffix = ".new";
+    for (const char* folder : {"/dlg", "/isp"}) {
+        for (const std::string& file : ListFiles(InstallPath(folder), "*.new")) {
+            const std::string name = file.substr(0, file.size() - suffix.size());
+            if (DateOfName(name))
+                RemoveFilesDurably({InstallPath(std::string(folder) + "/" + file)});
+        }
+    }
+}
+
+// A Dialogue text in "dlg/" without its Inspiration is the first half of a
+// Save that an earlier version left when it was killed between the two: it
+// goes when the kept Dialogue still holds the same text, which is offered
+// again. Any other lone text is left where it is.
+void RemoveOrphanedHalves(const std::string& keptDialogue)
+{
+    std::string kept;
+    try {
+        kept = ReadAllBytes(keptDialogue);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const std::string& name : ListFiles(InstallPath("/dlg"), "*.*")) {
+        if (!DateOfName(name) || EntryExists(InstallPath("/isp/" + name)))
+            continue;
+        const std::string path = InstallPath("/dlg/" + name);
+        try {
+            if (!IsSymbolicLink(path) && ReadAllBytes(path) == kept)
+                RemoveFilesDurably({path});
+        } catch (const std::exception&) {
+            // An unreadable file is left alone.
+        }
     }
 }
 
@@ -229,19 +266,50 @@ std::string MakeDialogueName(const LocalDateTime& date)
     Raise(Err::FileAlreadyExists);
 }
 
-std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue)
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue,
+                             const std::vector<std::string>& ended)
 {
     std::string name = MakeDialogueName(date);
-    // The listing goes by the names in "isp/": the text is written first, so
-    // that a kill between the two leaves no listed pair without its text.
-    try {
-        WriteTextFile("/dlg/" + name, dialogue);
-        WriteTextFile("/isp/" + name, inspiration);
-    } catch (...) {
-        RemoveHalves(name);
-        throw;
-    }
+    const std::vector<std::string> paths = PairPaths(name);
+    ReplaceFileSet({{paths[0], dialogue}, {paths[1], inspiration}}, InstallPath(kSaveJournal), FileAccess::Private,
+                   name, ended);
     return name;
+}
+
+LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults)
+{
+    const std::vector<std::string> names = ListDialogueNames();
+    long count = static_cast<long>(names.size());
+    long days = 0;
+    if (!names.empty()) {
+        // The oldest by the listing's own order: the least key value.
+        const auto oldest = std::min_element(names.begin(), names.end(),
+                                             [](const auto& a, const auto& b) { return KeyValue(a) < KeyValue(b); });
+        days = AgeInDays(*DateOfName(*oldest), Now()) + 1;
+    }
+    auto within = [](long wanted, std::int16_t least) {
+        return static_cast<std::int16_t>(std::clamp<long>(wanted, least, MaxDialogueRanks));
+    };
+    return {within(days, defaults.MaxDialogueDays), within(count, defaults.MaxDialogueFiles)};
+}
+
+void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue)
+{
+    const std::string journal = InstallPath(kSaveJournal);
+    if (EntryExists(journal)) {
+        std::string name;
+        try {
+            name = ReadAllBytes(journal);
+        } catch (const std::exception&) {
+        }
+        // A journal that names no pair finishes nothing.
+        if (DateOfName(name))
+            RecoverFileSet(PairPaths(name), journal, ended);
+        else
+            RemoveFilesDurably({journal});
+    }
+    RemoveUnfinishedHalves();
+    RemoveOrphanedHalves(keptDialogue);
 }
 
 void DeleteDialoguePair(const std::string& name)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kvr {
 
@@ -57,11 +58,34 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date);
 // nothing. DialogueDate, the shown Dialogue's date, is left as it was.
 void ListDialogueLibrary(const std::string& spare = {});
 
-// Saves a Dialogue dated date as a new pair: the Dialogue text into "dlg/",
-// then the Inspiration into "isp/", under MakeDialogueName's name, which it
-// returns. A failure is raised after both halves are removed again, so no
-// half of a pair stays in the library. The listing is not renewed.
-std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue);
+// Limits under which a listing now deletes no saved Dialogue: the number
+// of Dialogues in "isp/" and the age of the oldest in whole days, with a
+// day to spare, each at least the default given and at most the room of
+// the listing (99).
+struct LibraryLimits {
+    std::int16_t MaxDialogueDays = 0;
+    std::int16_t MaxDialogueFiles = 0;
+};
+LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults);
+
+// Saves a Dialogue dated date as a new pair under MakeDialogueName's name,
+// which it returns, and removes the files named in ended (the kept files of
+// the Dialogue saved) in the same step: a failure, a kill or a power cut at
+// any moment leaves either the library without the pair and ended in place,
+// or the whole pair and ended gone. Both halves are written and flushed
+// beside their places, then a journal naming the pair ("exe/savel.tmp")
+// commits the step; a failure before it is raised with nothing written, and
+// RecoverDialogueLibrary finishes a step whose journal stands. The listing
+// is not renewed.
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue,
+                             const std::vector<std::string>& ended = {});
+
+// At start, before the library is listed or the kept files are read:
+// finishes a Save whose journal stands (ended as the Save named them),
+// removes the new files of one that never reached it, and removes a lone
+// "dlg/" text that the kept Dialogue at keptDialogue still holds, left by a
+// Save cut between its halves.
+void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue);
 
 // Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
 // raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.

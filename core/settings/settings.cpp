@@ -1,9 +1,11 @@
 #include "core/settings/settings.h"
 
+#include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
 #include "core/folders/folders.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
 
 namespace kvr {
@@ -61,16 +63,58 @@ SettingsState ParseSettings(const std::string& bytes)
     return s;
 }
 
+// The new files of the two settings files that a kill during their
+// replacement left behind.
+void RemoveUnfinishedSettings()
+{
+    try {
+        RemoveFilesDurably({InstallPath(kSettingsFile) + ".new", InstallPath(kReaderFile) + ".new"});
+    } catch (const std::exception&) {
+        // Left for the next start; nothing reads them.
+    }
+}
+
+void TellSettingsReset(const std::string& setAside)
+{
+    std::string text = "The settings file " + InstallPath(kSettingsFile) +
+                       " could not be read, so the program's settings have been reset to their defaults.";
+    if (!setAside.empty())
+        text += " The file has been set aside, unchanged, in the folder:" + CrLf2 + setAside;
+    text += CrLf2 + "So that no saved Dialogue is deleted, the Dialogue Library is now set to save " +
+            std::to_string(Settings.MaxDialogueFiles) + " Dialogues and delete those older than " +
+            std::to_string(Settings.MaxDialogueDays) +
+            " days. To review these limits, click 'Retrieve' with the right mouse button: it opens the Library "
+            "Options window.";
+    MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Settings Reset");
+}
+
+// A settings file that cannot be read gives way to the defaults, written at
+// once; but it never costs a saved Dialogue: the Library limits are raised
+// to keep every Dialogue there is, the unreadable file is set aside rather
+// than written over, and the user is told. A missing file in a new
+// installation, with no Dialogue saved, is simply written.
+void ResetSettings()
+{
+    Settings = {};
+    Settings.DisplaySize = DefaultDisplaySize();
+    const LibraryLimits limits = LimitsKeepingEveryDialogue({Settings.MaxDialogueDays, Settings.MaxDialogueFiles});
+    Settings.MaxDialogueDays = limits.MaxDialogueDays;
+    Settings.MaxDialogueFiles = limits.MaxDialogueFiles;
+    const std::string setAside = SetAsideFiles(InstallPath("/exe/Settings set aside"), {InstallPath(kSettingsFile)});
+    WriteSettings();
+    if (!setAside.empty() || !ListFiles(InstallPath("/isp"), "*.*").empty())
+        TellSettingsReset(setAside);
+}
+
 }  // namespace
 
 void ReadSettings()
 {
+    RemoveUnfinishedSettings();
     try {
         Settings = ParseSettings(ReadAllBytes(InstallPath(kSettingsFile)));
     } catch (const std::exception&) {
-        Settings = {};
-        Settings.DisplaySize = DefaultDisplaySize();
-        WriteSettings();
+        ResetSettings();
     }
 }
 

@@ -44,6 +44,35 @@ bool AlreadyRunning()
     return true;
 }
 
+// The first of the program's own folders the user may not write in, or "".
+std::string UnwritableProgramFolder()
+{
+    for (const char* sub : {"/exe", "/isp", "/dlg", ""}) {
+        const std::string folder = InstallPath(sub);
+        if (EntryExists(folder) && !CanWriteIn(folder))
+            return folder;
+    }
+    return {};
+}
+
+// Permission refused in the program's own folder is no program fault: the
+// box says which folder, and the program ends as after any start-up error.
+bool ReportUnwritableFolder(Err n)
+{
+    if (n != Err::PermissionDenied)
+        return false;
+    const std::string folder = UnwritableProgramFolder();
+    if (folder.empty())
+        return false;
+    MsgBox("Corvane Ismerel cannot write in its folder:" + CrLf2 + folder + CrLf2 +
+               "Permission to write there is refused. The program keeps your settings and your Dialogues in this "
+               "folder, so it cannot run. Give your user account write permission on the folder, then start the "
+               "program again.",
+           Mb::OkOnly | Mb::Exclamation, "Cannot Write in the Program's Folder");
+    EndProgram();
+    return true;
+}
+
 }  // namespace
 
 void StartupErrorReport(Err n)
@@ -114,7 +143,8 @@ void Main(const std::function<void()>& loadWriteWindow)
         WireBusyPointer();
         loadWriteWindow();
     } catch (const std::exception& e) {
-        StartupErrorReport(ErrorCode(e));
+        if (!ReportUnwritableFolder(ErrorCode(e)))
+            StartupErrorReport(ErrorCode(e));
     }
 }
 

@@ -189,27 +189,76 @@ void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess a
     SyncFolder(path);
 }
 
-void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access)
+namespace {
+
+// Each folder that holds one of the paths, flushed once.
+void SyncFoldersOf(const std::vector<std::string>& paths)
 {
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        std::string folder = fs::path(path).parent_path().string();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+            SyncFolder(path);
+        }
+    }
+}
+
+std::vector<std::string> PathsOf(const FileSet& files)
+{
+    std::vector<std::string> paths;
+    for (const auto& file : files)
+        paths.push_back(file.first);
+    return paths;
+}
+
+// After the renames of a committed set: its removals (a missing file is no
+// error), every folder flushed, then the journal goes.
+void CommitFileSet(const std::vector<std::string>& renamed, const std::string& journal,
+                   const std::vector<std::string>& removed)
+{
+    for (const std::string& path : removed)
+        RemoveIfThere(path);
+    std::vector<std::string> touched = renamed;
+    touched.insert(touched.end(), removed.begin(), removed.end());
+    touched.push_back(journal);
+    SyncFoldersOf(touched);
+    RemoveIfThere(journal);
+}
+
+}  // namespace
+
+void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access, const std::string& journalText,
+                    const std::vector<std::string>& removed)
+{
+    const std::vector<std::string> paths = PathsOf(files);
     try {
         for (const auto& [path, bytes] : files)
             WriteNewFile(path + ".new", bytes, access);
-        WriteNewFile(journal, {}, access);
+        // The new files are in their folders before the journal says so (the
+        // journal's own folder is flushed with the journal).
+        const std::string journalFolder = fs::path(journal).parent_path().string();
+        std::vector<std::string> elsewhere;
+        for (const std::string& path : paths)
+            if (fs::path(path).parent_path().string() != journalFolder)
+                elsewhere.push_back(path);
+        SyncFoldersOf(elsewhere);
+        WriteNewFile(journal, journalText, access);
         SyncFolder(journal);
     } catch (...) {
-        for (const auto& file : files)
-            ::unlink((file.first + ".new").c_str());
+        for (const std::string& path : paths)
+            ::unlink((path + ".new").c_str());
         throw;
     }
     // From here on the new set is the kept one: a failure or a kill leaves
     // the journal, and the next recovery finishes the renames.
-    for (const auto& file : files)
-        RenameOver(file.first + ".new", file.first);
-    SyncFolder(journal);
-    RemoveIfThere(journal);
+    for (const std::string& path : paths)
+        RenameOver(path + ".new", path);
+    CommitFileSet(paths, journal, removed);
 }
 
-void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal)
+void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal,
+                    const std::vector<std::string>& removed)
 {
     struct stat st = {};
     const bool committed = ::lstat(journal.c_str(), &st) == 0;
@@ -224,13 +273,51 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
             RemoveIfThere(fresh);
         changed = true;
     }
-    // The renames (this run's or the interrupted one's) reach the disk before
-    // the journal goes. With no journal and nothing renamed or removed, as at
-    // an ordinary start, there is nothing to flush.
-    if (committed || changed)
-        SyncFolder(journal);
-    if (committed)
-        RemoveIfThere(journal);
+    if (committed) {
+        // What the set replaces goes only once every file of the set is in
+        // its place.
+        const bool whole = std::all_of(paths.begin(), paths.end(),
+                                       [](const std::string& path) { return FileExists(path); });
+        CommitFileSet(paths, journal, whole ? removed : std::vector<std::string>{});
+    } else if (changed) {
+        // With no journal and nothing renamed or removed, as at an ordinary
+        // start, there is nothing to flush.
+        SyncFoldersOf(paths);
+    }
+}
+
+void RemoveFilesDurably(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        RemoveIfThere(path);
+    SyncFoldersOf(paths);
+}
+
+std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths)
+{
+    const LocalDateTime t = Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
+                  t.Second);
+    std::string folder = base + stamp;
+    for (int n = 2; EntryExists(folder); ++n)
+        folder = base + stamp + " (" + std::to_string(n) + ")";
+    std::vector<std::string> moved;
+    for (const std::string& path : paths) {
+        struct stat st = {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (moved.empty())
+            MakeFolder(folder, FileAccess::Private);
+        const std::string to = folder + "/" + fs::path(path).filename().string();
+        RenameOver(path, to);
+        moved.push_back(path);
+        moved.push_back(to);
+    }
+    if (moved.empty())
+        return {};
+    SyncFoldersOf(moved);
+    return folder;
 }
 
 void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook)
@@ -254,6 +341,11 @@ void MakeFolder(const std::string& path, FileAccess access)
 {
     if (::mkdir(path.c_str(), access == FileAccess::Private ? 0700 : 0777) != 0)
         RaiseOpenError(path, errno);
+}
+
+bool CanWriteIn(const std::string& folder)
+{
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool IsSymbolicLink(const std::string& path)

@@ -38,13 +38,27 @@ void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess a
 
 // Files replaced together: a kill at any moment leaves the whole set old or
 // the whole set new. Each file's bytes go to path + ".new"; once all are on
-// the disk the journal file is created, the new files are renamed over the
-// old ones, and the journal is removed. RecoverFileSet, run before the set
-// is read, finishes a replacement whose journal stands and removes the new
-// files of one that never reached it.
+// the disk the journal file is created (holding journalText), the new files
+// are renamed over the old ones, the files named in removed are removed, and
+// the journal is removed; each folder is flushed before the journal goes.
+// RecoverFileSet, run before the set is read, finishes a replacement whose
+// journal stands (its removals only once every file of the set is in place)
+// and removes the new files of one that never reached it.
 using FileSet = std::vector<std::pair<std::string, std::string>>;  // path, bytes
-void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access);
-void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal);
+void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess access,
+                    const std::string& journalText = {}, const std::vector<std::string>& removed = {});
+void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal,
+                    const std::vector<std::string>& removed = {});
+// Removes the files in this order (a missing one is no error) and flushes
+// their folders, so that the removal outlives a power cut.
+void RemoveFilesDurably(const std::vector<std::string>& paths);
+
+// Moves the ordinary files among paths that exist into a new folder named
+// base and the present date and time (base + " 2026-12-15 10.42.07", or
+// " (2)", " (3)" ... behind it when that name is taken), private whatever the
+// file-creation mask, and flushes the move. Returns the folder, or "" when
+// none of the files was there. A failure is raised.
+std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths);
 
 // Test seam: runs before each step of writing a file (its path given); a
 // test raises an error there (a full disk) or ends a child process (a
@@ -62,6 +76,8 @@ void MakeFolder(const std::string& path, FileAccess access);
 // stands there; a link there raises 75 (path/file access error). Anything
 // else that stands there is left as it is (a file fails the first write).
 void MakeOwnFolder(const std::string& path, FileAccess access);
+// Whether the user may make and remove files in the folder.
+bool CanWriteIn(const std::string& folder);
 // Whether a symbolic link stands at the path (a trailing '/' is ignored).
 bool IsSymbolicLink(const std::string& path);
 

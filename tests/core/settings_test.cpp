@@ -1,13 +1,18 @@
+#include "core/dialogue_library/dialogue_library.h"
 #include "core/settings/settings.h"
 #include "platform/base/screen.h"
+#include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace kvr {
 namespace {
@@ -27,13 +32,18 @@ protected:
         test::ResetProgramState();
         Screen(1024);
     }
-    void TearDown() override { SetScreenProvider(nullptr); }
+    void TearDown() override
+    {
+        SetScreenProvider(nullptr);
+        SetNowSource(nullptr);
+    }
     static void Screen(int pixels)
     {
         SetScreenProvider([pixels] { return ScreenSize{pixels * 15.0, 768 * 15.0}; });
     }
     std::string Path() const { return home.Install("/exe/Corvex.ini"); }
     TempHome home;
+    test::MsgBoxRecorder boxes;
 };
 
 TEST_F(SettingsFile, MissingFileGetsDefaultsByScreenWidth)
@@ -124,6 +134,88 @@ TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
         EXPECT_EQ(ReadFile(Path()), kDefaults1024) << c;
         EXPECT_EQ(Settings.MaxDialogueDays, 21);
     }
+}
+
+// A settings file that cannot be read never costs a saved Dialogue: with
+// forty Dialogues aged 1 to 40 days, the start (the settings read, then the
+// Library listed) keeps every one; the file is set aside byte for byte, the
+// limits written cover the Library, and one box says so. The next start
+// reads the new file without a word.
+TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
+{
+    using namespace std::chrono;
+    const LocalDateTime now{2026, 6, 15, 12, 0, 0};
+    SetNowSource([now] { return now; });
+    const sys_days today = sys_days{year{now.Year} / now.Month / now.Day};
+    for (int age = 1; age <= 40; ++age) {
+        const year_month_day d{today - days{age}};
+        const std::string name = MakeDialogueName(
+            {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())), now.Hour, now.Minute, 0});
+        WriteFile(home.Install("/isp/" + name), "\tAn Inspiration");
+        WriteFile(home.Install("/dlg/" + name), "\r\n\r\n\tA Dialogue");
+    }
+    const std::string valid = " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 99 \r\n 0 \r\n";
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // none: no file
+    } cases[] = {
+        {"truncated", valid.substr(0, 20)},
+        {"garbage", std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00\xff\xfe", 10)},
+        {"empty", ""},
+        {"missing", std::nullopt},
+        {"days one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 100 99 \r\n 0 \r\n"},
+        {"days one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 2 99 \r\n 0 \r\n"},
+        {"files one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 100 \r\n 0 \r\n"},
+        {"files one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 0 \r\n 0 \r\n"},
+    };
+    const std::string setAside = home.Install("/exe/Settings set aside 2026-06-15 12.00.00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(setAside);
+        std::filesystem::remove(Path());
+        if (c.file)
+            WriteFile(Path(), *c.file);
+        const std::size_t shown = boxes.Boxes().size();
+        const mode_t mask = ::umask(0);
+        ReadSettings();
+        ::umask(mask);
+        ListDialogueLibrary();
+        EXPECT_EQ(DialogueLibrary.DialogueCount, 40);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Install("/dlg")), {}), 40);
+        EXPECT_EQ(Settings.MaxDialogueFiles, 40);
+        EXPECT_EQ(Settings.MaxDialogueDays, 41);
+        EXPECT_EQ(ReadFile(Path()), " 1 \r\n 1 \r\n 0             0             0             0 \r\n"
+                                    " 0             0 \r\n 1 \r\n 41            40 \r\n 0 \r\n");
+        if (c.file) {
+            EXPECT_EQ(ReadFile(setAside + "/Corvex.ini"), *c.file);
+            EXPECT_EQ(std::filesystem::status(setAside).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_all);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(setAside));
+        }
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+        const test::ShownBox& box = boxes.Boxes().back();
+        EXPECT_EQ(box.Title, "Settings Reset");
+        EXPECT_NE(box.Text.find("save 40 Dialogues and delete those older than 41 days"), std::string::npos)
+            << box.Text;
+        EXPECT_EQ(box.Text.find(setAside) != std::string::npos, c.file.has_value()) << box.Text;
+
+        ReadSettings();
+        EXPECT_EQ(boxes.Boxes().size(), shown + 1);
+        EXPECT_EQ(Settings.MaxDialogueFiles, 40);
+    }
+}
+
+// A kill while either settings file was being replaced left its new file;
+// the next start removes it.
+TEST_F(SettingsFile, TheStartRemovesHalfWrittenSettingsFiles)
+{
+    WriteFile(Path() + ".new", " 1 \r\n 1");
+    WriteFile(home.Install("/exe/Read.ini.new"), " 0");
+    ReadSettings();
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
+    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Read.ini.new")));
+    EXPECT_EQ(ReadFile(Path()), kDefaults1024);
 }
 
 // The user's locale as Qt sets it at start-up, for one test.

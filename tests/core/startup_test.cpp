@@ -22,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <sys/time.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,56 @@ TEST_F(Startup, ASecondStartThatCannotReachTheRunningOneSaysItRuns)
     EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Information);
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(BannerForm(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+}
+
+// Runs as a user whom file permissions bind while it lives: as root, the
+// temporary HOME is handed to an unprivileged user, who becomes the
+// effective user.
+class BoundByPermissions {
+public:
+    explicit BoundByPermissions(const std::string& root)
+    {
+        if (::geteuid() != 0)
+            return;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+            EXPECT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(::lchown(root.c_str(), kNobody, kNobody), 0);
+        EXPECT_EQ(::setegid(kNobody), 0);
+        EXPECT_EQ(::seteuid(kNobody), 0);
+        switched_ = true;
+    }
+    ~BoundByPermissions()
+    {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+        }
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
+};
+
+// A program folder the user may not write in is named in a plain box, and
+// the program ends as after any start-up error, having written nothing.
+TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
+{
+    test::ScreenPixels screen(1024, 768);
+    BoundByPermissions user(home.Root());
+    std::filesystem::permissions(home.Install("/exe"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(RunMain());
+    std::filesystem::permissions(home.Install("/exe"), std::filesystem::perms::owner_all);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Cannot Write in the Program's Folder");
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              "Corvane Ismerel cannot write in its folder:\r\n\r\n" + home.Install("/exe") +
+                  "\r\n\r\nPermission to write there is refused. The program keeps your settings and your "
+                  "Dialogues in this folder, so it cannot run. Give your user account write permission on the "
+                  "folder, then start the program again.");
+    EXPECT_EQ(ends.Count(), 1);
     EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
 }
 

@@ -1,13 +1,18 @@
 // Nothing the user wrote is lost: a full disk at any file of Finish, Save or
-// the close, a kill in the middle of a temporary save, a kept Dialogue that
-// cannot be read again, and a resumed Dialogue older than the Library's day
-// limit.
+// the close, a kill in the middle of a temporary save or a Save, an answer
+// shown only once it is kept, a kept Dialogue that cannot be read again, and
+// a resumed Dialogue older than the Library's day limit.
 #include "core/dialogue_library/dialogue_library.h"
 #include "engine/exchange.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "tests/support/tree_snapshot.h"
 #include "tests/write/write_fixture.h"
+
+#include <QApplication>
+
+#include <sys/stat.h>
 
 namespace kvr::test {
 namespace {
@@ -60,6 +65,27 @@ protected:
             for (const auto& e : fs::directory_iterator(Install(folder)))
                 if (folder != std::string("/exe") || e.path().filename().string().rfind("save", 0) == 0)
                     fs::remove(e.path());
+    }
+    // The names in the install folder's program and Library folders that
+    // end in ".new" or are a Save's journal.
+    std::vector<std::string> Leftovers() const
+    {
+        std::vector<std::string> found;
+        for (const char* folder : {"/exe", "/isp", "/dlg"})
+            for (const auto& e : fs::directory_iterator(Install(folder))) {
+                const std::string name = e.path().filename().string();
+                if (name.ends_with(".new") || name == "savel.tmp")
+                    found.push_back(folder + ("/" + name));
+            }
+        return found;
+    }
+    std::vector<std::string> Names(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(Install(folder)))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     std::vector<std::string> TempFileNames() const
     {
@@ -221,8 +247,11 @@ TEST_F(KeepingDialogues, ADamagedKeptDialogueIsSetAsideNotOverwritten)
     const std::string text = "\r\n\r\n\tA comment I do not want to lose.";
     KeepFiles("\tA saying kept.", text, "A Title\r\n\tA suggestion kept.", "");  // a cycle file with no field
     SetNowSource([] { return LocalDateTime{2026, 12, 14, 20, 15, 7}; });
+    const mode_t mask = ::umask(0);
     Load();
+    ::umask(mask);
     const std::string folder = Install("/exe/Dialogue set aside 2026-12-14 20.15.07");
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Title, "Kept Dialogue Set Aside");
     EXPECT_NE(boxes.Boxes()[0].Text.find(folder), std::string::npos) << boxes.Boxes()[0].Text;
@@ -257,6 +286,149 @@ TEST_F(KeepingDialogues, AnInterruptedTemporarySaveLeavesAWholeSet)
         EXPECT_EQ(Exchange.CurInspiration, journal ? "\tThe new saying." : "\tThe old saying.");
         EXPECT_EQ(S().CycleCount, journal ? 2 : 1);
         EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
+    }
+}
+
+// A kill at any step of a Save (the disk as it stands just before that
+// step) leaves, at the next start, either the saved pair and no kept
+// Dialogue, or no pair and the kept Dialogue offered again: never a half, a
+// new file or a journal, and never the saved Dialogue offered a second time.
+TEST_F(KeepingDialogues, ASaveCutAtAnyStepIsFinishedOrUndoneAtTheNextStart)
+{
+    const std::string cutState = home.Root() + "/at-the-cut";
+    for (int cut = 1;; ++cut) {
+        SCOPED_TRACE("cut before step " + std::to_string(cut));
+        ClearDialogues();
+        const std::string kept = FinishedDialogue();
+        const std::string saying = Exchange.CurInspiration;
+        fs::remove_all(cutState);
+        int steps = 0;
+        SetFileStepHook([&](FileStep, const std::string&) {
+            if (++steps == cut)
+                fs::copy(Install(""), cutState, fs::copy_options::recursive);
+        });
+        D().Click("cmdSave");
+        SetFileStepHook(nullptr);
+        ASSERT_TRUE(boxes.Boxes().empty());
+        const bool killed = fs::exists(cutState);
+        if (killed) {
+            DestroyWriteWindow();
+            fs::remove_all(Install(""));
+            fs::rename(cutState, Install(""));
+        }
+        ResetProgramState();
+        Load();
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+        const std::vector<std::string> saved = Names("/isp");
+        EXPECT_EQ(Names("/dlg"), saved);
+        if (saved.size() == 1) {
+            EXPECT_EQ(ReadFile(Install("/dlg/" + saved[0])), kept);
+            EXPECT_EQ(ReadFile(Install("/isp/" + saved[0])), saying);
+            EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
+            EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+        } else {
+            EXPECT_EQ(saved, std::vector<std::string>{});
+            EXPECT_EQ(Text("cmdRemove"), "Continue");
+            EXPECT_EQ(S().DialogueText, kept);
+        }
+        if (!killed)
+            break;
+    }
+}
+
+// A Save cut between its halves by an earlier version left the Dialogue text
+// alone in "dlg/": it goes at the next start when the kept Dialogue still
+// holds it, with the new files of unfinished replacements; what the program
+// did not write stays.
+TEST_F(KeepingDialogues, TheStartRemovesWhatAnInterruptedSaveLeft)
+{
+    const std::string text = "\r\n\r\n\tA comment I saved once.";
+    KeepFiles("\tA saying kept.", text, "A Title\r\n\tA suggestion kept.", " 1 \r\n");
+    WriteFile(Install("/dlg/76121409.300"), text);                       // the half of the cut Save
+    WriteFile(Install("/dlg/76121309.300"), "\r\n\r\n\tAnother text.");  // no kept Dialogue holds it
+    WriteFile(Install("/dlg/76121208.100.new"), "part");
+    WriteFile(Install("/isp/76121208.100.new"), "part");
+    WriteFile(Install("/dlg/notes.new"), "the user's own");
+    Load();
+    EXPECT_EQ(Names("/dlg"), (std::vector<std::string>{"76121309.300", "notes.new"}));
+    EXPECT_EQ(Names("/isp"), std::vector<std::string>{});
+    EXPECT_EQ(Text("cmdRemove"), "Continue");
+    EXPECT_EQ(S().DialogueText, text);
+}
+
+// What a paint put on the screen, with what the kept Dialogue held on the
+// disk at that moment.
+struct ShownAndKept {
+    std::string Response, Remove, Kept;
+};
+
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(std::function<ShownAndKept()> read) : read_(std::move(read))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    const std::vector<ShownAndKept>& Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->objectName() == "txtResponse")
+            paints_.push_back(read_());
+        return false;
+    }
+
+private:
+    std::function<ShownAndKept()> read_;
+    std::vector<ShownAndKept> paints_;
+};
+
+// The user sees an answer only once it is kept: every paint that shows the
+// answered entry's response, or the pair kept by a click on Keep, comes
+// after the temporary files hold the pair.
+TEST_F(KeepingDialogues, AnAnswerIsShownOnlyOnceItIsKept)
+{
+    Load();
+    D().Click("cmdConverse");
+    ConversePair("why do I keep my plans to myself?");
+    D().Type("\n");
+    PaintRecorder recorder([this] {
+        std::string kept;
+        if (fs::exists(Install("/exe/savem.tmp")))
+            kept = ReadFile(Install("/exe/savem.tmp"));
+        return ShownAndKept{Text("txtResponse"), Text("cmdRemove"), kept};
+    });
+
+    // An answer added to the Dialogue at once.
+    Enter("what would change if I said them aloud?");
+    ASSERT_EQ(S().PairState, Pair::Added);
+    const std::string answered = S().PairBlock;
+    const std::string response = S().PairResponse;
+    QTest::qWait(50);
+    int shown = 0;
+    for (const ShownAndKept& p : recorder.Paints())
+        if (p.Response == response) {
+            ++shown;
+            EXPECT_TRUE(p.Kept.ends_with(answered));
+        }
+    EXPECT_GT(shown, 0);
+
+    // An answer offered with Keep, then kept by the click.
+    D().Type("\n");
+    SetChanceOutcome(false);
+    Enter("I will tell my brother first.");
+    ASSERT_EQ(S().PairState, Pair::NotAdded);
+    const std::string offered = S().PairBlock;
+    QTest::qWait(50);
+    const std::size_t before = recorder.Paints().size();
+    D().Click("cmdRemove");  // Keep
+    QTest::qWait(50);
+    ASSERT_GT(recorder.Paints().size(), before);
+    for (std::size_t i = before; i < recorder.Paints().size(); ++i) {
+        EXPECT_EQ(recorder.Paints()[i].Remove, "Remove");
+        EXPECT_TRUE(recorder.Paints()[i].Kept.ends_with(offered));
     }
 }
 
