@@ -51,7 +51,8 @@ const std::vector<Row>& LayerTable()
 }
 
 // The folders beside the program: its data, tests, benches, tools, documents
-// and scripts, and the build folders.
+// and scripts, and the build folders (and any build tree, a folder with a
+// CMakeCache.txt, made elsewhere in the source folder).
 const std::vector<std::string> kBesideTheProgram = {"bench", "build", "data", "docs", "scripts", "tests", "tools"};
 
 // The row of a path relative to the source folder: the longest folder of
@@ -106,7 +107,8 @@ std::vector<std::string> ProgramSources()
     for (const auto& top : fs::directory_iterator(root)) {
         const std::string name = top.path().filename().string();
         if (!top.is_directory() || name.front() == '.' ||
-            std::find(kBesideTheProgram.begin(), kBesideTheProgram.end(), name) != kBesideTheProgram.end())
+            std::find(kBesideTheProgram.begin(), kBesideTheProgram.end(), name) != kBesideTheProgram.end() ||
+            fs::exists(top.path() / "CMakeCache.txt"))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
             const std::string ext = entry.path().extension().string();
