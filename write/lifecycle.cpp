@@ -51,9 +51,12 @@ void WriteWindow::Load(BankPreload* banks, LibraryPreload* libraries)
     };
     // The end of the desktop session and the signals that ask the program to
     // end close the window as the user's close does: an unfinished Dialogue
-    // is kept for the next start.
+    // is kept for the next start. One that comes while the program starts
+    // waits until the start timer has shown the window, which can close.
     SetEndRequestHandler([this] {
-        if (Program.RunState != Run::Closing)
+        if (!s.Shown)
+            s.EndRequested = true;
+        else if (Program.RunState != Run::Closing)
             form.Unload();
     });
     ReaderCoupling.ReturnFromReader = [this] {
@@ -116,6 +119,9 @@ void WriteWindow::StartTimerTick()
     if (IsWideScreen())
         ShowBack();
     form.Show();
+    s.Shown = true;
+    if (s.EndRequested && Program.RunState != Run::Closing)
+        form.Unload();
 }
 
 void WriteWindow::FormResize()

@@ -163,6 +163,10 @@ struct WriteWindowState {
     bool KeptByExchange = false;
     // A failed keep was told; the next is not, until a keep succeeds.
     bool KeepFailureTold = false;
+    // The start timer has shown the window, which may close from then on;
+    // a request to end the program that came before waits for it.
+    bool Shown = false;
+    bool EndRequested = false;
     std::string InstructionText;
     Rgb InstructionColor;
     Panel3D* HoverPanel = nullptr;

@@ -80,6 +80,7 @@ std::string FromQt(const QString& text)
 
 void PlatformInit(int& argc, char** argv)
 {
+    WatchEndRequests();
     if (!QApplication::instance())
         new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,7 @@ namespace kvr {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+bool readingRequests = false;  // the message loop reads the pipe
 std::function<void()> endHandler;
 
 // A signal handler may only write: the message loop reads the byte and
@@ -36,10 +37,21 @@ void RunEndRequest()
 
 void WatchEndRequests()
 {
-    if (signalPipe[0] >= 0 || !QCoreApplication::instance())
+    // The signals are caught from the first call on, before the application
+    // object exists too: what arrives meanwhile waits in the pipe.
+    if (signalPipe[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int sig : {SIGTERM, SIGHUP})
+            ::sigaction(sig, &action, nullptr);
+    }
+    if (readingRequests || !QCoreApplication::instance())
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
-        return;
+    readingRequests = true;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char bytes[16];
@@ -47,12 +59,6 @@ void WatchEndRequests()
         }
         RunEndRequest();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGHUP})
-        ::sigaction(sig, &action, nullptr);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunEndRequest(); });
 }

@@ -8,7 +8,9 @@
 
 namespace kvr {
 
-// Starts watching for the requests (once; PlatformInit calls it).
+// Starts watching for the requests (PlatformInit calls it before and after
+// it makes the application object): the signals are caught from the first
+// call on and wait until a call with the application object reads them.
 void WatchEndRequests();
 // nullptr: a request ends the program at once.
 void SetEndRequestHandler(std::function<void()> handler);

@@ -214,6 +214,31 @@ TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
     Stop(next);
 }
 
+// SIGTERM at each moment of start-up ends the program with status 0: at
+// once before the splash (the program holds its lock then), or once the
+// Write window is shown and closes as the user's close does (during the
+// loading, which begins once the settings are written, and when the window
+// is about to show, once the first Inspiration is composed).
+TEST_F(MainProgram, SigtermDuringStartUpEndsTheProgram)
+{
+    const std::string lock = home.Install("/exe/Kvrmain.lock");
+    const std::string settings = home.Install("/exe/Corvex.ini");
+    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    struct Case {
+        const char* moment;
+        std::string file;  // the signal is sent once it exists
+    } cases[] = {{"before the splash", lock}, {"during the loading", settings}, {"before the window shows", scratch}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        for (const std::string& file : {lock, settings, scratch})
+            fs::remove(file);
+        pid_t pid = Start(1024, 768);
+        ASSERT_TRUE(RunsUntilFileExists(pid, c.file));
+        kill(pid, SIGTERM);
+        EXPECT_EQ(EndStatus(pid), 0);
+    }
+}
+
 // A private X server, started on a display number it chooses; it ends
 // with the object.
 class PrivateXServer {

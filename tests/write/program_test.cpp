@@ -122,5 +122,46 @@ TEST_F(WholeProgram, EndSignalsKeepTheDialogueInProgress)
     }
 }
 
+// An end request during start-up: before the Write window's load it ends
+// the program at once, with nothing to keep; during the load, or after it
+// while the window waits to be shown, it closes the window as the user's
+// close does once the start timer has shown it.
+TEST_F(WholeProgram, EndSignalsDuringStartUpEndTheProgram)
+{
+    WatchEndRequests();
+    WriteFile(Install("/exe/Kvrmain"), "program");
+    WriteFile(Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+    enum class When { BeforeTheSplash, DuringTheLoad, BeforeTheWindowShows };
+    for (When when : {When::BeforeTheSplash, When::DuringTheLoad, When::BeforeTheWindowShows}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        DestroyWriteWindow();
+        UnloadBanner();
+        UnloadBack();
+        ResetProgramState();
+        const int endsBefore = ends.Count();
+        if (when == When::BeforeTheSplash) {
+            ASSERT_EQ(std::raise(SIGTERM), 0);
+        }
+        Main([when] {
+            if (when == When::DuringTheLoad)
+                std::raise(SIGTERM);
+            LoadWriteWindow();
+        });
+        if (when == When::BeforeTheSplash) {
+            // Read at the splash's first paint, before the load: ended at once.
+            EXPECT_EQ(ends.Count(), endsBefore + 1);
+            continue;
+        }
+        if (when == When::BeforeTheWindowShows) {
+            ASSERT_EQ(std::raise(SIGTERM), 0);
+        }
+        EXPECT_EQ(ends.Count(), endsBefore);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ends.Count() == endsBefore + 1; }, 10000));
+        EXPECT_EQ(kvr::Program.RunState, kvr::Run::Closing);
+        EXPECT_FALSE(W().form.Widget()->isVisible());
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+}
+
 }  // namespace
 }  // namespace kvr::test
