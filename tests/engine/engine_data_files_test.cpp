@@ -289,7 +289,15 @@ const char* const kRefusedWords[] = {
     "walking every day", "speaking clearly", "a pleasing home", "expressed in that comment", "illuminates your",
     "surface and secret desires", "move you first", "cannot evoke", "must always remember", "social stance",
     "take the choice away", "would close a door", "bring to light when", "your choice, not your destiny",
-    "neither desire nor money", "sexual energy is", "beneath the surface of your experience"};
+    "neither desire nor money", "sexual energy is", "beneath the surface of your experience",
+    // a verdict on the user's own list of ideas, in each of its phrasings
+    "your ideas answers", "your ideas really answers", "your ideas is a direct answer", "your list answers",
+    "your list really answers", "your list is a direct answer",
+    // the program's jargon for a question, the stiff closings, an idea
+    // called hidden after "Your idea", and a choice the question may not hold
+    "self-query", "receive your self-knowledge openly", "which beliefs are truly your own",
+    "allow self-knowledge to work", "your present circumstance is teaching", "what your life is asking of you",
+    "a hidden idea", "make your choice easier"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
@@ -506,11 +514,16 @@ TEST(EngineDataWords, AreRunsOfLettersInLowerCase)
 // A frame read once is fine; read in every third response it reads as a
 // machine. Of 1,000 responses of a type, no three-word sequence stands in
 // more than a third (the idea response's fixed lead "Your idea" aside), and
-// at least 700 of the responses to an entry (types 1 to 14) differ. The
-// seed is this test's own.
+// at least 700 of the responses to an entry (types 1 to 14) differ. No
+// opening word leads more than a third of the answers to a yes/no question,
+// and no interjection, which a user meets across a whole Dialogue, stands
+// in more than one in ten. The seed is this test's own.
 constexpr int kFrameSample = 1000;
 constexpr int kFrameMaximum = kFrameSample / 3;
 constexpr std::size_t kFrameDistinctMinimum = 700;
+constexpr int kYesNoType = 1;
+constexpr int kInterjectionType = 16;
+constexpr int kInterjectionMaximum = kFrameSample / 10;
 
 TEST_P(RealEngineData, RepeatsNoFrame)
 {
@@ -518,15 +531,20 @@ TEST_P(RealEngineData, RepeatsNoFrame)
     std::mt19937 random(60013u + static_cast<unsigned>(type) * 104729u);
     std::set<std::string> distinct;
     std::map<std::string, int> sequences;
+    std::map<std::string, int> openings;
+    std::map<std::string, int> texts;
     for (int i = 0; i < kFrameSample; ++i) {
         TypeKeys(random);
         GenMessage(type);
         ComposeMsg();
         std::string text = Engine.ComposedText;
         distinct.insert(text);
+        ++texts[text];
         if (type == 9)
             text = "Your idea " + text;
         const std::vector<std::string> words = Words(text);
+        if (!words.empty())
+            ++openings[words[0]];
         std::set<std::string> inThis;
         for (std::size_t k = 0; k + 2 < words.size(); ++k)
             if (!(type == 9 && words[k] == "your" && words[k + 1] == "idea"))
@@ -539,6 +557,16 @@ TEST_P(RealEngineData, RepeatsNoFrame)
                                         << kFrameSample;
     if (type <= kLastEntryType) {
         EXPECT_GE(distinct.size(), kFrameDistinctMinimum) << "type " << type << ", of " << kFrameSample;
+    }
+    if (type == kYesNoType) {
+        for (const auto& [word, count] : openings) {
+            EXPECT_LE(count, kFrameMaximum) << "\"" << word << "\" opens " << count << " of " << kFrameSample;
+        }
+    }
+    if (type == kInterjectionType) {
+        for (const auto& [text, count] : texts) {
+            EXPECT_LE(count, kInterjectionMaximum) << "\"" << text << "\" in " << count << " of " << kFrameSample;
+        }
     }
 }
 
