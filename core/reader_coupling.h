@@ -134,4 +134,13 @@ struct ReaderMarksState {
 };
 extern ReaderMarksState ReaderMarks;
 
+// A library's open request and mark in ReaderMarks.
+struct LibraryRequest {
+    OpenRequest& Open;
+    std::int16_t& Mark;
+};
+// The request and mark of the Information, Knowledge or Advanced Knowledge
+// Library; of the Dialogue Library for any other.
+LibraryRequest RequestOf(LibraryId library);
+
 }  // namespace kvr

@@ -21,23 +21,6 @@ const char* const kDialogueKeyLine = "F1=Help  SpaceBar=Window  Page/ArrowUp=Lat
 const char* const kLibraryKeyLine =
     "F1=Help  SpaceBar=Window  Page/ArrowUp=Prior  Page/ArrowDown=Next  Esc=Index/Cancel";
 
-// A library's open request and mark.
-struct Request {
-    OpenRequest& Open;
-    std::int16_t& Mark;
-};
-
-Request RequestOf(LibraryId library)
-{
-    ReaderMarksState& m = ReaderMarks;
-    switch (library) {
-    case LibraryId::Information: return {m.HelpOpen, m.HelpMark};
-    case LibraryId::Knowledge: return {m.KnowOpen, m.KnowMark};
-    case LibraryId::AdvancedKnowledge: return {m.AknowOpen, m.AknowMark};
-    default: return {m.DialogueOpen, m.DialogueMark};
-    }
-}
-
 constexpr LibraryId kLibraries[] = {LibraryId::Dialogue, LibraryId::Information, LibraryId::Knowledge,
                                     LibraryId::AdvancedKnowledge};
 
@@ -96,7 +79,7 @@ void ReadWindow::WriteMarks()
     if (ReaderMarks.DialogueMark >= DialogueLibrary.DialogueCount)
         ReaderMarks.DialogueOpen = OpenRequest::None;
     for (LibraryId library : kLibraries) {
-        Request request = RequestOf(library);
+        LibraryRequest request = RequestOf(library);
         if (request.Open == OpenRequest::None)
             request.Mark = -1;
     }
@@ -156,7 +139,7 @@ void ReadWindow::OpenLibrary()
     // A mark that no longer lies inside the index (Dialogues deleted since
     // it was made, or a state file edited by hand) is no mark: the library
     // opens at its index.
-    Request request = RequestOf(s.CurLibrary);
+    LibraryRequest request = RequestOf(s.CurLibrary);
     auto markInIndex = [&request](int rows) {
         if (request.Open != OpenRequest::AtMark)
             return false;
@@ -203,7 +186,7 @@ void ReadWindow::MarkExitClick()
     // The Dialogue Library's mark is its position already.
     const std::int16_t position = CurrentPosition();
     if (position >= 0) {
-        Request request = RequestOf(s.CurLibrary);
+        LibraryRequest request = RequestOf(s.CurLibrary);
         request.Open = OpenRequest::AtMark;
         request.Mark = position;
     }

@@ -99,10 +99,7 @@ void WriteWindow::LibraryClick(LibraryId library)
     SetHourglass(true);
     ReaderCoupling.ReaderState = Reader::Opening;
     form.SetWindowState(WindowState::Minimized);
-    OpenRequest& request = library == LibraryId::Information         ? ReaderMarks.HelpOpen
-                           : library == LibraryId::Knowledge         ? ReaderMarks.KnowOpen
-                           : library == LibraryId::AdvancedKnowledge ? ReaderMarks.AknowOpen
-                                                                     : ReaderMarks.DialogueOpen;
+    OpenRequest& request = RequestOf(library).Open;
     if (request == OpenRequest::None)
         request = OpenRequest::Requested;
     ReaderCoupling.ReaderLibrary = library;

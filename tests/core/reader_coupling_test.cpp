@@ -25,6 +25,7 @@ const HookCase kHooks[] = {
     {"SetReader", &ReaderCouplingState::SetReader},
     {"CloseReader", &ReaderCouplingState::CloseReader},
     {"RequestReaderUnload", &ReaderCouplingState::RequestReaderUnload},
+    {"ForgetLostDialogueMark", &ReaderCouplingState::ForgetLostDialogueMark},
     {"GenLibStatus", &ReaderCouplingState::GenLibStatus},
     {"ReturnFromReader", &ReaderCouplingState::ReturnFromReader},
 };
@@ -48,7 +49,7 @@ TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsRese
         (ReaderCoupling.*c.Hook)();
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"LoadReader", "SetReader", "CloseReader", "RequestReaderUnload",
-                                               "GenLibStatus", "ReturnFromReader"}));
+                                               "ForgetLostDialogueMark", "GenLibStatus", "ReturnFromReader"}));
 
     // A window loaded again installs its operation anew; the new one runs.
     int second = 0;
