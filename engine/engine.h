@@ -119,12 +119,6 @@ void LoadSeq();
 // matrix file's errors, and 1002 for a section or element number outside the
 // tables; the last message then stays as it was.
 void GenMessage(MessageType Mtype);
-// The same by the type's number, for callers that still count types as
-// numbers.
-inline void GenMessage(int Mtype)
-{
-    GenMessage(MessageTypeOf(Mtype));
-}
 
 // Looks the phrase of element e in option column col up into CurPhrase.
 void Rcmp(int e, int col);

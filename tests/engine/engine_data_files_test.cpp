@@ -5,6 +5,7 @@
 #include "core/folders/folders.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
+#include "engine/message_type.h"
 #include "engine/seeds.h"
 #include "platform/base/clock.h"
 #include "platform/base/cp1252.h"
@@ -13,6 +14,7 @@
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 #include "tools/datac/engine_source.h"
+#include "tools/typing.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +77,11 @@ Compiled CompileText(const std::string& text, const std::string& folder)
     return Compile(ReadSource({path}), SmallBanks());
 }
 
-std::string Messages16()
+// One message of every type, each over the one section S.
+std::string EveryMessage()
 {
     std::string out = "section S\n  row A | Stop\n";
-    for (int m = 1; m <= 16; ++m)
+    for (int m = 1; m <= MessageTypeCount; ++m)
         out += "message " + std::to_string(m) + "\n  row S\n";
     return out;
 }
@@ -94,9 +97,9 @@ TEST(EngineDataCompiler, WritesCountsAndTotals)
                                  "element Stop stop 2:marks 1\n"
                                  "element A answer 1:Answer-group 2-3\n"
                                  "break Stop\n" +
-                                 Messages16(),
+                                 EveryMessage(),
                              home.Root());
-    // Elements 0 and 1; at most 2 columns; 16 messages over 1 section.
+    // Elements 0 and 1; at most 2 columns; every message over 1 section.
     EXPECT_EQ(c.Sys.substr(0, 40).find(" 1 "), 0u);
     EXPECT_NE(c.Sys.find("Parity\r\n"), std::string::npos);
     EXPECT_EQ(c.MaxSections, 1);
@@ -115,7 +118,7 @@ TEST_P(EngineDataCompilerRefuses, NamesThePlace)
 {
     test::TempHome home;
     const std::string text = kGroups + "element Stop stop 2:marks 1\nbreak Stop\n" + GetParam().Element + "\n" +
-                             Messages16();
+                             EveryMessage();
     try {
         CompileText(text, home.Root());
         FAIL() << "accepted: " << GetParam().Element;
@@ -142,7 +145,7 @@ TEST(EngineDataCompiler, RepeatsAnAlternativeMarkedWithItsCount)
                                        "break Stop\n";
     auto withRow = [&](const std::string& row) {
         std::string out = head + "section S\n  row " + row + "\n";
-        for (int m = 1; m <= 16; ++m)
+        for (int m = 1; m <= MessageTypeCount; ++m)
             out += "message " + std::to_string(m) + "\n  row S\n";
         return out;
     };
@@ -173,7 +176,7 @@ TEST(EngineDataCompiler, RefusesALabelAndAnIndexOutsideItsBank)
                                                                               : "element A answer 3:past 1\n";
         try {
             CompileText("group 1 5 6-7 question Ask-group\ngroup 2 0 1 stop marks\n" + groups +
-                            "element Stop stop 2:marks 1\n" + element + Messages16(),
+                            "element Stop stop 2:marks 1\n" + element + EveryMessage(),
                         home.Root());
             ADD_FAILURE() << "accepted: " << groups;
         } catch (const SourceError& e) {
@@ -186,12 +189,15 @@ TEST(EngineDataCompiler, RefusesAKindTheMessageTypeDoesNotTake)
 {
     test::TempHome home;
     const std::string text = kGroups + "element Stop stop 2:marks 1\nelement A answer 1:Answer-group 2-3\n" +
-                             Messages16() + "kinds 15 saying stop\n";
+                             EveryMessage() + "kinds " + std::to_string(MessageNumber(MessageType::Inspiration)) +
+                             " saying stop\n";
     try {
         CompileText(text, home.Root());
-        FAIL() << "accepted an answer in message 15";
+        FAIL() << "accepted an answer in the Inspiration's message";
     } catch (const SourceError& e) {
-        EXPECT_NE(e.Message.find("element A of kind answer is reachable from message 15"), std::string::npos)
+        EXPECT_NE(e.Message.find("element A of kind answer is reachable from message " +
+                                 std::to_string(MessageNumber(MessageType::Inspiration))),
+                  std::string::npos)
             << e.Message;
     }
 }
@@ -207,7 +213,7 @@ TEST(EngineDataCompiler, TakesHyphenatedWordsOnlyFromAWordsGroupAndJoinsOnlyPref
                               "group 5 0 3 adjective seconds\n";
     const std::string elements = "element Self noun 5:selves 1\nelement Half prefix 5:halves 2\n"
                                  "element Second adjective 5:seconds 3\n";
-    EXPECT_NO_THROW(CompileText(base + words + elements + "join Half\n" + Messages16(), home.Root()));
+    EXPECT_NO_THROW(CompileText(base + words + elements + "join Half\n" + EveryMessage(), home.Root()));
 
     for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
              {"group 5 0 1 noun selves\nelement Self noun 5:selves 1\n", "is a label (\"Self-esteem\")"},
@@ -215,7 +221,7 @@ TEST(EngineDataCompiler, TakesHyphenatedWordsOnlyFromAWordsGroupAndJoinsOnlyPref
              {words + elements + "join Second\n", "cannot be a join element"},
              {"group 5 0 1 noun selves wordy\n", "[words]"}}) {
         try {
-            CompileText(base + text + Messages16(), home.Root());
+            CompileText(base + text + EveryMessage(), home.Root());
             ADD_FAILURE() << "accepted: " << text;
         } catch (const SourceError& e) {
             EXPECT_NE(e.Message.find(expected), std::string::npos) << e.Message;
@@ -238,7 +244,7 @@ constexpr int kMessagesPerType = 250;
 
 // The responses to an entry (types 1 to 14) vary: of the first 200 of each
 // type, at least 185 differ.
-constexpr int kLastEntryType = 14;
+constexpr MessageType kLastEntryType = MessageType::IndirectSupposition;
 constexpr int kVarietySample = 200;
 constexpr std::size_t kVarietyMinimum = 185;
 
@@ -387,20 +393,6 @@ protected:
         return labels;
     }
 
-    // A key history as typing leaves it, and the seed list built from it.
-    static void TypeKeys(std::mt19937& random)
-    {
-        ExchangeInput& x = WritableInput();
-        float t = std::uniform_real_distribution<float>(100.0f, 86000.0f)(random);
-        for (int k = 15; k >= 0; --k) {
-            t += std::uniform_real_distribution<float>(0.04f, 0.7f)(random);
-            x.KeyTimes[k] = t;
-            x.KeyCodes[k] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(32, 122)(random));
-        }
-        x.SeedTime = t + 0.2f;
-        GenSeedList();
-    }
-
     static Source* source_;
     static test::TempHome* home_;
     static std::string loadFailure_;
@@ -421,18 +413,18 @@ bool Lower(char c)
 
 TEST_P(RealEngineData, ComposesWellFormedMessages)
 {
-    const int type = GetParam();
+    const MessageType type = MessageTypeOf(GetParam());
     const std::vector<std::string> labels = Labels();
-    std::mt19937 random(static_cast<unsigned>(type) * 7919u);
+    std::mt19937 random(static_cast<unsigned>(GetParam()) * 7919u);
     std::set<std::string> distinct;
     std::map<std::string, int> firstCounts;
     for (int i = 0; i < kMessagesPerType; ++i) {
-        TypeKeys(random);
+        tools::TypeKeys(random);
         GenMessage(type);
         ComposeMsg();
         const auto& t = Engine;
         const std::string& text = t.ComposedText;
-        SCOPED_TRACE("type " + std::to_string(type) + ": \"" + text + "\"");
+        SCOPED_TRACE("type " + std::to_string(GetParam()) + ": \"" + text + "\"");
 
         // Every element is one of the source's, each phrase one of its own.
         ASSERT_GE(t.SeqLen, 1);
@@ -521,56 +513,54 @@ TEST(EngineDataWords, AreRunsOfLettersInLowerCase)
 constexpr int kFrameSample = 1000;
 constexpr int kFrameMaximum = kFrameSample / 3;
 constexpr std::size_t kFrameDistinctMinimum = 700;
-constexpr int kYesNoType = 1;
-constexpr int kInterjectionType = 16;
 constexpr int kInterjectionMaximum = kFrameSample / 10;
 
 TEST_P(RealEngineData, RepeatsNoFrame)
 {
-    const int type = GetParam();
-    std::mt19937 random(60013u + static_cast<unsigned>(type) * 104729u);
+    const MessageType type = MessageTypeOf(GetParam());
+    std::mt19937 random(60013u + static_cast<unsigned>(GetParam()) * 104729u);
     std::set<std::string> distinct;
     std::map<std::string, int> sequences;
     std::map<std::string, int> openings;
     std::map<std::string, int> texts;
     for (int i = 0; i < kFrameSample; ++i) {
-        TypeKeys(random);
+        tools::TypeKeys(random);
         GenMessage(type);
         ComposeMsg();
         std::string text = Engine.ComposedText;
         distinct.insert(text);
         ++texts[text];
-        if (type == 9)
+        if (type == MessageType::FollowsIdea)
             text = "Your idea " + text;
         const std::vector<std::string> words = Words(text);
         if (!words.empty())
             ++openings[words[0]];
         std::set<std::string> inThis;
         for (std::size_t k = 0; k + 2 < words.size(); ++k)
-            if (!(type == 9 && words[k] == "your" && words[k + 1] == "idea"))
+            if (!(type == MessageType::FollowsIdea && words[k] == "your" && words[k + 1] == "idea"))
                 inThis.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
         for (const std::string& sequence : inThis)
             ++sequences[sequence];
     }
     for (const auto& [sequence, count] : sequences)
-        EXPECT_LE(count, kFrameMaximum) << "type " << type << ": \"" << sequence << "\" in " << count << " of "
+        EXPECT_LE(count, kFrameMaximum) << "type " << GetParam() << ": \"" << sequence << "\" in " << count << " of "
                                         << kFrameSample;
     if (type <= kLastEntryType) {
-        EXPECT_GE(distinct.size(), kFrameDistinctMinimum) << "type " << type << ", of " << kFrameSample;
+        EXPECT_GE(distinct.size(), kFrameDistinctMinimum) << "type " << GetParam() << ", of " << kFrameSample;
     }
-    if (type == kYesNoType) {
+    if (type == MessageType::YesNo) {
         for (const auto& [word, count] : openings) {
             EXPECT_LE(count, kFrameMaximum) << "\"" << word << "\" opens " << count << " of " << kFrameSample;
         }
     }
-    if (type == kInterjectionType) {
+    if (type == MessageType::Interjection) {
         for (const auto& [text, count] : texts) {
             EXPECT_LE(count, kInterjectionMaximum) << "\"" << text << "\" in " << count << " of " << kFrameSample;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, RealEngineData, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(EveryType, RealEngineData, ::testing::Range(1, MessageTypeCount + 1));
 
 }  // namespace
 }  // namespace kvr
