@@ -42,6 +42,10 @@ std::string EscapeValue(const std::string& value)
 std::string DesktopExecValue(const std::vector<std::string>& argv)
 {
     std::string line;
+    // The desktop looks the program up by its path before it turns "%%"
+    // back into '%': a path that holds '%' is run through env, which it finds.
+    if (!argv.empty() && argv[0].find('%') != std::string::npos)
+        line = "env";
     for (const std::string& arg : argv) {
         if (!line.empty())
             line += ' ';

@@ -18,7 +18,9 @@ struct DesktopEntry {
 // The Exec value that runs exactly this argument vector: each argument
 // that holds a reserved character is put in double quotes with '"', '`',
 // '$' and '\' escaped by a backslash; '%' is doubled; then the value is
-// escaped as every string value is.
+// escaped as every string value is. A program whose path holds '%' is run
+// through "env": the desktop refuses an entry whose program it does not find
+// by the path as written, "%%" and all.
 std::string DesktopExecValue(const std::vector<std::string>& argv);
 
 // The file's text: UTF-8, one key a line, LF line ends.

@@ -196,7 +196,7 @@ void ProbeFonts()
 
 void WriteFontAlias()
 {
-    const std::string path = InstallPath("/exe/Kvrfonts.ini");
+    const std::string path = InstallPath(FontAliasFile);
     try {
         ReplaceFile(path, "\"" + InstallFonts.RegularFace + "\"" + CrLf + "\"" + InstallFonts.ItalicFace + "\"" + CrLf,
                     FileAccess::Private);

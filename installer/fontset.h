@@ -38,6 +38,8 @@ std::string GetFontName(const std::string& path);
 // takes a name that does not for one it cannot read.
 bool KeepsInFontAlias(const std::string& name);
 
+// The font alias file, in the install folder.
+inline const std::string FontAliasFile = "/exe/Kvrfonts.ini";
 // Writes exe/Kvrfonts.ini: the regular and the italic face name, each in
 // double quotes and followed by CR LF. A failure ends the installation
 // through the abort ending.

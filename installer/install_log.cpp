@@ -8,6 +8,8 @@
 #include "platform/base/msgbox.h"
 #include "platform/base/text_editor.h"
 
+#include <cstdio>
+
 namespace kvr {
 namespace {
 
@@ -64,12 +66,24 @@ void WriteInstallLog()
     }
 }
 
+namespace {
+
+// Unattended, nothing is opened: standard error says where the file is.
+void PointTo(const std::string& what, const std::string& path)
+{
+    std::fprintf(stderr, "%s: %s\n", what.c_str(), path.c_str());
+}
+
+}  // namespace
+
 void ShowInstallLog()
 {
     // A log that could not be written has been reported already.
     if (Installer.InstallLogName.empty())
         return;
     const std::string path = Folders.WinDir + Installer.InstallLogName;
+    if (Installer.Unattended)
+        return PointTo("Corvex Install Log", path);
     try {
         StartTextEditor(path);
     } catch (const std::exception&) {
@@ -83,7 +97,9 @@ void ShowRepairInstructions()
     std::string target = Folders.WinDir + "Temp/" + SetupFile::RepairInstructions;
     try {
         target = WindowsTempFolder() + SetupFile::RepairInstructions;
-        FileCopy(Installer.SetupDir + SetupFile::RepairInstructions, target);
+        FileCopy(Installer.SetupDir + SetupFile::RepairInstructions, target, FileAccess::Private);
+        if (Installer.Unattended)
+            return PointTo("Instructions to Repair Installation", target);
         StartTextEditor(target);
     } catch (const std::exception& e) {
         MsgBox("Error " + std::to_string(ErrorNumber(e)) + " opening " + target + " into Notepad.",

@@ -20,6 +20,7 @@ namespace {
 struct ProgramFile {
     std::string Source;  // in the setup folder
     std::string Target;  // full path
+    FileAccess Access;   // the user's own, whatever the setup file's modes
 };
 
 // In the order they are copied; the uninstaller goes last, into the Windows
@@ -27,9 +28,44 @@ struct ProgramFile {
 std::vector<ProgramFile> ProgramFiles()
 {
     using namespace SetupFile;
-    return {{UsersManual, InstallPath("/" + UsersManual)},     {Description, InstallPath("/" + Description)},
-            {MainProgram, InstallPath("/exe/" + MainProgram)}, {SystemFile, InstallPath("/exe/" + SystemFile)},
-            {MatrixFile, InstallPath("/exe/" + MatrixFile)},   {Uninstaller, Folders.WinDir + Uninstaller}};
+    constexpr FileAccess Data = FileAccess::Private, Program = FileAccess::PrivateProgram;
+    return {{UsersManual, InstallPath("/" + UsersManual), Data},
+            {Description, InstallPath("/" + Description), Data},
+            {MainProgram, InstallPath("/exe/" + MainProgram), Program},
+            {SystemFile, InstallPath("/exe/" + SystemFile), Data},
+            {MatrixFile, InstallPath("/exe/" + MatrixFile), Data},
+            {Uninstaller, Folders.WinDir + Uninstaller, Program}};
+}
+
+// The entries of the program group, in the order they are made: each
+// starts its file.
+struct MenuItem {
+    std::string Title;  // Windows-1252
+    std::string File;
+    std::vector<std::string> Command;
+};
+
+std::vector<MenuItem> MenuItems()
+{
+    const std::string program = InstallPath("/exe/" + SetupFile::MainProgram);
+    const std::string manual = InstallPath("/" + SetupFile::UsersManual);
+    const std::string uninstaller = Folders.WinDir + SetupFile::Uninstaller;
+    return {{"Corvane Ismerel", program, {program}},
+            {Utf8ToCp1252("Ismerel User’s Manual"), manual, {"xdg-open", manual}},
+            {"Uninstall Ismerel", uninstaller, {uninstaller}}};
+}
+
+// Every file the installation writes outside the Temp folder, whose
+// replacement a kill can leave half made.
+std::vector<std::string> WrittenFiles()
+{
+    std::vector<std::string> files = {InstallPath(FontAliasFile), Folders.DesktopDir + "/" + StartLinkFile,
+                                      Folders.WinDir + NewInstallLogName, Folders.WinDir + UpdateInstallLogName};
+    for (const ProgramFile& file : ProgramFiles())
+        files.push_back(file.Target);
+    for (const MenuItem& item : MenuItems())
+        files.push_back(ProgramItemPath(item.Title));
+    return files;
 }
 
 // The install folder and its subfolders, in the order they are made.
@@ -53,15 +89,13 @@ bool ProgramInPlace()
 // One entry of the program group, made only when the file it starts is in
 // place. A new installation makes it; an update makes it again when it is
 // missing (an earlier run ended before it). True when it was made.
-bool MakeProgramItem(bool update, const std::string& file, const std::vector<std::string>& command,
-                     const std::string& title)
+bool MakeProgramItem(bool update, const MenuItem& item)
 {
-    if (!FileExists(file) || (update && EntryExists(ProgramItemPath(title))))
+    if (!FileExists(item.File) || (update && FileExists(ProgramItemPath(item.Title))))
         return false;
     if (update)
         CreateProgmanGroup(ProgramGroupName);
-    CreateProgmanItem(command, title);
-    return true;
+    return CreateProgmanItem(item.Command, item.Title);
 }
 
 void FinalLines()
@@ -91,6 +125,26 @@ void CreateInstallDirs()
         } catch (const std::exception& e) {
             FailDirectoryAssignment(folder, ErrorCode(e));
         }
+    }
+}
+
+void RemoveLeftoverPartialFiles()
+{
+    for (const std::string& file : WrittenFiles())
+        RemovePartialFiles(file);
+}
+
+void RestoreDialogueFolders()
+{
+    for (const std::string& folder : {InstallPath("/isp"), InstallPath("/dlg")}) {
+        if (EntryExists(folder))
+            continue;
+        try {
+            MakeOwnFolder(folder, FileAccess::Private);
+        } catch (const std::exception& e) {
+            FailDirectoryAssignment(folder, ErrorCode(e));
+        }
+        AppendLogLine("The Dialogue folder " + folder + " was missing and has been made again.");
     }
 }
 
@@ -126,7 +180,7 @@ bool CopyKvrFiles()
         try {
             if (file.Source == SetupFile::Uninstaller)
                 MakeWindowsFolder();
-            FileCopy(Installer.SetupDir + file.Source, file.Target);
+            FileCopy(Installer.SetupDir + file.Source, file.Target, file.Access);
         } catch (const std::exception& e) {
             const std::string n = std::to_string(ErrorNumber(e));
             FailInstallStep("Error " + n + " copying program file " + Installer.SetupDir + file.Source +
@@ -142,10 +196,12 @@ void InstallSystem()
     const bool update = Installer.PriorInstall;
     RefreshLogView();
     CheckOwnFolders();
+    RemoveLeftoverPartialFiles();
     if (update) {
         VerifyUpdateSystem();
         AppendLogLine("Verified current Corvex system for update.");
         AppendLogLine("Temporary setup folder " + Installer.SetupDir + ".");
+        RestoreDialogueFolders();
         RefreshLogView();
     }
     ShowProgress(20);
@@ -181,16 +237,14 @@ void InstallSystem()
     if (!update)
         CreateProgmanGroup(ProgramGroupName);
     YieldToWindows();
-    Installer.StartLinkMade = MakeProgramItem(update, InstallPath("/exe/" + SetupFile::MainProgram),
-                                              {InstallPath("/exe/" + SetupFile::MainProgram)}, "Corvane Ismerel");
+    const std::vector<MenuItem> items = MenuItems();
+    Installer.StartLinkMade = MakeProgramItem(update, items[0]);
     YieldToWindows();
     ShowProgress(140);
-    MakeProgramItem(update, InstallPath("/" + SetupFile::UsersManual),
-                    {"xdg-open", InstallPath("/" + SetupFile::UsersManual)}, Utf8ToCp1252("Ismerel User’s Manual"));
+    MakeProgramItem(update, items[1]);
     YieldToWindows();
     ShowProgress(160);
-    MakeProgramItem(update, Folders.WinDir + SetupFile::Uninstaller, {Folders.WinDir + SetupFile::Uninstaller},
-                    "Uninstall Ismerel");
+    MakeProgramItem(update, items[2]);
     YieldToWindows();
     ShowProgress(180);
     GetStartMenuLink();

@@ -15,6 +15,15 @@ void InstallSystem();
 // The link is never followed.
 void CheckOwnFolders();
 
+// Takes away what replacements of the installation's files that a kill
+// ended before their rename left beside them (RemovePartialFiles), nothing
+// else.
+void RemoveLeftoverPartialFiles();
+
+// Update: a Dialogue folder (isp, dlg) that is missing is made again, and
+// logged; the other keeps what it holds.
+void RestoreDialogueFolders();
+
 // New installation: the install folder (private) and its exe, lib, isp and
 // dlg folders, each made when nothing stands at its path (a link there
 // fails the step).

@@ -235,10 +235,16 @@ void InstallWindow::Install()
     InstallSystem();
     Wizard.WizardState = Step::Installed;
     SetHourglass(false);
-    lblNotice.SetCaption("Corvane Ismerel Installation is Complete");
     cmdInstall.SetCaption("Finish");
     cmdInstall.SetEnabled(true);
     cmdInstall.SetFocus();
+    if (Installer.InstallErrors) {
+        // The page says what the log above it says.
+        lblNotice.SetCaption("Corvane Ismerel Installation is Incomplete");
+        lblProgress.SetCaption("Installation is incomplete with errors. Click 'Finish'.");
+        return;
+    }
+    lblNotice.SetCaption("Corvane Ismerel Installation is Complete");
     lblProgress.SetCaption("Installation is complete. Click 'Finish'.");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/safe_delete.h"
 #include "platform/base/xdg_folders.h"
 
 #include <cmath>
@@ -116,21 +117,65 @@ void CheckDiskSpace()
 
 namespace {
 
-// The folders are taken from HOME (or XDG_DATA_HOME): a relative one would
-// name a different place from every working folder. Refused before
-// anything is written.
-void RefuseRelativeFolders()
+// Whether the bytes are UTF-8, the encoding of the desktop's menu entries.
+bool IsUtf8(const std::string& text)
 {
-    for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir}) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80           ? 1
+                                   : (c >> 5) == 0x06 ? 2
+                                   : (c >> 4) == 0x0E ? 3
+                                   : (c >> 3) == 0x1E ? 4
+                                                      : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+[[noreturn]] void RefuseFolders(const std::string& reason)
+{
+    const std::string text = reason + " Nothing has been installed. Installation is canceled.";
+    AppendLogLine(text);
+    MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Invalid Directory Assignment -- Cannot Install");
+    EndInstaller();
+}
+
+// Refused before anything is written: folders taken from a relative HOME
+// (or XDG_DATA_HOME) would name a different place from every working
+// folder; an installation the uninstaller could not remove (it removes
+// nothing outside the home, the data and the desktop folders, nor from a
+// home that is the root); menu entries that could not name the program in
+// UTF-8.
+void RefuseFoldersTheUninstallerRefuses()
+{
+    const std::string home = HomeFolder();
+    for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir, home}) {
         if (!folder.empty() && folder[0] == '/')
             continue;
-        const std::string text = "The folder <" + folder + "> is not a full path: the home folder HOME=\"" +
-                                 HomeFolder() +
-                                 "\" must be given from the root (/). Nothing has been installed. Installation is "
-                                 "canceled.";
-        AppendLogLine(text);
-        MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Invalid Directory Assignment -- Cannot Install");
-        EndInstaller();
+        RefuseFolders("The folder <" + folder + "> is not a full path: the home folder HOME=\"" + home +
+                      "\" must be given from the root (/).");
+    }
+    const std::pair<std::string, std::string> removed[] = {{Folders.ProgramFilesDir, InstalledName::InstallFolder},
+                                                           {Folders.ProgramsDir, InstalledName::ProgramGroup},
+                                                           {Folders.DesktopDir, InstalledName::StartLink}};
+    for (const auto& [base, name] : removed) {
+        if (DeleteAllowedInside(base, name))
+            continue;
+        RefuseFolders("The folder <" + base + "/" + name + "> could not be removed again: the home folder HOME=\"" +
+                      home +
+                      "\" must be a folder of its own, not the root (/), and the installation must lie inside it, "
+                      "its data folder or its desktop folder.");
+    }
+    for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir}) {
+        if (IsUtf8(folder))
+            continue;
+        RefuseFolders("The folder <" + folder +
+                      "> is not named in UTF-8: the desktop's menu entries could not start the program from it.");
     }
 }
 
@@ -138,7 +183,7 @@ void RefuseRelativeFolders()
 
 void CheckProgramFilesDir()
 {
-    RefuseRelativeFolders();
+    RefuseFoldersTheUninstallerRefuses();
     const std::string& folder = Folders.ProgramFilesDir;
     try {
         std::vector<fs::path> missing;

@@ -59,23 +59,27 @@ void CreateProgmanGroup(const std::string& group)
 {
     try {
         if (!EntryExists(Folders.ProgramsDir))
-            MakeFolder(Folders.ProgramsDir, FileAccess::Shared);
-        MakeOwnFolder(Folders.ProgramsDir + "/" + group, FileAccess::Shared);
+            MakeFolder(Folders.ProgramsDir, FileAccess::Executable);
+        MakeOwnFolder(Folders.ProgramsDir + "/" + group, FileAccess::Executable);
     } catch (const KvrError&) {
         // Shows later as a missing program entry.
     }
 }
 
-void CreateProgmanItem(const std::vector<std::string>& command, const std::string& title)
+bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title)
 {
     DesktopEntry entry{title, "", command, "Utility;"};
+    const std::string path = ProgramItemPath(title);
     try {
         // Never written through a link in the group folder's place.
         if (IsSymbolicLink(ProgramGroupFolder()))
             Raise(Err::PathFileAccess);
-        ReplaceFile(ProgramItemPath(title), DesktopEntryText(entry), FileAccess::Executable);
-    } catch (const KvrError&) {
-        // Shows later as a missing program entry.
+        ReplaceFile(path, DesktopEntryText(entry), FileAccess::Executable);
+        return true;
+    } catch (const KvrError& e) {
+        AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");
+        Installer.InstallErrors = true;
+        return false;
     }
 }
 
@@ -104,7 +108,8 @@ void GetStartMenuLink()
 
 void CreateDesktopLink()
 {
-    if (Installer.PriorInstall && !Installer.StartLinkMade) {
+    const std::string desktopLink = Folders.DesktopDir + "/" + StartLinkFile;
+    if (Installer.PriorInstall && !Installer.StartLinkMade && EntryExists(desktopLink)) {
         AppendLogLine("Desktop shortcut was not created or overwritten.");
         return;
     }
@@ -119,7 +124,7 @@ void CreateDesktopLink()
         return;
     }
     try {
-        FileCopy(ProgramGroupFolder() + Installer.StartLinkName, Folders.DesktopDir + "/" + Installer.StartLinkName);
+        ReplaceFile(desktopLink, ReadAllBytes(ProgramGroupFolder() + Installer.StartLinkName), FileAccess::Executable);
     } catch (const std::exception& e) {
         AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
         Installer.InstallErrors = true;

@@ -19,10 +19,12 @@ std::string ProgramGroupFolder();
 // The entry of that title (Windows-1252) in the group folder.
 std::string ProgramItemPath(const std::string& title);
 
-// Make the group folder and one entry in it, named after its title.
-// Failures are ignored: they show later as a missing program entry.
+// Make the group folder and one entry in it, named after its title; no
+// one but the user may write either. A failure of the folder shows as its
+// entries' failures; an entry that cannot be written is logged and leaves
+// the installation incomplete (false).
 void CreateProgmanGroup(const std::string& group);
-void CreateProgmanItem(const std::vector<std::string>& command, const std::string& title);
+bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title);
 
 // Looks for the program's entry in the group folder (a name differing only
 // in case does not count), sets StartLinkName and logs it, or warns and
@@ -30,8 +32,8 @@ void CreateProgmanItem(const std::vector<std::string>& command, const std::strin
 // when the entry is missing.
 void GetStartMenuLink();
 // When this run made the program's entry (a new installation, or an update
-// that made it again): copies it onto the desktop, or logs why not; a copy
-// that fails marks the installation incomplete.
+// that made it again), or the desktop lacks it: copies it onto the desktop,
+// or logs why not; a copy that fails marks the installation incomplete.
 void CreateDesktopLink();
 
 }  // namespace kvr

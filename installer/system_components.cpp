@@ -44,8 +44,8 @@ std::vector<std::string> MissingRuntimeLibraries(
 
 void VerifyUpdateSystem()
 {
-    for (const std::string& folder :
-         {Folders.InstallDir, Folders.InstallDir + "/exe", Folders.InstallDir + "/isp", Folders.InstallDir + "/dlg"}) {
+    // The Dialogue folders, when missing, are made again by the update.
+    for (const std::string& folder : {Folders.InstallDir, Folders.InstallDir + "/exe"}) {
         if (EntryExists(folder))
             continue;
         const std::string n = std::to_string(ErrNumber(Err::PathFileAccess));

@@ -12,9 +12,8 @@ namespace kvr {
 // The libraries the setup folder's Kvrmain needs, in its own order.
 std::vector<std::string> RuntimeLibraries();
 
-// Update only: the install folder's folders (\lib excepted) and every
-// runtime library must be there, or the update is refused and the installer
-// ends.
+// Update only: the install folder, its exe folder and every runtime library
+// must be there, or the update is refused and the installer ends.
 void VerifyUpdateSystem();
 
 // Both kinds of run: a runtime library the loader does not find cannot be

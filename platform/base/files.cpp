@@ -3,10 +3,13 @@
 #include "platform/base/errors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
@@ -58,6 +61,75 @@ void Step(FileStep step, const std::string& path)
         stepHook(step, path);
 }
 
+// The mode a new file is made with (the file-creation mask then applies).
+mode_t FileMode(FileAccess access)
+{
+    switch (access) {
+    case FileAccess::Private: return 0600;
+    case FileAccess::PrivateProgram: return 0700;
+    case FileAccess::Executable: return 0755;
+    case FileAccess::Shared: break;
+    }
+    return 0666;
+}
+
+mode_t FolderMode(FileAccess access)
+{
+    switch (access) {
+    case FileAccess::Private:
+    case FileAccess::PrivateProgram: return 0700;
+    case FileAccess::Executable: return 0755;
+    case FileAccess::Shared: break;
+    }
+    return 0777;
+}
+
+// The new file being written, for RemoveFileBeingWritten: the path is
+// complete before the mark says so, and the mark goes before it changes.
+char beingWritten[4096];
+volatile std::sig_atomic_t beingWrittenMarked = 0;
+
+class BeingWritten {
+public:
+    BeingWritten() = default;
+    explicit BeingWritten(const std::string& path) { Mark(path); }
+    ~BeingWritten() { Clear(); }
+    BeingWritten(const BeingWritten&) = delete;
+    BeingWritten& operator=(const BeingWritten&) = delete;
+    void Mark(const std::string& path)
+    {
+        Clear();
+        if (path.size() >= sizeof beingWritten)
+            return;
+        std::memcpy(beingWritten, path.c_str(), path.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        beingWrittenMarked = 1;
+    }
+    void Clear()
+    {
+        beingWrittenMarked = 0;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+};
+
+// Holds back every signal while a new file is made and marked, so that no
+// handler runs between the two.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &saved_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
 // Writes every byte to the open file; false with errno set on a failure.
 bool WriteFully(int fd, const std::string& bytes)
 {
@@ -81,8 +153,7 @@ void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess 
 {
     Step(FileStep::Create, path);
     ::unlink(path.c_str());
-    const mode_t mode = access == FileAccess::Private ? 0600 : access == FileAccess::Executable ? 0777 : 0666;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode(access));
     if (fd < 0)
         RaiseOpenError(path, errno);
     int error = 0;
@@ -179,6 +250,7 @@ void OverwriteFile(const std::string& path, const std::string& bytes)
 void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess access)
 {
     const std::string fresh = path + ".new";
+    BeingWritten mark(fresh);
     WriteNewFile(fresh, bytes, access);
     try {
         RenameOver(fresh, path);
@@ -339,7 +411,7 @@ bool EntryExists(const std::string& path)
 
 void MakeFolder(const std::string& path, FileAccess access)
 {
-    if (::mkdir(path.c_str(), access == FileAccess::Private ? 0700 : 0777) != 0)
+    if (::mkdir(path.c_str(), FolderMode(access)) != 0)
         RaiseOpenError(path, errno);
 }
 
@@ -367,9 +439,9 @@ void MakeOwnFolder(const std::string& path, FileAccess access)
 
 namespace {
 
-// Copies the open source into the open new file with the source's
-// permission bits and dates, and flushes it; false with errno set.
-bool CopyInto(int in, int out, const struct stat& st)
+// Copies the open source into the open new file with the source's dates
+// and the given permission bits; false with errno set.
+bool CopyInto(int in, int out, const struct stat& st, mode_t mode)
 {
     char buf[65536];
     for (;;) {
@@ -384,7 +456,7 @@ bool CopyInto(int in, int out, const struct stat& st)
             return false;
     }
     const timespec times[2] = {st.st_atim, st.st_mtim};
-    return ::fchmod(out, st.st_mode & 0777) == 0 && ::futimens(out, times) == 0;
+    return ::fchmod(out, mode) == 0 && ::futimens(out, times) == 0;
 }
 
 // The name of a copy's new file before it is renamed over its target: the
@@ -413,7 +485,22 @@ void RemovePartialCopies(const std::string& target)
             ::unlink((fs::path(folder) / name).c_str());
 }
 
-void FileCopy(const std::string& source, const std::string& target)
+void RemovePartialFiles(const std::string& target)
+{
+    const std::string fresh = target + ".new";
+    struct stat st = {};
+    if (::lstat(fresh.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(fresh.c_str());
+    RemovePartialCopies(target);
+}
+
+void RemoveFileBeingWritten()
+{
+    if (beingWrittenMarked)
+        ::unlink(beingWritten);
+}
+
+void FileCopy(const std::string& source, const std::string& target, FileAccess access)
 {
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -422,6 +509,7 @@ void FileCopy(const std::string& source, const std::string& target)
     fs::path to(target);
     std::string fresh = PartialCopyPattern(to);
     int out = -1;
+    BeingWritten mark;
     std::exception_ptr failure;
     try {
         struct stat st = {};
@@ -430,11 +518,16 @@ void FileCopy(const std::string& source, const std::string& target)
         if (!S_ISREG(st.st_mode))
             RaiseErrno(EISDIR);
         Step(FileStep::Create, target);
-        out = ::mkostemp(fresh.data(), O_CLOEXEC);
+        {
+            SignalsHeld held;
+            out = ::mkostemp(fresh.data(), O_CLOEXEC);
+            if (out >= 0)
+                mark.Mark(fresh);
+        }
         if (out < 0)
             RaiseOpenError(target, errno);
         Step(FileStep::Write, target);
-        if (!CopyInto(in, out, st))
+        if (!CopyInto(in, out, st, access == FileAccess::PrivateProgram ? 0700 : 0600))
             RaiseErrno(errno);
         Step(FileStep::Flush, target);
         if (::fsync(out) != 0)

@@ -24,16 +24,19 @@ void WriteAllBytes(const std::string& path, const std::string& bytes);
 void OverwriteFile(const std::string& path, const std::string& bytes);
 
 // Who may read a file the program writes: the user only (the user's
-// writing), or whoever the user's file-creation mask allows; an executable
-// file (a desktop launcher) may also be run by them.
-enum class FileAccess { Shared, Private, Executable };
+// writing; a folder 0700), the user only who may also run it (a program,
+// 0700), or whoever the user's file-creation mask allows; an executable file
+// (a desktop launcher), and a folder made for such files, may also be run or
+// opened by them, but is never writable by anyone but the user, whatever the
+// mask.
+enum class FileAccess { Shared, Private, PrivateProgram, Executable };
 
 // Replaces the file with exactly these bytes so that a failure or a kill at
 // any moment leaves either the old file or the new one, never a part: the
 // bytes go to a new file in the same folder, are flushed to the disk, and
 // the new file is renamed over the old one. A symbolic link at path is
 // replaced, never written through. On a failure the old file stays and the
-// new one is removed.
+// new one is removed. The new file is path + ".new".
 void ReplaceFile(const std::string& path, const std::string& bytes, FileAccess access);
 
 // Files replaced together: a kill at any moment leaves the whole set old or
@@ -68,8 +71,9 @@ void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook
 bool FileExists(const std::string& path);
 // Whether anything (a file, a folder, a link) stands at the path.
 bool EntryExists(const std::string& path);
-// Creates one folder (the folder above must exist): private (mode 0700) or
-// as the user's file-creation mask allows.
+// Creates one folder (the folder above must exist): private (mode 0700), or
+// as the user's file-creation mask allows (Executable: never writable by
+// group or others).
 void MakeFolder(const std::string& path, FileAccess access);
 // A folder the program makes and writes into, never followed when a
 // symbolic link stands in its place: made as MakeFolder does when nothing
@@ -84,17 +88,29 @@ bool IsSymbolicLink(const std::string& path);
 // Copies a file, replacing the target so that a failure or a kill at any
 // moment leaves the old target or the whole new one, and a program running
 // from the old file keeps running: the bytes go to a private new file of a
-// name of its own in the target's folder, take the source's permission bits
-// and modification time, are flushed, and the new file is renamed over the
+// name of its own in the target's folder, take the source's modification
+// time and the permission bits of access (Private 0600, PrivateProgram 0700),
+// whatever the source's, are flushed, and the new file is renamed over the
 // target (a link there is replaced, never written through). The steps run
 // the step hook like ReplaceFile's. Before it starts, the new files an
 // earlier copy to the same target left (killed before its rename) are
 // removed.
-void FileCopy(const std::string& source, const std::string& target);
+void FileCopy(const std::string& source, const std::string& target, FileAccess access);
 // Removes the new files that copies to this target left: ordinary files
 // named after the target with a point before it and a point and six
 // letters or digits behind it (".Kvrmain.a1B2c3"), nothing else.
 void RemovePartialCopies(const std::string& target);
+// Removes what replacements of the target that never reached their rename
+// left: ReplaceFile's new file (target + ".new", an ordinary file) and
+// FileCopy's (RemovePartialCopies).
+void RemovePartialFiles(const std::string& target);
+
+// The new file that ReplaceFile or FileCopy is writing, from before it is
+// made until its rename: removed by RemoveFileBeingWritten, which is safe to
+// call from a signal handler, so that a program ended by a signal leaves no
+// part of a file. One file is marked at a time (the writes of one thread).
+// ReplaceFileSet's new files are left to RecoverFileSet.
+void RemoveFileBeingWritten();
 
 // The path when anything stands there, else the nearest folder above it
 // that exists ("" when none does).

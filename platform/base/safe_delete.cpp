@@ -59,7 +59,9 @@ std::vector<std::string> AllowedRoots()
     return roots;
 }
 
-bool GuardsAllow(const std::string& base, const std::string& name)
+}  // namespace
+
+bool DeleteAllowedInside(const std::string& base, const std::string& name)
 {
     if (!IsNormalAbsolute(base) || !IsPlainName(name))
         return false;
@@ -80,6 +82,8 @@ bool GuardsAllow(const std::string& base, const std::string& name)
             return false;
     return true;
 }
+
+namespace {
 
 class OpenFolder {
 public:
@@ -171,7 +175,7 @@ void TreeWalk::DeleteContents(int folderFd, const std::string& name, const std::
 
 DeleteReport DeleteInside(const std::string& base, const std::string& name, bool folder, const std::string& last)
 {
-    if (!GuardsAllow(base, name))
+    if (!DeleteAllowedInside(base, name))
         return {DeleteOutcome::Refused, {}};
     OpenFolder baseFolder(base);
     if (baseFolder.Fd() < 0)

@@ -35,6 +35,11 @@ struct DeleteReport {
     std::vector<std::string> Stayed;  // full paths, each item before its folder
 };
 
+// Whether the guards above that depend only on the paths (not on what stands
+// there: a link, another file system) allow the target; nothing is touched,
+// and the target need not exist.
+bool DeleteAllowedInside(const std::string& base, const std::string& name);
+
 // last, a path relative to the target, names an item deleted after every
 // other (and the folders that hold it after their other items).
 DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last = "");

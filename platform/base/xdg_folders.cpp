@@ -8,9 +8,40 @@
 
 namespace kvr {
 
+namespace {
+
+// The path with each ".." that follows a symbolic link taken where the
+// system takes it: to the folder above the link's target, not the one
+// above the link. Other components are kept as they are written.
+std::filesystem::path ResolveDotDotAfterLinks(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    fs::path resolved;
+    for (const fs::path& part : path) {
+        if (part != "..") {
+            resolved /= part;
+            continue;
+        }
+        std::error_code ec;
+        if (fs::is_symlink(resolved, ec)) {
+            const fs::path target = fs::canonical(resolved, ec);
+            if (!ec)
+                resolved = target;
+        }
+        resolved = resolved.lexically_normal();
+        if (resolved.has_filename() && resolved.filename() != "..")
+            resolved = resolved.parent_path();
+        else
+            resolved /= part;
+    }
+    return resolved;
+}
+
+}  // namespace
+
 std::string NormalFolder(const std::string& path)
 {
-    std::string p = std::filesystem::path(path).lexically_normal().string();
+    std::string p = ResolveDotDotAfterLinks(path).lexically_normal().string();
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
     return p == "." ? "" : p;

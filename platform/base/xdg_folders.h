@@ -17,7 +17,9 @@ enum class Csidl {
 
 // The folders are given in their normal form, computed once here: no
 // doubled or trailing '/', no "." or ".." (taken away with the name before
-// it), so that every program that computes a folder names it alike.
+// it; after a symbolic link that exists, with the folder the link names, as
+// the system takes it), so that every program that computes a folder names
+// it alike.
 std::string NormalFolder(const std::string& path);
 
 // The folder's path without a trailing separator, or "" when there is none.

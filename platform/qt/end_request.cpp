@@ -1,5 +1,6 @@
 #include "platform/qt/end_request.h"
 
+#include "platform/base/files.h"
 #include "platform/base/terminate.h"
 
 #include <QGuiApplication>
@@ -63,10 +64,26 @@ void WatchEndRequests()
         QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunEndRequest(); });
 }
 
+namespace {
+
+// The file being written goes, then the signal ends the program as it would
+// have without a handler.
+void EndAtOnce(int sig)
+{
+    RemoveFileBeingWritten();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+}  // namespace
+
 void EndAtOnceOnSignals()
 {
+    struct sigaction action = {};
+    action.sa_handler = EndAtOnce;
+    sigfillset(&action.sa_mask);
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::signal(sig, SIG_DFL);
+        ::sigaction(sig, &action, nullptr);
 }
 
 void SetEndRequestHandler(std::function<void()> handler)

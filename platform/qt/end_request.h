@@ -16,7 +16,8 @@ void WatchEndRequests();
 void SetEndRequestHandler(std::function<void()> handler);
 // From here on SIGTERM, SIGINT and SIGHUP end the program at once wherever
 // it is, also in a long step that runs no message loop, with no handler
-// run: for a program whose every step leaves what it wrote whole.
+// run: for a program whose every step leaves what it wrote whole. The new
+// file being written (RemoveFileBeingWritten) is removed first.
 void EndAtOnceOnSignals();
 
 }  // namespace kvr

@@ -113,6 +113,27 @@ TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(test::SnapshotTree(home.Root()), before);
 }
 
+// An unattended run that fails opens nothing: standard error says where the
+// log and the repair instructions are.
+TEST(Installer, UnattendedAFailedRunOpensNothingAndSaysWhereTheLogIs)
+{
+    test::TempHome home(false);
+    const std::string setup = SetupOfLinks(home);
+    fs::remove(setup + "/Kvr41.mtx");
+    // An opener that would record what it was given.
+    const std::string bin = home.Root() + "/bin";
+    test::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + home.Root() + "/opened'\n");
+    fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+    test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup, Environment(home, {"PATH=" + bin}));
+    EXPECT_EQ(run.Wait(60), 1);
+    EXPECT_FALSE(fs::exists(home.Root() + "/opened"));
+    const std::string technology = home.Home() + "/.local/share/Corvane Technology/";
+    EXPECT_EQ(LastLogLine(technology + "CorvexInstallNew.log"), "Installation has failed.");
+    for (const std::string& line : {"Corvex Install Log: " + technology + "CorvexInstallNew.log\n",
+                                    "Instructions to Repair Installation: " + technology + "Temp/KvRepair.txt\n"})
+        EXPECT_NE(run.StandardError().find(line), std::string::npos) << run.StandardError();
+}
+
 // SIGTERM and SIGINT end the installer at once, in whatever step it is
 // (here waiting on a setup file that never comes), as its Cancel would.
 TEST(Installer, UnattendedASignalEndsTheInstallerInItsStep)

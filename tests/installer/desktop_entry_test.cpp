@@ -10,7 +10,8 @@ namespace kvr {
 namespace {
 
 // Each argument comes back from the Exec value as the desktop would read it:
-// the string escapes first, then the quoting.
+// the string escapes first, then the quoting. A program whose path holds '%'
+// is started through env.
 TEST(DesktopEntry, TheExecValueQuotesAndEscapesEveryArgument)
 {
     struct Case {
@@ -23,8 +24,9 @@ TEST(DesktopEntry, TheExecValueQuotesAndEscapesEveryArgument)
                                            {{"/h/\"q\"/x"}, "\"/h/\\\\\"q\\\\\"/x\""},
                                            {{"/h/$HOME/`id`"}, "\"/h/\\\\$HOME/\\\\`id\\\\`\""},
                                            {{"/h/back\\slash"}, "\"/h/back\\\\\\\\slash\""},
-                                           {{"/h/100%"}, "/h/100%%"},
-                                           {{"/h/a b%u"}, "\"/h/a b%%u\""},
+                                           {{"/h/100%"}, "env /h/100%%"},
+                                           {{"/h/a b%u"}, "env \"/h/a b%%u\""},
+                                           {{"xdg-open", "/h/100%"}, "xdg-open /h/100%%"},
                                            {{"/h/line\nbreak"}, "\"/h/line\\nbreak\""},
                                            {{""}, "\"\""}}) {
         EXPECT_EQ(DesktopExecValue(c.argv), c.exec) << c.argv.back();

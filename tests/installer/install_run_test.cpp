@@ -2,7 +2,10 @@
 // installation, an update over it, and the runs that go wrong on the way.
 #include "tests/installer/installer_fixture.h"
 
+#include "installer/fontset.h"
+#include "installer/install_sequence.h"
 #include "installer/install_window.h"
+#include "installer/installer_startup.h"
 #include "installer/installer_state.h"
 #include "installer/wizard_texts.h"
 #include "platform/base/cp1252.h"
@@ -10,12 +13,18 @@
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/shared_libraries.h"
+#include "platform/qt/end_request.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/run_tool.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kvr {
 namespace {
@@ -29,7 +38,7 @@ protected:
     std::string Install(const std::string& relative) const { return home.Install(relative); }
 
     // Every program and content file stands at its place with the setup
-    // file's bytes, date and permission bits.
+    // file's bytes and date, the user's own: the programs 0700, the rest 0600.
     void ExpectProgramFiles()
     {
         const std::vector<std::pair<std::string, std::string>> placed = {
@@ -39,7 +48,7 @@ protected:
         for (const auto& [source, target] : placed) {
             EXPECT_EQ(ReadFile(target), ReadFile(Setup(source))) << target;
             EXPECT_EQ(test::ModifiedSeconds(target), test::ModifiedSeconds(Setup(source))) << target;
-            EXPECT_EQ(test::Mode(target), test::Mode(Setup(source))) << target;
+            EXPECT_EQ(test::Mode(target), source == "Kvrmain" || source == "Kvrdrop" ? 0700u : 0600u) << target;
         }
     }
     // No file of a name of its own is left beside the files copied.
@@ -151,12 +160,16 @@ TEST_F(InstallRun, EveryControlOfTheWizardShowsWhole)
     }
 }
 
+// Each entry is one the desktop's own loader opens and starts: a program
+// whose path holds '%' is run through env, as the loader looks the program
+// up before it turns "%%" into '%'.
 TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
 {
     // A data folder whose path needs every kind of quoting.
     const std::string data = home.Root() + "/my data's \"home\" $HOME 100% `x`";
     fs::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
+    WriteFile(Setup("Kvrdrop"), ReadFile("/bin/true"));  // a program the desktop can start
     InstallNew();
     const std::string group = data + "/applications/Corvane Technology/";
     // Inside the quotes '"', '`' and '$' take a backslash, which the file
@@ -175,13 +188,14 @@ TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
         std::string execLine;
     };
     for (const Entry& e :
-         {Entry{"Corvane Ismerel", "Exec=\"" + exec(data + "/Corvane Ismerel/exe/Kvrmain") + "\""},
+         {Entry{"Corvane Ismerel", "Exec=env \"" + exec(data + "/Corvane Ismerel/exe/Kvrmain") + "\""},
           Entry{"Ismerel User\u2019s Manual", "Exec=xdg-open \"" + exec(data + "/Corvane Ismerel/Corvex.txt") + "\""},
-          Entry{"Uninstall Ismerel", "Exec=\"" + exec(data + "/Corvane Technology/Kvrdrop") + "\""}}) {
+          Entry{"Uninstall Ismerel", "Exec=env \"" + exec(data + "/Corvane Technology/Kvrdrop") + "\""}}) {
         const std::string file = group + e.title + ".desktop";
         EXPECT_EQ(ReadFile(file), "[Desktop Entry]\nType=Application\nName=" + e.title + "\n" + e.execLine +
                                       "\nTerminal=false\nCategories=Utility;\n");
         EXPECT_EQ(test::RunTool({"desktop-file-validate", file}), 0) << file;
+        EXPECT_EQ(test::RunTool({"gio", "launch", file}), 0) << file;
     }
 }
 
@@ -198,7 +212,8 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesAndSettingsAndWritesTheUpdateLog)
     const long long keptDate = test::ModifiedSeconds(Install(kept[0]));
     // A newer setup folder.
     WriteFile(Setup("Kvr41.sys"), "newer system file\r\n");
-    fs::remove(Desktop() + "/Corvane Ismerel.desktop");
+    // A launcher the user changed is left as it is.
+    WriteFile(Desktop() + "/Corvane Ismerel.desktop", "the user's launcher\n");
     Installer = {};
     fs::current_path(Setup(""));  // Finish left the setup folder's file system
 
@@ -218,7 +233,7 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesAndSettingsAndWritesTheUpdateLog)
     for (const std::string& f : kept)
         EXPECT_EQ(ReadFile(Install(f)), "the user's " + f);
     EXPECT_EQ(test::ModifiedSeconds(Install(kept[0])), keptDate);
-    EXPECT_FALSE(fs::exists(Desktop() + "/Corvane Ismerel.desktop"));
+    EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), "the user's launcher\n");
 
     std::vector<std::string> expected = {"CORVEX UPDATE INSTALLATION LOG FILE", WinDir() + "CorvexInstallUpd.log", ""};
     for (const std::string& line : StartupLines())
@@ -235,29 +250,27 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesAndSettingsAndWritesTheUpdateLog)
     EXPECT_EQ(LogLines("CorvexInstallNew.log")[0], "CORVEX NEW INSTALLATION LOG FILE");  // the new log stays
 }
 
-TEST_F(InstallRun, ACorruptPriorInstallationIsRefusedWithItsBoxAndLog)
+// An installation that lost a Dialogue folder is updated: the folder is
+// made again and logged, and the other keeps what it holds.
+TEST_F(InstallRun, AnUpdateMakesAMissingDialogueFolderAgain)
 {
     for (const char* f : {"/exe/Kvrmain", "/isp/I1.isp"})
         WriteFile(Install(f), "old");
     RunMain();
     AcceptAgreements();
-    const std::string n75 = "Error 75 verifying Corvex directory " + Install("/dlg") +
-                            ". You cannot use the Update Program Installer on this computer. Go to "
-                            "www.corvane.example.com and download the installer for New users.";
-    EXPECT_EQ(Wizard().AnswerBox("Error 75 Directory Assignment", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                 [&] { ClickInstall(); }),
-              n75);
-    EXPECT_EQ(ends.Count(), 1);
-    std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
-    ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
-              (std::vector<std::string>{n75, "Prior installation is corrupted, or incorrect installer is being used.",
-                                        "This installation requires use of New Program Installer, not Update.",
-                                        "Installation has failed."}));
-    EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallUpd.log", WinDir() + "Temp/KvRepair.txt"}));
-    EXPECT_EQ(ReadFile(WinDir() + "Temp/KvRepair.txt"), ReadFile(Setup("KvRepair.txt")));
-    EXPECT_EQ(test::Mode(WinDir() + "Temp"), 0700u);
-    EXPECT_EQ(ReadFile(Install("/exe/Kvrmain")), "old");
+    ClickInstall();
+    EXPECT_EQ(boxes.Boxes().size(), 1u);  // the prompt to close other programs only
+    EXPECT_EQ(ends.Count(), 0);
+    EXPECT_TRUE(fs::is_directory(Install("/dlg")));
+    EXPECT_EQ(test::Mode(Install("/dlg")), 0700u);
+    EXPECT_EQ(ReadFile(Install("/isp/I1.isp")), "old");
+    ExpectProgramFiles();
+    const std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
+    const auto made = std::find(log.begin(), log.end(),
+                                "The Dialogue folder " + Install("/dlg") + " was missing and has been made again.");
+    ASSERT_NE(made, log.end());
+    EXPECT_EQ(*(made - 1), "Temporary setup folder " + Setup("") + "/.");
+    EXPECT_EQ(log.back(), "Installation is complete.");
 }
 
 TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
@@ -393,6 +406,97 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
         EXPECT_EQ(ReadFile(f), "kept") << f;
 }
 
+// What killed replacements left beside the files an update does not write
+// again (the desktop launcher it keeps, the other kind of log, menu entries)
+// goes with the next run; files of other names stay.
+TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
+{
+    InstallNew();
+    UnloadInstallWindow();
+    const std::string group = ProgramsDir() + "/Corvane Technology/";
+    const std::vector<std::string> partial = {
+        Install("/exe/Kvrfonts.ini.new"),           group + "Corvane Ismerel.desktop.new",
+        group + "Uninstall Ismerel.desktop.new",    Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
+        Desktop() + "/Corvane Ismerel.desktop.new", WinDir() + "CorvexInstallNew.log.new",
+        WinDir() + "CorvexInstallUpd.log.new",      WinDir() + ".Kvrdrop.Zz9Yy8"};
+    const std::vector<std::string> others = {
+        Desktop() + "/notes.txt.new", Desktop() + "/.Corvane Ismerel.desktop.a1B2c",
+        Desktop() + "/Corvane Ismerel.desktop.new2", WinDir() + "Other.log.new", Install("/dlg/D20240101.dlg.new")};
+    for (const std::string& f : partial)
+        WriteFile(f, "part of a file");
+    for (const std::string& f : others)
+        WriteFile(f, "kept");
+    Installer = {};
+    fs::current_path(Setup(""));
+    InstallNew();
+    EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
+    for (const std::string& f : partial)
+        EXPECT_FALSE(fs::exists(f)) << f;
+    for (const std::string& f : others)
+        EXPECT_EQ(ReadFile(f), "kept") << f;
+}
+
+// The files of other names than the installation's: none of them is the
+// part of a file that a replacement leaves (a ".new" file, or a copy's
+// ".name.XXXXXX").
+std::vector<std::string> PartialFilesBelow(const std::string& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && (name.ends_with(".new") || name[0] == '.'))
+            found.push_back(e.path().string());
+    }
+    return found;
+}
+
+// SIGTERM at each step of writing each file of a new installation: the
+// installer ends, no part of a file is left, and the next run (an update
+// when the program was in place already) completes the installation.
+TEST_F(InstallRun, ASignalAtAnyWriteLeavesNoPartOfAFileAndTheNextRunCompletes)
+{
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        fs::remove_all(home.Home());
+        fs::create_directories(Desktop());
+        Installer = {};
+        Installer.SetupDir = Setup("") + "/";
+        InstallFonts.RegularFace = "Liberation Serif";
+        InstallFonts.ItalicFace = "Liberation Serif Italic";
+        CheckProgramFilesDir();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            EndAtOnceOnSignals();
+            int steps = 0;
+            SetFileStepHook([&](FileStep, const std::string&) {
+                if (++steps == n)
+                    ::raise(SIGTERM);
+            });
+            InstallSystem();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            break;  // no step left to end it at
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_EQ(PartialFilesBelow(home.Home()), std::vector<std::string>{});
+
+        Installer = {};
+        Installer.SetupDir = Setup("") + "/";
+        CheckPriorInstall();
+        const std::size_t boxesBefore = boxes.Boxes().size();
+        InstallSystem();
+        EXPECT_EQ(boxes.Boxes().size(), boxesBefore);
+        EXPECT_FALSE(Installer.InstallErrors);
+        ExpectProgramFiles();
+        EXPECT_EQ(PartialFilesBelow(home.Home()), std::vector<std::string>{});
+    }
+    EXPECT_GT(n, 40);  // every step of every file written
+}
+
 TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)
 {
     SetSharedLibraryLookup([](const std::string& soname) { return soname == "libc.so.6" ? "" : "/lib/" + soname; });
@@ -410,6 +514,9 @@ TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatN
     EXPECT_TRUE(log.ends_with("Installation has finished but is incomplete with errors and needs repair.\r\n"
                               "Read 'Instructions to Repair Installation' that opens with the Install Log.\r\n"));
     test::WindowDriver w = Wizard();
+    // The page under the log says what the log says.
+    EXPECT_EQ(w.Text("lblNotice"), "Corvane Ismerel Installation is Incomplete");
+    EXPECT_EQ(w.Text("lblProgress"), "Installation is incomplete with errors. Click 'Finish'.");
     w.Click("cmdInstall");
     w.Click("cmdInstall");
     EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallNew.log", WinDir() + "Temp/KvRepair.txt"}));
@@ -431,6 +538,11 @@ TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
     EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
               (std::vector<std::string>{"Created the Corvex folders.", text, "Installation has failed."}));
     EXPECT_EQ(ends.Count(), 1);
+    // The abort ending opens the log and the repair instructions, copied
+    // into the private Temp folder.
+    EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallNew.log", WinDir() + "Temp/KvRepair.txt"}));
+    EXPECT_EQ(ReadFile(WinDir() + "Temp/KvRepair.txt"), ReadFile(Setup("KvRepair.txt")));
+    EXPECT_EQ(test::Mode(WinDir() + "Temp"), 0700u);
 }
 
 TEST_F(InstallRun, DeclinedOrClosedBeforeTheRunTheInstallerEndsHavingInstalledNothing)

@@ -42,15 +42,15 @@ protected:
     test::TempHome home{false};
 };
 
-TEST_F(FileCopyTest, TheCopyKeepsTheBytesDateAndPermissionsAndReplacesALinkNotItsTarget)
+TEST_F(FileCopyTest, TheCopyKeepsTheBytesAndDateTakesItsOwnModeAndReplacesALinkNotItsTarget)
 {
     test::WriteFile(Path("elsewhere"), "someone else's file");
     fs::create_symlink(Path("elsewhere"), Path("exe/Kvrmain"));
-    FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
+    FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"), FileAccess::PrivateProgram);
     struct stat st = {};
     ASSERT_EQ(::lstat(Path("exe/Kvrmain").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
-    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);  // not the setup file's 0755
     EXPECT_EQ(st.st_mtim.tv_sec, 1100000000);
     EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "new program");
     EXPECT_EQ(test::ReadFile(Path("elsewhere")), "someone else's file");
@@ -78,7 +78,7 @@ TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
                 Raise(Err::DiskFull);
         });
         try {
-            FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"));
+            FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"), FileAccess::PrivateProgram);
             ADD_FAILURE() << "no failure";
         } catch (const KvrError& e) {
             EXPECT_EQ(e.Code(), Err::DiskFull);
@@ -105,7 +105,7 @@ TEST_F(FileCopyTest, FailuresCarryTheirNumbers)
           Case{"setup/Kvrmain", "exe/Kvr41.sys", Err::PathFileAccess}, Case{"setup", "exe/x", Err::PathFileAccess}}) {
         SCOPED_TRACE(c.source + " -> " + c.target);
         try {
-            FileCopy(Path(c.source), Path(c.target));
+            FileCopy(Path(c.source), Path(c.target), FileAccess::Private);
             ADD_FAILURE() << "no failure";
         } catch (const KvrError& e) {
             EXPECT_EQ(e.Code(), c.number);
