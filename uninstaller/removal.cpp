@@ -5,22 +5,29 @@
 #include "platform/base/file_lock.h"
 #include "platform/base/files.h"
 #include "platform/base/safe_delete.h"
+#include "platform/base/xdg_folders.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace kvr {
 namespace {
 
 std::function<void()> lockedHook;
 
+// The stayed items the box names at most.
+constexpr std::size_t kNamedItems = 10;
+
 // Takes the lock by which a second Kvrmain finds a running one, and holds it
 // to the end of the program: a Kvrmain started during the removal finds it
 // and says so. False when another process holds it (the main program runs),
-// or when it cannot be asked. No lock is taken where the delete refuses the
-// install folder (a relative path, a link in place of it or of its exe
-// folder), nor where there is no exe folder to run from.
+// or when it cannot be asked. No lock is taken through a link in place of
+// the exe folder, nor where there is no exe folder to run from.
 bool HoldMainProgramLock()
 {
-    if (Folders.InstallDir.empty() || Folders.InstallDir[0] != '/' || IsSymbolicLink(Folders.InstallDir) ||
-        IsSymbolicLink(InstallPath("/exe")))
+    if (IsSymbolicLink(InstallPath("/exe")))
         return true;
     try {
         return HoldExclusiveLock(MainProgramLockPath());
@@ -29,28 +36,110 @@ bool HoldMainProgramLock()
     }
 }
 
-// InstallDir, the install folder in ProgramFilesDir: never under a running
-// main program. The lock file goes last, after everything else in the
-// folder, so that it stands while anything of the installation does.
-bool RemoveInstallFolder()
+struct Target {
+    std::string Base, Name;
+    std::string Path() const { return Base + "/" + Name; }
+};
+
+// The two folders whose removal sets the error flag.
+Target InstallFolder()
 {
-    if (!HoldMainProgramLock())
-        return false;
-    if (lockedHook)
-        lockedHook();
-    return DeleteFolderInside(Folders.ProgramFilesDir, InstalledName::InstallFolder, InstalledName::MainProgramLock)
-               .Outcome == DeleteOutcome::Deleted;
+    return {Folders.ProgramFilesDir, InstalledName::InstallFolder};
 }
 
-bool RemoveProgramGroup()
+Target GroupFolder()
 {
-    return DeleteFolderInside(Folders.ProgramsDir, InstalledName::ProgramGroup).Outcome == DeleteOutcome::Deleted;
+    return {Folders.ProgramsDir, InstalledName::ProgramGroup};
+}
+
+// What would refuse part of the removal, checked before anything goes.
+std::vector<std::string> RefusalReasons()
+{
+    std::vector<std::string> reasons;
+    for (const Target& target : {InstallFolder(), GroupFolder()}) {
+        if (!DeleteAllowedInside(target.Base, target.Name))
+            reasons.push_back("The folder " + target.Path() +
+                              " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" +
+                              HomeFolder() + "\" must be given from the root (/) and not be the root itself.");
+        else if (IsSymbolicLink(target.Path()))
+            reasons.push_back(target.Path() +
+                              " is a symbolic link, not a folder of the installation: remove the link, then "
+                              "uninstall again.");
+    }
+    if (reasons.empty() && !HoldMainProgramLock())
+        reasons.push_back("Corvane Ismerel is running: close it, then uninstall again.");
+    return reasons;
+}
+
+// Why an item stayed.
+std::string StayedReason(const std::string& path)
+{
+    struct stat st = {}, above = {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "it could not be deleted";
+    if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0)
+        return "it is read-only";
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (S_ISDIR(st.st_mode) && ::stat(folder.c_str(), &above) == 0 && above.st_dev != st.st_dev)
+        return "another file system is mounted there";
+    return "it could not be deleted";
+}
+
+// The items that stayed for a reason of their own (not a folder that only
+// holds one that stayed), each with its reason.
+void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>& reasons)
+{
+    std::vector<std::string> own;
+    for (const std::string& path : stayed)
+        if (std::none_of(stayed.begin(), stayed.end(),
+                         [&](const std::string& other) { return other.rfind(path + "/", 0) == 0; }))
+            own.push_back(path);
+    for (std::size_t i = 0; i < own.size() && i < kNamedItems; ++i)
+        reasons.push_back(own[i] + " stayed: " + StayedReason(own[i]) + ".");
+    if (own.size() > kNamedItems)
+        reasons.push_back("... and " + std::to_string(own.size() - kNamedItems) + " more.");
+}
+
+// Deletes one of the two folders: true when it is gone whole; else its
+// reasons are added.
+bool RemoveFolder(const Target& target, const std::string& last, std::vector<std::string>& reasons)
+{
+    const DeleteReport report = DeleteFolderInside(target.Base, target.Name, last);
+    switch (report.Outcome) {
+    case DeleteOutcome::Deleted: return true;
+    case DeleteOutcome::NotFound: reasons.push_back(target.Path() + " was not found."); break;
+    case DeleteOutcome::Refused: reasons.push_back(target.Path() + " could not be removed safely."); break;
+    case DeleteOutcome::Incomplete: AddStayed(report.Stayed, reasons); break;
+    }
+    return false;
+}
+
+// InstallDir, the install folder in ProgramFilesDir. The lock file goes
+// last, after everything else in the folder, so that it stands while
+// anything of the installation does.
+bool RemoveInstallFolder(std::vector<std::string>& reasons)
+{
+    if (lockedHook)
+        lockedHook();
+    return RemoveFolder(InstallFolder(), InstalledName::MainProgramLock, reasons);
 }
 
 // A desktop entry that is missing or cannot be deleted is no error.
 void RemoveDesktopLink()
 {
     DeleteFileInside(Folders.DesktopDir, InstalledName::StartLink);
+}
+
+// What a killed installer left half written beside the files that outlive
+// the removal; never through a link in the vendor folder's place.
+void RemovePartialFilesLeft()
+{
+    RemovePartialFiles(Folders.DesktopDir + "/" + InstalledName::StartLink);
+    if (IsSymbolicLink(Folders.WinDir))
+        return;
+    for (const std::string& name :
+         {InstalledName::Uninstaller, InstalledName::NewInstallLog, InstalledName::UpdateInstallLog})
+        RemovePartialFiles(Folders.WinDir + name);
 }
 
 }  // namespace
@@ -60,15 +149,22 @@ void SetMainProgramLockedHook(std::function<void()> hook)
     lockedHook = std::move(hook);
 }
 
-std::int16_t RemoveInstallation()
+RemovalReport RemoveInstallation()
 {
-    std::int16_t errorFlag = 0;
-    if (!RemoveInstallFolder())
-        errorFlag = 1;
-    if (!RemoveProgramGroup())
-        errorFlag = 1;
+    RemovalReport report;
+    report.Reasons = RefusalReasons();
+    if (!report.Reasons.empty()) {
+        report.ErrorFlag = 1;
+        report.Refused = true;
+        return report;
+    }
+    if (!RemoveInstallFolder(report.Reasons))
+        report.ErrorFlag = 1;
+    if (!RemoveFolder(GroupFolder(), "", report.Reasons))
+        report.ErrorFlag = 1;
     RemoveDesktopLink();
-    return errorFlag;
+    RemovePartialFilesLeft();
+    return report;
 }
 
 }  // namespace kvr

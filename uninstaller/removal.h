@@ -5,14 +5,29 @@
 // logs, the uninstaller itself and the runtime folder stay.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace kvr {
 
-// Runs the three steps and returns the error flag: 1 when the install
-// folder or the group folder was not deleted whole (not there, refused by
-// a guard of the delete, an item that stayed, the main program running),
-// else 0. The desktop entry's step never sets it.
-std::int16_t RemoveInstallation();
+struct RemovalReport {
+    // The error flag: 1 when the install folder or the group folder was not
+    // deleted whole (not there, refused, an item that stayed), else 0. The
+    // desktop entry's step never sets it.
+    std::int16_t ErrorFlag = 0;
+    // Nothing was removed: something would have refused part of the
+    // removal (the main program running, a link or a folder the delete may
+    // not touch in place of the install folder or the group folder).
+    bool Refused = false;
+    // Why, one line each: what refused the removal, or what stayed and why.
+    std::vector<std::string> Reasons;
+};
+
+// Checks first whatever could refuse part of the removal, and removes
+// nothing when anything would; otherwise runs the three steps, and takes
+// away the partial files that killed installer runs left beside the
+// installation's files on the desktop and in the vendor folder.
+RemovalReport RemoveInstallation();
 
 // Test seam: runs once the main program's lock is held, before the install
 // folder is deleted. nullptr removes it.

@@ -118,13 +118,21 @@ void UninstallWindow::Uninstall()
         EndProgram();
         return;
     }
-    if (RemoveInstallation() == 0)
+    const RemovalReport report = RemoveInstallation();
+    if (report.ErrorFlag == 0) {
         MsgBox("The Corvane Ismerel has been removed from your system.", Mb::OkOnly | Mb::Exclamation,
                "Removal is Complete");
-    else
-        MsgBox("One or more errors were encountered during the uninstall procedure. Some of the components were "
-               "missing or previously uninstalled.",
-               Mb::OkOnly | Mb::Exclamation, "Uninstall Error(s)");
+        EndProgram();
+        return;
+    }
+    std::string reasons;
+    for (const std::string& reason : report.Reasons)
+        reasons += (reasons.empty() ? "" : "\r\n") + reason;
+    const std::string text = report.Refused ? reasons + CrLf2 + "Nothing has been removed."
+                                            : "One or more errors were encountered during the uninstall procedure. "
+                                              "Some of the components were missing or previously uninstalled." +
+                                                  CrLf2 + reasons;
+    MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Uninstall Error(s)");
     EndProgram();
 }
 

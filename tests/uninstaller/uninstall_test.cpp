@@ -115,9 +115,9 @@ protected:
         Window().Click("cmdUninstall");
     }
 
-    // The closing box of a removal run with Yes: its title, after checking
-    // the boxes shown and the end.
-    std::string ClosingBoxOfRemoval()
+    // The closing box of a removal run with Yes, after checking the boxes
+    // shown and the end.
+    test::ShownBox ClosingBoxOfRemoval()
     {
         const std::size_t before = boxes.Boxes().size();
         const int endsBefore = ends.Count();
@@ -126,15 +126,21 @@ protected:
         EXPECT_FALSE(UninstallForm()->Visible());
         if (boxes.Boxes().size() != before + 2) {
             ADD_FAILURE() << "expected the confirmation and the closing box";
-            return "";
+            return {};
         }
         const test::ShownBox& closing = boxes.Boxes().back();
         EXPECT_EQ(closing.Style, Mb::OkOnly | Mb::Exclamation);
-        EXPECT_EQ(closing.Text, closing.Title == CompleteTitle
-                                    ? "The Corvane Ismerel has been removed from your system."
-                                    : "One or more errors were encountered during the uninstall procedure. Some of "
-                                      "the components were missing or previously uninstalled.");
-        return closing.Title;
+        return closing;
+    }
+    // The text of the closing box's title: the removal's text, or the
+    // errors' text followed by what stayed and why.
+    std::string ClosingText(const std::string& title, const std::string& stayed = "") const
+    {
+        if (title == CompleteTitle)
+            return "The Corvane Ismerel has been removed from your system.";
+        return "One or more errors were encountered during the uninstall procedure. Some of the components were "
+               "missing or previously uninstalled.\r\n\r\n" +
+               stayed;
     }
 
     // The tree as the snapshot before, without the three targets except the
@@ -224,7 +230,7 @@ TEST_F(Uninstaller, ADeclinedUninstallChangesNothing)
 TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
 {
     const test::TreeSnapshot before = Everything();
-    EXPECT_EQ(ClosingBoxOfRemoval(), CompleteTitle);
+    EXPECT_EQ(ClosingBoxOfRemoval().Text, ClosingText(CompleteTitle));
     EXPECT_EQ(boxes.Boxes().front().Text, ConfirmText);
     EXPECT_EQ(boxes.Boxes().front().Style, ConfirmStyle);
     const test::TreeSnapshot removed = Everything();
@@ -234,8 +240,31 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
         EXPECT_TRUE(removed.contains(stays)) << stays;
 
     UnloadUninstallWindow();
-    EXPECT_EQ(ClosingBoxOfRemoval(), ErrorTitle);
+    const test::ShownBox second = ClosingBoxOfRemoval();
+    EXPECT_EQ(second.Title, ErrorTitle);
+    EXPECT_EQ(second.Text, ClosingText(ErrorTitle, Path(InstallFolder) + " was not found.\r\n" + Path(GroupFolder) +
+                                                       " was not found."));
     EXPECT_EQ(Everything(), removed);
+}
+
+// What killed installer runs left half written beside the files that
+// outlive the removal goes with it; files of other names stay.
+TEST_F(Uninstaller, ThePartialFilesAKilledInstallerLeftGoWithTheInstallation)
+{
+    const std::string vendor = "home/.local/share/Corvane Technology/";
+    const std::vector<std::string> partial = {
+        "home/Desktop/.Corvane Ismerel.desktop.a1B2c3", "home/Desktop/Corvane Ismerel.desktop.new",
+        vendor + "CorvexInstallNew.log.new", vendor + "CorvexInstallUpd.log.new", vendor + ".Kvrdrop.Zz9Yy8"};
+    for (const std::string& f : partial)
+        WriteFile(Path(f), "part of a file");
+    WriteFile(Path("home/Desktop/notes.txt.new"), "kept");
+    WriteFile(Path(vendor + "Other.log.new"), "kept");
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
+    test::TreeSnapshot expected = AfterRemoval(before);
+    for (const std::string& f : partial)
+        expected = test::Without(expected, f);
+    EXPECT_EQ(Everything(), expected);
 }
 
 // The uninstaller holds the main program's lock from its check to the end
@@ -249,7 +278,7 @@ TEST_F(Uninstaller, AMainProgramStartedDuringTheRemovalFindsItsLockHeld)
         ++asked;
     });
     const test::TreeSnapshot before = Everything();
-    EXPECT_EQ(ClosingBoxOfRemoval(), CompleteTitle);
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
     SetMainProgramLockedHook(nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Everything(), AfterRemoval(before));
@@ -260,6 +289,10 @@ struct Guard {
     std::function<void(Uninstaller&)> arrange;
     std::string closingBox;
     std::vector<std::string> kept;  // of the targets
+    // After the errors' text, what stayed and why; or, when nothing was
+    // removed, the whole text. "<root>" stands for the temporary root.
+    std::string reasons;
+    bool refused;
 };
 
 void PrintTo(const Guard& guard, std::ostream* out)
@@ -269,12 +302,20 @@ void PrintTo(const Guard& guard, std::ostream* out)
 
 class UninstallerGuard : public Uninstaller, public ::testing::WithParamInterface<Guard> {};
 
-TEST_P(UninstallerGuard, HoldsAndTheRestIsRemoved)
+// A guard that refuses part of the removal refuses it all, before anything
+// goes, and the box says why; an item that stays is named with its reason.
+TEST_P(UninstallerGuard, HoldsAndTheBoxSaysWhy)
 {
-    GetParam().arrange(*this);
+    const Guard& g = GetParam();
+    g.arrange(*this);
     const test::TreeSnapshot before = Everything();
-    EXPECT_EQ(ClosingBoxOfRemoval(), GetParam().closingBox);
-    EXPECT_EQ(Everything(), AfterRemoval(before, GetParam().kept));
+    const test::ShownBox closing = ClosingBoxOfRemoval();
+    EXPECT_EQ(closing.Title, g.closingBox);
+    std::string reasons = g.reasons;
+    for (std::size_t at; (at = reasons.find("<root>")) != std::string::npos;)
+        reasons.replace(at, 6, home.Root());
+    EXPECT_EQ(closing.Text, g.refused ? reasons : ClosingText(g.closingBox, reasons));
+    EXPECT_EQ(Everything(), AfterRemoval(before, g.kept));
 }
 
 // The working folder holds what a relative folder would name.
@@ -286,18 +327,26 @@ void WorkInDecoy(Uninstaller& t, const std::string& folder)
     fs::current_path(cwd);
 }
 
+const std::string NothingRemoved = "\r\n\r\nNothing has been removed.";
+const std::vector<std::string> AllTargets = {InstallFolder, GroupFolder, DesktopEntry};
+
 const Guard guards[] = {
     {"InstallFolderIsALinkToADecoy",
      [](Uninstaller& t) {
          fs::rename(t.Path(InstallFolder), t.Path("decoy"));
          fs::create_directory_symlink(t.Path("decoy"), t.Path(InstallFolder));
      },
-     ErrorTitle,
-     {InstallFolder}},
+     ErrorTitle, AllTargets,
+     "<root>/" + InstallFolder +
+         " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
+         NothingRemoved,
+     true},
     {"AReadOnlyFile",
      [](Uninstaller& t) { fs::permissions(t.Path(InstallFolder + "/dlg/Dialogue1.dlg"), fs::perms::owner_read); },
      ErrorTitle,
-     {InstallFolder + "/dlg/Dialogue1.dlg"}},
+     {InstallFolder + "/dlg/Dialogue1.dlg"},
+     "<root>/" + InstallFolder + "/dlg/Dialogue1.dlg stayed: it is read-only.",
+     false},
     // Ignored, as the XDG rules say: the installation in the default place goes.
     {"ARelativeXdgDataHome",
      [](Uninstaller& t) {
@@ -305,15 +354,22 @@ const Guard guards[] = {
          setenv("XDG_DATA_HOME", ".local/share", 1);
      },
      CompleteTitle,
-     {}},
+     {},
+     "",
+     false},
     {"ARelativeHome",
      [](Uninstaller& t) {
          fs::current_path(t.Path(""));  // "home" names the real one from here
          setenv("HOME", "home", 1);
          unsetenv("XDG_DATA_HOME");
      },
-     ErrorTitle,
-     {InstallFolder, GroupFolder, DesktopEntry}},
+     ErrorTitle, AllTargets,
+     "The folder home/.local/share/Corvane Ismerel lies outside the folders the uninstaller may remove from: the "
+     "home folder HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe folder "
+     "home/.local/share/applications/Corvane Technology lies outside the folders the uninstaller may remove from: "
+     "the home folder HOME=\"home\" must be given from the root (/) and not be the root itself." +
+         NothingRemoved,
+     true},
     {"TheProgramRunning",
      [](Uninstaller& t) {
          InitFolders();
@@ -321,9 +377,13 @@ const Guard guards[] = {
          ASSERT_TRUE(t.runningProgram->Held());
          Folders = {};
      },
-     ErrorTitle,
-     {InstallFolder}},
-    {"TheDesktopEntryDeletedBefore", [](Uninstaller& t) { fs::remove(t.Path(DesktopEntry)); }, CompleteTitle, {}},
+     ErrorTitle, AllTargets, "Corvane Ismerel is running: close it, then uninstall again." + NothingRemoved, true},
+    {"TheDesktopEntryDeletedBefore",
+     [](Uninstaller& t) { fs::remove(t.Path(DesktopEntry)); },
+     CompleteTitle,
+     {},
+     "",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Uninstaller, UninstallerGuard, ::testing::ValuesIn(guards),
