@@ -14,6 +14,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "platform/base/clock.h"
 
+#include <QListWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -63,7 +64,7 @@ Costs ShowAndSearch(kvr::ReadWindow& r, int row, int steps)
 {
     Costs costs;
     auto start = Clock::now();
-    r.List1.SetListIndex(row);
+    r.form.Widget()->findChild<QListWidget*>("List1")->setCurrentRow(row);
     QCoreApplication::processEvents();
     costs.Show = MsSince(start);
     QTest::mouseClick(r.form.Widget()->findChild<QWidget*>("cmdSearch"), Qt::LeftButton);

@@ -2,8 +2,9 @@
 // The values the Read window's handlers share. One instance lives in the
 // window (ReadWindow::s) for as long as the window; the window is loaded
 // once, so the values last the whole run. Owner: the Read window; nothing
-// outside reader/ writes them. The open requests and marks it keeps in its
-// state file are ReaderMarks (core/reader_coupling.h).
+// outside reader/ writes them but tests, through the window's test accessor.
+// The open requests and marks it keeps in its state file are ReaderMarks
+// (core/reader_coupling.h).
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/reader_coupling.h"
 #include "platform/base/clock.h"

@@ -1,16 +1,18 @@
 #pragma once
 // The Read window frmRead ("Reader"): the Dialogue Library and the three
-// built-in libraries, browsed by their index. Its controls are members named
-// as the window designer named them (the names are also their Qt object
-// names); its shared values are one ReadWindowState. The procedures live one
-// concern a file: read_window.cpp (controls and handlers), opening.cpp
-// (load, opening a library, closing, marks, text size), layout.cpp (scaling,
-// colours, window modes, the Window command), view_states.cpp (the panels
-// of each view state), dialogue_view.cpp (the Dialogue Library),
-// library_views.cpp (the built-in libraries and the navigation all four
-// share), commands.cpp (Print, Merge, File and Delete), search.cpp (the
-// Search panel and box), keys.cpp (the key table and the panels' mouse
-// buttons) and hover.cpp (the help lines of the panels).
+// built-in libraries, browsed by their index. Its controls are private
+// members named as the window designer named them (the names are also their
+// Qt object names, by which tests drive them); its shared values are one
+// private ReadWindowState (read_state.h). The procedures live one concern a
+// file: read_window.cpp (controls and handlers), opening.cpp (load, opening
+// a library, closing, marks, text size), layout.cpp (scaling, colours,
+// window modes, the Window command), view_states.cpp (the panels of each
+// view state), dialogue_view.cpp (the Dialogue Library), library_views.cpp
+// (the built-in libraries and the navigation all four share), commands.cpp
+// (Print, Merge, File and Delete), search.cpp (the Search panel and box),
+// keys.cpp (the key table and the panels' mouse buttons), hover.cpp (the
+// help lines of the panels) and pointer.cpp (the window's mouse pointer).
+// Its captions are in captions.h, its colours in read_colors.h.
 #include "core/ui/hover_help.h"
 #include "platform/qt/forms.h"
 #include "reader/read_colors.h"
@@ -33,27 +35,9 @@ public:
     ReadWindow& operator=(const ReadWindow&) = delete;
     ~ReadWindow();
 
+    // The window itself. Its controls are private; tests and benches find
+    // them in it by their names.
     Form form{"frmRead"};
-    Panel3D Panel1{form, "Panel1"};
-    // The key sink: made before the boxes, so that they cover it.
-    TextBox txtCursor{form, "txtCursor"};
-    Panel3D cmdPrint{form, "cmdPrint"};
-    Panel3D cmdFile{form, "cmdFile"};
-    Panel3D cmdSearch{form, "cmdSearch"};
-    TextBox txtSearch{form, "txtSearch"};
-    Panel3D cmdExitM{form, "cmdExitM"};
-    ListBox List1{form, "List1"};
-    TextBox txtSpin{form, "txtSpin"};
-    Panel3D cmdWindow{form, "cmdWindow"};
-    Panel3D cmdPrior{form, "cmdPrior"};
-    Panel3D cmdSelect{form, "cmdSelect"};
-    Panel3D cmdNext{form, "cmdNext"};
-    Panel3D cmdDelete{form, "cmdDelete"};
-    Panel3D txtNote{form, "txtNote"};
-    FormTimer Tn{form, "Tn"};
-
-    ReadWindowState s;
-    HoverHelp hover{txtNote, Tn, s.NoteText, read_color::Black};
 
     // Load, opening a library, closing, marks and text size.
     void Load();
@@ -109,14 +93,35 @@ public:
     void SearchBoxKeyPress(int& keyAscii);
     void SearchBoxMouseDown(Mouse button);
 
-    // Keys, the panels' mouse buttons and their hover help.
+    // Keys.
     void FormKeyDown(Key& keyCode, ShiftKey shift);
-    void PanelMouseDown(Panel3D& panel, Mouse button);
-    // The help line of a panel for its caption and the window's state; none
-    // keeps the line queued before.
-    std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
 
 private:
+    // Tests reach the state and the controls through this one accessor,
+    // defined beside them (tests/reader/read_access.h); nothing else does.
+    friend struct ReadWindowTestAccess;
+
+    Panel3D Panel1{form, "Panel1"};
+    // The key sink: made before the boxes, so that they cover it.
+    TextBox txtCursor{form, "txtCursor"};
+    Panel3D cmdPrint{form, "cmdPrint"};
+    Panel3D cmdFile{form, "cmdFile"};
+    Panel3D cmdSearch{form, "cmdSearch"};
+    TextBox txtSearch{form, "txtSearch"};
+    Panel3D cmdExitM{form, "cmdExitM"};
+    ListBox List1{form, "List1"};
+    TextBox txtSpin{form, "txtSpin"};
+    Panel3D cmdWindow{form, "cmdWindow"};
+    Panel3D cmdPrior{form, "cmdPrior"};
+    Panel3D cmdSelect{form, "cmdSelect"};
+    Panel3D cmdNext{form, "cmdNext"};
+    Panel3D cmdDelete{form, "cmdDelete"};
+    Panel3D txtNote{form, "txtNote"};
+    FormTimer Tn{form, "Tn"};
+
+    ReadWindowState s;
+    HoverHelp hover{txtNote, Tn, s.NoteText, read_color::Black};
+
     void PlaceDesign(double scale);
     void ConnectHandlers();
     void KeepFocusInSink();
@@ -145,6 +150,11 @@ private:
     bool SearchLibrary();
     void SearchFound();
     void SearchComplete();
+    // The panels' mouse buttons and their hover help: the help line of a
+    // panel for its caption and the window's state; none keeps the line
+    // queued before.
+    void PanelMouseDown(Panel3D& panel, Mouse button);
+    std::optional<std::string> HoverTextOf(const Panel3D& panel) const;
     std::optional<std::string> WindowHoverText() const;
     std::optional<std::string> SearchHoverText() const;
 };

@@ -43,32 +43,32 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     SaveThree();
     Load();
     ShowDialogueAt(1);  // March 5
-    const std::string title = R().form.Caption();
+    const std::string title = Reader().Title();
     for (Mb answer : {Mb::No, Mb::Cancel}) {
         SCOPED_TRACE(static_cast<int>(answer));
         const std::string text = Reader().AnswerBox("Delete Dialogue", DeleteStyle, answer,
                                                     [&] { Reader().Click("cmdDelete"); });
         EXPECT_EQ(text, "Are you certain you want to delete this Dialogue?");
         EXPECT_TRUE(PairSaved("76030514.300"));
-        EXPECT_EQ(R().form.Caption(), title);
-        EXPECT_EQ(Seen(R().cmdDelete), "Delete");
+        EXPECT_EQ(Reader().Title(), title);
+        EXPECT_EQ(Reader().Seen("cmdDelete"), "Delete");
     }
     // A row clicked during a search of the Dialogue shown changes nothing on
     // show, and Delete still takes the Dialogue shown.
     Reader().Click("cmdSearch");
-    ClickRow(2);
+    Reader().ClickRow(2);
     Reader().Click("cmdSelect");  // Cancel
-    ASSERT_EQ(R().form.Caption(), title);
+    ASSERT_EQ(Reader().Title(), title);
     Reader().AnswerBox("Delete Dialogue", DeleteStyle, Mb::Yes, [&] { Reader().Click("cmdDelete"); });
     EXPECT_FALSE(fs::exists(Install("/isp/76030514.300")));
     EXPECT_FALSE(fs::exists(Install("/dlg/76030514.300")));
     EXPECT_TRUE(PairSaved("76030109.150") && PairSaved("76030820.450"));
-    EXPECT_EQ(Rows(),
+    EXPECT_EQ(Reader().Rows(),
               (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-01 -- The first Inspiration."}));
-    EXPECT_EQ(R().form.Caption(),
+    EXPECT_EQ(Reader().Title(),
               "Corvane Dialogue Library -- 2/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
-    EXPECT_EQ(R().List1.ListIndex(), -1);
-    EXPECT_EQ(Seen(R().cmdDelete), "(Delete)");
+    EXPECT_EQ(Reader().Chosen(), -1);
+    EXPECT_EQ(Reader().Seen("cmdDelete"), "(Delete)");
     EXPECT_NE(Text("txtSaved").find("You have 2 Dialogues saved in the Library."), std::string::npos);
     EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
@@ -108,7 +108,7 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         Load();
         ShowDialogueAt(1);
         c.arrange();  // once the library is listed
-        const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+        const std::string title = Reader().Title(), text = Reader().Shown("txtSpin");
         const std::size_t before = boxes.Boxes().size();
         boxes.QueueReply(Mb::Yes);
         Reader().Click("cmdDelete");
@@ -123,10 +123,10 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
                       "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
         for (const std::string& path : c.kept)
             EXPECT_TRUE(fs::exists(path)) << path;
-        EXPECT_EQ(R().form.Caption(), title);
-        EXPECT_EQ(R().txtSpin.Text(), text);
-        EXPECT_EQ(R().List1.ListCount(), 3);
-        R().form.Widget()->close();
+        EXPECT_EQ(Reader().Title(), title);
+        EXPECT_EQ(Reader().Shown("txtSpin"), text);
+        EXPECT_EQ(Reader().RowCount(), 3);
+        Reader().CloseBox();
     }
 }
 
@@ -152,31 +152,31 @@ TEST_F(ReadCommands, MergeJoinsASectionUpTo62000Characters)
                         {"< Beta >", opening},
                         {"\tThree", "\tThe third topic."}});
         OpenFrom("cmdKnow");
-        ClickRow(0);  // the section's own entry
-        ASSERT_EQ(Seen(R().cmdPrint), "Merge");
-        const std::string sectionText = R().txtSpin.Text();
+        Reader().ClickRow(0);  // the section's own entry
+        ASSERT_EQ(Reader().Seen("cmdPrint"), "Merge");
+        const std::string sectionText = Reader().Shown("txtSpin");
         const std::string title = "Corvane Knowledge Library -- Merged Essay -- < Alpha >";
         if (length > 62000) {
             const std::string text = Reader().AnswerBox("Cannot Merge", Mb::OkOnly | Mb::Information, Mb::Ok,
                                                         [&] { Reader().Click("cmdPrint"); });
             EXPECT_EQ(text, "This Essay is too long to be merged.");
-            EXPECT_EQ(R().form.Caption(), title);
-            EXPECT_EQ(R().txtSpin.Text(), sectionText);
-            EXPECT_EQ(R().s.ShownText, "");
-            EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
+            EXPECT_EQ(Reader().Title(), title);
+            EXPECT_EQ(Reader().Shown("txtSpin"), sectionText);
+            EXPECT_EQ(RS().ShownText, "");
+            EXPECT_EQ(Reader().Seen("cmdPrint"), "(Merge)");
         } else {
             Reader().Click("cmdPrint");
-            EXPECT_EQ(R().form.Caption(), title);
-            EXPECT_EQ(R().txtSpin.Text(), "One\r\n\r\n" + first + "\r\nTwo\r\n\r\n" + second + "\r\n");
-            EXPECT_EQ(R().txtSpin.BackColor(), Cream);
-            EXPECT_FALSE(R().List1.Visible());
-            EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
-            EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
-            EXPECT_EQ(R().txtNote.Caption(), "Click 'Window' or the text to split the window and show the index. "
-                                             "Click 'Index' to clear the window and reset the list.");
+            EXPECT_EQ(Reader().Title(), title);
+            EXPECT_EQ(Reader().Shown("txtSpin"), "One\r\n\r\n" + first + "\r\nTwo\r\n\r\n" + second + "\r\n");
+            EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
+            EXPECT_FALSE(Reader().Visible("List1"));
+            EXPECT_EQ(Reader().Seen("cmdPrint"), "(Merge)");
+            EXPECT_EQ(Reader().Seen("cmdExitM"), "Mark Exit");
+            EXPECT_EQ(Reader().Shown("txtNote"), "Click 'Window' or the text to split the window and show the index. "
+                                                 "Click 'Index' to clear the window and reset the list.");
         }
         EXPECT_FALSE(Hourglass());
-        R().form.Widget()->close();
+        Reader().CloseBox();
     }
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
@@ -188,12 +188,12 @@ TEST_F(ReadCommands, MergeOfTheLastSectionReadsNothingPastTheEnd)
     Load();
     UseKnowLibrary({{"< Alpha >", "\tThe first section."}, {"\tOne", "\tA topic."}, {"< Last >", "\tThe end."}});
     OpenFrom("cmdKnow");
-    ClickRow(1);
-    ASSERT_EQ(R().s.ListPos, 2);
+    Reader().ClickRow(1);
+    ASSERT_EQ(RS().ListPos, 2);
     Reader().Click("cmdPrint");
-    EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library -- Merged Essay -- < Last >");
-    EXPECT_EQ(R().txtSpin.Text(), "");
-    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
+    EXPECT_EQ(Reader().Title(), "Corvane Knowledge Library -- Merged Essay -- < Last >");
+    EXPECT_EQ(Reader().Shown("txtSpin"), "");
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -209,13 +209,13 @@ TEST_F(ReadCommands, PrintAndFileTakeTheDialogueShownAfterASearchOfAll)
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdSearch");
     Reader().Type("third\n");  // found in the latest, March 8
-    ASSERT_EQ(R().cmdSearch.Caption(), "< Next >");
+    ASSERT_EQ(Reader().Shown("cmdSearch"), "< Next >");
     Reader().Type("\n");  // its second instance
     Reader().Type("\n");  // none in the two earlier ones
-    ASSERT_EQ(R().cmdSearch.Caption(), "New");
+    ASSERT_EQ(Reader().Shown("cmdSearch"), "New");
     Reader().Click("cmdSelect");  // Cancel: the Dialogue found stays on show
-    ASSERT_EQ(Seen(R().cmdPrint), "Print");
-    ASSERT_EQ(R().txtSpin.Text().substr(R().txtSpin.Text().size() - 6), "Third.");
+    ASSERT_EQ(Reader().Seen("cmdPrint"), "Print");
+    ASSERT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 6), "Third.");
 
     Reader().Click("cmdFile");
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(opened); }, 10000));
@@ -234,7 +234,7 @@ TEST_F(ReadCommands, PrintAndFileTakeTheDialogueShownAfterASearchOfAll)
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << "\n" << printed;
     for (const char* unseen : {"First.", "March 1,"})
         EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;
-    EXPECT_EQ(Seen(R().cmdPrint), "Print");
+    EXPECT_EQ(Reader().Seen("cmdPrint"), "Print");
     EXPECT_FALSE(Hourglass());
     EXPECT_TRUE(boxes.Boxes().empty());
 }

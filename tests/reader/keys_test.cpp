@@ -27,8 +27,8 @@ protected:
     // Search panel and box, and whether the index is on show.
     std::string View()
     {
-        return Seen(R().cmdSelect) + " | " + R().form.Caption() + " | " + R().cmdSearch.Caption() + " [" +
-               R().txtSearch.Text() + "]" + (R().List1.Visible() ? "" : " | expanded");
+        return Reader().Seen("cmdSelect") + " | " + Reader().Title() + " | " + Reader().Shown("cmdSearch") + " [" +
+               Reader().Shown("txtSearch") + "]" + (Reader().Visible("List1") ? "" : " | expanded");
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(ReadKeys, EachKeyRunsItsPanelsCommand)
         else
             Reader().Click("cmdSearch");
         EXPECT_EQ(View(), row.view);
-        EXPECT_EQ(R().txtCursor.Text(), "");
+        EXPECT_EQ(Reader().Shown("txtCursor"), "");
     }
     // F1, in any state.
     const std::string help = Reader().AnswerBox("Corvane Ismerel Help", Mb::OkOnly | Mb::Information, Mb::Ok,
@@ -99,27 +99,24 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");
     Reader().Click("cmdNext");  // March 5: every panel enabled
-    ReadWindow& r = R();
-    const std::string title = r.form.Caption();
+    const std::string title = Reader().Title();
     const std::string refused = "Right-click is not available on the Reader. Close this message, then press 'F1' to "
                                 "review the Read window instructions.";
     struct Refusal {
         const char* name;
-        Panel3D& panel;
         std::string text;
     };
     const Refusal refusals[] = {
-        {"cmdPrint", r.cmdPrint, refused},
-        {"cmdFile", r.cmdFile, refused},
-        {"cmdSearch", r.cmdSearch, refused},
-        {"cmdExitM", r.cmdExitM, refused},
-        {"cmdPrior", r.cmdPrior, refused},
-        {"cmdSelect", r.cmdSelect, refused},
-        {"cmdNext", r.cmdNext, refused},
-        {"cmdDelete", r.cmdDelete, refused},
-        {"cmdWindow", r.cmdWindow,
-         "Right-click is not available on the Corvane Ismerel Reader. Close this message, "
-         "then press 'F1' to review the Read window instructions."},
+        {"cmdPrint", refused},
+        {"cmdFile", refused},
+        {"cmdSearch", refused},
+        {"cmdExitM", refused},
+        {"cmdPrior", refused},
+        {"cmdSelect", refused},
+        {"cmdNext", refused},
+        {"cmdDelete", refused},
+        {"cmdWindow", "Right-click is not available on the Corvane Ismerel Reader. Close this message, "
+                      "then press 'F1' to review the Read window instructions."},
     };
     for (const Refusal& c : refusals) {
         for (bool middle : {false, true}) {
@@ -132,12 +129,12 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
                                                                  Reader().RightClick(c.name);
                                                          });
             EXPECT_EQ(shown, c.text);
-            EXPECT_EQ(c.panel.BevelOuter(), Bevel::Raised);
+            EXPECT_EQ(RPanel(c.name).BevelOuter(), Bevel::Raised);
             // No command ran: the window, its view and its layout stay.
-            EXPECT_TRUE(r.form.Visible());
-            EXPECT_EQ(r.form.Caption(), title);
-            EXPECT_EQ(r.cmdSearch.Caption(), "Search");
-            EXPECT_TRUE(r.List1.Visible());
+            EXPECT_TRUE(Reader().Visible());
+            EXPECT_EQ(Reader().Title(), title);
+            EXPECT_EQ(Reader().Shown("cmdSearch"), "Search");
+            EXPECT_TRUE(Reader().Visible("List1"));
         }
     }
     EXPECT_TRUE(std::filesystem::exists(Install("/isp/76030514.300")));
@@ -146,10 +143,10 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
     // The left button: pressed in while held, and the command runs.
     QWidget& window = Reader().Find("cmdWindow");
     QTest::mousePress(&window, Qt::LeftButton);
-    EXPECT_EQ(R().cmdWindow.BevelOuter(), Bevel::Inset);
+    EXPECT_EQ(RPanel("cmdWindow").BevelOuter(), Bevel::Inset);
     QTest::mouseRelease(&window, Qt::LeftButton);
-    EXPECT_EQ(R().cmdWindow.BevelOuter(), Bevel::Raised);
-    EXPECT_FALSE(R().List1.Visible());
+    EXPECT_EQ(RPanel("cmdWindow").BevelOuter(), Bevel::Raised);
+    EXPECT_FALSE(Reader().Visible("List1"));
 
     Reader().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok,
                        [&] { Reader().MiddleClick("txtSpin"); });
@@ -215,13 +212,13 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
                         "begin another search."}}},
         {"the search complete",
          [&] {
-             while (R().cmdSearch.Caption() == "< Next >")
+             while (Reader().Shown("cmdSearch") == "< Next >")
                  Reader().Type("\n");
          },
          {{"cmdSearch", "Clear the search text box to begin another search. Or click 'Cancel' to exit the search."}}},
         {"Knowledge Index-1",
          [&] {
-             R().form.Widget()->close();
+             Reader().CloseBox();
              UseSmallLibrary();
              OpenFrom("cmdKnow");
          },
@@ -231,7 +228,7 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
           {"cmdNext", "Display the first Section content. You may also press the 'Down' arrow or page key."},
           {"cmdWindow", "The window mode cannot be changed when you open this Library or reset its main Index."}}},
         {"a section shown",
-         [&] { ClickRow(0); },
+         [&] { Reader().ClickRow(0); },
          {{"cmdPrint", "Merge the display of all the Topics within the selected < Section >."},
           {"cmdExitM", "Save the displayed position and close the Library. You will return to this position when the "
                        "Knowledge Library is opened."},
@@ -262,27 +259,27 @@ TEST_F(ReadKeys, HoverHelpFollowsThePanelsAndTheWindowsState)
         step.arrange();
         for (const auto& [panel, line] : step.lines) {
             SCOPED_TRACE(std::string(step.what) + ", " + panel);
-            Reader().MoveMouse("List1");  // the highlight ends
-            Reader().MoveMouse(panel);
-            EXPECT_EQ(R().hover.HoverText, line);
+            EXPECT_EQ(Hint(panel), line);
         }
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 
     // The timer shows the line queued last in navy, seven ticks long.
-    const std::string instruction = R().s.NoteText;
+    const std::string instruction = "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
+                                    "search.";
     Reader().MoveMouse("List1");
     Reader().MoveMouse("cmdSearch");
-    EXPECT_EQ(R().cmdSearch.ForeColor(), (Rgb{0, 0, 192}));
-    EXPECT_TRUE(R().cmdSearch.Font().Underline);
+    EXPECT_EQ(RPanel("cmdSearch").ForeColor(), (Rgb{0, 0, 192}));
+    EXPECT_TRUE(RPanel("cmdSearch").Font().Underline);
     for (int tick = 1; tick <= HintTicksDone; ++tick) {
-        R().Tn.Tick();
-        EXPECT_EQ(R().txtNote.Caption(), R().hover.HoverText);
-        EXPECT_EQ(R().txtNote.ForeColor(), HintBlue);
+        RHoverTimer().Tick();
+        EXPECT_EQ(Reader().Shown("txtNote"), "Ready to enter the search text. Then click 'Go' or press 'Enter' to "
+                                             "start the search. Or click 'Cancel' to exit search mode.");
+        EXPECT_EQ(RPanel("txtNote").ForeColor(), HintBlue);
     }
-    R().Tn.Tick();
-    EXPECT_EQ(R().txtNote.Caption(), instruction);
-    EXPECT_FALSE(R().Tn.Enabled());
+    RHoverTimer().Tick();
+    EXPECT_EQ(Reader().Shown("txtNote"), instruction);
+    EXPECT_FALSE(RHoverTimer().Enabled());
 }
 
 }  // namespace

@@ -22,9 +22,8 @@ class ReadLayout : public ReadWindowTest {
 protected:
     Area AreaNow()
     {
-        ReadWindow& r = R();
-        return {r.List1.Visible() ? r.List1.Height() : 0, r.txtSpin.Visible() ? r.txtSpin.Top() : 0,
-                r.txtSpin.Visible() ? r.txtSpin.Height() : 0};
+        const bool list = Reader().Visible("List1"), text = Reader().Visible("txtSpin");
+        return {list ? RList().Height() : 0, text ? RBox("txtSpin").Top() : 0, text ? RBox("txtSpin").Height() : 0};
     }
     std::int16_t Mode(LibraryId library) { return Settings.LibWindowMode[SlotOf(library)]; }
 };
@@ -40,25 +39,24 @@ TEST_F(ReadLayout, ScaledToTheDisplaySize)
     Settings.DisplaySize = 3;
     SetDisplayParameters();
     Load();
-    ReadWindow& r = R();
-    EXPECT_FALSE(r.form.Visible());  // loaded hidden with the Write window
+    EXPECT_FALSE(Reader().Visible());  // loaded hidden with the Write window
     // The display scale 1.45 is a single: twips agree to a hundredth.
-    EXPECT_NEAR(r.form.Width(), 15119.25, 0.01);
-    EXPECT_NEAR(r.form.Height(), 10801.5, 0.01);
-    EXPECT_NEAR(r.form.Left(), (1024 * 15 - 15119.25) / 2, 0.01);
-    EXPECT_NEAR(r.form.Top(), (768 * 15 - 10801.5) / 2, 0.01);
-    EXPECT_NEAR(r.txtSpin.Top(), 5220, 0.01);
-    EXPECT_NEAR(r.txtSpin.Height(), 4023.75, 0.01);
-    EXPECT_NEAR(r.cmdDelete.Left(), 8640 * 1.45, 0.01);
-    EXPECT_FLOAT_EQ(r.cmdWindow.Font().Size, 12);
-    EXPECT_FLOAT_EQ(r.txtNote.Font().Size, 12);
-    EXPECT_FLOAT_EQ(r.cmdExitM.Font().Size, 13.5);
-    EXPECT_FLOAT_EQ(r.txtSearch.Font().Size, 16.5);
-    EXPECT_FALSE(r.txtSearch.Font().Bold);
-    EXPECT_EQ(r.form.BackColor(), (Rgb{190, 190, 196}));
-    EXPECT_EQ(r.Panel1.BackColor(), (Rgb{172, 172, 172}));
-    EXPECT_EQ(r.cmdNext.BackColor(), (Rgb{190, 190, 196}));
-    EXPECT_EQ(r.form.Caption(), "Reader");
+    EXPECT_NEAR(R().form.Width(), 15119.25, 0.01);
+    EXPECT_NEAR(R().form.Height(), 10801.5, 0.01);
+    EXPECT_NEAR(R().form.Left(), (1024 * 15 - 15119.25) / 2, 0.01);
+    EXPECT_NEAR(R().form.Top(), (768 * 15 - 10801.5) / 2, 0.01);
+    EXPECT_NEAR(RBox("txtSpin").Top(), 5220, 0.01);
+    EXPECT_NEAR(RBox("txtSpin").Height(), 4023.75, 0.01);
+    EXPECT_NEAR(RPanel("cmdDelete").Left(), 8640 * 1.45, 0.01);
+    EXPECT_FLOAT_EQ(RPanel("cmdWindow").Font().Size, 12);
+    EXPECT_FLOAT_EQ(RPanel("txtNote").Font().Size, 12);
+    EXPECT_FLOAT_EQ(RPanel("cmdExitM").Font().Size, 13.5);
+    EXPECT_FLOAT_EQ(RBox("txtSearch").Font().Size, 16.5);
+    EXPECT_FALSE(RBox("txtSearch").Font().Bold);
+    EXPECT_EQ(R().form.BackColor(), (Rgb{190, 190, 196}));
+    EXPECT_EQ(RPanel("Panel1").BackColor(), (Rgb{172, 172, 172}));
+    EXPECT_EQ(RPanel("cmdNext").BackColor(), (Rgb{190, 190, 196}));
+    EXPECT_EQ(Reader().Title(), "Reader");
 }
 
 // The Window command (or a click on the text) toggles the layout on screen
@@ -86,7 +84,7 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
     };
     const Step steps[] = {
         // A section entry stands split on grey: the index fills the area.
-        {"a section", [&] { ClickRow(1); }, Split, 0},
+        {"a section", [&] { Reader().ClickRow(1); }, Split, 0},
         {"Window on the section", [&] { Reader().Click("cmdWindow"); }, FullList, 1},
         {"Window again", [&] { Reader().Click("cmdWindow"); }, Split, 0},
         // A topic on cream: the text fills the area.
@@ -110,7 +108,7 @@ TEST_F(ReadLayout, WindowCommandTogglesTheLayoutOnScreen)
         EXPECT_EQ(Mode(LibraryId::Information), step.mode);
     }
     EXPECT_EQ(boxes.Boxes().size(), 1u);
-    R().form.Widget()->close();
+    Reader().CloseBox();
 
     // The Dialogue Library's index may stand in either mode.
     OpenFrom("cmdRetrieve");
@@ -133,20 +131,20 @@ TEST_F(ReadLayout, RightButtonOnTheTextCyclesTheTextSize)
 {
     Load();
     OpenFrom("cmdKnow");
-    ClickRow(0);
-    ASSERT_EQ(R().List1.ListIndex(), 0);
+    Reader().ClickRow(0);
+    ASSERT_EQ(Reader().Chosen(), 0);
     const std::string text = Reader().AnswerBox("Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok,
                                                 [&] { Reader().RightClick("txtSpin"); });
     EXPECT_EQ(text, "There are three font sizes available in the Read window.");
     EXPECT_EQ(Settings.ReaderFontSize, 2);
-    for (const Control* box : std::initializer_list<const Control*>{&R().txtSpin, &R().List1}) {
+    for (const Control* box : std::initializer_list<const Control*>{&RBox("txtSpin"), &RList()}) {
         EXPECT_FLOAT_EQ(box->Font().Size, Display.TextFontSize[2]);
         EXPECT_EQ(box->Font().Bold, Display.TextFontBold[2]);
     }
-    EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library");
-    EXPECT_EQ(R().List1.ListIndex(), -1);
-    EXPECT_EQ(R().List1.ListCount(), Libraries.KnowLibrary.LastSection + 1);
-    EXPECT_DOUBLE_EQ(R().List1.Height(), 2430);
+    EXPECT_EQ(Reader().Title(), "Corvane Knowledge Library");
+    EXPECT_EQ(Reader().Chosen(), -1);
+    EXPECT_EQ(Reader().RowCount(), Libraries.KnowLibrary.LastSection + 1);
+    EXPECT_DOUBLE_EQ(RList().Height(), 2430);
 
     Reader().Click("txtSpin");  // swallowed
     Reader().AnswerBox("Split Window Mode for Section Display", Mb::OkOnly | Mb::Information, Mb::Ok,
@@ -155,7 +153,7 @@ TEST_F(ReadLayout, RightButtonOnTheTextCyclesTheTextSize)
         boxes.QueueReply(Mb::Ok);
         Reader().RightClick("txtSpin");
         EXPECT_EQ(Settings.ReaderFontSize, size);
-        EXPECT_FLOAT_EQ(R().txtSpin.Font().Size, Display.TextFontSize[size]);
+        EXPECT_FLOAT_EQ(RBox("txtSpin").Font().Size, Display.TextFontSize[size]);
     }
 }
 

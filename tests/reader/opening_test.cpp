@@ -44,34 +44,34 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         ReadWindow& r = OpenFrom(c.panel, c.right);
-        EXPECT_EQ(r.form.Caption(), c.title);
+        EXPECT_EQ(Reader().Title(), c.title);
         EXPECT_EQ(w.form.State(), WindowState::Minimized);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Open);
-        EXPECT_EQ(r.cmdPrint.Caption(), c.print);
-        EXPECT_EQ(r.List1.ListCount(), c.rows);
-        EXPECT_EQ(r.List1.List(0), c.firstRow);
-        EXPECT_EQ(r.List1.ListIndex(), -1);
-        EXPECT_EQ(r.txtNote.Caption(), c.note);
+        EXPECT_EQ(Reader().Shown("cmdPrint"), c.print);
+        EXPECT_EQ(Reader().RowCount(), c.rows);
+        EXPECT_EQ(Reader().Row(0), c.firstRow);
+        EXPECT_EQ(Reader().Chosen(), -1);
+        EXPECT_EQ(Reader().Shown("txtNote"), c.note);
         // With no Dialogue saved nothing can be chosen, searched or stepped to.
-        EXPECT_EQ(Seen(r.cmdSelect), c.rows ? "< Index 1 >" : "(< Index >)");
-        EXPECT_EQ(Seen(r.cmdSearch), c.rows ? "Search" : "(Search)");
-        EXPECT_EQ(Seen(r.cmdNext), c.rows ? "First" : "(Latest)");
+        EXPECT_EQ(Reader().Seen("cmdSelect"), c.rows ? "< Index 1 >" : "(< Index >)");
+        EXPECT_EQ(Reader().Seen("cmdSearch"), c.rows ? "Search" : "(Search)");
+        EXPECT_EQ(Reader().Seen("cmdNext"), c.rows ? "First" : "(Latest)");
         // The instructions: the library's heading, then its paragraphs.
-        const std::string text = r.txtSpin.Text();
+        const std::string text = Reader().Shown("txtSpin");
         std::size_t paragraphs = 0;
         for (std::size_t at = text.find("\r\n\t"); at != std::string::npos; at = text.find("\r\n\t", at + 1))
             ++paragraphs;
         EXPECT_EQ(paragraphs, static_cast<std::size_t>(c.paragraphs));
-        EXPECT_EQ(r.txtSpin.BackColor(), (Rgb{224, 224, 224}));
-        EXPECT_TRUE(r.txtSpin.Visible());
-        EXPECT_EQ(r.List1.BackColor(), (c.rows ? Rgb{0, 255, 255} : Rgb{192, 192, 192}));
+        EXPECT_EQ(RBox("txtSpin").BackColor(), (Rgb{224, 224, 224}));
+        EXPECT_TRUE(Reader().Visible("txtSpin"));
+        EXPECT_EQ(RList().BackColor(), (c.rows ? Rgb{0, 255, 255} : Rgb{192, 192, 192}));
         if (c.rows == 0) {
             EXPECT_EQ(text, "Dialogue Library\r\n\tThere are currently no Dialogues saved in the Library.");
         }
         EXPECT_TRUE(boxes.Boxes().empty());
 
-        r.form.Widget()->close();
-        EXPECT_FALSE(r.form.Visible());
+        Reader().CloseBox();
+        EXPECT_FALSE(Reader().Visible());
         EXPECT_EQ(ReadWindowInstance(), &r);  // loaded still, only hidden
         EXPECT_EQ(w.form.State(), WindowState::Normal);
         EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
@@ -83,14 +83,15 @@ TEST_F(ReadOpening, EachPanelOpensItsLibraryAtItsIndex)
     // The texts that differ between the libraries, with their typographic
     // quotes as single Windows-1252 characters.
     OpenFrom("cmdHelp");
-    EXPECT_EQ(R().txtSpin.Text().rfind("Information Library\r\n\tSections are listed", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("The the next time you open Information Library, that Topic"), std::string::npos);
-    EXPECT_NE(R().txtSpin.Text().find("Index-2. When you select a <Section>"), std::string::npos);
-    EXPECT_NE(R().txtSpin.Text().find("click \x91Mark Exit\x92."), std::string::npos);
-    R().form.Widget()->close();
+    EXPECT_EQ(Reader().Shown("txtSpin").rfind("Information Library\r\n\tSections are listed", 0), 0u);
+    EXPECT_NE(Reader().Shown("txtSpin").find("The the next time you open Information Library, that Topic"),
+              std::string::npos);
+    EXPECT_NE(Reader().Shown("txtSpin").find("Index-2. When you select a <Section>"), std::string::npos);
+    EXPECT_NE(Reader().Shown("txtSpin").find("click \x91Mark Exit\x92."), std::string::npos);
+    Reader().CloseBox();
     OpenFrom("cmdKnow");
-    EXPECT_EQ(R().txtSpin.Text().rfind("Knowledge Library\r\n\tThis Library includes the first level", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("open the Knowledge Library, that Topic"), std::string::npos);
+    EXPECT_EQ(Reader().Shown("txtSpin").rfind("Knowledge Library\r\n\tThis Library includes the first level", 0), 0u);
+    EXPECT_NE(Reader().Shown("txtSpin").find("open the Knowledge Library, that Topic"), std::string::npos);
 }
 
 // Mark Exit on the third Dialogue marks it; the next Retrieve, also in a
@@ -101,12 +102,12 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
     SaveThree();
     WriteWindow& w = Load();
     OpenFrom("cmdRetrieve");
-    EXPECT_FALSE(R().cmdExitM.Enabled());  // an index cannot be marked
+    EXPECT_FALSE(Reader().Enabled("cmdExitM"));  // an index cannot be marked
     for (int step = 0; step < 3; ++step)
         Reader().Click("cmdNext");
-    EXPECT_EQ(R().List1.ListIndex(), 2);
+    EXPECT_EQ(Reader().Chosen(), 2);
     Reader().Click("cmdExitM");
-    EXPECT_FALSE(R().form.Visible());
+    EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(w.form.State(), WindowState::Normal);
     EXPECT_EQ(Marks(), NoMark + " 1             2 \r\n" + NoMark + NoMark);
     EXPECT_EQ(ReaderMarks.DialogueOpen, OpenRequest::None);
@@ -114,13 +115,13 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
     Restart();
     Load();
     OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().List1.ListIndex(), 2);
-    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 1/3 -- Sunday, 9:15 am, March 1, 2026", 0), 0u);
-    EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{255, 255, 224}));
-    R().form.Widget()->close();
+    EXPECT_EQ(Reader().Chosen(), 2);
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 1/3 -- Sunday, 9:15 am, March 1, 2026", 0), 0u);
+    EXPECT_EQ(RBox("txtSpin").BackColor(), (Rgb{255, 255, 224}));
+    Reader().CloseBox();
     EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
     OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(Reader().Chosen(), -1);
 }
 
 // A library opens at the mark the state file holds for it; the marks of the
@@ -136,12 +137,12 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     Load();
     OpenFrom("cmdHelp");
     const TextLibrary& help = Libraries.HelpLibrary;
-    EXPECT_EQ(R().List1.ListCount(), help.LastEntry + 1);  // Index-2
-    EXPECT_EQ(R().List1.ListIndex(), 12);
-    EXPECT_EQ(R().s.HelpPos, 12);
-    EXPECT_EQ(R().form.Caption(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) + "/" +
-                                      std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
-    R().form.Widget()->close();
+    EXPECT_EQ(Reader().RowCount(), help.LastEntry + 1);  // Index-2
+    EXPECT_EQ(Reader().Chosen(), 12);
+    EXPECT_EQ(RS().HelpPos, 12);
+    EXPECT_EQ(Reader().Title(), "Corvane Information Library -- 13/" + std::to_string(help.SectionEnd[12] + 1) + "/" +
+                                    std::to_string(help.LastEntry + 1) + " -- What Everyone Knows");
+    Reader().CloseBox();
     // The Information Library forgets its mark, and the Dialogue Library the
     // mark past its three Dialogues; the others keep theirs.
     EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n 1             500 \r\n");
@@ -160,16 +161,16 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
         OpenFrom(c.panel, c.right);
-        EXPECT_EQ(R().List1.ListIndex(), -1);
-        EXPECT_EQ(R().cmdNext.Caption(), c.right ? "First" : "Latest");
-        EXPECT_EQ(R().txtSpin.BackColor(), (Rgb{224, 224, 224}));
+        EXPECT_EQ(Reader().Chosen(), -1);
+        EXPECT_EQ(Reader().Shown("cmdNext"), c.right ? "First" : "Latest");
+        EXPECT_EQ(RBox("txtSpin").BackColor(), (Rgb{224, 224, 224}));
         EXPECT_TRUE(boxes.Boxes().empty());
-        R().form.Widget()->close();
+        Reader().CloseBox();
         EXPECT_EQ(Marks(), c.marks);
     }
     // The Knowledge Library's mark serves one opening.
     OpenFrom("cmdKnow");
-    EXPECT_EQ(R().List1.ListIndex(), 4);
+    EXPECT_EQ(Reader().Chosen(), 4);
     Reader().Click("cmdExitM");
     EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n" + NoMark);
 }
@@ -184,7 +185,7 @@ TEST_F(ReadOpening, CleanForgetsTheDialogueMark)
     WriteFile(Install("/exe/Read.ini"), NoMark + NoMark + know + NoMark);
     Load();
     OpenFrom("cmdRetrieve");
-    ClickRow(2);
+    Reader().ClickRow(2);
     Reader().Click("cmdExitM");
     ASSERT_EQ(Marks(), NoMark + " 1             2 \r\n" + know + NoMark);
 
@@ -201,8 +202,8 @@ TEST_F(ReadOpening, CleanForgetsTheDialogueMark)
     SaveThree();
     Load();
     OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().List1.ListIndex(), -1);
-    EXPECT_EQ(R().cmdNext.Caption(), "Latest");
+    EXPECT_EQ(Reader().Chosen(), -1);
+    EXPECT_EQ(Reader().Shown("cmdNext"), "Latest");
 }
 
 // Restoring the Write window closes the Read window, once; closing the
@@ -213,10 +214,10 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     WriteWindow& w = Load();
     OpenFrom("cmdKnow");
     Reader().Click("cmdNext");  // First: the first section's heading entry
-    ASSERT_EQ(R().s.KnowPos, 0);
+    ASSERT_EQ(RS().KnowPos, 0);
     fs::remove(Install("/exe/Read.ini"));
     w.form.SetWindowState(WindowState::Normal);
-    EXPECT_FALSE(R().form.Visible());
+    EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
     EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
 
@@ -229,7 +230,7 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     Reader().Click("cmdExitM");
     OpenFrom("cmdHelp");
     w.form.Widget()->close();
-    EXPECT_FALSE(R().form.Visible());
+    EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(Marks(), NoMark + " 1             1 \r\n" + NoMark + NoMark);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
@@ -264,18 +265,18 @@ TEST_F(ReadOpening, EveryWayOutKeepsTheMarksItShould)
             std::string help = NoMark;
             if (c.way != Way::NeverOpened) {
                 OpenFrom("cmdHelp");
-                ClickRow(1);  // the second section's own topic
-                const std::int16_t shown = R().s.HelpPos;
+                Reader().ClickRow(1);  // the second section's own topic
+                const std::int16_t shown = RS().HelpPos;
                 ASSERT_GT(shown, 0);
                 if (c.way == Way::CloseBox)
-                    R().form.Widget()->close();
+                    Reader().CloseBox();
                 if (c.way == Way::MarkExit) {
                     Reader().Click("cmdExitM");
                     help = " 1             " + std::to_string(shown) + " \r\n";
                 }
                 if (c.way == Way::RestoreWriteWindow)
                     w.form.SetWindowState(WindowState::Normal);
-                EXPECT_EQ(R().form.Visible(), c.way == Way::CloseWriteWindow);
+                EXPECT_EQ(Reader().Visible(), c.way == Way::CloseWriteWindow);
             }
             const int endsBefore = ends.Count();
             w.form.Widget()->close();
@@ -294,9 +295,9 @@ TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
     const std::string before = Marks();  // written anew when the opening found none
     fs::create_directory(Install("/exe/Read.ini.new"));
     const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
-                                                [&] { R().form.Widget()->close(); });
+                                                [&] { Reader().CloseBox(); });
     EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;
-    EXPECT_FALSE(R().form.Visible());
+    EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
     EXPECT_EQ(w.form.State(), WindowState::Normal);
     EXPECT_EQ(Marks(), before);

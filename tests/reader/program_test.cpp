@@ -58,17 +58,17 @@ TEST_F(WholeProgramReads, ASavedDialogueIsReadBackThroughRetrieve)
     const std::string date = DialogueLibrary.DialogueLongDate[1];
 
     ReadWindowTest::OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().List1.ListCount(), 1);
-    EXPECT_EQ(R().List1.List(0).rfind(DialogueLibrary.DialogueShortDate[1] + " -- " + inspiration.substr(1, 10), 0),
-              0u);
+    EXPECT_EQ(Reader().RowCount(), 1);
+    EXPECT_EQ(Reader().Row(0).rfind(DialogueLibrary.DialogueShortDate[1] + " -- " + inspiration.substr(1, 10), 0), 0u);
     Reader().Click("cmdNext");  // Latest
-    EXPECT_EQ(R().form.Caption(), "Corvane Dialogue -- 1/1 -- " + date + " -- 0/21 Days Old/Max");
-    EXPECT_EQ(R().txtSpin.Text(), date + "\r\n\r\nInspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
+    EXPECT_EQ(Reader().Title(), "Corvane Dialogue -- 1/1 -- " + date + " -- 0/21 Days Old/Max");
+    EXPECT_EQ(Reader().Shown("txtSpin"),
+              date + "\r\n\r\nInspiration\r\n\r\n" + inspiration + "\r\n\r\nDialogue" + dialogue);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     // Closed with the Read window open: it closes first, without a mark.
     CloseWriteWindow();
-    EXPECT_FALSE(R().form.Visible());
+    EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
 }
 

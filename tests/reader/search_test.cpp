@@ -38,34 +38,37 @@ protected:
     std::vector<Instance> Search(const std::string& utf8)
     {
         Reader().Type(utf8);
-        EXPECT_EQ(R().cmdSearch.Caption(), "< Go >");
+        EXPECT_EQ(Reader().Shown("cmdSearch"), "< Go >");
         std::vector<Instance> found;
         for (int step = 0; step < 10; ++step) {
             Reader().Type("\n");
-            if (R().cmdSearch.Caption() != "< Next >")
+            if (Reader().Shown("cmdSearch") != "< Next >")
                 break;
-            EXPECT_EQ(R().txtNote.Caption(), "Click 'Next' or press 'Enter' to search for the next instance. Click "
-                                             "the text for a new search. Click 'Cancel' to exit search mode.");
-            EXPECT_EQ(R().s.SearchSelStart, R().txtSpin.SelStart());
-            found.push_back({R().List1.ListIndex(), R().form.Caption(), R().txtSpin.SelStart(), R().txtSpin.SelText()});
+            EXPECT_EQ(Reader().Shown("txtNote"), "Click 'Next' or press 'Enter' to search for the next instance. Click "
+                                                 "the text for a new search. Click 'Cancel' to exit search mode.");
+            EXPECT_EQ(RS().SearchSelStart, Reader().SelStart("txtSpin"));
+            found.push_back(
+                {Reader().Chosen(), Reader().Title(), Reader().SelStart("txtSpin"), Reader().SelText("txtSpin")});
         }
-        EXPECT_EQ(R().cmdSearch.Caption(), "New");
+        EXPECT_EQ(Reader().Shown("cmdSearch"), "New");
         return found;
     }
     // The search is complete with count instances.
     void ExpectComplete(int count, const std::string& notFound)
     {
         if (count == 0) {
-            EXPECT_EQ(R().txtSearch.Text(), notFound);
-            EXPECT_EQ(R().txtNote.Caption(), "The search is complete. The text was not found. Click 'New' for a new "
-                                             "search. Click 'Cancel' to exit search mode.");
+            EXPECT_EQ(Reader().Shown("txtSearch"), notFound);
+            EXPECT_EQ(Reader().Shown("txtNote"),
+                      "The search is complete. The text was not found. Click 'New' for a new "
+                      "search. Click 'Cancel' to exit search mode.");
         } else {
-            EXPECT_EQ(R().txtSearch.Text(), "Search complete");
-            EXPECT_EQ(R().txtNote.Caption(), "The search is complete with " + std::to_string(count) +
-                                                 " instances found, the last displayed. Click 'Cancel' to exit search "
-                                                 "mode.");
+            EXPECT_EQ(Reader().Shown("txtSearch"), "Search complete");
+            EXPECT_EQ(Reader().Shown("txtNote"),
+                      "The search is complete with " + std::to_string(count) +
+                          " instances found, the last displayed. Click 'Cancel' to exit search "
+                          "mode.");
         }
-        EXPECT_EQ(Reader().Focused(), R().txtCursor.Widget());
+        EXPECT_EQ(Reader().Focused(), &Reader().Find("txtCursor"));
     }
 };
 
@@ -78,12 +81,12 @@ TEST_F(ReadSearch, TheDialogueShownIsSearchedInstanceByInstance)
     Load();
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // Latest
-    const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+    const std::string title = Reader().Title(), text = Reader().Shown("txtSpin");
     Reader().Click("cmdSearch");
-    EXPECT_EQ(R().cmdSearch.Caption(), "Enter >>");
-    EXPECT_EQ(Reader().Focused(), R().txtSearch.Widget());
-    EXPECT_EQ(R().txtNote.Caption(), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
-                                     "Click 'Cancel' to exit the search.");
+    EXPECT_EQ(Reader().Shown("cmdSearch"), "Enter >>");
+    EXPECT_EQ(Reader().Focused(), &Reader().Find("txtSearch"));
+    EXPECT_EQ(Reader().Shown("txtNote"), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
+                                         "Click 'Cancel' to exit the search.");
 
     struct Case {
         const char* typed;  // UTF-8
@@ -104,13 +107,13 @@ TEST_F(ReadSearch, TheDialogueShownIsSearchedInstanceByInstance)
             expected.push_back({0, title, start, text.substr(static_cast<std::size_t>(start), c.instance.size())});
         EXPECT_EQ(Search(c.typed), expected);
         ExpectComplete(static_cast<int>(c.starts.size()), "No Text found");
-        EXPECT_EQ(R().txtSpin.Text(), text);
-        EXPECT_EQ(R().List1.ListIndex(), 0);
-        EXPECT_EQ(Seen(R().cmdExitM), "(Mark Exit)");
+        EXPECT_EQ(Reader().Shown("txtSpin"), text);
+        EXPECT_EQ(Reader().Chosen(), 0);
+        EXPECT_EQ(Reader().Seen("cmdExitM"), "(Mark Exit)");
         Reader().Click("cmdSearch");  // New
-        EXPECT_EQ(R().cmdSearch.Caption(), "Enter >>");
-        EXPECT_EQ(R().txtSpin.SelLength(), 0);
-        EXPECT_EQ(R().txtSearch.Text(), "");
+        EXPECT_EQ(Reader().Shown("cmdSearch"), "Enter >>");
+        EXPECT_EQ(Reader().SelText("txtSpin"), "");
+        EXPECT_EQ(Reader().Shown("txtSearch"), "");
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -129,14 +132,15 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
     Load();
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdSearch");
-    EXPECT_EQ(R().form.Caption(), "Corvane Dialogue Library -- Search Text");
-    EXPECT_EQ(R().txtSpin.Text().rfind("Search Dialogues\r\n\tWhen you start a search with only the Index", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("\r\n\tClick \x91"
-                                      "Cancel\x92 to end the search"),
+    EXPECT_EQ(Reader().Title(), "Corvane Dialogue Library -- Search Text");
+    EXPECT_EQ(Reader().Shown("txtSpin").rfind("Search Dialogues\r\n\tWhen you start a search with only the Index", 0),
+              0u);
+    EXPECT_NE(Reader().Shown("txtSpin").find("\r\n\tClick \x91"
+                                             "Cancel\x92 to end the search"),
               std::string::npos);
-    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
-    EXPECT_EQ(R().List1.ListCount(), 4);
-    EXPECT_TRUE(R().List1.Visible() && R().txtSpin.Visible());
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Grey);
+    EXPECT_EQ(Reader().RowCount(), 4);
+    EXPECT_TRUE(Reader().Visible("List1") && Reader().Visible("txtSpin"));
 
     const std::string second = "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second.\r\n\r\n"
                                "Dialogue\r\n\r\n\taaa";
@@ -149,17 +153,17 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
               (std::vector<Instance>{
                   {2, secondTitle, aaa, "aa"}, {2, secondTitle, aaa + 1, "aa"}, {3, firstTitle, aa, "AA"}}));
     ExpectComplete(3, "");
-    EXPECT_EQ(R().txtSpin.Text(), first);
-    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
-    EXPECT_EQ(R().List1.BackColor(), Grey);
-    EXPECT_EQ(R().List1.TopIndex(), 0);
-    EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
+    EXPECT_EQ(Reader().Shown("txtSpin"), first);
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
+    EXPECT_EQ(RList().BackColor(), Grey);
+    EXPECT_EQ(Reader().TopRow(), 0);
+    EXPECT_EQ(Reader().Seen("cmdExitM"), "Mark Exit");
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Title, "Dialogue Library Corrupted -- Cannot Retrieve");
 
     // A new search lists the index again and finds nothing in it.
     Reader().Click("cmdSearch");
-    EXPECT_EQ(R().form.Caption(), "Corvane Dialogue Library -- Search Text");
+    EXPECT_EQ(Reader().Title(), "Corvane Dialogue Library -- Search Text");
     EXPECT_EQ(Search("zebra"), std::vector<Instance>{});
     ExpectComplete(0, "No Text found");
     EXPECT_EQ(boxes.Boxes().size(), 2u);  // the unreadable Dialogue, read again by the new search
@@ -186,30 +190,28 @@ TEST_F(ReadSearch, TheDialogueFoundStaysTheCurrentOneAfterTheSearch)
     EXPECT_EQ(title.rfind("Corvane Dialogue -- 4/6 -- ", 0), 0u);
     EXPECT_EQ(found[0].Row, 2);
 
-    ClickRow(4);
-    EXPECT_EQ(R().List1.ListIndex(), 2);
-    EXPECT_EQ(R().form.Caption(), title);
+    Reader().ClickRow(4);
+    EXPECT_EQ(Reader().Chosen(), 2);
+    EXPECT_EQ(Reader().Title(), title);
     Reader().PressKey(Key::Escape);  // Cancel
-    EXPECT_EQ(R().form.Caption(), title);
-    EXPECT_EQ(Seen(R().cmdNext), "Earlier >>");
-    EXPECT_EQ(Seen(R().cmdPrior), "<< Later");
+    EXPECT_EQ(Reader().Title(), title);
+    EXPECT_EQ(Reader().Seen("cmdNext"), "Earlier >>");
+    EXPECT_EQ(Reader().Seen("cmdPrior"), "<< Later");
     Reader().Click("cmdNext");
-    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 3/6 -- ", 0), 0u);
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 3/6 -- ", 0), 0u);
     Reader().Click("cmdPrior");
-    EXPECT_EQ(R().form.Caption(), title);
+    EXPECT_EQ(Reader().Title(), title);
 
     // Search again: the Dialogue on show, and only it.
-    Reader().MoveMouse("List1");
-    Reader().MoveMouse("cmdSearch");
-    EXPECT_EQ(R().hover.HoverText, "Search for words or phrases within only the displayed Dialogue. Click 'Index' "
-                                   "to search all Dialogues, latest to earliest.");
-    const std::string dialogue = R().txtSpin.Text();
+    EXPECT_EQ(Hint("cmdSearch"), "Search for words or phrases within only the displayed Dialogue. Click 'Index' "
+                                 "to search all Dialogues, latest to earliest.");
+    const std::string dialogue = Reader().Shown("txtSpin");
     Reader().Click("cmdSearch");
-    EXPECT_EQ(R().txtNote.Caption(), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
-                                     "Click 'Cancel' to exit the search.");
-    EXPECT_EQ(R().txtSpin.Text(), dialogue);
+    EXPECT_EQ(Reader().Shown("txtNote"), "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. "
+                                         "Click 'Cancel' to exit the search.");
+    EXPECT_EQ(Reader().Shown("txtSpin"), dialogue);
     EXPECT_EQ(Search("owl").size(), 1u);
-    ClickRow(5);
+    Reader().ClickRow(5);
     Reader().PressKey(Key::Escape);
     Reader().Click("cmdExitM");
     EXPECT_EQ(ReadFile(Install("/exe/Read.ini")), NoMark + " 1             2 \r\n" + NoMark + NoMark);
@@ -225,10 +227,10 @@ TEST_F(ReadSearch, PastingIntoTheSearchBoxIsRefused)
     OpenFrom("cmdHelp");
     Reader().Click("cmdSearch");
     Reader().Type("ow");
-    ASSERT_EQ(Reader().Focused(), R().txtSearch.Widget());
+    ASSERT_EQ(Reader().Focused(), &Reader().Find("txtSearch"));
     QApplication::clipboard()->setText("l at night");
     Reader().PressKey('V', ShiftKey::Ctrl);
-    EXPECT_EQ(R().txtSearch.Text(), "ow");
+    EXPECT_EQ(Reader().Shown("txtSearch"), "ow");
     const struct {
         Key key;
         ShiftKey shift;
@@ -239,10 +241,10 @@ TEST_F(ReadSearch, PastingIntoTheSearchBoxIsRefused)
         EXPECT_EQ(Reader().AnswerBox("Invalid Key", Mb::OkOnly | Mb::Information, Mb::Ok,
                                      [&] { Reader().PressKey(k.key, k.shift); }),
                   k.text);
-        EXPECT_EQ(R().txtSearch.Text(), "ow");
+        EXPECT_EQ(Reader().Shown("txtSearch"), "ow");
     }
     Reader().Type("l\n");
-    EXPECT_EQ(R().cmdSearch.Caption(), "< Next >");
+    EXPECT_EQ(Reader().Shown("cmdSearch"), "< Next >");
 }
 
 // A built-in library lists every entry, numbered, and is searched top to
@@ -258,13 +260,14 @@ TEST_F(ReadSearch, ABuiltInLibraryIsSearchedTopToBottom)
                     {"\tThree", "\tNone."}});
     OpenFrom("cmdKnow");
     Reader().Click("cmdSearch");
-    EXPECT_EQ(Rows(),
+    EXPECT_EQ(Reader().Rows(),
               (std::vector<std::string>{"1\t< Alpha >", "2\t\tOne", "3\t\t\tWell", "4\t< Beta >", "5\t\tThree"}));
-    EXPECT_EQ(R().form.Caption(), "Corvane Knowledge Library -- Search Text");
-    EXPECT_EQ(R().txtSpin.Text().rfind("Search Knowledge\r\n\tThe Knowledge Library is searched top-to-bottom.", 0),
-              0u);
-    EXPECT_EQ(R().txtNote.Caption(), "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
-                                     "search.");
+    EXPECT_EQ(Reader().Title(), "Corvane Knowledge Library -- Search Text");
+    EXPECT_EQ(
+        Reader().Shown("txtSpin").rfind("Search Knowledge\r\n\tThe Knowledge Library is searched top-to-bottom.", 0),
+        0u);
+    EXPECT_EQ(Reader().Shown("txtNote"), "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
+                                         "search.");
 
     const std::string title = "Corvane Knowledge Library -- ";
     // Where "ll" stands in each entry as the Text box shows it.
@@ -275,14 +278,14 @@ TEST_F(ReadSearch, ABuiltInLibraryIsSearchedTopToBottom)
                                                    {3, title + "4/5/5 -- < Beta >", beta, "ll"},
                                                    {3, title + "4/5/5 -- < Beta >", beta + 1, "ll"}}));
     ExpectComplete(4, "");
-    EXPECT_EQ(R().txtSpin.Text(), "< Beta >\r\n\r\n\tA lll.");
-    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
-    EXPECT_EQ(Seen(R().cmdExitM), "Mark Exit");
+    EXPECT_EQ(Reader().Shown("txtSpin"), "< Beta >\r\n\r\n\tA lll.");
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
+    EXPECT_EQ(Reader().Seen("cmdExitM"), "Mark Exit");
 
     Reader().Click("cmdSelect");  // Cancel
-    EXPECT_EQ(R().cmdSearch.Caption(), "Search");
-    EXPECT_EQ(Seen(R().cmdSelect), "< Index >");
-    EXPECT_EQ(R().txtSpin.Text(), "< Beta >\r\n\r\n\tA lll.");
+    EXPECT_EQ(Reader().Shown("cmdSearch"), "Search");
+    EXPECT_EQ(Reader().Seen("cmdSelect"), "< Index >");
+    EXPECT_EQ(Reader().Shown("txtSpin"), "< Beta >\r\n\r\n\tA lll.");
 
     Reader().Click("cmdSearch");
     EXPECT_EQ(Search("zz"), std::vector<Instance>{});
@@ -324,12 +327,12 @@ TEST_F(ReadSearch, TheTopicFoundStaysTheOneOnShow)
             Reader().Click("cmdSearch");
             Reader().Type(c.text);
             Reader().Type("\n");
-            const std::string title = R().form.Caption(), text = R().txtSpin.Text();
+            const std::string title = Reader().Title(), text = Reader().Shown("txtSpin");
             EXPECT_EQ(title.rfind(titleOf(c.found), 0), 0u);
-            ClickRow(c.found + 4);
-            EXPECT_EQ(R().form.Caption(), title);
-            EXPECT_EQ(R().txtSpin.Text(), text);
-            EXPECT_EQ(R().List1.ListIndex(), c.found);
+            Reader().ClickRow(c.found + 4);
+            EXPECT_EQ(Reader().Title(), title);
+            EXPECT_EQ(Reader().Shown("txtSpin"), text);
+            EXPECT_EQ(Reader().Chosen(), c.found);
             return std::make_pair(title, text);
         };
 
@@ -339,16 +342,16 @@ TEST_F(ReadSearch, TheTopicFoundStaysTheOneOnShow)
         Reader().Click("cmdExitM");
         EXPECT_EQ(markLine(c.line), marked(c.found));
         OpenFrom(c.panel, c.right);
-        EXPECT_EQ(R().form.Caption(), title);
+        EXPECT_EQ(Reader().Title(), title);
 
         // After Esc the topic on show stays, and Down and Mark Exit go from it.
         searchThenClickAnotherRow();
         Reader().PressKey(Key::Escape);
-        EXPECT_EQ(R().cmdSearch.Caption(), "Search");
-        EXPECT_EQ(R().form.Caption(), title);
-        EXPECT_EQ(R().txtSpin.Text(), text);
+        EXPECT_EQ(Reader().Shown("cmdSearch"), "Search");
+        EXPECT_EQ(Reader().Title(), title);
+        EXPECT_EQ(Reader().Shown("txtSpin"), text);
         Reader().PressKey(Key::Down);
-        EXPECT_EQ(R().form.Caption().rfind(titleOf(c.found + 1), 0), 0u);
+        EXPECT_EQ(Reader().Title().rfind(titleOf(c.found + 1), 0), 0u);
         Reader().Click("cmdExitM");
         EXPECT_EQ(markLine(c.line), marked(c.found + 1));
     }

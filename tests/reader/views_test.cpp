@@ -6,8 +6,6 @@
 #include "tests/reader/read_fixture.h"
 #include "tests/support/run_tool.h"
 
-#include <functional>
-
 namespace kvr::test {
 namespace {
 
@@ -15,23 +13,23 @@ namespace fs = std::filesystem;
 
 constexpr Rgb Grey{224, 224, 224};
 constexpr Rgb Cream{255, 255, 224};
+constexpr Rgb HintBlue{0, 0, 128};
 
 class ReadViews : public ReadWindowTest {
 protected:
     // The nine command panels as the user sees them, upper menu first.
     std::vector<std::string> Panels()
     {
-        ReadWindow& r = R();
         std::vector<std::string> seen;
-        for (const Panel3D* p : {&r.cmdPrint, &r.cmdFile, &r.cmdSearch, &r.cmdExitM, &r.cmdWindow, &r.cmdPrior,
-                                 &r.cmdSelect, &r.cmdNext, &r.cmdDelete})
-            seen.push_back(Seen(*p));
+        for (const char* panel : {"cmdPrint", "cmdFile", "cmdSearch", "cmdExitM", "cmdWindow", "cmdPrior", "cmdSelect",
+                                  "cmdNext", "cmdDelete"})
+            seen.push_back(Reader().Seen(panel));
         return seen;
     }
 };
 
 // Each view state sets the Index panel, the command panels and the
-// instruction line for the library shown.
+// instruction line for the library shown, in place of a help line on show.
 TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
 {
     SaveThree();
@@ -39,82 +37,77 @@ TEST_F(ReadViews, ViewStatesSetThePanelsOfEachLibrary)
     const std::string dialogueIndex = "Select a Dialogue. It will be displayed in the currently-set window mode.";
     const std::string sectionIndex = "Select a Section to display its contents. Or click 'Index 1' to expand the "
                                      "list of Topics, then select a Topic.";
+    // The library's panel in the Write window, the clicks that lead to the
+    // view, then the click that shows it.
     struct Case {
         const char* what;
-        LibraryId library;
-        std::function<void(ReadWindowState&)> set;
-        ViewState state;
+        const char* library;
+        std::vector<std::string> before;
+        std::string click;
         std::vector<std::string> panels;
         std::string note;
     };
-    auto at = [](std::int16_t row, bool indexOnly = false) {
-        return [=](ReadWindowState& s) {
-            s.ListPos = row;
-            s.IndexOnly = indexOnly;
-        };
-    };
     // clang-format off
     const Case cases[] = {
-        {"Dialogue index", LibraryId::Dialogue, at(-1, true), ViewState::Index,
-         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "(< Index >)", "Earlier >>",
+        {"Dialogue index", "cmdRetrieve", {"cmdNext"}, "cmdSelect",
+         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "(< Index >)", "Latest",
           "(Delete)"},
          dialogueIndex},
-        {"Dialogue shown", LibraryId::Dialogue, at(1), ViewState::Content,
+        {"Dialogue shown", "cmdRetrieve", {"cmdNext"}, "cmdNext",
          {"Print", "File", "Search", "Mark Exit", "Window", "<< Later", "< Index >", "Earlier >>", "Delete"},
          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow or page key. "
          "Click 'Index' to reset the list."},
-        {"earliest Dialogue shown", LibraryId::Dialogue, at(2), ViewState::Content,
+        {"earliest Dialogue shown", "cmdRetrieve", {"cmdNext", "cmdNext"}, "cmdNext",
          {"Print", "File", "Search", "Mark Exit", "Window", "<< Later", "< Index >", "(Earlier >>)", "Delete"},
          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow or page key. "
          "Click 'Index' to reset the list."},
-        {"search of all Dialogues", LibraryId::Dialogue, at(-1, true), ViewState::Search,
-         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
+        {"search of all Dialogues", "cmdRetrieve", {}, "cmdSearch",
+         {"(Print)", "(File)", "Enter >>", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
           "(Delete)"},
          "Search all Dialogues. Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
          "search."},
-        {"search of one Dialogue", LibraryId::Dialogue, at(1), ViewState::Search,
-         {"(Print)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
+        {"search of one Dialogue", "cmdRetrieve", {"cmdNext", "cmdNext"}, "cmdSearch",
+         {"(Print)", "(File)", "Enter >>", "(Mark Exit)", "Window", "(<< Later)", "Cancel", "(Earlier >>)",
           "(Delete)"},
          "Search this Dialogue only. Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the "
          "search."},
-        {"Index-1", LibraryId::Information, at(-1), ViewState::Index,
-         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 1 >", "(Next >>)",
+        {"Index-1", "cmdHelp", {"cmdNext"}, "cmdSelect",
+         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 1 >", "First",
           "(Delete)"},
          sectionIndex},
-        {"Index-2", LibraryId::Information,
-         [](ReadWindowState& s) {
-             s.ListPos = -1;
-             s.IndexLevel = Level::Entries;
-         },
-         ViewState::Index,
-         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 2 >", "(Next >>)",
+        {"Index-2", "cmdHelp", {}, "cmdSelect",
+         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "< Index 2 >", "First",
           "(Delete)"},
-         sectionIndex},
-        {"entry shown", LibraryId::Information, at(2), ViewState::Content,
+         "Select a Topic. Or click 'Index 2' to collapse the list, then select a Section. Click 'Window' to show or "
+         "remove the instructions."},
+        {"entry shown", "cmdHelp", {"cmdNext"}, "cmdNext",
          {"(Merge)", "(File)", "Search", "Mark Exit", "Window", "<< Prior", "< Index >", "Next >>", "(Delete)"},
          "Step into Topics by clicking 'Prior, Next' or by pressing the 'Up, Down' arrow or page key. Click 'Index' "
          "or press 'Enter' to reset the list."},
-        {"merged section", LibraryId::Information, at(5), ViewState::MergedSection,
+        {"merged section", "cmdHelp", {"cmdNext"}, "cmdPrint",
          {"(Merge)", "(File)", "Search", "Mark Exit", "Window", "(<< Prior)", "< Index >", "(Next >>)", "(Delete)"},
          "Click 'Window' or the text to split the window and show the index. Click 'Index' to clear the window and "
          "reset the list."},
-        {"library search", LibraryId::Information, at(5), ViewState::Search,
-         {"(Merge)", "(File)", "Search", "(Mark Exit)", "Window", "(<< Prior)", "Cancel", "(Next >>)", "(Delete)"},
+        {"library search", "cmdHelp", {"cmdNext"}, "cmdSearch",
+         {"(Merge)", "(File)", "Enter >>", "(Mark Exit)", "Window", "(<< Prior)", "Cancel", "(Next >>)",
+          "(Delete)"},
          "Enter the text, then click 'Go' or press 'Enter'. Click 'Cancel' to exit the search."},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenFrom(c.library == LibraryId::Dialogue ? "cmdRetrieve" : "cmdHelp");
-        c.set(R().s);
-        R().txtNote.SetCaption("a help line on show");
-        R().SetViewState(c.state);
+        OpenFrom(c.library);
+        for (const std::string& panel : c.before)
+            Reader().Click(panel);
+        const std::string hint = Hint("cmdWindow");
+        ASSERT_EQ(RPanel("txtNote").ForeColor(), HintBlue);
+        Reader().Click(c.click);
         EXPECT_EQ(Panels(), c.panels);
-        EXPECT_EQ(R().s.NoteText, c.note);
-        EXPECT_EQ(R().txtNote.Caption(), c.note);
-        EXPECT_EQ(R().txtNote.ForeColor(), Rgb{});
-        R().form.Widget()->close();
+        EXPECT_EQ(Reader().Shown("txtNote"), c.note) << "the help line was " << hint;
+        EXPECT_EQ(RPanel("txtNote").ForeColor(), Rgb{});
+        Reader().CloseBox();
     }
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // The index lists the Dialogues latest first; Latest opens the latest, and
@@ -125,13 +118,13 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     SaveThree();
     Load();
     OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().form.Caption(),
+    EXPECT_EQ(Reader().Title(),
               "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max");
-    EXPECT_EQ(Rows(),
+    EXPECT_EQ(Reader().Rows(),
               (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-05 -- The second Inspiration.",
                                         "26-03-01 -- The first Inspiration."}));
-    EXPECT_EQ(R().txtSpin.Text().rfind("Dialogue Library\r\n\tDialogues are listed latest-to-earliest", 0), 0u);
-    EXPECT_NE(R().txtSpin.Text().find("or click \x91Latest\x92."), std::string::npos);
+    EXPECT_EQ(Reader().Shown("txtSpin").rfind("Dialogue Library\r\n\tDialogues are listed latest-to-earliest", 0), 0u);
+    EXPECT_NE(Reader().Shown("txtSpin").find("or click \x91Latest\x92."), std::string::npos);
 
     struct Step {
         const char* panel;
@@ -160,27 +153,27 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.row);
         Reader().Click(step.panel);
-        EXPECT_EQ(R().List1.ListIndex(), step.row);
+        EXPECT_EQ(Reader().Chosen(), step.row);
         EXPECT_EQ(ReaderMarks.DialogueMark, step.row);
-        EXPECT_EQ(R().form.Caption(), step.title);
-        EXPECT_EQ(R().txtSpin.Text(), step.text);
-        EXPECT_EQ(R().txtSpin.BackColor(), Cream);
-        EXPECT_EQ(Seen(R().cmdPrior), step.later);
-        EXPECT_EQ(Seen(R().cmdNext), step.earlier);
-        EXPECT_EQ(Seen(R().cmdSelect), "< Index >");
+        EXPECT_EQ(Reader().Title(), step.title);
+        EXPECT_EQ(Reader().Shown("txtSpin"), step.text);
+        EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
+        EXPECT_EQ(Reader().Seen("cmdPrior"), step.later);
+        EXPECT_EQ(Reader().Seen("cmdNext"), step.earlier);
+        EXPECT_EQ(Reader().Seen("cmdSelect"), "< Index >");
     }
     // A row the user clicks shows its Dialogue alike.
-    ClickRow(0);
-    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 3/3 -- ", 0), 0u);
-    EXPECT_FALSE(R().s.IndexOnly);
+    Reader().ClickRow(0);
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 3/3 -- ", 0), 0u);
+    EXPECT_FALSE(RS().IndexOnly);
 
     Reader().Click("cmdSelect");
-    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue Library -- 3/30", 0), 0u);
-    EXPECT_EQ(R().List1.ListIndex(), -1);
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue Library -- 3/30", 0), 0u);
+    EXPECT_EQ(Reader().Chosen(), -1);
     EXPECT_EQ(ReaderMarks.DialogueMark, -1);
-    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
-    EXPECT_EQ(Seen(R().cmdNext), "Latest");
-    EXPECT_TRUE(R().s.IndexOnly);
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Grey);
+    EXPECT_EQ(Reader().Seen("cmdNext"), "Latest");
+    EXPECT_TRUE(RS().IndexOnly);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -193,8 +186,8 @@ TEST_F(ReadViews, AFileWhoseNameIsNotADialogueNameIsLeftAlone)
     SaveDialogue("76030920.45x", "\tNot a Dialogue.", "\r\n\r\n\tStray.");
     Load();
     OpenFrom("cmdRetrieve");
-    EXPECT_EQ(R().List1.ListCount(), 3);
-    EXPECT_EQ(R().List1.List(0), "26-03-08 -- The third Inspiration.");
+    EXPECT_EQ(Reader().RowCount(), 3);
+    EXPECT_EQ(Reader().Row(0), "26-03-08 -- The third Inspiration.");
     EXPECT_EQ(ReadFile(Install("/isp/76030920.45x")), "\tNot a Dialogue.");
     EXPECT_EQ(ReadFile(Install("/dlg/76030920.45x")), "\r\n\r\n\tStray.");
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -209,15 +202,15 @@ TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
     SaveDialogue("76030514.300", "\t" + longer, "\r\n\r\n\tTwo.");
     Load();
     OpenFrom("cmdRetrieve");
-    ASSERT_EQ(R().List1.ListCount(), 2);
-    EXPECT_EQ(R().List1.List(1), "26-03-01 -- < format error >");
-    const std::string line = R().List1.List(0);
+    ASSERT_EQ(Reader().RowCount(), 2);
+    EXPECT_EQ(Reader().Row(1), "26-03-01 -- < format error >");
+    const std::string line = Reader().Row(0);
     ASSERT_GT(line.size(), 15u);
     EXPECT_EQ(line.rfind("26-03-05 -- www", 0), 0u);
     EXPECT_EQ(line.substr(line.size() - 4), "w...");
     const std::string cut = line.substr(0, line.size() - 3);
-    EXPECT_LE(R().List1.TextWidth(cut) + R().List1.TextWidth("...<"), R().List1.Width());
-    EXPECT_GT(R().List1.TextWidth(cut + "ww") + R().List1.TextWidth("...<"), R().List1.Width());
+    EXPECT_LE(RList().TextWidth(cut) + RList().TextWidth("...<"), RList().Width());
+    EXPECT_GT(RList().TextWidth(cut + "ww") + RList().TextWidth("...<"), RList().Width());
 }
 
 // A Dialogue whose file went missing reports it and is shown without the
@@ -235,11 +228,11 @@ TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
     EXPECT_EQ(text, "Error 53 attempting to retrieve a file from the Dialogue Library. Because the Library has "
                     "become corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the "
                     "Corvane Ismerel program group and review the section, 'Repairing the Dialogue Library.");
-    EXPECT_EQ(R().form.Caption().rfind("Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026", 0), 0u);
-    EXPECT_EQ(R().txtSpin.Text(), "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second "
-                                  "Inspiration.\r\n\r\nDialogue");
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026", 0), 0u);
+    EXPECT_EQ(Reader().Shown("txtSpin"), "Thursday, 2:30 pm, March 5, 2026\r\n\r\nInspiration\r\n\r\n\tThe second "
+                                         "Inspiration.\r\n\r\nDialogue");
     Reader().Click("cmdNext");
-    EXPECT_EQ(R().txtSpin.Text().substr(R().txtSpin.Text().size() - 6), "First.");
+    EXPECT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 6), "First.");
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
@@ -255,7 +248,7 @@ TEST_F(ReadViews, AShownDialogueLeavesTheWriteWindowsDateAlone)
     D().Click("cmdNew");  // Finish, dated now
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // the Dialogue of March 8
-    R().form.Widget()->close();
+    Reader().CloseBox();
     ASSERT_TRUE(Enabled("cmdPrint"));
     Printer::SetPdfOutput(pdf);
     D().Click("cmdPrint");
@@ -286,55 +279,55 @@ TEST_F(ReadViews, BuiltInLibrariesAreBrowsedByTheirTwoIndexes)
         return "Corvane Information Library -- " + std::to_string(entry + 1) + "/" +
                std::to_string(lib.SectionEnd[static_cast<std::size_t>(entry)] + 1) + all + heading;
     };
-    ASSERT_EQ(R().List1.ListCount(), lib.LastSection + 1);
-    EXPECT_EQ(R().List1.List(1), "14\t< Immediate Help >");
-    EXPECT_EQ(R().List1.List(2), "17\t< Program Contents and Functions >");
+    ASSERT_EQ(Reader().RowCount(), lib.LastSection + 1);
+    EXPECT_EQ(Reader().Row(1), "14\t< Immediate Help >");
+    EXPECT_EQ(Reader().Row(2), "17\t< Program Contents and Functions >");
 
-    ClickRow(2);
-    EXPECT_EQ(R().List1.ListCount(), lib.LastEntry + 1);
-    EXPECT_EQ(R().List1.List(18), "19\t\t\tOpening the Corvane Libraries");
-    EXPECT_EQ(R().List1.ListIndex(), 16);
-    EXPECT_EQ(R().s.HelpPos, 16);
-    EXPECT_EQ(R().form.Caption(), title(16, "< Program Contents and Functions >"));
-    EXPECT_EQ(R().txtSpin.Text(), shown(16, "< Program Contents and Functions >"));
-    EXPECT_EQ(R().txtSpin.BackColor(), Grey);
-    EXPECT_EQ(Seen(R().cmdPrint), "Merge");
-    EXPECT_TRUE(R().List1.Visible() && R().txtSpin.Visible());
-    EXPECT_EQ(R().List1.TopIndex(), 13);  // the row chosen fourth from the top
+    Reader().ClickRow(2);
+    EXPECT_EQ(Reader().RowCount(), lib.LastEntry + 1);
+    EXPECT_EQ(Reader().Row(18), "19\t\t\tOpening the Corvane Libraries");
+    EXPECT_EQ(Reader().Chosen(), 16);
+    EXPECT_EQ(RS().HelpPos, 16);
+    EXPECT_EQ(Reader().Title(), title(16, "< Program Contents and Functions >"));
+    EXPECT_EQ(Reader().Shown("txtSpin"), shown(16, "< Program Contents and Functions >"));
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Grey);
+    EXPECT_EQ(Reader().Seen("cmdPrint"), "Merge");
+    EXPECT_TRUE(Reader().Visible("List1") && Reader().Visible("txtSpin"));
+    EXPECT_EQ(Reader().TopRow(), 13);  // the row chosen fourth from the top
 
     Reader().Click("cmdNext");
-    EXPECT_EQ(R().form.Caption(), title(17, "Content Overview"));
-    EXPECT_EQ(R().txtSpin.BackColor(), Cream);
-    EXPECT_EQ(Seen(R().cmdPrint), "(Merge)");
+    EXPECT_EQ(Reader().Title(), title(17, "Content Overview"));
+    EXPECT_EQ(RBox("txtSpin").BackColor(), Cream);
+    EXPECT_EQ(Reader().Seen("cmdPrint"), "(Merge)");
     Reader().Click("cmdNext");  // a subtopic: its heading without Tabs
-    EXPECT_EQ(R().form.Caption(), title(18, "Opening the Corvane Libraries"));
-    EXPECT_EQ(R().txtSpin.Text(), shown(18, "Opening the Corvane Libraries"));
+    EXPECT_EQ(Reader().Title(), title(18, "Opening the Corvane Libraries"));
+    EXPECT_EQ(Reader().Shown("txtSpin"), shown(18, "Opening the Corvane Libraries"));
     // Back across a section's end.
     for (int step = 0; step < 3; ++step)
         Reader().Click("cmdPrior");
-    EXPECT_EQ(R().form.Caption(), title(15, "Non-Obvious Functions"));
+    EXPECT_EQ(Reader().Title(), title(15, "Non-Obvious Functions"));
 
     Reader().Click("cmdSelect");  // < Index >
-    EXPECT_EQ(R().List1.ListCount(), lib.LastSection + 1);
-    EXPECT_EQ(R().s.HelpPos, -1);
-    EXPECT_EQ(Seen(R().cmdSelect), "< Index 1 >");
-    EXPECT_EQ(R().form.Caption(), "Corvane Information Library");
+    EXPECT_EQ(Reader().RowCount(), lib.LastSection + 1);
+    EXPECT_EQ(RS().HelpPos, -1);
+    EXPECT_EQ(Reader().Seen("cmdSelect"), "< Index 1 >");
+    EXPECT_EQ(Reader().Title(), "Corvane Information Library");
     Reader().Click("cmdSelect");  // < Index 1 >
-    EXPECT_EQ(R().List1.ListCount(), lib.LastEntry + 1);
-    EXPECT_EQ(R().List1.ListIndex(), -1);
-    EXPECT_EQ(Seen(R().cmdSelect), "< Index 2 >");
-    EXPECT_EQ(R().txtNote.Caption(), "Select a Topic. Or click 'Index 2' to collapse the list, then select a "
-                                     "Section. Click 'Window' to show or remove the instructions.");
+    EXPECT_EQ(Reader().RowCount(), lib.LastEntry + 1);
+    EXPECT_EQ(Reader().Chosen(), -1);
+    EXPECT_EQ(Reader().Seen("cmdSelect"), "< Index 2 >");
+    EXPECT_EQ(Reader().Shown("txtNote"), "Select a Topic. Or click 'Index 2' to collapse the list, then select a "
+                                         "Section. Click 'Window' to show or remove the instructions.");
     Reader().Click("cmdNext");  // First: entry 0
-    EXPECT_EQ(R().form.Caption(), title(0, "< Introduction for the New User >"));
-    EXPECT_EQ(Seen(R().cmdPrior), "(<< Prior)");
-    EXPECT_EQ(R().List1.TopIndex(), 0);
+    EXPECT_EQ(Reader().Title(), title(0, "< Introduction for the New User >"));
+    EXPECT_EQ(Reader().Seen("cmdPrior"), "(<< Prior)");
+    EXPECT_EQ(Reader().TopRow(), 0);
     Reader().Click("cmdSelect");  // < Index >
     Reader().Click("cmdSelect");  // < Index 1 >
     Reader().Click("cmdSelect");  // < Index 2 >
-    EXPECT_EQ(R().List1.ListCount(), lib.LastSection + 1);
-    EXPECT_EQ(Seen(R().cmdSelect), "< Index 1 >");
-    EXPECT_EQ(Seen(R().cmdNext), "First");
+    EXPECT_EQ(Reader().RowCount(), lib.LastSection + 1);
+    EXPECT_EQ(Reader().Seen("cmdSelect"), "< Index 1 >");
+    EXPECT_EQ(Reader().Seen("cmdNext"), "First");
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
