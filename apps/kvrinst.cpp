@@ -13,8 +13,6 @@
 #include "platform/qt/app.h"
 #include "platform/qt/end_request.h"
 
-#include <QByteArray>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,8 +24,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: Kvrinst [--non-interactive]\n");
         return 2;
     }
-    if (unattended && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // no window is shown
+    if (unattended)
+        kvr::UseNoDisplay();
     kvr::PlatformInit(argc, argv);
     // An end asked from outside ends the installer as its Cancel does, in
     // whatever step it is: each file it writes is replaced whole or not at

@@ -154,14 +154,14 @@ RemovalReport RemoveInstallation()
     RemovalReport report;
     report.Reasons = RefusalReasons();
     if (!report.Reasons.empty()) {
-        report.ErrorFlag = 1;
+        report.Errors = true;
         report.Refused = true;
         return report;
     }
     if (!RemoveInstallFolder(report.Reasons))
-        report.ErrorFlag = 1;
+        report.Errors = true;
     if (!RemoveFolder(GroupFolder(), "", report.Reasons))
-        report.ErrorFlag = 1;
+        report.Errors = true;
     RemoveDesktopLink();
     RemovePartialFilesLeft();
     return report;

@@ -3,7 +3,6 @@
 // everything in it (the user's Dialogues too), the program group folder
 // with its entries, and the program's entry on the desktop. The install
 // logs, the uninstaller itself and the runtime folder stay.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,10 +10,10 @@
 namespace kvr {
 
 struct RemovalReport {
-    // The error flag: 1 when the install folder or the group folder was not
-    // deleted whole (not there, refused, an item that stayed), else 0. The
-    // desktop entry's step never sets it.
-    std::int16_t ErrorFlag = 0;
+    // The install folder or the group folder was not deleted whole (not
+    // there, refused, an item that stayed). The desktop entry's step never
+    // sets it.
+    bool Errors = false;
     // Nothing was removed: something would have refused part of the
     // removal (the main program running, a link or a folder the delete may
     // not touch in place of the install folder or the group folder).

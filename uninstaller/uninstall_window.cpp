@@ -119,7 +119,7 @@ void UninstallWindow::Uninstall()
         return;
     }
     const RemovalReport report = RemoveInstallation();
-    if (report.ErrorFlag == 0) {
+    if (!report.Errors) {
         MsgBox("The Corvane Ismerel has been removed from your system.", Mb::OkOnly | Mb::Exclamation,
                "Removal is Complete");
         EndProgram();

@@ -78,6 +78,12 @@ std::string FromQt(const QString& text)
     return Utf8ToCp1252(text.toStdString());
 }
 
+void UseNoDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 void PlatformInit(int& argc, char** argv)
 {
     WatchEndRequests();

@@ -6,6 +6,9 @@ class QString;
 
 namespace kvr {
 
+// For a run that shows no window: unless the user names a platform, the
+// windowless one serves. Called before PlatformInit.
+void UseNoDisplay();
 // Creates the application (once) and installs the window layer's message
 // box and screen providers.
 void PlatformInit(int& argc, char** argv);

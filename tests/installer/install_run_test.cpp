@@ -199,14 +199,16 @@ TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
     }
 }
 
-TEST_F(InstallRun, AnUpdateKeepsTheDialoguesAndSettingsAndWritesTheUpdateLog)
+TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWritesTheUpdateLog)
 {
     InstallNew();
     Wizard().Click("cmdInstall");
     Wizard().Click("cmdInstall");
     UnloadInstallWindow();
+    // The Dialogue library, the settings and an unfinished Dialogue's kept set.
     const std::vector<std::string> kept = {"/isp/I20240101.isp", "/dlg/D20240101.dlg", "/exe/Corvex.ini",
-                                           "/exe/Read.ini", "/exe/z_seq.tmp"};
+                                           "/exe/Read.ini",      "/exe/z_seq.tmp",     "/exe/savei.tmp",
+                                           "/exe/savem.tmp",     "/exe/saves.tmp",     "/exe/savep.tmp"};
     for (const std::string& f : kept)
         WriteFile(Install(f), "the user's " + f);
     const long long keptDate = test::ModifiedSeconds(Install(kept[0]));
