@@ -131,9 +131,8 @@ void WriteWindow::FormResize()
         HideBack();
     if (state == WindowState::Normal && ReaderCoupling.ReaderState == Reader::Open)
         ReaderCoupling.CloseReader();
-    if (!BackVisible() && form.State() == WindowState::Normal && BackFlags.BackShown == 1) {
+    if (!BackVisible() && form.State() == WindowState::Normal && BackFlags.BackShown == Background::Shown) {
         ShowBack();
-        BackFlags.BackHintPhase = 1;
         HideBackHint();
         if (form.Visible())
             form.BringToFront();

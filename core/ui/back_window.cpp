@@ -3,6 +3,7 @@
 #include "platform/base/run_owned.h"
 #include "platform/qt/forms.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace kvr {
@@ -37,14 +38,14 @@ BackWindow::BackWindow()
     Label1.SetForeColor({192, 192, 192});
     Label1.SetTransparent(true);
     form.MouseDown = [this](Mouse, ShiftKey, float, float) {
-        BackFlags.BackShown = 0;
+        BackFlags.BackShown = Background::Hidden;
         form.Hide();
         HintShowCount = 0;
     };
     form.MouseMove = [this](Mouse, ShiftKey, float, float) {
         if (Label1.Visible())
             return;
-        BackFlags.BackHintPhase = 0;
+        BackFlags.BackHintPhase = HintTick::Shows;
         Timer1.SetInterval(500);
         Timer1.SetEnabled(true);
     };
@@ -53,9 +54,9 @@ BackWindow::BackWindow()
 
 void BackWindow::Load()
 {
-    BackFlags.BackShown = 1;
+    BackFlags.BackShown = Background::Shown;
     HintShowCount = 0;
-    BackFlags.BackHintPhase = 0;
+    BackFlags.BackHintPhase = HintTick::Shows;
     Label1.SetVisible(false);
     form.SetCaption("Corvane Orvessine");
     form.SetWindowState(WindowState::Maximized);
@@ -63,16 +64,16 @@ void BackWindow::Load()
 
 void BackWindow::TimerTick()
 {
-    if (BackFlags.BackHintPhase == 0) {
+    if (BackFlags.BackHintPhase == HintTick::Shows) {
         if (HintShowCount < 3)
             Label1.SetVisible(true);
         Timer1.SetInterval(6000);
         ++HintShowCount;
-        BackFlags.BackHintPhase = 1;
+        BackFlags.BackHintPhase = HintTick::Hides;
     } else {
         Label1.SetVisible(false);
         Timer1.SetEnabled(false);
-        BackFlags.BackHintPhase = 0;
+        BackFlags.BackHintPhase = HintTick::Shows;
     }
 }
 
@@ -106,14 +107,14 @@ bool BackVisible()
 
 void HideBackHint()
 {
-    BackFlags.BackHintPhase = 1;
+    BackFlags.BackHintPhase = HintTick::Hides;
     if (back)
         back->Label1.SetVisible(false);
 }
 
 void SetBackShown()
 {
-    BackFlags.BackShown = 1;
+    BackFlags.BackShown = Background::Shown;
 }
 
 Form* BackForm()

@@ -1,17 +1,22 @@
 #pragma once
 // The Background window frmBack: a grey full-screen window behind the Write
 // and Read windows; a click hides it, and a hint tells how to bring it back.
-#include <cstdint>
-
 namespace kvr {
 
 class Form;
 
+// Whether the user wants the background: a click on it hides it, a click on
+// a working window's border brings it back.
+enum class Background { Hidden, Shown };
+
+// What the hint timer's next tick does.
+enum class HintTick { Shows, Hides };
+
 // One instance, BackFlags. Owner: the Background window; the Write and Read
 // windows change it only through SetBackShown and HideBackHint.
 struct BackWindowState {
-    std::int16_t BackShown = 0;      // 1 while the user wants the background
-    std::int16_t BackHintPhase = 0;  // 0: next tick shows the hint; 1: next tick hides it
+    Background BackShown = Background::Hidden;
+    HintTick BackHintPhase = HintTick::Shows;
 };
 extern BackWindowState BackFlags;
 

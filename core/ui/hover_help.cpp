@@ -104,7 +104,6 @@ void HoverHelp::BorderMove()
     if (note_.Caption() != instructionText_)
         ShowInstruction();
     ReaderCoupling.HintTicks = HintTicksDone;
-    BackFlags.BackHintPhase = 1;
     HideBackHint();
 }
 

@@ -54,11 +54,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 shown = shown || Hint()->isVisible();
-                return BackFlags.BackHintPhase == 1;
+                return BackFlags.BackHintPhase == HintTick::Hides;
             },
             5000));
         shown = shown || Hint()->isVisible();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return BackFlags.BackHintPhase == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return BackFlags.BackHintPhase == HintTick::Shows; }, 5000));
         EXPECT_FALSE(Hint()->isVisible());
         return shown;
     }
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(BackWindow, LoadsGreyWithItsCaptionAndAHiddenHint)
 {
-    EXPECT_EQ(BackFlags.BackShown, 1);
+    EXPECT_EQ(BackFlags.BackShown, Background::Shown);
     EXPECT_EQ(BackForm()->Caption(), "Corvane Orvessine");
     EXPECT_EQ(BackForm()->BackColor(), (Rgb{128, 128, 128}));
     EXPECT_FALSE(Hint()->isVisible());
@@ -102,7 +102,7 @@ TEST_F(BackWindow, HintShowsThreeTimesUntilTheBackgroundIsClickedAway)
 
     Window().RightClick("frmBack");
     EXPECT_FALSE(BackVisible());
-    EXPECT_EQ(BackFlags.BackShown, 0);
+    EXPECT_EQ(BackFlags.BackShown, Background::Hidden);
 
     // Shown again, the count starts anew.
     SetBackShown();
@@ -117,7 +117,7 @@ TEST_F(BackWindow, HintGoesAwayAtOnceWhenTheMouseReachesAWorkingWindow)
     HideBackHint();
     EXPECT_FALSE(Hint()->isVisible());
     // The pending tick only stops the timer.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return BackFlags.BackHintPhase == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BackFlags.BackHintPhase == HintTick::Shows; }, 5000));
     EXPECT_FALSE(Hint()->isVisible());
 }
 

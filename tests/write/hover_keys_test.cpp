@@ -377,7 +377,7 @@ TEST_F(HoverAndKeys, BorderBringsBackTheBackground)
     EXPECT_EQ(Text("txtNote"), "Click to restore the background that surrounds the window.");
     QTest::mouseClick(&D().Find("Panel1"), Qt::LeftButton);
     EXPECT_TRUE(BackVisible());
-    EXPECT_EQ(BackFlags.BackShown, 1);
+    EXPECT_EQ(BackFlags.BackShown, Background::Shown);
     D().MoveMouse("Panel1");
     EXPECT_EQ(Text("txtNote"), S().InstructionText);
     EXPECT_EQ(ReaderCoupling.HintTicks, HintTicksDone);
