@@ -1,6 +1,6 @@
 // The Entry box: the frame the user cannot touch (a Tab and the opening
-// mark), the length against the method's limits with the Text Status box,
-// and Enter, which moves the dialogue cycle on.
+// mark), the length against the method's limits with the Text Status box
+// (which the idea list shares), and Enter, which moves the dialogue cycle on.
 #include "core/program.h"
 #include "core/reader_coupling.h"
 #include "core/ui/window_parts.h"
@@ -27,30 +27,27 @@ bool WordStartsBetween(const std::string& text, int from, int to)
     return false;
 }
 
-// The instruction while the text is below the minimum, or ready, by method.
-std::string ShortInstruction(Method method)
+// What the Text Status says while an entry or a Comment is typed, by method.
+LengthInstructions EntryInstructions(Method method)
 {
+    const std::string over = "Over the maximum text limit. Delete words until this display status changes. Or "
+                             "click 'Rewrite' to erase the text.";
+    const std::string nearEnd = " more words. Press 'Enter' when ready.";
     switch (method) {
     case Method::Supposition:
-        return "Type to reach the minimum number of words. Then press 'Enter' when your supposition question is "
-               "ready.";
+        return {"Type to reach the minimum number of words. Then press 'Enter' when your supposition question is "
+                "ready.",
+                "Ready to enter your supposition question. Continue typing, or press 'Enter' to advance.", nearEnd,
+                over};
     case Method::Notation:
-        return "Type to reach the minimum number of words. Then press 'Enter' when your comment is ready.";
+        return {"Type to reach the minimum number of words. Then press 'Enter' when your comment is ready.",
+                "Ready to enter your comment. Continue typing, or press 'Enter' to advance.", nearEnd, over};
     default:
-        return "Type to reach the minimum number of words. Then press 'Enter' when your question or statement is "
-               "ready.";
-    }
-}
-
-std::string ReadyInstruction(Method method)
-{
-    switch (method) {
-    case Method::Supposition:
-        return "Ready to enter your supposition question. Continue typing, or press 'Enter' to advance.";
-    case Method::Notation: return "Ready to enter your comment. Continue typing, or press 'Enter' to advance.";
-    default:
-        return "Ready to enter your question or statement. Continue typing, or press 'Enter' to advance the cycle "
-               "of conversation.";
+        return {"Type to reach the minimum number of words. Then press 'Enter' when your question or statement is "
+                "ready.",
+                "Ready to enter your question or statement. Continue typing, or press 'Enter' to advance the cycle "
+                "of conversation.",
+                nearEnd, over};
     }
 }
 
@@ -141,35 +138,7 @@ void WriteWindow::EntryKeyPress(int& c)
     if (counted) {
         const int length = txtMirror.TextLength();
         s.TypedCount = static_cast<std::int16_t>(length - (c == Typed::Backspace ? 5 : 3));
-        if (s.TypedCount < s.EntryMin) {
-            s.InstructionText = ShortInstruction(s.CurMethod);
-            s.InstructionColor = color::Purple;
-            lblRem.SetCaption(std::string(caption::TooShortOrLong));
-            lblRem.SetVisible(true);
-            s.LengthState = Length::BelowMinimum;
-        } else if (s.TypedCount < s.EntryWarn) {
-            s.InstructionText = ReadyInstruction(s.CurMethod);
-            s.InstructionColor = color::Black;
-            lblRem.SetVisible(false);
-            s.LengthState = Length::Within;
-        } else if (s.TypedCount < s.EntryMax) {
-            const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
-            s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
-                                " more words. Press 'Enter' when ready.";
-            s.InstructionColor = color::NearLimit;
-            lblRem.SetCaption(std::to_string(wordsLeft));
-            lblRem.SetVisible(true);
-            s.LengthState = Length::Within;
-        } else {
-            s.InstructionText = "Over the maximum text limit. Delete words until this display status changes. Or "
-                                "click 'Rewrite' to erase the text.";
-            s.InstructionColor = color::OverLimit;
-            lblRem.SetCaption(std::string(caption::TooShortOrLong));
-            lblRem.SetVisible(true);
-            s.LengthState = Length::AtMaximum;
-            if (c != Typed::Backspace)
-                c = 0;
-        }
+        ShowLengthStatus(c, lblRem, EntryInstructions(s.CurMethod));
     }
     // Only a typed character brings the Direction back: an Enter after a
     // refused Comment at the Dialogue's limit must still see EntryRejected.
@@ -225,6 +194,41 @@ void WriteWindow::EntryKeyPress(int& c)
     }
     s.InstructionColor = color::Black;
     hover.ShowInstruction();
+}
+
+// The Text Status of the entry or idea being typed, from TypedCount against
+// the limits: the instruction and its colour, the remainder panel beside the
+// box, and LengthState. At the maximum only a Backspace goes through.
+void WriteWindow::ShowLengthStatus(int& c, Panel3D& remainder, const LengthInstructions& texts)
+{
+    if (s.TypedCount < s.EntryMin) {
+        s.InstructionText = texts.BelowMinimum;
+        s.InstructionColor = color::Purple;
+        remainder.SetCaption(std::string(caption::TooShortOrLong));
+        remainder.SetVisible(true);
+        s.LengthState = Length::BelowMinimum;
+    } else if (s.TypedCount < s.EntryWarn) {
+        s.InstructionText = texts.Ready;
+        s.InstructionColor = color::Black;
+        remainder.SetVisible(false);
+        s.LengthState = Length::Within;
+    } else if (s.TypedCount < s.EntryMax) {
+        const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
+        s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
+                            texts.NearLimitEnd;
+        s.InstructionColor = color::NearLimit;
+        remainder.SetCaption(std::to_string(wordsLeft));
+        remainder.SetVisible(true);
+        s.LengthState = Length::Within;
+    } else {
+        s.InstructionText = texts.OverLimit;
+        s.InstructionColor = color::OverLimit;
+        remainder.SetCaption(std::string(caption::TooShortOrLong));
+        remainder.SetVisible(true);
+        s.LengthState = Length::AtMaximum;
+        if (c != Typed::Backspace)
+            c = 0;
+    }
 }
 
 void WriteWindow::EntryClick()

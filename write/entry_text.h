@@ -19,6 +19,16 @@ inline constexpr const char* ProcessingText = "Processing . . .";
 // The Correction of an entry or Comment once the Dialogue is full.
 extern const std::string DialogueFullCorrection;
 
+// What the Text Status says while an entry or an idea is typed: below the
+// minimum, ready, the end of the words-left count near the maximum, and over
+// the maximum.
+struct LengthInstructions {
+    std::string BelowMinimum;
+    std::string Ready;
+    std::string NearLimitEnd;
+    std::string OverLimit;
+};
+
 // A letter or digit of Windows-1252 (accented letters included).
 bool IsLetterOrDigit(char c);
 // The third character (the first after the Tab and the opening mark) in

@@ -15,6 +15,18 @@
 #include "write/write_window.h"
 
 namespace kvr {
+namespace {
+
+// What the Text Status says while an idea is typed.
+const LengthInstructions kIdeaInstructions{
+    "Type to reach the minimum number of letters. Then press 'Enter' when your entry is ready.",
+    "Ready to enter your text. Continue typing, or press 'Enter' to advance.",
+    " more words. Press 'Enter' to advance.",
+    "Over the maximum text limit. Backspace until this display status changes. Or click 'Rewrite' to erase the "
+    "text.",
+};
+
+}  // namespace
 
 void WriteWindow::ConnectIdeaList()
 {
@@ -62,36 +74,7 @@ void WriteWindow::IdeaKeyPress(int& c)
     if (c != 0 && c != Typed::Enter) {
         const int length = txtAnalyze.TextLength();
         s.TypedCount = static_cast<std::int16_t>(c == Typed::Backspace ? length - start - 1 : length - start + 1);
-        if (s.TypedCount < s.EntryMin) {
-            s.InstructionText = "Type to reach the minimum number of letters. Then press 'Enter' when your entry is "
-                                "ready.";
-            s.InstructionColor = color::Purple;
-            lblRemS.SetCaption(std::string(caption::TooShortOrLong));
-            lblRemS.SetVisible(true);
-            s.LengthState = Length::BelowMinimum;
-        } else if (s.TypedCount < s.EntryWarn) {
-            s.InstructionText = "Ready to enter your text. Continue typing, or press 'Enter' to advance.";
-            s.InstructionColor = color::Black;
-            lblRemS.SetVisible(false);
-            s.LengthState = Length::Within;
-        } else if (s.TypedCount < s.EntryMax) {
-            const int wordsLeft = (s.EntryMax - s.TypedCount) / 6;
-            s.InstructionText = "Limit on word count is near. There is space for about " + std::to_string(wordsLeft) +
-                                " more words. Press 'Enter' to advance.";
-            s.InstructionColor = color::NearLimit;
-            lblRemS.SetCaption(std::to_string(wordsLeft));
-            lblRemS.SetVisible(true);
-            s.LengthState = Length::Within;
-        } else {
-            s.InstructionText = "Over the maximum text limit. Backspace until this display status changes. Or click "
-                                "'Rewrite' to erase the text.";
-            s.InstructionColor = color::OverLimit;
-            lblRemS.SetCaption(std::string(caption::TooShortOrLong));
-            lblRemS.SetVisible(true);
-            s.LengthState = Length::AtMaximum;
-            if (c != Typed::Backspace)
-                c = 0;
-        }
+        ShowLengthStatus(c, lblRemS, kIdeaInstructions);
         if (txtResponse.Text() != s.CurrentDirection && s.LengthState != Length::AtMaximum) {
             txtResponse.SetText(s.CurrentDirection);
             txtResponse.SetBackColor(color::Working);

@@ -23,6 +23,7 @@
 namespace kvr {
 
 struct BankPreload;
+struct LengthInstructions;
 struct LibraryPreload;
 
 // Where the Write window's boxes stand in its views, beside the design
@@ -172,6 +173,7 @@ private:
     void ReopenIdeaList();
     void ConnectIdeaList();
     void TypingKeyDown(TextBox& box, int start, Key& keyCode, ShiftKey shift);
+    void ShowLengthStatus(int& c, Panel3D& remainder, const LengthInstructions& texts);
     void ConnectHoverHelp();
     void ConnectLibraryPanels();
     void ConnectDisplayBoxes();
