@@ -4,6 +4,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
 #include "core/values/values_file.h"
 #include "engine/exchange.h"
@@ -23,20 +24,18 @@
 namespace kvr {
 namespace {
 
-// The temporary files, in the order they are written and read. They are
-// replaced as one set: the journal stands while a new set takes the old
-// one's place.
-const char* const kTempInspiration = "/exe/savei.tmp";
-const char* const kTempDialogue = "/exe/savem.tmp";
-const char* const kTempSuggestion = "/exe/saves.tmp";
-const char* const kTempCycles = "/exe/savep.tmp";
-const char* const kTempJournal = "/exe/savej.tmp";
+// The temporary files, in the order they are written and read: the kept
+// set, replaced as one set.
+std::string KeptPath(const std::string& name)
+{
+    return InstallPath(InstallLayout::InExe(name));
+}
 
 std::vector<std::string> TempSetPaths()
 {
     std::vector<std::string> paths;
-    for (const char* name : {kTempInspiration, kTempDialogue, kTempSuggestion, kTempCycles})
-        paths.push_back(InstallPath(name));
+    for (const std::string& name : InstallLayout::KeptSet)
+        paths.push_back(KeptPath(name));
     return paths;
 }
 
@@ -68,8 +67,9 @@ std::string AgeText(std::int16_t days)
 std::vector<std::string> EndedKeptFiles()
 {
     std::vector<std::string> paths;
-    for (const char* name : {kTempDialogue, kTempInspiration, kTempCycles})
-        paths.push_back(InstallPath(name));
+    for (const std::string& name :
+         {InstallLayout::KeptDialogue, InstallLayout::KeptInspiration, InstallLayout::KeptCycles})
+        paths.push_back(KeptPath(name));
     return paths;
 }
 
@@ -188,7 +188,7 @@ void WriteWindow::ShowPriorDialogue()
     txtSaved.SetBackColor(color::FullViewGround);
     ShowFullView();
 
-    DialogueLibrary.DialogueDate = FileDateTime(InstallPath(kTempInspiration));
+    DialogueLibrary.DialogueDate = FileDateTime(KeptPath(InstallLayout::KeptInspiration));
     form.SetCaption(TitleBar(s.CaptionPhase));
 
     for (Panel3D* p : {&cmdConverse, &cmdSuppose, &cmdNotate, &cmdClear})
@@ -208,19 +208,19 @@ void WriteWindow::ShowPriorDialogue()
 // read and the library is listed.
 void WriteWindow::RecoverKeptFiles()
 {
-    RecoverFileSet(TempSetPaths(), InstallPath(kTempJournal));
-    RecoverDialogueLibrary(EndedKeptFiles(), InstallPath(kTempDialogue));
+    RecoverFileSet(TempSetPaths(), KeptPath(InstallLayout::KeptJournal));
+    RecoverDialogueLibrary(EndedKeptFiles(), KeptPath(InstallLayout::KeptDialogue));
 }
 
 void WriteWindow::ReadTempDialogue()
 {
     if (Settings.GuestMode)
         Raise(Err::LibraryIncomplete);
-    RestoreInspiration(ReadAllBytes(InstallPath(kTempInspiration)));
-    s.DialogueText = ReadAllBytes(InstallPath(kTempDialogue));
-    RestoreSuggestion(ReadAllBytes(InstallPath(kTempSuggestion)));
-    s.CycleCount = ValueReader(ReadAllBytes(InstallPath(kTempCycles))).Int16();
-    long age = AgeInDays(FileDateTime(InstallPath(kTempInspiration)), Now());
+    RestoreInspiration(ReadAllBytes(KeptPath(InstallLayout::KeptInspiration)));
+    s.DialogueText = ReadAllBytes(KeptPath(InstallLayout::KeptDialogue));
+    RestoreSuggestion(ReadAllBytes(KeptPath(InstallLayout::KeptSuggestion)));
+    s.CycleCount = ValueReader(ReadAllBytes(KeptPath(InstallLayout::KeptCycles))).Int16();
+    long age = AgeInDays(FileDateTime(KeptPath(InstallLayout::KeptInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
     s.TempKept = true;
     s.Kept = KeptSetNow();
@@ -239,7 +239,7 @@ void WriteWindow::WriteTempDialogue()
                     {paths[1], s.DialogueText},
                     {paths[2], Exchange.CurSuggestion},
                     {paths[3], ValueLineWriter().Number(s.CycleCount).EndLine().Bytes()}},
-                   InstallPath(kTempJournal), FileAccess::Private);
+                   KeptPath(InstallLayout::KeptJournal), FileAccess::Private);
     s.TempKept = true;
     s.Kept = KeptSetNow();
     s.KeepFailureTold = false;
@@ -295,10 +295,10 @@ void WriteWindow::KeepDialogue()
 // fresh start its files are set aside, and a box says where.
 void WriteWindow::SetAsideUnreadableDialogue()
 {
-    if (Settings.GuestMode || !FileExists(InstallPath(kTempDialogue)))
+    if (Settings.GuestMode || !FileExists(KeptPath(InstallLayout::KeptDialogue)))
         return;
     try {
-        const std::string folder = SetAsideFiles(InstallPath("/exe/Dialogue set aside"), TempSetPaths());
+        const std::string folder = SetAsideFiles(KeptPath(InstallLayout::KeptSetAside), TempSetPaths());
         MsgBox("The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
                "files have been set aside, unchanged, in the folder:" +
                    CrLf2 + folder + CrLf2 + "A new Dialogue begins now.",
@@ -331,7 +331,7 @@ void WriteWindow::DeleteTempDialogue()
 // deletes the pair just written.
 void WriteWindow::SaveToLibrary()
 {
-    DialogueLibrary.DialogueDate = s.TempKept ? FileDateTime(InstallPath(kTempInspiration)) : Now();
+    DialogueLibrary.DialogueDate = s.TempKept ? FileDateTime(KeptPath(InstallLayout::KeptInspiration)) : Now();
     const std::string name = SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText,
                                               Settings.GuestMode ? std::vector<std::string>{} : EndedKeptFiles());
     s.TempKept = false;

@@ -1,6 +1,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "platform/base/errors.h"
@@ -119,7 +120,7 @@ std::string ShortMonth(int month)
 std::vector<std::string> ListDialogueNames()
 {
     std::vector<std::string> names;
-    for (auto& n : ListFiles(InstallPath("/isp"), "*.*"))
+    for (auto& n : ListFiles(InstallPath(InstallLayout::Isp), "*.*"))
         if (DateOfName(n))
             names.push_back(std::move(n));
     std::sort(names.begin(), names.end(), std::greater<>());
@@ -208,22 +209,25 @@ void ReportListingFailure(int number)
 
 // The journal of a Save: it holds the name of the pair being saved from the
 // moment both halves are on the disk until they are in place.
-const char* const kSaveJournal = "/exe/savel.tmp";
+std::string SaveJournalPath()
+{
+    return InstallPath(InstallLayout::InExe(InstallLayout::SaveJournal));
+}
 
 std::vector<std::string> PairPaths(const std::string& name)
 {
-    return {InstallPath("/dlg/" + name), InstallPath("/isp/" + name)};
+    return {InstallPath(InstallLayout::Dlg + "/" + name), InstallPath(InstallLayout::Isp + "/" + name)};
 }
 
 // The new files of a pair that a kill left behind ("54010515.050.new").
 void RemoveUnfinishedHalves()
 {
     const std::string suffix = ".new";
-    for (const char* folder : {"/dlg", "/isp"}) {
+    for (const std::string& folder : {InstallLayout::Dlg, InstallLayout::Isp}) {
         for (const std::string& file : ListFiles(InstallPath(folder), "*.new")) {
             const std::string name = file.substr(0, file.size() - suffix.size());
             if (DateOfName(name))
-                RemoveFilesDurably({InstallPath(std::string(folder) + "/" + file)});
+                RemoveFilesDurably({InstallPath(folder + "/" + file)});
         }
     }
 }
@@ -240,10 +244,10 @@ void RemoveOrphanedHalves(const std::string& keptDialogue)
     } catch (const std::exception&) {
         return;
     }
-    for (const std::string& name : ListFiles(InstallPath("/dlg"), "*.*")) {
-        if (!DateOfName(name) || EntryExists(InstallPath("/isp/" + name)))
+    for (const std::string& name : ListFiles(InstallPath(InstallLayout::Dlg), "*.*")) {
+        if (!DateOfName(name) || EntryExists(InstallPath(InstallLayout::Isp + "/" + name)))
             continue;
-        const std::string path = InstallPath("/dlg/" + name);
+        const std::string path = InstallPath(InstallLayout::Dlg + "/" + name);
         try {
             if (!IsSymbolicLink(path) && ReadAllBytes(path) == kept)
                 RemoveFilesDurably({path});
@@ -260,7 +264,8 @@ std::string MakeDialogueName(const LocalDateTime& date)
     std::string base = NameBase(date);
     for (char last = '0'; last <= '9'; ++last) {
         std::string candidate = base + last;
-        if (!FileExists(InstallPath("/isp/" + candidate)) && !FileExists(InstallPath("/dlg/" + candidate)))
+        if (!FileExists(InstallPath(InstallLayout::Isp + "/" + candidate)) &&
+            !FileExists(InstallPath(InstallLayout::Dlg + "/" + candidate)))
             return candidate;
     }
     Raise(Err::FileAlreadyExists);
@@ -271,8 +276,8 @@ std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspi
 {
     std::string name = MakeDialogueName(date);
     const std::vector<std::string> paths = PairPaths(name);
-    ReplaceFileSet({{paths[0], dialogue}, {paths[1], inspiration}}, InstallPath(kSaveJournal), FileAccess::Private,
-                   name, ended);
+    ReplaceFileSet({{paths[0], dialogue}, {paths[1], inspiration}}, SaveJournalPath(), FileAccess::Private, name,
+                   ended);
     return name;
 }
 
@@ -295,7 +300,7 @@ LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults)
 
 void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue)
 {
-    const std::string journal = InstallPath(kSaveJournal);
+    const std::string journal = SaveJournalPath();
     if (EntryExists(journal)) {
         std::string name;
         try {
@@ -318,8 +323,8 @@ void DeleteDialoguePair(const std::string& name)
     // no symbolic link leads the deletion out of them.
     LocalDateTime named;
     ParseDialogueName(name, named);
-    KillEntry(InstallPath("/isp"), name);
-    KillEntry(InstallPath("/dlg"), name);
+    KillEntry(InstallPath(InstallLayout::Isp), name);
+    KillEntry(InstallPath(InstallLayout::Dlg), name);
 }
 
 void FillDialogueListMap()

@@ -2,6 +2,7 @@
 
 #include "core/display/display.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/program.h"
 #include "core/settings/settings.h"
 #include "core/ui/banner.h"
@@ -47,7 +48,7 @@ bool AlreadyRunning()
 // The first of the program's own folders the user may not write in, or "".
 std::string UnwritableProgramFolder()
 {
-    for (const char* sub : {"/exe", "/isp", "/dlg", ""}) {
+    for (const std::string& sub : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg, std::string()}) {
         const std::string folder = InstallPath(sub);
         if (EntryExists(folder) && !CanWriteIn(folder))
             return folder;

@@ -1,5 +1,6 @@
 // Runs the real main program as a child process in a temporary HOME under
 // the offscreen platform and checks how it ends and what it wrote.
+#include "core/folders/install_layout.h"
 #include "tests/support/screen_config.h"
 #include "tests/support/temp_home.h"
 
@@ -173,7 +174,7 @@ TEST_F(MainProgram, StartsAndBeginsTheFirstDialogue)
     // No Dialogue was kept or saved.
     for (const char* folder : {"/isp", "/dlg"})
         EXPECT_TRUE(fs::is_empty(home.Install(folder))) << folder;
-    EXPECT_FALSE(fs::exists(home.Install("/exe/savem.tmp")));
+    EXPECT_FALSE(fs::exists(home.Install(InstallLayout::InExe(InstallLayout::KeptDialogue))));
 }
 
 // One program per install folder. A second start ends by itself, having
@@ -312,15 +313,15 @@ TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
     if (!x.Installed())
         GTEST_SKIP() << "no Xvfb installed (scripts/setup installs it)";
     ASSERT_TRUE(x.Running());
-    const std::map<std::string, std::string> kept = {{"savei.tmp", "\tA saying kept."},
-                                                     {"savem.tmp", "\r\n\r\n\tA comment kept."},
-                                                     {"saves.tmp", "A Title\r\n\tA suggestion kept."},
-                                                     {"savep.tmp", " 1 \r\n"}};
+    const std::map<std::string, std::string> kept = {{InstallLayout::KeptInspiration, "\tA saying kept."},
+                                                     {InstallLayout::KeptDialogue, "\r\n\r\n\tA comment kept."},
+                                                     {InstallLayout::KeptSuggestion, "A Title\r\n\tA suggestion kept."},
+                                                     {InstallLayout::KeptCycles, " 1 \r\n"}};
     for (const auto& [name, bytes] : kept)
-        WriteFile(home.Install("/exe/") + name, bytes);
+        WriteFile(home.Install(InstallLayout::InExe(name)), bytes);
     // The new file of a save that never reached its journal: the start
     // removes it as it reads the kept Dialogue, just before it shows it.
-    const std::string stray = home.Install("/exe/savem.tmp.new");
+    const std::string stray = home.Install(InstallLayout::InExe(InstallLayout::KeptDialogue + ".new"));
     WriteFile(stray, "\r\n\r\n\tHalf a save.");
 
     const std::string errors = home.Root() + "/errors.txt";
@@ -350,7 +351,7 @@ TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_NE(WEXITSTATUS(status), kSanitizerReport);
     for (const auto& [name, bytes] : kept)
-        EXPECT_EQ(ReadFile(home.Install("/exe/") + name), bytes) << name;
+        EXPECT_EQ(ReadFile(home.Install(InstallLayout::InExe(name))), bytes) << name;
 }
 
 }  // namespace

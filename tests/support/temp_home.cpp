@@ -1,6 +1,7 @@
 #include "tests/support/temp_home.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,7 @@ TempHome::TempHome(bool layOutInstallFolder)
     Folders = {};
     InitFolders();
     if (layOutInstallFolder)
-        for (const char* sub : {"/exe", "/isp", "/dlg"})
+        for (const std::string& sub : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg})
             fs::create_directories(Folders.InstallDir + sub);
 }
 

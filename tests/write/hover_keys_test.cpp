@@ -221,8 +221,7 @@ TEST_F(HoverAndKeys, FunctionKeys)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* kept : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/saves.tmp", "/exe/savep.tmp"})
-            fs::remove(Install(kept));
+        ForgetKeptDialogue();
         Load();
         ReaderCoupling = {};
         RecordReader();
@@ -327,7 +326,7 @@ TEST_F(HoverAndKeys, RightButtonsOpenTheSettingsWindows)
         EXPECT_EQ(Program.RunState, Run::SettingsWindowOpen);
         EXPECT_FALSE(Enabled("txtMirror"));
         EXPECT_TRUE(asked.empty());  // the Click that follows asks for no library
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), S().DialogueText);
+        EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), S().DialogueText);
         UnloadSettingsWindows();
     }
 }

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace kvr::test {
@@ -43,7 +45,7 @@ protected:
         D().Click("cmdConverse");
         ConversePair("why do I keep my plans to myself?");
         D().Click("cmdNew");  // Finish
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), S().DialogueText);
+        EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), S().DialogueText);
         return S().DialogueText;
     }
     // Writes a kept Dialogue's four temporary files (suffix ".new": the new
@@ -51,19 +53,19 @@ protected:
     void KeepFiles(const std::string& saying, const std::string& text, const std::string& suggestion,
                    const std::string& cycles, const std::string& suffix = "")
     {
-        WriteFile(Install("/exe/savei.tmp" + suffix), saying);
-        WriteFile(Install("/exe/savem.tmp" + suffix), text);
-        WriteFile(Install("/exe/saves.tmp" + suffix), suggestion);
-        WriteFile(Install("/exe/savep.tmp" + suffix), cycles);
+        WriteFile(ExeFile(KeptInspiration + suffix), saying);
+        WriteFile(ExeFile(KeptDialogue + suffix), text);
+        WriteFile(ExeFile(KeptSuggestion + suffix), suggestion);
+        WriteFile(ExeFile(KeptCycles + suffix), cycles);
     }
     // No kept Dialogue and an empty Library.
     void ClearDialogues()
     {
         ResetProgramState();
         SetFileStepHook(nullptr);
-        for (const char* folder : {"/exe", "/isp", "/dlg"})
+        for (const std::string& folder : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg})
             for (const auto& e : fs::directory_iterator(Install(folder)))
-                if (folder != std::string("/exe") || e.path().filename().string().rfind("save", 0) == 0)
+                if (folder != InstallLayout::Exe || IsKeptFile(e.path().filename().string()))
                     fs::remove(e.path());
     }
     // The names in the install folder's program and Library folders that
@@ -71,11 +73,11 @@ protected:
     std::vector<std::string> Leftovers() const
     {
         std::vector<std::string> found;
-        for (const char* folder : {"/exe", "/isp", "/dlg"})
+        for (const std::string& folder : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg})
             for (const auto& e : fs::directory_iterator(Install(folder))) {
                 const std::string name = e.path().filename().string();
-                if (name.ends_with(".new") || name == "savel.tmp")
-                    found.push_back(folder + ("/" + name));
+                if (name.ends_with(".new") || name == SaveJournal)
+                    found.push_back(folder + "/" + name);
             }
         return found;
     }
@@ -87,12 +89,27 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // The kept files, their journals and new files in the program folder.
     std::vector<std::string> TempFileNames() const
     {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(Install("/exe")))
-            if (e.path().filename().string().rfind("save", 0) == 0)
+        for (const auto& e : fs::directory_iterator(Install(InstallLayout::Exe)))
+            if (IsKeptFile(e.path().filename().string()))
                 names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static bool IsKeptFile(std::string name)
+    {
+        if (name.ends_with(".new"))
+            name.resize(name.size() - 4);
+        return std::find(KeptSet.begin(), KeptSet.end(), name) != KeptSet.end() || name == KeptJournal ||
+               name == SaveJournal;
+    }
+    // The whole kept set, as TempFileNames lists it.
+    static std::vector<std::string> WholeKeptSet()
+    {
+        std::vector<std::string> names(KeptSet.begin(), KeptSet.end());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -103,11 +120,12 @@ protected:
 // still be saved into the Library.
 TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
 {
-    for (const char* failing : {"savei.tmp.new", "savem.tmp.new", "saves.tmp.new", "savep.tmp.new", "savej.tmp"}) {
+    for (const std::string& failing :
+         {KeptInspiration + ".new", KeptDialogue + ".new", KeptSuggestion + ".new", KeptCycles + ".new", KeptJournal}) {
         SCOPED_TRACE(failing);
         ClearDialogues();
         const std::string kept = FinishedDialogue();
-        const std::string keptInspiration = ReadFile(Install("/exe/savei.tmp"));
+        const std::string keptInspiration = ReadFile(ExeFile(KeptInspiration));
 
         D().Click("cmdRemove");  // Continue
         FullDiskAt(failing);
@@ -120,10 +138,10 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         text = D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                              [&] { D().Click("cmdNew"); });  // Finish
         EXPECT_NE(text.find("(error 61: Disk full)"), std::string::npos) << text;
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
-        EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), keptInspiration);
-        EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 1 \r\n");
-        EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
+        EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), kept);
+        EXPECT_EQ(ReadFile(ExeFile(KeptInspiration)), keptInspiration);
+        EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 1 \r\n");
+        EXPECT_EQ(TempFileNames(), WholeKeptSet());
 
         // Save does not depend on the temporary save.
         const std::string inspiration = Exchange.CurInspiration;
@@ -153,7 +171,7 @@ TEST_F(KeepingDialogues, AFullDiskAtSaveLeavesNoHalfPair)
         EXPECT_TRUE(fs::is_empty(Install("/isp")));
         EXPECT_TRUE(fs::is_empty(Install("/dlg")));
         EXPECT_EQ(S().DialogueText, kept);
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), kept);
+        EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), kept);
         EXPECT_TRUE(Enabled("cmdSave"));
     }
 }
@@ -165,7 +183,7 @@ TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
 {
     Load();
     D().Click("cmdConverse");
-    FullDiskAt("savem.tmp.new");
+    FullDiskAt(KeptDialogue + ".new");
     std::string pair;
     D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                   [&] { pair = ConversePair("why do I keep my plans to myself?"); });
@@ -180,12 +198,12 @@ TEST_F(KeepingDialogues, ACloseThatCannotKeepTheDialogueLetsTheUserGoBack)
     EXPECT_TRUE(W().form.Widget()->isVisible());
     EXPECT_EQ(S().DialogueText, pair);
     EXPECT_EQ(ends.Count(), 0);
-    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+    EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
 
     D().AnswerBox("Dialogue Not Kept", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdNew"); });  // Finish
     SetFileStepHook(nullptr);
     W().form.Widget()->close();
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
 
@@ -197,11 +215,11 @@ TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
     Load();
     D().Click("cmdConverse");
     const std::string pair = ConversePair("why do I keep my plans to myself?");
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
     D().Click("cmdRemove");
-    EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"saves.tmp"}));
+    EXPECT_EQ(TempFileNames(), std::vector<std::string>{KeptSuggestion});
     D().Click("cmdRemove");  // Keep
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
     D().Click("cmdRemove");  // Remove
     D().Click("cmdNew");     // Cancel
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
@@ -224,7 +242,7 @@ TEST_F(KeepingDialogues, AResumedDialogueOlderThanTheDayLimitIsSavedAndKept)
     WriteFile(Install("/isp/54020110.300"), "\tA later saying.");
     WriteFile(Install("/dlg/54020110.300"), "\r\n\r\n\tA later Dialogue.");
     KeepFiles("\tA saying kept.", "\r\n\r\n\tA comment kept for weeks.", "A Title\r\n\tA suggestion kept.", " 1 \r\n");
-    SetFileTime(Install("/exe/savei.tmp"), {2004, 1, 5, 15, 5, 0});
+    SetFileTime(ExeFile(KeptInspiration), {2004, 1, 5, 15, 5, 0});
     SetNowSource([] { return LocalDateTime{2004, 2, 20, 9, 0, 0}; });  // 46 days later; the limit is 21
     Load();
     ASSERT_EQ(Text("cmdRemove"), "Continue");
@@ -250,22 +268,22 @@ TEST_F(KeepingDialogues, ADamagedKeptDialogueIsSetAsideNotOverwritten)
     const mode_t mask = ::umask(0);
     Load();
     ::umask(mask);
-    const std::string folder = Install("/exe/Dialogue set aside 2026-12-14 20.15.07");
+    const std::string folder = ExeFile(KeptSetAside + " 2026-12-14 20.15.07");
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Title, "Kept Dialogue Set Aside");
     EXPECT_NE(boxes.Boxes()[0].Text.find(folder), std::string::npos) << boxes.Boxes()[0].Text;
-    EXPECT_EQ(ReadFile(folder + "/savem.tmp"), text);
-    EXPECT_EQ(ReadFile(folder + "/savei.tmp"), "\tA saying kept.");
-    EXPECT_EQ(ReadFile(folder + "/savep.tmp"), "");
-    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+    EXPECT_EQ(ReadFile(folder + "/" + KeptDialogue), text);
+    EXPECT_EQ(ReadFile(folder + "/" + KeptInspiration), "\tA saying kept.");
+    EXPECT_EQ(ReadFile(folder + "/" + KeptCycles), "");
+    EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
 
     // The next Dialogue's temporary save leaves the set-aside files alone.
     D().Click("cmdConverse");
     ConversePair("why do I keep my plans to myself?");
     D().Click("cmdNew");  // Finish
-    EXPECT_EQ(ReadFile(folder + "/savem.tmp"), text);
+    EXPECT_EQ(ReadFile(folder + "/" + KeptDialogue), text);
 }
 
 // A temporary save killed after its journal was written is finished at the
@@ -278,14 +296,14 @@ TEST_F(KeepingDialogues, AnInterruptedTemporarySaveLeavesAWholeSet)
         KeepFiles("\tThe new saying.", "\r\n\r\n\tThe new text.", "A Title\r\n\tThe new suggestion.", " 2 \r\n",
                   ".new");
         if (journal) {
-            WriteFile(Install("/exe/savej.tmp"), "");
-            fs::rename(Install("/exe/savei.tmp.new"), Install("/exe/savei.tmp"));  // one rename was done
+            WriteFile(ExeFile(KeptJournal), "");
+            fs::rename(ExeFile(KeptInspiration + ".new"), ExeFile(KeptInspiration));  // one rename was done
         }
         Load();
         EXPECT_EQ(S().DialogueText, journal ? "\r\n\r\n\tThe new text." : "\r\n\r\n\tThe old text.");
         EXPECT_EQ(Exchange.CurInspiration, journal ? "\tThe new saying." : "\tThe old saying.");
         EXPECT_EQ(S().CycleCount, journal ? 2 : 1);
-        EXPECT_EQ(TempFileNames(), (std::vector<std::string>{"savei.tmp", "savem.tmp", "savep.tmp", "saves.tmp"}));
+        EXPECT_EQ(TempFileNames(), WholeKeptSet());
     }
 }
 
@@ -326,7 +344,7 @@ TEST_F(KeepingDialogues, ASaveCutAtAnyStepIsFinishedOrUndoneAtTheNextStart)
             EXPECT_EQ(ReadFile(Install("/dlg/" + saved[0])), kept);
             EXPECT_EQ(ReadFile(Install("/isp/" + saved[0])), saying);
             EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
-            EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+            EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
         } else {
             EXPECT_EQ(saved, std::vector<std::string>{});
             EXPECT_EQ(Text("cmdRemove"), "Continue");
@@ -396,8 +414,8 @@ TEST_F(KeepingDialogues, AnAnswerIsShownOnlyOnceItIsKept)
     D().Type("\n");
     PaintRecorder recorder([this] {
         std::string kept;
-        if (fs::exists(Install("/exe/savem.tmp")))
-            kept = ReadFile(Install("/exe/savem.tmp"));
+        if (fs::exists(ExeFile(KeptDialogue)))
+            kept = ReadFile(ExeFile(KeptDialogue));
         return ShownAndKept{Text("txtResponse"), Text("cmdRemove"), kept};
     });
 

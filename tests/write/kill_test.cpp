@@ -26,7 +26,6 @@ enum class Held { EntryAnswered, IdeaSelected, CommentCommitted, PairRemoved };
 
 constexpr const char* kReportVariable = "KVR_KILLED_WINDOW_REPORT";
 constexpr const char* kCaseVariable = "KVR_KILLED_WINDOW_CASE";
-const char* const kTempFiles[] = {"savei.tmp", "savem.tmp", "saves.tmp", "savep.tmp"};
 
 class KilledWriteWindow : public WriteWindowTest {
 protected:
@@ -73,10 +72,10 @@ TEST_F(KilledWriteWindow, ChildHoldsAnExchangeUntilKilled)
     const std::string folder = report;
     WriteFile(folder + "/root", home.Root());
     Hold(static_cast<Held>(std::atoi(std::getenv(kCaseVariable))));
-    WriteFile(folder + "/savei.tmp", Exchange.CurInspiration);
-    WriteFile(folder + "/savem.tmp", S().DialogueText);
-    WriteFile(folder + "/saves.tmp", Exchange.CurSuggestion);
-    WriteFile(folder + "/savep.tmp", ValueLineWriter().Number(S().CycleCount).EndLine().Bytes());
+    WriteFile(folder + "/" + KeptInspiration, Exchange.CurInspiration);
+    WriteFile(folder + "/" + KeptDialogue, S().DialogueText);
+    WriteFile(folder + "/" + KeptSuggestion, Exchange.CurSuggestion);
+    WriteFile(folder + "/" + KeptCycles, ValueLineWriter().Number(S().CycleCount).EndLine().Bytes());
     WriteFile(folder + "/install.new", Install(""));
     fs::rename(folder + "/install.new", folder + "/install");
     for (;;)
@@ -155,19 +154,19 @@ TEST_F(KilledWriteWindow, KeptAtEveryExchange)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         // The child's kept files, byte for byte, and no journal or new file.
-        const std::string childExe = ReadFile(report + "/install") + "/exe";
-        for (const char* file : kTempFiles)
+        const std::string childExe = ReadFile(report + "/install") + InstallLayout::Exe;
+        for (const std::string& file : KeptSet)
             EXPECT_EQ(ReadFile(childExe + "/" + file), ReadFile(report + "/" + file)) << file;
         for (const auto& e : fs::directory_iterator(childExe)) {
             const std::string name = e.path().filename().string();
-            EXPECT_TRUE(name.find(".new") == std::string::npos && name != "savej.tmp") << name;
+            EXPECT_TRUE(name.find(".new") == std::string::npos && name != KeptJournal) << name;
         }
 
         // The next start resumes it.
-        for (const char* file : kTempFiles)
-            fs::copy_file(childExe + "/" + file, Install("/exe/") + file, fs::copy_options::overwrite_existing);
+        for (const std::string& file : KeptSet)
+            fs::copy_file(childExe + "/" + file, ExeFile(file), fs::copy_options::overwrite_existing);
         Load();
-        EXPECT_EQ(S().DialogueText, ReadFile(report + "/savem.tmp"));
+        EXPECT_EQ(S().DialogueText, ReadFile(report + "/" + KeptDialogue));
         EXPECT_NE(S().DialogueText.find(c.kept), std::string::npos) << S().DialogueText;
         EXPECT_EQ(S().CycleCount, 1);
         EXPECT_EQ(Text("cmdRemove"), "Continue");

@@ -54,10 +54,10 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
 
     w.form.Widget()->close();
     EXPECT_EQ(kvr::Program.RunState, kvr::Run::Closing);
-    EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);
-    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
-    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    EXPECT_EQ(ReadFile(ExeFile(KeptInspiration)), Exchange.CurInspiration);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), dialogue);
+    EXPECT_EQ(ReadFile(ExeFile(KeptSuggestion)), Exchange.CurSuggestion);
+    EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 2 \r\n");
     EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")),
               " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
               " 21            30 \r\n 0 \r\n");
@@ -90,7 +90,7 @@ TEST_F(WholeProgram, ClosingIdleKeepsTheSettingsItRead)
     EXPECT_FLOAT_EQ(Box("txtMirror").Font().Size, Display.TextFontSize[2]);
     W().form.Widget()->close();
     EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")), settings);
-    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));
+    EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
 
@@ -108,15 +108,15 @@ TEST_F(WholeProgram, EndSignalsKeepTheDialogueInProgress)
         const std::string pair = ConversePair("why do I keep my plans to myself?");
         ASSERT_EQ(std::raise(sig), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ends.Count() == endsBefore + 1; }, 5000));
-        EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
-        EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 1 \r\n");
+        EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
+        EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 1 \r\n");
 
         UnloadBanner();
         UnloadBack();
         Start();
         EXPECT_EQ(Title().rfind("Corvane Ismerel -- Dialogue, 1 Page, 0 Days -- ", 0), 0u);
         EXPECT_EQ(S().DialogueText, pair);
-        fs::remove(Install("/exe/savem.tmp"));
+        fs::remove(ExeFile(KeptDialogue));
         UnloadBanner();
         UnloadBack();
     }

@@ -3,6 +3,7 @@
 // shown by its own start timer, and driven like its user.
 #include "core/display/display.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
@@ -34,6 +35,17 @@
 #include <gtest/gtest.h>
 
 namespace kvr::test {
+
+// The files the program keeps in the install folder's program folder, by
+// name.
+using InstallLayout::KeptCycles;
+using InstallLayout::KeptDialogue;
+using InstallLayout::KeptInspiration;
+using InstallLayout::KeptJournal;
+using InstallLayout::KeptSet;
+using InstallLayout::KeptSetAside;
+using InstallLayout::KeptSuggestion;
+using InstallLayout::SaveJournal;
 
 // The typographic quotes of entries, as the files hold them.
 inline const std::string Open = "\x93";
@@ -69,7 +81,8 @@ protected:
         QtApp();
         ResetProgramState();
         for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
-            std::filesystem::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install("/exe") + file);
+            std::filesystem::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file,
+                                       Install(InstallLayout::Exe) + file);
         Settings.DisplaySize = 1;
         SetDisplayParameters();
         FormTimer::SetSpeedUp(50);
@@ -103,8 +116,8 @@ protected:
     // so that the next Load begins anew.
     void ForgetKeptDialogue()
     {
-        for (const char* name : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/saves.tmp", "/exe/savep.tmp"})
-            std::filesystem::remove(home.Install(name));
+        for (const std::string& name : KeptSet)
+            std::filesystem::remove(ExeFile(name));
     }
     WindowDriver& D() { return *driver; }
 
@@ -186,6 +199,8 @@ protected:
     }
 
     std::string Install(const std::string& relative) const { return home.Install(relative); }
+    // A file of the install folder's program folder: ExeFile(KeptDialogue).
+    std::string ExeFile(const std::string& name) const { return home.Install(InstallLayout::InExe(name)); }
 
     TempHome home;
     MsgBoxRecorder boxes;

@@ -522,10 +522,10 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     EXPECT_EQ(Text("txtSaved"), "Inspiration\r\n\r\n" + Exchange.CurInspiration + "\r\n\r\nDialogue" + comment + pair);
     EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Save', or close the program. Click 'New' to delete "
                                "the Dialogue and begin another.");
-    EXPECT_EQ(ReadFile(Install("/exe/savei.tmp")), Exchange.CurInspiration);
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), comment + pair);
-    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), Exchange.CurSuggestion);
-    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    EXPECT_EQ(ReadFile(ExeFile(KeptInspiration)), Exchange.CurInspiration);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), comment + pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptSuggestion)), Exchange.CurSuggestion);
+    EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 2 \r\n");
     const std::string inspiration = Exchange.CurInspiration;
     const std::string suggestion = Exchange.CurSuggestion;
 
@@ -537,9 +537,9 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(ReadFile(Install("/dlg/" + names[0])), comment + pair);
     EXPECT_EQ(ReadFile(Install("/isp/" + names[0])), inspiration);
-    for (const char* gone : {"/exe/savei.tmp", "/exe/savem.tmp", "/exe/savep.tmp"})
-        EXPECT_FALSE(fs::exists(Install(gone))) << gone;
-    EXPECT_EQ(ReadFile(Install("/exe/saves.tmp")), suggestion);
+    for (const std::string& gone : {KeptInspiration, KeptDialogue, KeptCycles})
+        EXPECT_FALSE(fs::exists(ExeFile(gone))) << gone;
+    EXPECT_EQ(ReadFile(ExeFile(KeptSuggestion)), suggestion);
 
     // Save went on to a New Dialogue, whose status names the saved one.
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
@@ -568,7 +568,7 @@ TEST_F(WriteWindowCycle, FailedSaveKeepsTheDialogue)
     EXPECT_EQ(Text("cmdNew"), "New");
     EXPECT_TRUE(Enabled("cmdSave"));
     EXPECT_FALSE(S().DialogueSaved);
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
     EXPECT_TRUE(fs::is_empty(Install("/isp")));  // no half of a pair
 }
 
@@ -577,11 +577,11 @@ protected:
     const std::string dialogue = "\r\n\r\n\t" + Open + "A comment of mine." + Close;
     void KeepDialogue(const std::string& cycles)
     {
-        WriteFile(Install("/exe/savei.tmp"), "\tA saying kept.");
-        WriteFile(Install("/exe/savem.tmp"), dialogue);
-        WriteFile(Install("/exe/saves.tmp"), "A Title\r\n\tA suggestion kept.");
-        WriteFile(Install("/exe/savep.tmp"), cycles);
-        SetFileTime(Install("/exe/savei.tmp"), {2004, 1, 5, 15, 5, 0});
+        WriteFile(ExeFile(KeptInspiration), "\tA saying kept.");
+        WriteFile(ExeFile(KeptDialogue), dialogue);
+        WriteFile(ExeFile(KeptSuggestion), "A Title\r\n\tA suggestion kept.");
+        WriteFile(ExeFile(KeptCycles), cycles);
+        SetFileTime(ExeFile(KeptInspiration), {2004, 1, 5, 15, 5, 0});
     }
 };
 
@@ -609,8 +609,8 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
 
     // Closing the window keeps the unfinished Dialogue for the next start.
     w.form.Widget()->close();
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue + pair);
-    EXPECT_EQ(ReadFile(Install("/exe/savep.tmp")), " 2 \r\n");
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), dialogue + pair);
+    EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 2 \r\n");
     EXPECT_TRUE(fs::exists(Install("/exe/Corvex.ini")));
 }
 
@@ -688,11 +688,11 @@ TEST_F(WriteWindowResume, GuestModeNeitherReadsNorWrites)
     EXPECT_FALSE(Enabled("cmdSave"));
     EXPECT_EQ(Text("txtNote"), "To keep your Dialogue, click 'Print' or 'File'. Click 'New' to delete the "
                                "Dialogue and begin another.");
-    EXPECT_EQ(ReadFile(Install("/exe/savem.tmp")), dialogue);  // untouched
+    EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), dialogue);  // untouched
     // New asks nothing in Guest Mode and deletes nothing.
     D().Click("cmdNew");
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_TRUE(fs::exists(Install("/exe/savei.tmp")));
+    EXPECT_TRUE(fs::exists(ExeFile(KeptInspiration)));
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue -- Guest Mode");
 }
 
@@ -864,7 +864,7 @@ TEST_F(WriteWindowCycle, ClosingAsksTheReadWindowToUnload)
     w.form.Widget()->close();
     EXPECT_EQ(unloads, 1);
     EXPECT_FALSE(Enabled("txtMirror"));
-    EXPECT_FALSE(fs::exists(Install("/exe/savem.tmp")));  // idle: nothing kept
+    EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));  // idle: nothing kept
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
 
