@@ -1,5 +1,6 @@
 #include "core/folders/folders.h"
 #include "platform/base/xdg_folders.h"
+#include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 
 #include <cstdlib>
@@ -47,6 +48,19 @@ TEST_F(FoldersTest, DesktopFromUserDirs)
                                                    "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
     InitFolders();
     EXPECT_EQ(Folders.DesktopDir, h + "/Schreibtisch");
+}
+
+// A test that moved the folders leaves the next one those of its own HOME.
+TEST_F(FoldersTest, AResetPutsBackTheFoldersOfTheTemporaryHome)
+{
+    InitFolders();
+    const FolderState fresh = Folders;
+    Folders.InstallDir = h + "/elsewhere";
+    Folders.DesktopDir.clear();
+    test::ResetProgramState();
+    EXPECT_EQ(Folders.InstallDir, fresh.InstallDir);
+    EXPECT_EQ(Folders.DesktopDir, fresh.DesktopDir);
+    EXPECT_EQ(Folders.WinDir, fresh.WinDir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "banks/banks.h"
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
+#include "core/folders/folders.h"
 #include "core/program.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
@@ -13,6 +14,7 @@
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"
+#include "tests/support/temp_home.h"
 
 // Built with KVR_TEST_WINDOWS where the test links the window layer, whose
 // values are then put back too.
@@ -26,6 +28,11 @@ namespace kvr::test {
 
 void ResetProgramState()
 {
+    // The folders as a start finds them, in the test's temporary HOME; a
+    // test without one has none.
+    Folders = {};
+    if (InTempHome())
+        InitFolders();
     Program = {};
     Settings = {};
     ReaderMarks = {};

@@ -12,6 +12,16 @@
 namespace fs = std::filesystem;
 
 namespace kvr::test {
+namespace {
+
+int tempHomes = 0;
+
+}  // namespace
+
+bool InTempHome()
+{
+    return tempHomes > 0;
+}
 
 TempHome::TempHome(bool layOutInstallFolder)
 {
@@ -30,6 +40,7 @@ TempHome::TempHome(bool layOutInstallFolder)
     if (const char* r = std::getenv("XDG_RUNTIME_DIR"))
         savedRuntimeDir_ = r;
     setenv("XDG_RUNTIME_DIR", RuntimeDir().c_str(), 1);
+    ++tempHomes;
     Folders = {};
     InitFolders();
     if (layOutInstallFolder)
@@ -39,6 +50,7 @@ TempHome::TempHome(bool layOutInstallFolder)
 
 TempHome::~TempHome()
 {
+    --tempHomes;
     std::error_code ec;
     fs::remove_all(root_, ec);
     if (!savedHome_.empty())

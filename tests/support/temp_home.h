@@ -24,6 +24,10 @@ private:
     std::string savedRuntimeDir_;
 };
 
+// Whether a TempHome is in force: the folders may then be initialised from
+// the environment without reaching the user's own.
+bool InTempHome();
+
 // Writes the bytes to a file, creating its folders.
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
