@@ -101,7 +101,7 @@ void ReadWindow::ApplyWindowMode(WindowMode mode)
 
     const double S = Display.DisplayScale;
     const std::int16_t size = Settings.ReaderFontSize;
-    const bool sized = size >= 1 && size <= 3;
+    const bool sized = size >= 1 && size <= ReadTextSizes;
     if (mode == WindowMode::Split) {
         if (sized)
             List1.Move(List1.Left(), List1.Top(), List1.Width(), Display.SplitListHeight[size] * S);

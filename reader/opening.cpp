@@ -122,7 +122,7 @@ void ReadWindow::OpenLibrary()
     SetPanelEnabled(cmdSelect, true);
     List1.SetForeColor(read_color::Black);
     const std::int16_t size = Settings.ReaderFontSize;
-    if (size >= 1 && size <= 3) {
+    if (size >= 1 && size <= ReadTextSizes) {
         const FontSpec text{"Times New Roman", Display.TextFontSize[size], Display.TextFontBold[size]};
         List1.SetFont(text);
         txtSpin.SetFont(text);
@@ -175,8 +175,8 @@ void ReadWindow::OpenLibrary()
 void ReadWindow::CycleFontSize()
 {
     std::int16_t& size = Settings.ReaderFontSize;
-    if (size >= 1 && size <= 3)
-        size = static_cast<std::int16_t>(size % 3 + 1);
+    if (size >= 1 && size <= ReadTextSizes)
+        size = static_cast<std::int16_t>(size % ReadTextSizes + 1);
     OpenLibrary();
 }
 

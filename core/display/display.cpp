@@ -11,12 +11,12 @@ namespace {
 
 struct SizeClass {
     float Scale, Panel1, Panel2;
-    std::array<float, 3> Text;
-    std::array<bool, 3> Bold;
+    std::array<float, ReadTextSizes> Text;
+    std::array<bool, ReadTextSizes> Bold;
 };
 
 // By display size class 0 (90 %), 1 (100 %), 2 (120 %), 3 (145 %).
-constexpr std::array<SizeClass, 4> kClasses = {{
+constexpr std::array<SizeClass, DisplaySizes> kClasses = {{
     {0.9f, 8.25f, 9.75f, {11, 12, 13.5f}, {true, false, false}},
     {1.0f, 8.25f, 9.75f, {12, 13.5f, 15}, {true, false, false}},
     {1.21f, 9.75f, 12, {14, 16, 18}, {false, false, false}},
@@ -27,12 +27,13 @@ constexpr std::array<SizeClass, 4> kClasses = {{
 
 void SetDisplayParameters()
 {
-    // ReadSettings refuses a class outside 0..3, so the index is always valid.
+    // ReadSettings refuses a class outside the table, so the index is always
+    // valid.
     const SizeClass& c = kClasses.at(Settings.DisplaySize);
     Display.DisplayScale = c.Scale;
     Display.PanelFontSize1 = c.Panel1;
     Display.PanelFontSize2 = c.Panel2;
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= ReadTextSizes; ++k) {
         Display.TextFontSize[k] = c.Text[k - 1];
         Display.TextFontBold[k] = c.Bold[k - 1];
     }

@@ -37,9 +37,9 @@ bool InRange(const SettingsState& s, std::int16_t guestMode)
     bool modes = true;
     for (int id = 1; id <= 4; ++id)
         modes = modes && within(s.LibWindowMode[id], 0, 1);
-    return within(s.WriteWindowFontSize, 1, 2) && within(s.ReaderFontSize, 1, 3) && modes &&
-           within(s.DisplaySize, 0, 3) && within(s.MaxDialogueDays, 3, 99) && within(s.MaxDialogueFiles, 1, 99) &&
-           within(guestMode, 0, 1);
+    return within(s.WriteWindowFontSize, 1, WriteTextSizes) && within(s.ReaderFontSize, 1, ReadTextSizes) && modes &&
+           within(s.DisplaySize, 0, DisplaySizes - 1) && within(s.MaxDialogueDays, 3, 99) &&
+           within(s.MaxDialogueFiles, 1, 99) && within(guestMode, 0, 1);
 }
 
 // The settings as the file holds them, or a read error.

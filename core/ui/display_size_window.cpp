@@ -24,8 +24,8 @@ struct DisplaySizeWindow {
 
     DisplaySizeWindow();
     void Load();
-    // By display size class 0..3.
-    std::array<OptionButton*, 4> Options() { return {&Option4, &Option1, &Option2, &Option3}; }
+    // By display size class.
+    std::array<OptionButton*, DisplaySizes> Options() { return {&Option4, &Option1, &Option2, &Option3}; }
     void Leave(bool keepChoice);
 };
 
@@ -36,7 +36,7 @@ DisplaySizeWindow::DisplaySizeWindow()
     form.SetCaption("Display Size");
     Frame1.SetBorder(true);
     Frame1.SetBackColor({0, 128, 128});
-    for (std::int16_t size = 0; size < 4; ++size) {
+    for (std::int16_t size = 0; size < DisplaySizes; ++size) {
         OptionButton* o = Options()[size];
         o->SetBackColor({0, 128, 128});
         o->SetFont(SmallWindowFont(false));
@@ -67,7 +67,7 @@ void DisplaySizeWindow::Load()
                        {&cmdCancel, 2280, 2160, 1095, 375}});
     ScaleFonts({&cmdOK, &cmdCancel}, Display.PanelFontSize1);
     ScaleFonts({&Option1, &Option2, &Option3, &Option4}, Display.PanelFontSize1, false);
-    if (Settings.DisplaySize >= 0 && Settings.DisplaySize < 4)
+    if (Settings.DisplaySize >= 0 && Settings.DisplaySize < DisplaySizes)
         Options()[Settings.DisplaySize]->SetValue(true);
 }
 
