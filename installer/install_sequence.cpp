@@ -1,6 +1,7 @@
 #include "installer/install_sequence.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "installer/fontset.h"
 #include "installer/install_log.h"
 #include "installer/installer_state.h"
@@ -31,9 +32,9 @@ std::vector<ProgramFile> ProgramFiles()
     constexpr FileAccess Data = FileAccess::Private, Program = FileAccess::PrivateProgram;
     return {{UsersManual, InstallPath("/" + UsersManual), Data},
             {Description, InstallPath("/" + Description), Data},
-            {MainProgram, InstallPath("/exe/" + MainProgram), Program},
-            {SystemFile, InstallPath("/exe/" + SystemFile), Data},
-            {MatrixFile, InstallPath("/exe/" + MatrixFile), Data},
+            {MainProgram, InstallPath(InstallLayout::InExe(MainProgram)), Program},
+            {SystemFile, InstallPath(InstallLayout::InExe(SystemFile)), Data},
+            {MatrixFile, InstallPath(InstallLayout::InExe(MatrixFile)), Data},
             {Uninstaller, Folders.WinDir + Uninstaller, Program}};
 }
 
@@ -71,7 +72,8 @@ std::vector<std::string> WrittenFiles()
 // The install folder and its subfolders, in the order they are made.
 std::vector<std::string> InstallFolders()
 {
-    return {Folders.InstallDir, InstallPath("/exe"), InstallPath("/lib"), InstallPath("/isp"), InstallPath("/dlg")};
+    using namespace InstallLayout;
+    return {Folders.InstallDir, InstallPath(Exe), InstallPath(Lib), InstallPath(Isp), InstallPath(Dlg)};
 }
 
 [[noreturn]] void FailDirectoryAssignment(const std::string& folder, Err error)
@@ -83,7 +85,7 @@ std::vector<std::string> InstallFolders()
 
 bool ProgramInPlace()
 {
-    return FileExists(InstallPath("/exe/" + SetupFile::MainProgram));
+    return FileExists(InstallPath(InstallLayout::InExe(SetupFile::MainProgram)));
 }
 
 // One entry of the program group, made only when the file it starts is in
@@ -136,7 +138,7 @@ void RemoveLeftoverPartialFiles()
 
 void RestoreDialogueFolders()
 {
-    for (const std::string& folder : {InstallPath("/isp"), InstallPath("/dlg")}) {
+    for (const std::string& folder : {InstallPath(InstallLayout::Isp), InstallPath(InstallLayout::Dlg)}) {
         if (EntryExists(folder))
             continue;
         try {

@@ -1,6 +1,7 @@
 #include "uninstaller/removal.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/errors.h"
 #include "platform/base/file_lock.h"
 #include "platform/base/files.h"
@@ -27,7 +28,7 @@ constexpr std::size_t kNamedItems = 10;
 // the exe folder, nor where there is no exe folder to run from.
 bool HoldMainProgramLock()
 {
-    if (IsSymbolicLink(InstallPath("/exe")))
+    if (IsSymbolicLink(InstallPath(InstallLayout::Exe)))
         return true;
     try {
         return HoldExclusiveLock(MainProgramLockPath());

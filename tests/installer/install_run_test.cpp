@@ -2,6 +2,7 @@
 // installation, an update over it, and the runs that go wrong on the way.
 #include "tests/installer/installer_fixture.h"
 
+#include "core/folders/install_layout.h"
 #include "installer/fontset.h"
 #include "installer/install_sequence.h"
 #include "installer/install_window.h"
@@ -206,9 +207,10 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
     Wizard().Click("cmdInstall");
     UnloadInstallWindow();
     // The Dialogue library, the settings and an unfinished Dialogue's kept set.
-    const std::vector<std::string> kept = {"/isp/I20240101.isp", "/dlg/D20240101.dlg", "/exe/Corvex.ini",
-                                           "/exe/Read.ini",      "/exe/z_seq.tmp",     "/exe/savei.tmp",
-                                           "/exe/savem.tmp",     "/exe/saves.tmp",     "/exe/savep.tmp"};
+    std::vector<std::string> kept = {"/isp/I20240101.isp", "/dlg/D20240101.dlg", "/exe/Corvex.ini", "/exe/Read.ini",
+                                     "/exe/z_seq.tmp"};
+    for (const std::string& name : InstallLayout::KeptSet)
+        kept.push_back(InstallLayout::InExe(name));
     for (const std::string& f : kept)
         WriteFile(Install(f), "the user's " + f);
     const long long keptDate = test::ModifiedSeconds(Install(kept[0]));
