@@ -11,8 +11,9 @@ enum class Run {
 };
 
 // One instance, Program. Owner: start-up and exit (Main, CloseProgram);
-// the settings windows set RunState to SettingsWindowOpen while they are open
-// and back to Running.
+// the Write window's right-button Help and Retrieve (write/library_panels.cpp)
+// set RunState to SettingsWindowOpen while the settings window they open is
+// up, and back to Running.
 struct ProgramState {
     Run RunState = Run::Running;
     std::string VersionString;

@@ -6,12 +6,15 @@
 // Owners: ReaderCoupling.ReaderState belongs to the Read window (SetReader
 // sets Open, CloseReader Closed); the Write window sets Opening just before
 // it asks for SetReader. ReaderLibrary belongs to the Write window (its
-// library clicks); CloseReader sets it back to None. HintTicks is used by whichever of the two
-// windows is active (they never are together). DialogueListMap is written
+// library clicks); CloseReader sets it back to None. HintTicks is used by
+// whichever of the two windows is active (they never are together). DialogueListMap is written
 // only by FillDialogueListMap (core/dialogue_library), which the Read window's
 // index and the Library Options window's Clean call.
-// ReaderMarks belongs to the Read window; the settings procedures read and
-// write it to the state file "exe/Read.ini".
+// ReaderMarks belongs to the Read window, which also drops a Dialogue mark
+// past the listed Dialogues when the Library Options window's Clean asks it
+// (ForgetLostDialogueMark); the Write window sets a library's open request
+// as its library click opens it; the settings procedures read and write the
+// values to the state file "exe/Read.ini".
 #include <array>
 #include <concepts>
 #include <cstddef>

@@ -9,8 +9,11 @@
 // answering an entry), methods.cpp (the method panels and Comments),
 // entry_box.cpp (typing), ideas.cpp (a Supposition's idea list),
 // commands.cpp (the lower command panels), hover.cpp (hover help),
-// function_keys.cpp, library_panels.cpp and display_boxes.cpp (the Response
-// and Dialogue boxes).
+// function_keys.cpp, library_panels.cpp, display_boxes.cpp (the Response
+// and Dialogue boxes) and pointer.cpp (the window's own mouse pointer).
+// Beside them: write_state.h (the shared values), captions.h (the captions
+// handlers compare), write_colors.h (the window's colours) and
+// entry_text.h/.cpp (small text steps of the dialogue cycle on the entry).
 #include "core/ui/hover_help.h"
 #include "core/ui/window_parts.h"
 #include "platform/qt/forms.h"

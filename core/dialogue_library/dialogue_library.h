@@ -18,8 +18,9 @@ constexpr int MaxDialogueRanks = 99;
 
 // One instance, DialogueLibrary. Owner: the procedures below: the listing
 // publishes DialogueCount to DialogueShortDate; ReadTextFile and
-// ParseDialogueName set DialogueDate, which the Write window also sets when
-// it starts a new Dialogue. (The Read window dates the Dialogue it shows in
+// ParseDialogueName set DialogueDate, which the Write window also sets to
+// the date of the Dialogue it shows (a resumed one's kept date, the time of
+// a Save or of the last exchange). (The Read window dates the Dialogue it shows in
 // its own state, through the forms of the two that take a date.)
 struct DialogueLibraryState {
     // Published by a completed listing; rank 1 is the oldest Dialogue.

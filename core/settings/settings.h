@@ -12,9 +12,9 @@ namespace kvr {
 // One instance, Settings. Owner: the settings procedures below, which read
 // and write the file; afterwards each field is changed only by the window
 // that sets it (the Write window its text size, the Read window its text
-// size and window modes, the Display Size window the display size, the
-// Library Options window the two limits and Guest Mode). The file holds
-// Guest Mode as 1 or 0.
+// size and window modes, the Display Size window the display size, which
+// the start's width test also sets back to 0, the Library Options window the
+// two limits and Guest Mode). The file holds Guest Mode as 1 or 0.
 struct SettingsState {
     std::int16_t WriteWindowFontSize = 1;
     std::int16_t ReaderFontSize = 1;

@@ -2,6 +2,7 @@
 
 #include "banks/bank_preload.h"
 #include "banks/banks.h"
+#include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "platform/base/cp1252.h"
 
@@ -161,33 +162,25 @@ bool HoldsLabel(const std::string& phrase, const std::set<std::string>& labels)
     return false;
 }
 
-// Values written as the program writes files of values: a blank before
-// each number and one after it, values of a line in print zones 14 columns
-// apart, lines ended by CR LF.
+// The system file's values, so many to a line, written by the program's own
+// writer of files of values.
 class ZoneWriter {
 public:
     void Value(long v)
     {
-        std::string item = (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
-        if (count_ > 0) {
-            std::size_t column = line_.size();
-            std::size_t next = (column + 13) / 14 * 14;
-            line_.append(next - column, ' ');
-        }
-        line_ += item;
+        out_.Number(v);
         if (++count_ == perLine_)
             End();
     }
     void Word(const std::string& w)
     {
         End();
-        out_ += w + "\r\n";
+        out_.Text(w).EndLine();
     }
     void End()
     {
         if (count_ > 0)
-            out_ += line_ + "\r\n";
-        line_.clear();
+            out_.EndLine();
         count_ = 0;
     }
     void PerLine(int n)
@@ -195,10 +188,10 @@ public:
         End();
         perLine_ = n;
     }
-    const std::string& Text() const { return out_; }
+    const std::string& Text() const { return out_.Bytes(); }
 
 private:
-    std::string out_, line_;
+    ValueLineWriter out_;
     int count_ = 0;
     int perLine_ = 5;
 };
