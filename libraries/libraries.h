@@ -51,10 +51,6 @@ constexpr int AknowTextWidth = 2842;
 // window merges into one view.
 constexpr long MergeLimit = 62000;
 
-// The kinds by the short names the Read window compares them with.
-constexpr HeadingKind KindTopic = HeadingKind::Topic;
-constexpr HeadingKind KindSection = HeadingKind::Section;
-
 void LoadHelpLibrary1(LibraryState& libraries);   // sets HelpLibrary.LastEntry to 174, fills entries 0..68
 void LoadHelpLibrary2(LibraryState& libraries);   // entries 69..145
 void LoadHelpLibrary3(LibraryState& libraries);   // entries 146..174

@@ -36,7 +36,7 @@ long MergeLength(const TextLibrary& library, int section)
     for (int k = section + 1; k <= library.LastEntry; ++k) {
         const auto entry = static_cast<std::size_t>(k);
         sum += static_cast<long>(WithoutPadding(library.EntryText[entry]).size() + library.EntryHead[entry].size());
-        if (library.EntryKind[entry] == KindSection)
+        if (library.EntryKind[entry] == HeadingKind::Section)
             break;
     }
     return sum;
@@ -48,7 +48,7 @@ std::string MergedText(const TextLibrary& library, int section)
 {
     std::string text;
     for (int k = section + 1; k <= library.LastEntry; ++k) {
-        if (library.EntryKind[static_cast<std::size_t>(k)] == KindSection)
+        if (library.EntryKind[static_cast<std::size_t>(k)] == HeadingKind::Section)
             break;
         text += EntryShownText(library, k) + "\r\n";
     }

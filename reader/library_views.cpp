@@ -251,7 +251,7 @@ void ReadWindow::LibraryListClick(int row)
     s.ShownEntry = s.ListPos;
     txtSpin.SetText(s.ShownText);
     SetViewState(ViewState::Content);
-    if (library.EntryKind[entry] == KindTopic) {
+    if (library.EntryKind[entry] == HeadingKind::Topic) {
         txtSpin.SetBackColor(read_color::ContentGround);
         ApplyWindowMode(LibraryWindowMode(s.CurLibrary));
     } else {

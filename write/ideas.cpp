@@ -282,7 +282,7 @@ void WriteWindow::AnswerSupposition(bool select)
             followsIdea = Exchange.ChanceFlag;
             if (followsIdea)
                 RankIdeas();
-            GenIdeaResponse(followsIdea ? 1 : 0);
+            GenIdeaResponse(followsIdea);
             answer = Exchange.IdeaResponseText;
         } catch (const std::exception& e) {
             ReopenIdeaList();

@@ -47,8 +47,8 @@ protected:
             {"Kvrmain", Install("/exe/Kvrmain")},     {"Kvr41.sys", Install("/exe/Kvr41.sys")},
             {"Kvr41.mtx", Install("/exe/Kvr41.mtx")}, {"Kvrdrop", WinDir() + "Kvrdrop"}};
         for (const auto& [source, target] : placed) {
-            EXPECT_EQ(ReadFile(target), ReadFile(Setup(source))) << target;
-            EXPECT_EQ(test::ModifiedSeconds(target), test::ModifiedSeconds(Setup(source))) << target;
+            EXPECT_EQ(ReadFile(target), ReadFile(SetupPath(source))) << target;
+            EXPECT_EQ(test::ModifiedSeconds(target), test::ModifiedSeconds(SetupPath(source))) << target;
             EXPECT_EQ(test::Mode(target), source == "Kvrmain" || source == "Kvrdrop" ? 0700u : 0600u) << target;
         }
     }
@@ -170,7 +170,7 @@ TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
     const std::string data = home.Root() + "/my data's \"home\" $HOME 100% `x`";
     fs::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    WriteFile(Setup("Kvrdrop"), ReadFile("/bin/true"));  // a program the desktop can start
+    WriteFile(SetupPath("Kvrdrop"), ReadFile("/bin/true"));  // a program the desktop can start
     InstallNew();
     const std::string group = data + "/applications/Corvane Technology/";
     // Inside the quotes '"', '`' and '$' take a backslash, which the file
@@ -215,11 +215,11 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
         WriteFile(Install(f), "the user's " + f);
     const long long keptDate = test::ModifiedSeconds(Install(kept[0]));
     // A newer setup folder.
-    WriteFile(Setup("Kvr41.sys"), "newer system file\r\n");
+    WriteFile(SetupPath("Kvr41.sys"), "newer system file\r\n");
     // A launcher the user changed is left as it is.
     WriteFile(Desktop() + "/Corvane Ismerel.desktop", "the user's launcher\n");
     Installer = {};
-    fs::current_path(Setup(""));  // Finish left the setup folder's file system
+    fs::current_path(SetupPath(""));  // Finish left the setup folder's file system
 
     RunMain();
     test::WindowDriver w = Wizard();
@@ -244,7 +244,7 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
         expected.push_back(line);
     for (const std::string& line :
          {"Corvex files located in " + Install(""), std::string("Re-installing Corvex on 14 Mar 24 3:07 pm."),
-          std::string("Verified current Corvex system for update."), "Temporary setup folder " + Setup("") + "/.",
+          std::string("Verified current Corvex system for update."), "Temporary setup folder " + SetupPath("") + "/.",
           std::string("Checked installed/registered WinSystem files."), std::string("Created the font alias file."),
           std::string("Installed the Corvex program and content files."),
           "Start link " + ProgramsDir() + "/Corvane Technology/Corvane Ismerel.desktop.",
@@ -273,17 +273,17 @@ TEST_F(InstallRun, AnUpdateMakesAMissingDialogueFolderAgain)
     const auto made = std::find(log.begin(), log.end(),
                                 "The Dialogue folder " + Install("/dlg") + " was missing and has been made again.");
     ASSERT_NE(made, log.end());
-    EXPECT_EQ(*(made - 1), "Temporary setup folder " + Setup("") + "/.");
+    EXPECT_EQ(*(made - 1), "Temporary setup folder " + SetupPath("") + "/.");
     EXPECT_EQ(log.back(), "Installation is complete.");
 }
 
 TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
 {
-    fs::remove(Setup("KvRepair.txt"));
+    fs::remove(SetupPath("KvRepair.txt"));
     RunMain();
     AcceptAgreements();
     const std::string warning = "DESIGN ERROR 53 checking existence of non-copied KVR install file " +
-                                Setup("KvRepair.txt") + ". Installation will continue but file must be checked.";
+                                SetupPath("KvRepair.txt") + ". Installation will continue but file must be checked.";
     EXPECT_EQ(
         Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
         warning);
@@ -325,18 +325,18 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
 // entries and the desktop shortcut the stopped run never reached.
 TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
 {
-    const std::string matrix = ReadFile(Setup("Kvr41.mtx"));
-    fs::remove(Setup("Kvr41.mtx"));
+    const std::string matrix = ReadFile(SetupPath("Kvr41.mtx"));
+    fs::remove(SetupPath("Kvr41.mtx"));
     RunMain();
     AcceptAgreements();
     EXPECT_EQ(
         Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
-        "Error 53 copying program file " + Setup("Kvr41.mtx") + ". Installation aborted.");
+        "Error 53 copying program file " + SetupPath("Kvr41.mtx") + ". Installation aborted.");
     ASSERT_TRUE(fs::exists(Install("/exe/Kvrmain")));
     EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
     UnloadInstallWindow();
 
-    WriteFile(Setup("Kvr41.mtx"), matrix);
+    WriteFile(SetupPath("Kvr41.mtx"), matrix);
     Installer = {};
     const std::size_t boxesBefore = boxes.Boxes().size();
     RunMain();
@@ -431,7 +431,7 @@ TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
     for (const std::string& f : others)
         WriteFile(f, "kept");
     Installer = {};
-    fs::current_path(Setup(""));
+    fs::current_path(SetupPath(""));
     InstallNew();
     EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
     for (const std::string& f : partial)
@@ -465,7 +465,7 @@ TEST_F(InstallRun, ASignalAtAnyWriteLeavesNoPartOfAFileAndTheNextRunCompletes)
         fs::remove_all(home.Home());
         fs::create_directories(Desktop());
         Installer = {};
-        Installer.SetupDir = Setup("") + "/";
+        Installer.SetupDir = SetupPath("") + "/";
         InstallFonts.RegularFace = "Liberation Serif";
         InstallFonts.ItalicFace = "Liberation Serif Italic";
         CheckProgramFilesDir();
@@ -489,7 +489,7 @@ TEST_F(InstallRun, ASignalAtAnyWriteLeavesNoPartOfAFileAndTheNextRunCompletes)
         EXPECT_EQ(PartialFilesBelow(home.Home()), std::vector<std::string>{});
 
         Installer = {};
-        Installer.SetupDir = Setup("") + "/";
+        Installer.SetupDir = SetupPath("") + "/";
         CheckPriorInstall();
         const std::size_t boxesBefore = boxes.Boxes().size();
         InstallSystem();
@@ -545,7 +545,7 @@ TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
     // The abort ending opens the log and the repair instructions, copied
     // into the private Temp folder.
     EXPECT_EQ(Opened(), (std::vector<std::string>{WinDir() + "CorvexInstallNew.log", WinDir() + "Temp/KvRepair.txt"}));
-    EXPECT_EQ(ReadFile(WinDir() + "Temp/KvRepair.txt"), ReadFile(Setup("KvRepair.txt")));
+    EXPECT_EQ(ReadFile(WinDir() + "Temp/KvRepair.txt"), ReadFile(SetupPath("KvRepair.txt")));
     EXPECT_EQ(test::Mode(WinDir() + "Temp"), 0700u);
 }
 

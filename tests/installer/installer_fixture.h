@@ -35,7 +35,7 @@ protected:
     };
     static std::vector<SetupFileSpec> SetupFiles();
     void MakeSetupFolder(const std::string& folder);
-    std::string Setup(const std::string& name = "") const { return setupDir_ + (name.empty() ? "" : "/" + name); }
+    std::string SetupPath(const std::string& name = "") const { return setupDir_ + (name.empty() ? "" : "/" + name); }
 
     // fontconfig sees only these Liberation Serif files ("Regular",
     // "Italic"); none at all when the list is empty.

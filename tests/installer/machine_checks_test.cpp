@@ -178,8 +178,8 @@ TEST_F(Locator, TheUserFindsTheSetupFilesAndTheWizardReadsThemThere)
     WhileShown([&](test::WindowDriver& w) {
         startCaption = w.Text("lblPath");
         EXPECT_FALSE(w.Find("cmdContinue").isEnabled());
-        OpenPath(w, Setup(""));
-        EXPECT_EQ(w.Text("lblPath"), "Files are found in " + Setup(""));
+        OpenPath(w, SetupPath(""));
+        EXPECT_EQ(w.Text("lblPath"), "Files are found in " + SetupPath(""));
         // Up a level: the folder above holds no setup files.
         Open(w, fs::path(home.Root()).filename().string());
         EXPECT_EQ(w.Text("lblPath"), "Files are not in " + home.Root() + ". Select another folder.");
@@ -187,7 +187,7 @@ TEST_F(Locator, TheUserFindsTheSetupFilesAndTheWizardReadsThemThere)
         w.PressKey(Key::Return);
     });
     RunMain();
-    EXPECT_EQ(Installer.SetupDir, Setup("") + "/");
+    EXPECT_EQ(Installer.SetupDir, SetupPath("") + "/");
     // It opened on the file system of the start folder.
     std::string drive = MountPointOf(elsewhere);
     if (drive.size() > 1)

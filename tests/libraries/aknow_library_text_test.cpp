@@ -227,7 +227,7 @@ protected:
         for (int k = section + 1; k <= Aknow().LastEntry; ++k) {
             sum += lengths.at(static_cast<std::size_t>(k));
             sum += static_cast<long>(Aknow().EntryHead.at(static_cast<std::size_t>(k)).size());
-            if (Aknow().EntryKind.at(static_cast<std::size_t>(k)) == KindSection)
+            if (Aknow().EntryKind.at(static_cast<std::size_t>(k)) == HeadingKind::Section)
                 break;
         }
         return sum;

@@ -428,7 +428,7 @@ TEST_F(KnowLibraryText, EverySectionMergesWithinTheLimit)
         std::int32_t sum = 0;
         for (int k = start + 1; k <= Know().LastEntry; ++k) {
             sum += static_cast<std::int32_t>(Text(k).size() + Know().EntryHead[static_cast<std::size_t>(k)].size());
-            if (Know().EntryKind[static_cast<std::size_t>(k)] == KindSection)
+            if (Know().EntryKind[static_cast<std::size_t>(k)] == HeadingKind::Section)
                 break;
         }
         if (sum > MergeLimit)

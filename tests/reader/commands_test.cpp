@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Rgb Grey{224, 224, 224};
 constexpr Rgb Cream{255, 255, 224};
 
 const Mb DeleteStyle = Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2;
