@@ -195,11 +195,15 @@ void RenameOver(const std::string& from, const std::string& to)
         RaiseErrno(errno);
 }
 
-void RemoveIfThere(const std::string& path)
+// True when there was a file to remove.
+bool RemoveIfThere(const std::string& path)
 {
     Step(FileStep::Remove, path);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    if (errno != ENOENT)
         RaiseErrno(errno);
+    return false;
 }
 
 }  // namespace
@@ -360,9 +364,11 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
 
 void RemoveFilesDurably(const std::vector<std::string>& paths)
 {
+    std::vector<std::string> removed;
     for (const std::string& path : paths)
-        RemoveIfThere(path);
-    SyncFoldersOf(paths);
+        if (RemoveIfThere(path))
+            removed.push_back(path);
+    SyncFoldersOf(removed);
 }
 
 std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths)

@@ -53,7 +53,7 @@ void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess
 void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal,
                     const std::vector<std::string>& removed = {});
 // Removes the files in this order (a missing one is no error) and flushes
-// their folders, so that the removal outlives a power cut.
+// the folders of those it removed, so that the removal outlives a power cut.
 void RemoveFilesDurably(const std::vector<std::string>& paths);
 
 // Moves the ordinary files among paths that exist into a new folder named
