@@ -94,7 +94,7 @@ void WriteWindow::StartTimerTick()
     Timer1.SetEnabled(false);
     SetHourglass(false);
     std::int16_t size = Settings.WriteWindowFontSize;
-    if (size == 1 || size == 2)
+    if (size >= 1 && size <= WriteTextSizes)
         for (TextBox* b : {&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
             b->SetFont({"Times New Roman", Display.TextFontSize[size], Display.TextFontBold[size]});
     txtMirror.SetBackColor({190, 190, 196});

@@ -178,9 +178,11 @@ void WriteWindow::SetWriteColors()
 
 void WriteWindow::ToggleFontSize()
 {
-    std::int16_t to = Settings.WriteWindowFontSize == 1 ? 2 : Settings.WriteWindowFontSize == 2 ? 1 : 0;
-    if (to == 0)
+    // The next size, after the last the first; a size out of range stays.
+    const std::int16_t size = Settings.WriteWindowFontSize;
+    if (size < 1 || size > WriteTextSizes)
         return;
+    const auto to = static_cast<std::int16_t>(size % WriteTextSizes + 1);
     for (TextBox* b : {&txtMirror, &txtResponse, &txtAnalyze, &txtSaved})
         b->SetFont({"Times New Roman", Display.TextFontSize[to], Display.TextFontBold[to]});
     Settings.WriteWindowFontSize = to;
