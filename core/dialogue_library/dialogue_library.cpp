@@ -238,21 +238,21 @@ void RemoveUnfinishedHalves()
 // again. Any other lone text is left where it is.
 void RemoveOrphanedHalves(const std::string& keptDialogue)
 {
-    std::string kept;
-    try {
-        kept = ReadAllBytes(keptDialogue);
-    } catch (const std::exception&) {
-        return;
-    }
+    std::optional<std::string> kept;  // read once a lone text is found
     for (const std::string& name : ListFiles(InstallPath(InstallLayout::Dlg), "*.*")) {
         if (!DateOfName(name) || EntryExists(InstallPath(InstallLayout::Isp + "/" + name)))
             continue;
         const std::string path = InstallPath(InstallLayout::Dlg + "/" + name);
         try {
-            if (!IsSymbolicLink(path) && ReadAllBytes(path) == kept)
+            if (!kept)
+                kept = ReadAllBytes(keptDialogue);
+            if (!IsSymbolicLink(path) && ReadAllBytes(path) == *kept)
                 RemoveFilesDurably({path});
         } catch (const std::exception&) {
-            // An unreadable file is left alone.
+            // With no kept Dialogue to compare, or an unreadable text, the
+            // lone text is left alone.
+            if (!kept)
+                return;
         }
     }
 }

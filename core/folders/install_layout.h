@@ -32,6 +32,8 @@ inline const std::string KeptJournal = "savej.tmp";
 // Where a kept set that cannot be read again is moved, a date added to the
 // name ("Dialogue set aside 2026-12-14 20.15.07").
 inline const std::string KeptSetAside = "Dialogue set aside";
+// Where a settings file that cannot be read is moved, the same way.
+inline const std::string SettingsSetAside = "Settings set aside";
 
 // The journal of a Save in Exe: it names the pair being saved until both
 // halves are in place.

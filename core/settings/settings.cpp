@@ -3,6 +3,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
@@ -100,9 +101,10 @@ void ResetSettings()
     const LibraryLimits limits = LimitsKeepingEveryDialogue({Settings.MaxDialogueDays, Settings.MaxDialogueFiles});
     Settings.MaxDialogueDays = limits.MaxDialogueDays;
     Settings.MaxDialogueFiles = limits.MaxDialogueFiles;
-    const std::string setAside = SetAsideFiles(InstallPath("/exe/Settings set aside"), {InstallPath(kSettingsFile)});
+    const std::string setAside = SetAsideFiles(InstallPath(InstallLayout::InExe(InstallLayout::SettingsSetAside)),
+                                               {InstallPath(kSettingsFile)});
     WriteSettings();
-    if (!setAside.empty() || !ListFiles(InstallPath("/isp"), "*.*").empty())
+    if (!setAside.empty() || !ListFiles(InstallPath(InstallLayout::Isp), "*.*").empty())
         TellSettingsReset(setAside);
 }
 

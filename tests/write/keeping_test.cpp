@@ -92,11 +92,8 @@ protected:
     // The kept files, their journals and new files in the program folder.
     std::vector<std::string> TempFileNames() const
     {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(Install(InstallLayout::Exe)))
-            if (IsKeptFile(e.path().filename().string()))
-                names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = Names(InstallLayout::Exe);
+        std::erase_if(names, [](const std::string& name) { return !IsKeptFile(name); });
         return names;
     }
     static bool IsKeptFile(std::string name)
