@@ -303,7 +303,16 @@ const char* const kRefusedWords[] = {
     // called hidden after "Your idea", and a choice the question may not hold
     "self-query", "receive your self-knowledge openly", "which beliefs are truly your own",
     "allow self-knowledge to work", "your present circumstance is teaching", "what your life is asking of you",
-    "a hidden idea", "make your choice easier"};
+    "a hidden idea", "make your choice easier",
+    // turns that presume what the entry need not hold (a truth kept from
+    // oneself, a reason other than the one given, a self-worth to affirm, a
+    // trust to learn, an answer already known), and advice read into an
+    // idea or a statement
+    "be honest with yourself", "admit a truth", "the real reason for asking", "already know your own answer",
+    "already know the answer to that question", "value what you are living through",
+    "avoid judging yourself for how you feel", "help you affirm", "you can affirm", "you could affirm",
+    "clarify your sense of self-worth", "learn to trust", "what you are sensing", "keeps you from moving forward",
+    "the change taking place in your life", "suggests that you should"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
