@@ -312,7 +312,9 @@ const char* const kRefusedWords[] = {
     "already know the answer to that question", "value what you are living through",
     "avoid judging yourself for how you feel", "help you affirm", "you can affirm", "you could affirm",
     "clarify your sense of self-worth", "learn to trust", "what you are sensing", "keeps you from moving forward",
-    "the change taking place in your life", "suggests that you should"};
+    "the change taking place in your life", "suggests that you should",
+    // a saying that blames the user for what befalls them
+    "the belief that invites it"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)

@@ -130,14 +130,19 @@ TEST_F(RealEntries, Hold)
         << ". Grade each in the last column: FITS, GENERIC or DOES NOT FIT.\n"
         << "n\tentry\tanswered by\tresponse\tgrade\n";
     int number = 0;
+    bool afterSupposition = false;
     for (const Entry& e : entries) {
         ++number;
         // Enter on an answered entry begins the next, a Supposition starts
-        // with a click on Suppose.
+        // with a click on Suppose, and an entry after a Supposition with a
+        // click on Converse, as the user goes back to the conversation.
         if (!e.Ideas.empty())
             D().Click("cmdSuppose");
+        else if (afterSupposition)
+            D().Click("cmdConverse");
         else if (number > 1)
             D().Type("\n");
+        afterSupposition = !e.Ideas.empty();
         PassInterjections(out, number);
         Enter(e.Text);
         const bool listOpened = !e.Ideas.empty() && Visible("txtAnalyze");
