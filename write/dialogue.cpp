@@ -24,19 +24,10 @@
 namespace kvr {
 namespace {
 
-// The temporary files, in the order they are written and read: the kept
-// set, replaced as one set.
+// A temporary file of the kept set, by name.
 std::string KeptPath(const std::string& name)
 {
     return InstallPath(InstallLayout::InExe(name));
-}
-
-std::vector<std::string> TempSetPaths()
-{
-    std::vector<std::string> paths;
-    for (const std::string& name : InstallLayout::KeptSet)
-        paths.push_back(KeptPath(name));
-    return paths;
 }
 
 // The page estimate Int((cycles + 2) / 8) + 1: Int rounds down, also for the
@@ -59,18 +50,6 @@ std::string AgeText(std::int16_t days)
     if (days == 1)
         return ", 1 Day";
     return ", " + std::to_string(days) + " Days Old";
-}
-
-// The kept files a Save or New ends, the Dialogue text first: once it is
-// gone no start offers the Dialogue again, whatever is left of the others.
-// The Suggestion stays for the next Dialogue.
-std::vector<std::string> EndedKeptFiles()
-{
-    std::vector<std::string> paths;
-    for (const std::string& name :
-         {InstallLayout::KeptDialogue, InstallLayout::KeptInspiration, InstallLayout::KeptCycles})
-        paths.push_back(KeptPath(name));
-    return paths;
 }
 
 }  // namespace
@@ -203,15 +182,6 @@ void WriteWindow::ShowPriorDialogue()
                    color::Black);
 }
 
-// At start, a temporary save or a Save that a kill interrupted is finished
-// (or, when it never reached its journal, undone) before the kept files are
-// read and the library is listed.
-void WriteWindow::RecoverKeptFiles()
-{
-    RecoverFileSet(TempSetPaths(), KeptPath(InstallLayout::KeptJournal));
-    RecoverDialogueLibrary(EndedKeptFiles(), KeptPath(InstallLayout::KeptDialogue));
-}
-
 void WriteWindow::ReadTempDialogue()
 {
     if (Settings.GuestMode)
@@ -234,7 +204,7 @@ void WriteWindow::WriteTempDialogue()
         return;
     s.TempKept = false;
     s.Kept.reset();
-    const std::vector<std::string> paths = TempSetPaths();
+    const std::vector<std::string> paths = KeptSetPaths();
     ReplaceFileSet({{paths[0], Exchange.CurInspiration},
                     {paths[1], s.DialogueText},
                     {paths[2], Exchange.CurSuggestion},
@@ -298,7 +268,7 @@ void WriteWindow::SetAsideUnreadableDialogue()
     if (Settings.GuestMode || !FileExists(KeptPath(InstallLayout::KeptDialogue)))
         return;
     try {
-        const std::string folder = SetAsideFiles(KeptPath(InstallLayout::KeptSetAside), TempSetPaths());
+        const std::string folder = SetAsideFiles(KeptPath(InstallLayout::KeptSetAside), KeptSetPaths());
         MsgBox("The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
                "files have been set aside, unchanged, in the folder:" +
                    CrLf2 + folder + CrLf2 + "A new Dialogue begins now.",
@@ -318,7 +288,7 @@ void WriteWindow::DeleteTempDialogue()
     s.TempKept = false;
     s.Kept.reset();
     try {
-        RemoveFilesDurably(EndedKeptFiles());
+        RemoveFilesDurably(EndedKeptPaths());
     } catch (const std::exception&) {
         // The first file that cannot be deleted ends the deleting quietly.
     }
@@ -333,7 +303,7 @@ void WriteWindow::SaveToLibrary()
 {
     DialogueLibrary.DialogueDate = s.TempKept ? FileDateTime(KeptPath(InstallLayout::KeptInspiration)) : Now();
     const std::string name = SaveDialoguePair(DialogueLibrary.DialogueDate, Exchange.CurInspiration, s.DialogueText,
-                                              Settings.GuestMode ? std::vector<std::string>{} : EndedKeptFiles());
+                                              Settings.GuestMode ? std::vector<std::string>{} : EndedKeptPaths());
     s.TempKept = false;
     s.Kept.reset();
     s.DialogueSaved = true;

@@ -74,12 +74,6 @@ void WriteWindow::Load(BankPreload* banks, LibraryPreload* libraries)
     LoadLibraries(libraries);
     DoEvents();
     ReaderCoupling.LoadReader();
-    try {
-        RecoverKeptFiles();
-    } catch (const std::exception&) {
-        // What could not be finished now is tried again at the next start;
-        // the kept files are read as they stand.
-    }
     ListDialogueLibrary();
     DoEvents();
 

@@ -66,7 +66,6 @@ public:
     // The Dialogue from start to save.
     void NewDialogue();
     void ShowPriorDialogue();
-    void RecoverKeptFiles();
     void ReadTempDialogue();
     void WriteTempDialogue();
     void KeepDialogue();

@@ -164,9 +164,12 @@ void ListAndPrune(const std::string& spare)
 
     // While a limit is passed the oldest pair goes, unless it is the one just
     // saved; the last one always stays. A limit above the room of the
-    // published values is held at that room.
+    // published values is held at that room. In a run whose start reset the
+    // limits nothing goes, and the latest that the room holds are published.
     const std::size_t maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
-    while (files.size() > 1) {
+    if (Settings.LimitsHeld && files.size() > MaxDialogueRanks)
+        files.erase(files.begin(), files.end() - MaxDialogueRanks);
+    while (!Settings.LimitsHeld && files.size() > 1) {
         auto candidate = files.front().Name != spare ? files.begin() : files.begin() + 1;
         if (files.size() <= maxFiles && ageOf(candidate->Name) <= Settings.MaxDialogueDays)
             break;
@@ -202,8 +205,12 @@ void ReportListingFailure(int number)
            "If there has been no tampering, your disk may be corrupted or damaged. Be certain to check it fully "
            "with all available diagnostics." +
                CrLf2 +
-               "To restore the Dialogue Library function, the Corvane Ismerel must be uninstalled and installed "
-               "again, which also removes the Dialogues saved in the Library.",
+               "If this box does not come back at the next start, nothing needs to be done. If it comes back at "
+               "every start, restoring the Dialogue Library function needs the Corvane Ismerel to be uninstalled "
+               "and installed again. Uninstalling removes the Dialogues saved in the Library: before it, copy these "
+               "two folders to a safe place, and once the program is installed again, copy the files in them back "
+               "into the same folders:" +
+               CrLf2 + InstallPath(InstallLayout::Isp) + "\r\n" + InstallPath(InstallLayout::Dlg),
            Mb::OkOnly | Mb::Exclamation, "Error " + std::to_string(number) + " Dialogue Library File Names");
 }
 
@@ -257,47 +264,10 @@ void RemoveOrphanedHalves(const std::string& keptDialogue)
     }
 }
 
-}  // namespace
-
-std::string MakeDialogueName(const LocalDateTime& date)
-{
-    std::string base = NameBase(date);
-    for (char last = '0'; last <= '9'; ++last) {
-        std::string candidate = base + last;
-        if (!FileExists(InstallPath(InstallLayout::Isp + "/" + candidate)) &&
-            !FileExists(InstallPath(InstallLayout::Dlg + "/" + candidate)))
-            return candidate;
-    }
-    Raise(Err::FileAlreadyExists);
-}
-
-std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue,
-                             const std::vector<std::string>& ended)
-{
-    std::string name = MakeDialogueName(date);
-    const std::vector<std::string> paths = PairPaths(name);
-    ReplaceFileSet({{paths[0], dialogue}, {paths[1], inspiration}}, SaveJournalPath(), FileAccess::Private, name,
-                   ended);
-    return name;
-}
-
-LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults)
-{
-    const std::vector<std::string> names = ListDialogueNames();
-    long count = static_cast<long>(names.size());
-    long days = 0;
-    if (!names.empty()) {
-        // The oldest by the listing's own order: the least key value.
-        const auto oldest = std::min_element(names.begin(), names.end(),
-                                             [](const auto& a, const auto& b) { return KeyValue(a) < KeyValue(b); });
-        days = AgeInDays(*DateOfName(*oldest), Now()) + 1;
-    }
-    auto within = [](long wanted, std::int16_t least) {
-        return static_cast<std::int16_t>(std::clamp<long>(wanted, least, MaxDialogueRanks));
-    };
-    return {within(days, defaults.MaxDialogueDays), within(count, defaults.MaxDialogueFiles)};
-}
-
+// Finishes a Save whose journal stands (ended as the Save named them),
+// removes the new files of one that never reached it, and removes a lone
+// "dlg/" text that the kept Dialogue at keptDialogue still holds, left by a
+// Save cut between its halves.
 void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue)
 {
     const std::string journal = SaveJournalPath();
@@ -315,6 +285,65 @@ void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::st
     }
     RemoveUnfinishedHalves();
     RemoveOrphanedHalves(keptDialogue);
+}
+
+}  // namespace
+
+std::string MakeDialogueName(const LocalDateTime& date)
+{
+    std::string base = NameBase(date);
+    for (char last = '0'; last <= '9'; ++last) {
+        std::string candidate = base + last;
+        // A name that anything stands at, in either folder, is taken.
+        if (!EntryExists(InstallPath(InstallLayout::Isp + "/" + candidate)) &&
+            !EntryExists(InstallPath(InstallLayout::Dlg + "/" + candidate)))
+            return candidate;
+    }
+    Raise(Err::FileAlreadyExists);
+}
+
+std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue,
+                             const std::vector<std::string>& ended)
+{
+    std::string name = MakeDialogueName(date);
+    const std::vector<std::string> paths = PairPaths(name);
+    ReplaceFileSet({{paths[0], dialogue}, {paths[1], inspiration}}, SaveJournalPath(), FileAccess::Private, name,
+                   ended);
+    return name;
+}
+
+LibraryExtent MeasureDialogueLibrary()
+{
+    const std::vector<std::string> names = ListDialogueNames();
+    if (names.empty())
+        return {};
+    // The oldest by the listing's own order: the least key value.
+    const auto oldest = std::min_element(names.begin(), names.end(),
+                                         [](const auto& a, const auto& b) { return KeyValue(a) < KeyValue(b); });
+    return {static_cast<long>(names.size()), AgeInDays(*DateOfName(*oldest), Now())};
+}
+
+std::vector<std::string> KeptSetPaths()
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : InstallLayout::KeptSet)
+        paths.push_back(InstallPath(InstallLayout::InExe(name)));
+    return paths;
+}
+
+std::vector<std::string> EndedKeptPaths()
+{
+    std::vector<std::string> paths;
+    for (const std::string& name :
+         {InstallLayout::KeptDialogue, InstallLayout::KeptInspiration, InstallLayout::KeptCycles})
+        paths.push_back(InstallPath(InstallLayout::InExe(name)));
+    return paths;
+}
+
+void RecoverKeptFiles()
+{
+    RecoverFileSet(KeptSetPaths(), InstallPath(InstallLayout::InExe(InstallLayout::KeptJournal)));
+    RecoverDialogueLibrary(EndedKeptPaths(), InstallPath(InstallLayout::InExe(InstallLayout::KeptDialogue)));
 }
 
 void DeleteDialoguePair(const std::string& name)

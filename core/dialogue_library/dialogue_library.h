@@ -36,10 +36,12 @@ struct DialogueLibraryState {
 extern DialogueLibraryState DialogueLibrary;
 
 // The name of a Dialogue dated date: year minus 1950, month, day, hour, ".",
-// minute and a final digit ("54010515.050"). The final digit is 0 unless a
-// pair of that name is already saved; then it is the first of 1 to 9 still
-// free, so a second Dialogue of the same minute does not replace the first.
-// Raises 58 when all ten names of the minute are taken.
+// minute and a final digit ("54010515.050"). The final digit is 0 unless
+// something stands at that name in "isp/" or "dlg/" (a pair already saved,
+// or anything else, which is not the program's to replace); then it is the
+// first of 1 to 9 still free, so a second Dialogue of the same minute does
+// not replace the first. Raises 58 when all ten names of the minute are
+// taken.
 std::string MakeDialogueName(const LocalDateTime& date);
 
 // Sets DialogueDate to the date and time a Dialogue name encodes (seconds 0).
@@ -54,20 +56,20 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date);
 // than MaxDialogueFiles or the oldest is older than MaxDialogueDays (never
 // the last one, and never the pair named spare: the one a Save has just
 // written, whatever its date), and publishes the listing. Files in "isp/"
-// whose names are not Dialogue names are left alone and not listed. Reports
-// its own failure in a message box and returns; a failed listing publishes
-// nothing. DialogueDate, the shown Dialogue's date, is left as it was.
+// whose names are not Dialogue names are left alone and not listed. While
+// Settings.LimitsHeld no pair is deleted and the latest 99 are published.
+// Reports its own failure in a message box and returns; a failed listing
+// publishes nothing. DialogueDate, the shown Dialogue's date, is left as it
+// was.
 void ListDialogueLibrary(const std::string& spare = {});
 
-// Limits under which a listing now deletes no saved Dialogue: the number
-// of Dialogues in "isp/" and the age of the oldest in whole days, with a
-// day to spare, each at least the default given and at most the room of
-// the listing (99).
-struct LibraryLimits {
-    std::int16_t MaxDialogueDays = 0;
-    std::int16_t MaxDialogueFiles = 0;
+// The number of Dialogues in "isp/" and the age in whole days of the oldest
+// (0 and 0 when there is none), as a listing would find them.
+struct LibraryExtent {
+    long Count = 0;
+    long OldestAge = 0;
 };
-LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults);
+LibraryExtent MeasureDialogueLibrary();
 
 // Saves a Dialogue dated date as a new pair under MakeDialogueName's name,
 // which it returns, and removes the files named in ended (the kept files of
@@ -76,17 +78,25 @@ LibraryLimits LimitsKeepingEveryDialogue(LibraryLimits defaults);
 // or the whole pair and ended gone. Both halves are written and flushed
 // beside their places, then a journal naming the pair ("exe/savel.tmp")
 // commits the step; a failure before it is raised with nothing written, and
-// RecoverDialogueLibrary finishes a step whose journal stands. The listing
+// RecoverKeptFiles finishes a step whose journal stands. The listing
 // is not renewed.
 std::string SaveDialoguePair(const LocalDateTime& date, const std::string& inspiration, const std::string& dialogue,
                              const std::vector<std::string>& ended = {});
 
-// At start, before the library is listed or the kept files are read:
-// finishes a Save whose journal stands (ended as the Save named them),
-// removes the new files of one that never reached it, and removes a lone
-// "dlg/" text that the kept Dialogue at keptDialogue still holds, left by a
-// Save cut between its halves.
-void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue);
+// The kept set, the unfinished Dialogue kept in "exe/", in the order its
+// files are written and read.
+std::vector<std::string> KeptSetPaths();
+// The kept files a Save or New ends, the Dialogue text first: once it is
+// gone no start offers the Dialogue again, whatever is left of the others.
+// The Suggestion stays for the next Dialogue.
+std::vector<std::string> EndedKeptPaths();
+
+// At start, before the settings are read, the library is listed or the
+// kept files are read: finishes a temporary save of the kept set or a Save
+// whose journal stands, removes the new files of one that never reached it,
+// and removes a lone "dlg/" text that the kept Dialogue still holds, left
+// by a Save cut between its halves (by an earlier version).
+void RecoverKeptFiles();
 
 // Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
 // raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.

@@ -9,6 +9,8 @@
 #include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
 
+#include <filesystem>
+
 namespace kvr {
 
 SettingsState Settings;
@@ -39,8 +41,9 @@ bool InRange(const SettingsState& s, std::int16_t guestMode)
     for (int id = 1; id <= 4; ++id)
         modes = modes && within(s.LibWindowMode[id], 0, 1);
     return within(s.WriteWindowFontSize, 1, WriteTextSizes) && within(s.ReaderFontSize, 1, ReadTextSizes) && modes &&
-           within(s.DisplaySize, 0, DisplaySizes - 1) && within(s.MaxDialogueDays, 3, 99) &&
-           within(s.MaxDialogueFiles, 1, 99) && within(guestMode, 0, 1);
+           within(s.DisplaySize, 0, DisplaySizes - 1) &&
+           within(s.MaxDialogueDays, LeastDialogueDays, MostDialogueDays) &&
+           within(s.MaxDialogueFiles, LeastDialogueFiles, MostDialogueFiles) && within(guestMode, 0, 1);
 }
 
 // The settings as the file holds them, or a read error.
@@ -75,37 +78,90 @@ void RemoveUnfinishedSettings()
     }
 }
 
-void TellSettingsReset(const std::string& setAside)
+// What stands at the path, as a box names it.
+std::string KindOfEntry(const std::string& path)
 {
-    std::string text = "The settings file " + InstallPath(kSettingsFile) +
-                       " could not be read, so the program's settings have been reset to their defaults.";
+    std::error_code ec;
+    switch (std::filesystem::symlink_status(path, ec).type()) {
+    case std::filesystem::file_type::directory: return "folder";
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::symlink: return "file";
+    default: return "special file";
+    }
+}
+
+std::string Days(long n)
+{
+    return std::to_string(n) + (n == 1 ? " day" : " days");
+}
+
+// The box after a reset. Each sentence holds whatever the Library holds:
+// what the next start will delete is said, and what to copy first.
+void TellSettingsReset(const std::string& found, const std::string& setAside, const std::string& failure,
+                       const LibraryExtent& library)
+{
+    const std::string path = InstallPath(kSettingsFile);
+    std::string text = "The settings file " + path +
+                       " could not be read, so the program's settings have been reset to their defaults, and the "
+                       "Dialogue Library limits to the largest it allows.";
     if (!setAside.empty())
-        text += " The file has been set aside, unchanged, in the folder:" + CrLf2 + setAside;
-    text += CrLf2 + "So that no saved Dialogue is deleted, the Dialogue Library is now set to save " +
-            std::to_string(Settings.MaxDialogueFiles) + " Dialogues and delete those older than " +
-            std::to_string(Settings.MaxDialogueDays) +
-            " days. To review these limits, click 'Retrieve' with the right mouse button: it opens the Library "
-            "Options window.";
+        text += " The " + found + " found there has been set aside, unchanged, in the folder:" + CrLf2 + setAside;
+    else if (!failure.empty())
+        text += " The " + found + " found there could not be set aside (" + failure +
+                "), so it has been left where it is, unchanged. Move it out of the folder " +
+                InstallPath(InstallLayout::Exe) +
+                " or remove it yourself; the program then writes a new settings file.";
+    const std::string files = std::to_string(MostDialogueFiles);
+    const std::string days = std::to_string(MostDialogueDays);
+    text += CrLf2 + "The Dialogue Library is now set to save " + files + " Dialogues and delete those older than " +
+            days + " days. These limits delete no Dialogue before the program is started again.";
+    if (library.Count > 1 && (library.Count > MostDialogueFiles || library.OldestAge > MostDialogueDays))
+        text += " The Library holds " + std::to_string(library.Count) + " Dialogues, the oldest of them " +
+                Days(library.OldestAge) + " old: under these limits, the next start deletes the oldest one by one " +
+                "while there are more than " + files + " or the oldest is older than " + days +
+                " days, but never the last one. To keep a copy of them all, copy these two folders to a safe place "
+                "before you close the program:" +
+                CrLf2 + InstallPath(InstallLayout::Isp) + "\r\n" + InstallPath(InstallLayout::Dlg);
+    text += CrLf2 +
+            "To change these limits, click 'Retrieve' with the right mouse button: it opens the Library Options "
+            "window.";
     MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Settings Reset");
 }
 
 // A settings file that cannot be read gives way to the defaults, written at
-// once; but it never costs a saved Dialogue: the Library limits are raised
-// to keep every Dialogue there is, the unreadable file is set aside rather
-// than written over, and the user is told. A missing file in a new
-// installation, with no Dialogue saved, is simply written.
+// once, but never costs a saved Dialogue: the Library limits become the
+// largest there are, this run deletes nothing, whatever stood in the file's
+// place is set aside rather than written over, and the user is told. A
+// missing file in a new installation, with no Dialogue saved, simply gets
+// the defaults. (The start has finished any interrupted Save before, so the
+// Library is measured whole.)
 void ResetSettings()
 {
+    const std::string path = InstallPath(kSettingsFile);
+    const bool found = EntryExists(path);
+    const LibraryExtent library = MeasureDialogueLibrary();
     Settings = {};
     Settings.DisplaySize = DefaultDisplaySize();
-    const LibraryLimits limits = LimitsKeepingEveryDialogue({Settings.MaxDialogueDays, Settings.MaxDialogueFiles});
-    Settings.MaxDialogueDays = limits.MaxDialogueDays;
-    Settings.MaxDialogueFiles = limits.MaxDialogueFiles;
-    const std::string setAside = SetAsideFiles(InstallPath(InstallLayout::InExe(InstallLayout::SettingsSetAside)),
-                                               {InstallPath(kSettingsFile)});
-    WriteSettings();
-    if (!setAside.empty() || !ListFiles(InstallPath(InstallLayout::Isp), "*.*").empty())
-        TellSettingsReset(setAside);
+    if (!found && library.Count == 0) {
+        WriteSettings();
+        return;
+    }
+    Settings.MaxDialogueDays = MostDialogueDays;
+    Settings.MaxDialogueFiles = MostDialogueFiles;
+    Settings.LimitsHeld = true;
+    const std::string kind = KindOfEntry(path);
+    std::string setAside, failure;
+    try {
+        setAside = SetAsideFiles(InstallPath(InstallLayout::InExe(InstallLayout::SettingsSetAside)), {path});
+    } catch (const std::exception& e) {
+        // Left where it is and named: the program starts all the same, and
+        // nothing is written over it now.
+        const Err n = ErrorCode(e);
+        failure = "error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n);
+    }
+    if (failure.empty())
+        WriteSettings();
+    TellSettingsReset(kind, setAside, failure, library);
 }
 
 }  // namespace

@@ -25,8 +25,18 @@ struct SettingsState {
     std::int16_t MaxDialogueDays = 21;
     std::int16_t MaxDialogueFiles = 30;
     bool GuestMode = false;
+    // Not in the file: true for the whole run whose start replaced the
+    // limits of a settings file that could not be read. The listing then
+    // deletes nothing; the new limits first apply at the next start.
+    bool LimitsHeld = false;
 };
 extern SettingsState Settings;
+
+// The ranges of the two Library limits, as the Library Options window keeps
+// them. The largest replace the limits of a settings file that cannot be
+// read.
+constexpr std::int16_t LeastDialogueFiles = 1, MostDialogueFiles = 99;
+constexpr std::int16_t LeastDialogueDays = 3, MostDialogueDays = 99;
 
 void ReadSettings();
 void WriteSettings();

@@ -16,8 +16,6 @@
 namespace kvr {
 namespace {
 
-constexpr int kMinFiles = 1, kMaxFiles = 99, kMinDays = 3, kMaxDays = 99;
-
 // The number at the start of a text, rounded half to even; 0 when the text
 // does not begin with a number.
 std::int16_t LeadingNumber(const std::string& text)
@@ -128,10 +126,10 @@ void OptionsWindow::Load()
     Check1.SetValue(Settings.GuestMode ? 1 : 0);
     Settings.GuestMode = Check1.Value() == 1;
     PriorGuestMode = Settings.GuestMode;
-    lblSetSave.SetCaption("Set maximum saved files between " + std::to_string(kMinFiles) + " and " +
-                          std::to_string(kMaxFiles) + " files");
-    lblSetDays.SetCaption("Set maximum saved days between " + std::to_string(kMinDays) + " and " +
-                          std::to_string(kMaxDays) + " days");
+    lblSetSave.SetCaption("Set maximum saved files between " + std::to_string(LeastDialogueFiles) + " and " +
+                          std::to_string(MostDialogueFiles) + " files");
+    lblSetDays.SetCaption("Set maximum saved days between " + std::to_string(LeastDialogueDays) + " and " +
+                          std::to_string(MostDialogueDays) + " days");
     ListDialogueLibrary();
     if (DialogueLibrary.DialogueCount == 0) {
         cmdClean.SetEnabled(false);
@@ -149,8 +147,9 @@ void OptionsWindow::ShowLimits()
 
 void OptionsWindow::Ok()
 {
-    Settings.MaxDialogueDays = std::clamp<std::int16_t>(Settings.MaxDialogueDays, kMinDays, kMaxDays);
-    Settings.MaxDialogueFiles = std::clamp<std::int16_t>(Settings.MaxDialogueFiles, kMinFiles, kMaxFiles);
+    Settings.MaxDialogueDays = std::clamp<std::int16_t>(Settings.MaxDialogueDays, LeastDialogueDays, MostDialogueDays);
+    Settings.MaxDialogueFiles = std::clamp<std::int16_t>(Settings.MaxDialogueFiles, LeastDialogueFiles,
+                                                         MostDialogueFiles);
     const auto& lib = DialogueLibrary;
     // An emptied library has no age to exceed, whatever the last listing left.
     bool deletes = Settings.MaxDialogueFiles < lib.DialogueCount ||

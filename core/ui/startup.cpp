@@ -1,5 +1,6 @@
 #include "core/ui/startup.h"
 
+#include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
@@ -56,8 +57,25 @@ std::string UnwritableProgramFolder()
     return {};
 }
 
-// Permission refused in the program's own folder is no program fault: the
-// box says which folder, and the program ends as after any start-up error.
+// A program folder the user may not write in is no program fault: the box
+// says which folder and what it holds, and the program ends as after any
+// start-up error.
+void TellUnwritableFolder(const std::string& folder)
+{
+    const bool library = folder == InstallPath(InstallLayout::Isp) || folder == InstallPath(InstallLayout::Dlg);
+    const std::string holds =
+        library ? "The program keeps the Dialogues saved in the Dialogue Library in this folder; it does not start "
+                  "while it cannot save or delete them there."
+                : "The program keeps your settings and your Dialogues in this folder, so it cannot run.";
+    MsgBox("Corvane Ismerel cannot write in its folder:" + CrLf2 + folder + CrLf2 +
+               "Permission to write there is refused. " + holds +
+               " Give your user account write permission on the folder, then start the program again.",
+           Mb::OkOnly | Mb::Exclamation, "Cannot Write in the Program's Folder");
+    EndProgram();
+}
+
+// Permission refused later in the start, in a folder that became
+// unwritable meanwhile, is told the same way.
 bool ReportUnwritableFolder(Err n)
 {
     if (n != Err::PermissionDenied)
@@ -65,13 +83,20 @@ bool ReportUnwritableFolder(Err n)
     const std::string folder = UnwritableProgramFolder();
     if (folder.empty())
         return false;
-    MsgBox("Corvane Ismerel cannot write in its folder:" + CrLf2 + folder + CrLf2 +
-               "Permission to write there is refused. The program keeps your settings and your Dialogues in this "
-               "folder, so it cannot run. Give your user account write permission on the folder, then start the "
-               "program again.",
-           Mb::OkOnly | Mb::Exclamation, "Cannot Write in the Program's Folder");
-    EndProgram();
+    TellUnwritableFolder(folder);
     return true;
+}
+
+// A temporary save or a Save that a kill interrupted is finished or undone
+// before anything reads the kept files, the Library or its limits. What
+// cannot be finished now is tried again at the next start; the files are
+// read as they stand.
+void RecoverInterruptedWrites()
+{
+    try {
+        RecoverKeptFiles();
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace
@@ -131,8 +156,16 @@ void Main(const std::function<void()>& loadWriteWindow)
         BuildVersionString();
         if (AlreadyRunning())
             return;
+        // Every folder the program writes in is checked before anything is
+        // written: a Library folder that cannot be written would otherwise
+        // be found out only when a Save or a delete fails there.
+        if (const std::string folder = UnwritableProgramFolder(); !folder.empty()) {
+            TellUnwritableFolder(folder);
+            return;
+        }
         ShowBanner();
         DoEvents();
+        RecoverInterruptedWrites();
         ReadSettings();
         if (!IsWideScreen() && Settings.DisplaySize > 0) {
             WarnSmallDisplay();

@@ -7,8 +7,9 @@
 namespace kvr {
 
 // Runs start-up in order: folders, version, the one-program-per-install
-// check, splash, settings, width test, display parameters, fonts check,
-// then loadWriteWindow. Any run-time error not handled on the way ends in
+// check, the check that the program's folders can be written, splash, the
+// recovery of interrupted writes, settings, width test, display parameters,
+// fonts check, then loadWriteWindow. Any run-time error not handled on the way ends in
 // the start-up error report. Returns once the Write window is loaded (or
 // the program was ended).
 void Main(const std::function<void()>& loadWriteWindow);

@@ -210,16 +210,34 @@ bool RemoveIfThere(const std::string& path)
 
 std::string ReadAllBytes(const std::string& path)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    // Only an ordinary file is opened: a FIFO would wait for a writer, and a
+    // device may act on being opened. Should one take the file's place after
+    // the look, the open does not wait (O_NONBLOCK) and the look is made
+    // again on what was opened.
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0)
+        RaiseOpenError(path, errno);
+    if (!S_ISREG(st.st_mode))
+        RaiseErrno(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         RaiseOpenError(path, errno);
     std::string data;
+    bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool failed = false;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.append(buf, n);
-    bool failed = std::ferror(f);
-    std::fclose(f);
+    while (ordinary) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!ordinary)
+        RaiseErrno(EISDIR);
     if (failed)
         Raise(Err::DeviceIO);
     return data;
@@ -381,16 +399,22 @@ std::string SetAsideFiles(const std::string& base, const std::vector<std::string
     for (int n = 2; EntryExists(folder); ++n)
         folder = base + stamp + " (" + std::to_string(n) + ")";
     std::vector<std::string> moved;
-    for (const std::string& path : paths) {
-        struct stat st = {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
+    try {
+        for (const std::string& path : paths) {
+            struct stat st = {};
+            if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+                continue;
+            if (moved.empty())
+                MakeFolder(folder, FileAccess::Private);
+            const std::string to = folder + "/" + fs::path(path).filename().string();
+            RenameOver(path, to);
+            moved.push_back(path);
+            moved.push_back(to);
+        }
+    } catch (...) {
         if (moved.empty())
-            MakeFolder(folder, FileAccess::Private);
-        const std::string to = folder + "/" + fs::path(path).filename().string();
-        RenameOver(path, to);
-        moved.push_back(path);
-        moved.push_back(to);
+            ::rmdir(folder.c_str());  // made for nothing
+        throw;
     }
     if (moved.empty())
         return {};

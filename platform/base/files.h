@@ -12,6 +12,9 @@
 
 namespace kvr {
 
+// The whole file. Only an ordinary file is opened: anything else at the
+// path (a folder, a FIFO, a device) raises 75 without being opened, so that
+// no reader waits on it.
 std::string ReadAllBytes(const std::string& path);
 // Creates or overwrites the file with exactly these bytes, in place: for
 // scratch files only. A file that must survive a failure or a kill is
@@ -56,11 +59,13 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
 // the folders of those it removed, so that the removal outlives a power cut.
 void RemoveFilesDurably(const std::vector<std::string>& paths);
 
-// Moves the ordinary files among paths that exist into a new folder named
-// base and the present date and time (base + " 2026-12-15 10.42.07", or
-// " (2)", " (3)" ... behind it when that name is taken), private whatever the
-// file-creation mask, and flushes the move. Returns the folder, or "" when
-// none of the files was there. A failure is raised.
+// Moves what stands at each of the paths, other than a symbolic link (an
+// ordinary file, or a folder or special file where a file should be), into
+// a new folder named base and the present date and time (base +
+// " 2026-12-15 10.42.07", or " (2)", " (3)" ... behind it when that name is
+// taken), private whatever the file-creation mask, and flushes the move.
+// Returns the folder, or "" when nothing was there. A failure is raised; a
+// folder made before a first move failed is removed again.
 std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths);
 
 // Test seam: runs before each step of writing a file (its path given); a

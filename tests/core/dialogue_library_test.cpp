@@ -350,11 +350,17 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
     const auto& box = boxes_.Boxes()[0];
     EXPECT_EQ(box.Title, "Error 53 Dialogue Library File Names");
     EXPECT_EQ(box.Style, Mb::OkOnly | Mb::Exclamation);
-    EXPECT_EQ(box.Text.rfind("The Dialogue Library retrieval system has failed. The cause is unknown, but a file may "
-                             "be missing. If there has been no tampering, your disk may be corrupted or damaged. Be "
-                             "certain to check it fully with all available diagnostics.\r\n\r\n",
-                             0),
-              0u);
+    // The advice to uninstall never comes alone: the box names the two
+    // folders to copy first, and a cause that passes needs nothing done.
+    EXPECT_EQ(box.Text,
+              "The Dialogue Library retrieval system has failed. The cause is unknown, but a file may be missing. If "
+              "there has been no tampering, your disk may be corrupted or damaged. Be certain to check it fully with "
+              "all available diagnostics.\r\n\r\nIf this box does not come back at the next start, nothing needs "
+              "to be done. If it comes back at every start, restoring the Dialogue Library function needs the "
+              "Corvane Ismerel to be uninstalled and installed again. Uninstalling removes the Dialogues saved in "
+              "the Library: before it, copy these two folders to a safe place, and once the program is installed "
+              "again, copy the files in them back into the same folders:\r\n\r\n" +
+                  home_.Install("/isp") + "\r\n" + home_.Install("/dlg"));
     // Nothing is published; the delete already made stays made.
     EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
     EXPECT_FALSE(fs::exists(home_.Install("/isp/54010309.300")));
@@ -400,12 +406,20 @@ TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 1, 5, 15, 5, 9)));
 }
 
+// A read that fails, also of something that is not an ordinary file, leaves
+// the text and the date as they were.
 TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
 {
     struct Case {
         const char* path;
         Err error;
-    } cases[] = {{"/dlg/54010515.050", Err::FileNotFound}, {"/gone/54010515.050", Err::PathNotFound}};
+    } cases[] = {{"/dlg/54010515.050", Err::FileNotFound},
+                 {"/gone/54010515.050", Err::PathNotFound},
+                 // Only ordinary files are opened: a FIFO would hold the reader.
+                 {"/dlg/54010309.300", Err::PathFileAccess},
+                 {"/isp/54010309.300", Err::PathFileAccess}};
+    ASSERT_EQ(::mkfifo(home_.Install("/dlg/54010309.300").c_str(), 0600), 0);
+    fs::create_directory(home_.Install("/isp/54010309.300"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         std::string text = "kept";
@@ -422,12 +436,15 @@ TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
 }
 
 // A saved pair holds exactly the two texts, under the next free name of its
-// minute.
+// minute; a name that anything else stands at is not the program's to take.
 TEST_F(DialogueLibraryTest, SavedPairHoldsBothTextsUnderTheNextFreeName)
 {
     const LocalDateTime date = At(2004, 1, 5, 15, 5, 40);
     EXPECT_EQ(SaveDialoguePair(date, "\tFirst", "\r\n\r\n\tOne"), "54010515.050");
     EXPECT_EQ(SaveDialoguePair(date, "\t\x93Second\x94", "\r\n\r\n\tTwo"), "54010515.051");
+    ASSERT_EQ(::mkfifo(home_.Install("/dlg/54010515.052").c_str(), 0600), 0);
+    EXPECT_EQ(SaveDialoguePair(date, "\tThird", "\r\n\r\n\tThree"), "54010515.053");
+    EXPECT_EQ(fs::status(home_.Install("/dlg/54010515.052")).type(), fs::file_type::fifo);
     EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.050")), "\tFirst");
     EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.050")), "\r\n\r\n\tOne");
     EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.051")), "\t\x93Second\x94");

@@ -24,6 +24,11 @@ using test::WriteFile;
 const std::string kDefaults1024 =
     " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
     " 21            30 \r\n 0 \r\n";
+// The defaults with the largest Library limits, which replace a settings
+// file that cannot be read.
+const std::string kLargestLimits1024 =
+    " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
+    " 99            99 \r\n 0 \r\n";
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -42,6 +47,26 @@ protected:
         SetScreenProvider([pixels] { return ScreenSize{pixels * 15.0, 768 * 15.0}; });
     }
     std::string Path() const { return home.Install("/exe/Corvex.ini"); }
+    static LocalDateTime DaysAfter(LocalDateTime t, int n)
+    {
+        using namespace std::chrono;
+        const year_month_day d{sys_days{year{t.Year} / t.Month / t.Day} + days{n}};
+        return {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())), t.Hour, t.Minute, t.Second};
+    }
+    // Dialogues aged from first to last whole days at kNow, the clock set
+    // to kNow.
+    void SaveAged(int first, int last)
+    {
+        SetNowSource([] { return kNow; });
+        for (int age = first; age <= last; ++age) {
+            const std::string name = MakeDialogueName(DaysAfter(kNow, -age));
+            WriteFile(home.Install("/isp/" + name), "\tAn Inspiration");
+            WriteFile(home.Install("/dlg/" + name), "\r\n\r\n\tA Dialogue");
+        }
+    }
+    // The Dialogue texts in the Library.
+    long DialoguesHeld() const { return std::distance(std::filesystem::directory_iterator(home.Install("/dlg")), {}); }
+    static constexpr LocalDateTime kNow{2026, 6, 15, 12, 0, 0};
     TempHome home;
     test::MsgBoxRecorder boxes;
 };
@@ -131,30 +156,20 @@ TEST_F(SettingsFile, UnreadableOrUnusableFilesFallBackToDefaults)
     for (const char* c : cases) {
         WriteFile(Path(), c);
         ReadSettings();
-        EXPECT_EQ(ReadFile(Path()), kDefaults1024) << c;
-        EXPECT_EQ(Settings.MaxDialogueDays, 21);
+        EXPECT_EQ(ReadFile(Path()), kLargestLimits1024) << c;
+        EXPECT_EQ(Settings.MaxDialogueDays, 99);
     }
 }
 
-// A settings file that cannot be read never costs a saved Dialogue: with
-// forty Dialogues aged 1 to 40 days, the start (the settings read, then the
-// Library listed) keeps every one; the file is set aside byte for byte, the
-// limits written cover the Library, and one box says so. The next start
-// reads the new file without a word.
+// A settings file that cannot be read never costs a saved Dialogue: the
+// limits that replace it are the largest the Library allows, written at
+// once, the file is set aside byte for byte, and one box says so. Neither
+// the start that resets, nor a Save after it, nor the starts of the next
+// three days delete any of forty Dialogues aged 1 to 40 days.
 TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
 {
-    using namespace std::chrono;
-    const LocalDateTime now{2026, 6, 15, 12, 0, 0};
-    SetNowSource([now] { return now; });
-    const sys_days today = sys_days{year{now.Year} / now.Month / now.Day};
-    for (int age = 1; age <= 40; ++age) {
-        const year_month_day d{today - days{age}};
-        const std::string name = MakeDialogueName(
-            {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())), now.Hour, now.Minute, 0});
-        WriteFile(home.Install("/isp/" + name), "\tAn Inspiration");
-        WriteFile(home.Install("/dlg/" + name), "\r\n\r\n\tA Dialogue");
-    }
-    const std::string valid = " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 99 \r\n 0 \r\n";
+    SaveAged(1, 40);
+    const std::string valid = " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 30 \r\n 0 \r\n";
     struct Case {
         const char* what;
         std::optional<std::string> file;  // none: no file
@@ -163,10 +178,10 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
         {"garbage", std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00\xff\xfe", 10)},
         {"empty", ""},
         {"missing", std::nullopt},
-        {"days one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 100 99 \r\n 0 \r\n"},
-        {"days one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 2 99 \r\n 0 \r\n"},
-        {"files one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 100 \r\n 0 \r\n"},
-        {"files one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 99 0 \r\n 0 \r\n"},
+        {"days one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 100 30 \r\n 0 \r\n"},
+        {"days one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 2 30 \r\n 0 \r\n"},
+        {"files one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 100 \r\n 0 \r\n"},
+        {"files one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 0 \r\n 0 \r\n"},
     };
     const std::string setAside = home.Install("/exe/Settings set aside 2026-06-15 12.00.00");
     for (const Case& c : cases) {
@@ -181,11 +196,8 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
         ::umask(mask);
         ListDialogueLibrary();
         EXPECT_EQ(DialogueLibrary.DialogueCount, 40);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Install("/dlg")), {}), 40);
-        EXPECT_EQ(Settings.MaxDialogueFiles, 40);
-        EXPECT_EQ(Settings.MaxDialogueDays, 41);
-        EXPECT_EQ(ReadFile(Path()), " 1 \r\n 1 \r\n 0             0             0             0 \r\n"
-                                    " 0             0 \r\n 1 \r\n 41            40 \r\n 0 \r\n");
+        EXPECT_EQ(DialoguesHeld(), 40);
+        EXPECT_EQ(ReadFile(Path()), kLargestLimits1024);
         if (c.file) {
             EXPECT_EQ(ReadFile(setAside + "/Corvex.ini"), *c.file);
             EXPECT_EQ(std::filesystem::status(setAside).permissions() & std::filesystem::perms::all,
@@ -196,14 +208,67 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
         ASSERT_EQ(boxes.Boxes().size(), shown + 1);
         const test::ShownBox& box = boxes.Boxes().back();
         EXPECT_EQ(box.Title, "Settings Reset");
-        EXPECT_NE(box.Text.find("save 40 Dialogues and delete those older than 41 days"), std::string::npos)
-            << box.Text;
-        EXPECT_EQ(box.Text.find(setAside) != std::string::npos, c.file.has_value()) << box.Text;
+        EXPECT_EQ(box.Text,
+                  "The settings file " + Path() +
+                      " could not be read, so the program's settings have been reset to their defaults, and the "
+                      "Dialogue Library limits to the largest it allows." +
+                      (c.file ? " The file found there has been set aside, unchanged, in the folder:\r\n\r\n" + setAside
+                              : "") +
+                      "\r\n\r\nThe Dialogue Library is now set to save 99 Dialogues and delete those older than 99 "
+                      "days. These limits delete no Dialogue before the program is started again.\r\n\r\nTo change "
+                      "these limits, click 'Retrieve' with the right mouse button: it opens the Library Options "
+                      "window.");
 
+        Settings = {};
         ReadSettings();
         EXPECT_EQ(boxes.Boxes().size(), shown + 1);
-        EXPECT_EQ(Settings.MaxDialogueFiles, 40);
+        EXPECT_EQ(Settings.MaxDialogueFiles, 99);
+        EXPECT_EQ(Settings.MaxDialogueDays, 99);
     }
+
+    // A Save after the reset, then a start on each of the next three days.
+    const std::string saved = SaveDialoguePair(kNow, "\tA new Inspiration", "\r\n\r\n\tA new Dialogue");
+    ListDialogueLibrary(saved);
+    EXPECT_EQ(DialoguesHeld(), 41);
+    for (int later = 1; later <= 3; ++later) {
+        SCOPED_TRACE(later);
+        SetNowSource([later] { return DaysAfter(kNow, later); });
+        Settings = {};
+        ReadSettings();
+        ListDialogueLibrary();
+        EXPECT_EQ(DialogueLibrary.DialogueCount, 41);
+        EXPECT_EQ(DialoguesHeld(), 41);
+    }
+}
+
+// With more Dialogues than the largest limit, the start that resets deletes
+// none and its box says what the next start deletes and what to copy first.
+TEST_F(SettingsFile, AResetOverALibraryBeyondTheLimitsDeletesNothingAndSaysWhatWillGo)
+{
+    SaveAged(1, 101);
+    WriteFile(Path(), "damaged");
+    ReadSettings();
+    ListDialogueLibrary();
+    EXPECT_EQ(DialoguesHeld(), 101);
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 99);  // the latest, as many as the listing has room for
+    EXPECT_EQ(DialogueLibrary.OldestDialogueAge, 99);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const std::string& text = boxes.Boxes()[0].Text;
+    EXPECT_NE(text.find("\r\n\r\nThe Dialogue Library is now set to save 99 Dialogues and delete those older than 99 "
+                        "days. These limits delete no Dialogue before the program is started again. The Library "
+                        "holds 101 Dialogues, the oldest of them 101 days old: under these limits, the next start "
+                        "deletes the oldest one by one while there are more than 99 or the oldest is older than 99 "
+                        "days, but never the last one. To keep a copy of them all, copy these two folders to a safe "
+                        "place before you close the program:\r\n\r\n" +
+                        home.Install("/isp") + "\r\n" + home.Install("/dlg") + "\r\n\r\n"),
+              std::string::npos)
+        << text;
+
+    Settings = {};
+    ReadSettings();
+    ListDialogueLibrary();
+    EXPECT_EQ(DialoguesHeld(), 99);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 // A kill while either settings file was being replaced left its new file;

@@ -7,6 +7,7 @@
 #include "core/ui/fonts_check.h"
 #include "core/ui/startup.h"
 #include "platform/base/busy_pointer.h"
+#include "platform/base/clock.h"
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
@@ -139,25 +140,94 @@ private:
     bool switched_ = false;
 };
 
-// A program folder the user may not write in is named in a plain box, and
-// the program ends as after any start-up error, having written nothing.
+// A program folder the user may not write in is named in a plain box at
+// start, also when nothing the start writes would go there, and the program
+// ends as after any start-up error, having written nothing.
 TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
 {
     test::ScreenPixels screen(1024, 768);
-    BoundByPermissions user(home.Root());
-    std::filesystem::permissions(home.Install("/exe"),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(RunMain());
-    std::filesystem::permissions(home.Install("/exe"), std::filesystem::perms::owner_all);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Title, "Cannot Write in the Program's Folder");
-    EXPECT_EQ(boxes.Boxes()[0].Text,
-              "Corvane Ismerel cannot write in its folder:\r\n\r\n" + home.Install("/exe") +
-                  "\r\n\r\nPermission to write there is refused. The program keeps your settings and your "
-                  "Dialogues in this folder, so it cannot run. Give your user account write permission on the "
-                  "folder, then start the program again.");
-    EXPECT_EQ(ends.Count(), 1);
-    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+    const std::string settings = " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 30 \r\n 0 \r\n";
+    const std::string keeps = "The program keeps your settings and your Dialogues in this folder, so it cannot run.";
+    const std::string saves = "The program keeps the Dialogues saved in the Dialogue Library in this folder; it "
+                              "does not start while it cannot save or delete them there.";
+    struct Case {
+        const char* folder;
+        const std::string& why;
+    };
+    for (const Case& c : {Case{"/exe", keeps}, Case{"/isp", saves}, Case{"/dlg", saves}}) {
+        SCOPED_TRACE(c.folder);
+        test::MsgBoxRecorder local;
+        WriteFile(home.Install("/exe/Corvex.ini"), settings);
+        {
+            BoundByPermissions user(home.Root());
+            std::filesystem::permissions(home.Install(c.folder),
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            EXPECT_FALSE(RunMain());
+            std::filesystem::permissions(home.Install(c.folder), std::filesystem::perms::owner_all);
+        }
+        ASSERT_EQ(local.Boxes().size(), 1u);
+        EXPECT_EQ(local.Boxes()[0].Title, "Cannot Write in the Program's Folder");
+        EXPECT_EQ(local.Boxes()[0].Text, "Corvane Ismerel cannot write in its folder:\r\n\r\n" +
+                                             home.Install(c.folder) + "\r\n\r\nPermission to write there is refused. " +
+                                             c.why +
+                                             " Give your user account write permission on the folder, then start "
+                                             "the program again.");
+        EXPECT_EQ(ReadFile(home.Install("/exe/Corvex.ini")), settings);
+    }
+    EXPECT_EQ(ends.Count(), 3);
+}
+
+// A folder where the settings file should be is an unreadable settings
+// file: it is set aside, whole, and the program starts; one that cannot be
+// moved is named plainly and left where it is, and the program starts.
+TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
+{
+    test::ScreenPixels screen(1024, 768);
+    SetNowSource([] { return LocalDateTime{2026, 6, 15, 12, 0, 0}; });
+    const std::string path = home.Install("/exe/Corvex.ini");
+    const std::string setAside = home.Install("/exe/Settings set aside 2026-06-15 12.00.00");
+    for (bool movable : {true, false}) {
+        SCOPED_TRACE(movable);
+        test::MsgBoxRecorder local;
+        std::filesystem::remove_all(setAside);
+        WriteFile(path + "/notes", "the user's own");
+        bool started = false;
+        {
+            BoundByPermissions user(home.Root());
+            if (!movable)
+                std::filesystem::permissions(path,
+                                             std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            started = RunMain();
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        }
+        EXPECT_TRUE(started);
+        EXPECT_EQ(Settings.MaxDialogueFiles, 99);
+        ASSERT_EQ(local.Boxes().size(), 1u);
+        EXPECT_EQ(local.Boxes()[0].Title, "Settings Reset");
+        const std::string& text = local.Boxes()[0].Text;
+        if (movable) {
+            EXPECT_EQ(ReadFile(setAside + "/Corvex.ini/notes"), "the user's own");
+            EXPECT_EQ(ReadFile(path), " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 "
+                                      "\r\n 1 \r\n 99            99 \r\n 0 \r\n");
+            EXPECT_NE(text.find(" The folder found there has been set aside, unchanged, in the folder:\r\n\r\n" +
+                                setAside + "\r\n\r\n"),
+                      std::string::npos)
+                << text;
+        } else {
+            EXPECT_EQ(ReadFile(path + "/notes"), "the user's own");
+            EXPECT_FALSE(std::filesystem::exists(setAside));
+            EXPECT_NE(text.find(" The folder found there could not be set aside (error 70: Permission denied), so "
+                                "it has been left where it is, unchanged. Move it out of the folder " +
+                                home.Install("/exe") +
+                                " or remove it yourself; the program then writes a new settings file.\r\n\r\n"),
+                      std::string::npos)
+                << text;
+        }
+        UnloadBanner();
+        std::filesystem::remove_all(path);
+    }
+    SetNowSource(nullptr);
+    EXPECT_EQ(ends.Count(), 0);
 }
 
 TEST_F(Startup, VersionStringFromTheProgramFileDate)

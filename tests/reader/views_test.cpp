@@ -6,6 +6,8 @@
 #include "tests/reader/read_fixture.h"
 #include "tests/support/run_tool.h"
 
+#include <sys/stat.h>
+
 namespace kvr::test {
 namespace {
 
@@ -234,6 +236,28 @@ TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
     Reader().Click("cmdNext");
     EXPECT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 6), "First.");
     EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// A FIFO named as a Dialogue is not the program's: as the pair's Dialogue
+// text it is reported when the Dialogue is opened, as a pair it is not
+// listed, and neither holds the window.
+TEST_F(ReadViews, AFifoNamedAsADialogueNeverHoldsTheWindow)
+{
+    SaveThree();
+    fs::remove(Install("/dlg/76030820.450"));
+    ASSERT_EQ(::mkfifo(Install("/dlg/76030820.450").c_str(), 0600), 0);
+    for (const char* half : {"/isp/76030920.450", "/dlg/76030920.450"})
+        ASSERT_EQ(::mkfifo(Install(half).c_str(), 0600), 0);
+    Load();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(Reader().RowCount(), 3);
+    const std::string text = Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve",
+                                                Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                [&] { Reader().Click("cmdNext"); });  // the latest
+    EXPECT_EQ(text.rfind("Error 75 attempting to retrieve a file from the Dialogue Library.", 0), 0u) << text;
+    Reader().Click("cmdNext");
+    EXPECT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 7), "Second.");
+    EXPECT_EQ(fs::status(Install("/dlg/76030820.450")).type(), fs::file_type::fifo);
 }
 
 // The Dialogue the Read window shows is dated apart from the Write window's

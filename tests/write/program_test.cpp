@@ -1,6 +1,7 @@
 // The whole program in process: start-up, the Write window's load and start
 // timer, a short Dialogue typed by key events, and the close, which keeps
 // the unfinished Dialogue and the settings.
+#include "core/dialogue_library/dialogue_library.h"
 #include "core/program.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
@@ -9,7 +10,9 @@
 #include "platform/qt/end_request.h"
 #include "tests/write/write_fixture.h"
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace kvr::test {
 namespace {
@@ -76,6 +79,42 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     EXPECT_EQ(S().CurMethod, Method::Converse);
     EXPECT_EQ(DialogueShown(), dialogue);
     EXPECT_EQ(S().CycleCount, 2);
+}
+
+// A Save cut after its journal and a settings file that cannot be read, at
+// one start: the Save is finished before the Library or its limits are
+// read, so the thirty Dialogues saved before and the one saved last all stay.
+TEST_F(WholeProgram, ACutSaveAndADamagedSettingsFileLoseNoDialogue)
+{
+    SetNowSource([] { return LocalDateTime{2026, 3, 20, 12, 0, 0}; });
+    std::vector<std::string> names;
+    for (int k = 0; k < 30; ++k) {
+        names.push_back(MakeDialogueName({2026, 3, 1, 8, k, 0}));
+        WriteFile(Install("/isp/" + names.back()), "\tAn Inspiration.");
+        WriteFile(Install("/dlg/" + names.back()), "\r\n\r\n\tA Dialogue.");
+    }
+    // The kept Dialogue and the Save of it, cut once its journal stood.
+    const std::string cut = "76031911.000";
+    names.push_back(cut);
+    WriteFile(ExeFile(KeptInspiration), "\tThe last Inspiration.");
+    WriteFile(ExeFile(KeptDialogue), "\r\n\r\n\tThe last Dialogue.");
+    WriteFile(ExeFile(KeptSuggestion), "A Title\r\n\tA suggestion.");
+    WriteFile(ExeFile(KeptCycles), " 1 \r\n");
+    WriteFile(Install("/dlg/" + cut + ".new"), "\r\n\r\n\tThe last Dialogue.");
+    WriteFile(Install("/isp/" + cut + ".new"), "\tThe last Inspiration.");
+    WriteFile(ExeFile(SaveJournal), cut);
+    WriteFile(Install("/exe/Corvex.ini"), "damaged");
+
+    Start();
+    std::vector<std::string> held;
+    for (const auto& e : fs::directory_iterator(Install("/dlg")))
+        held.push_back(e.path().filename().string());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, names);
+    EXPECT_EQ(ReadFile(Install("/dlg/" + cut)), "\r\n\r\n\tThe last Dialogue.");
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 31);
+    EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));  // saved, so not offered again
+    EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
 }
 
 // Closing in the idle view writes no temporary file, and the settings go

@@ -1,6 +1,7 @@
 #pragma once
 // A Write window loaded on the real engine data in a fresh temporary HOME,
 // shown by its own start timer, and driven like its user.
+#include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
@@ -105,6 +106,7 @@ protected:
     WriteWindow& Load()
     {
         DestroyWriteWindow();
+        RecoverKeptFiles();  // as the start does before the settings are read
         LoadWriteWindow();
         WriteWindow* w = WriteWindowInstance();
         EXPECT_TRUE(QTest::qWaitFor([w] { return w->form.Widget()->isVisible(); }, 5000));
