@@ -118,7 +118,11 @@ TEST(InstallerServices, FreeSpaceIsMeasuredWhereTheFolderWillBe)
     test::TempHome home(false);
     const std::uintmax_t free = DiskFreeSpace(home.Root());
     EXPECT_GT(free, 0u);
-    EXPECT_EQ(DiskFreeSpace(home.Root() + "/not/yet/made") / 1000000, free / 1000000);
+    // The same file system, measured a moment apart: other programs may
+    // write meanwhile, so the two agree within a margin, not to the byte.
+    const std::uintmax_t ahead = DiskFreeSpace(home.Root() + "/not/yet/made");
+    const std::uintmax_t margin = 256u << 20;
+    EXPECT_LT(ahead > free ? ahead - free : free - ahead, margin);
 }
 
 TEST(InstallerServices, TheLibrariesAProgramNeedsAreReadAndLookedUp)
