@@ -12,6 +12,7 @@
 #include "installer/path_window.h"
 #include "installer/setup_files.h"
 #include "platform/base/clock.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
@@ -116,26 +117,6 @@ void CheckDiskSpace()
 }
 
 namespace {
-
-// Whether the bytes are UTF-8, the encoding of the desktop's menu entries.
-bool IsUtf8(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80           ? 1
-                                   : (c >> 5) == 0x06 ? 2
-                                   : (c >> 4) == 0x0E ? 3
-                                   : (c >> 3) == 0x1E ? 4
-                                                      : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
 
 [[noreturn]] void RefuseFolders(const std::string& reason)
 {

@@ -89,6 +89,34 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    // The smallest code point each count of continuation bytes may carry.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const std::size_t extra = b < 0x80 ? 0 : (b >> 5) == 0x06 ? 1 : (b >> 4) == 0x0E ? 2 : (b >> 3) == 0x1E ? 3 : 4;
+        if (extra == 4 || extra >= bytes.size() - i)
+            return false;
+        char32_t cp = b & (0x7F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string PathText(std::string_view path)
+{
+    return IsUtf8(path) ? Utf8ToCp1252(path) : std::string(path);
+}
+
 char LowerCaseChar(char c)
 {
     auto u = static_cast<unsigned char>(c);

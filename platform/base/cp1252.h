@@ -15,6 +15,13 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The same, appended to out.
 void AppendCp1252(std::string& out, std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8: each character in its shortest
+// form, no surrogate (U+D800..U+DFFF), nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+// A path's bytes as the program's text (for a box that names the path): a
+// path in well-formed UTF-8 converted, any other kept byte for byte.
+std::string PathText(std::string_view path);
+
 // Letter case of one Windows-1252 character, the same in every locale.
 char LowerCaseChar(char c);
 char UpperCaseChar(char c);

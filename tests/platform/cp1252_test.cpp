@@ -29,6 +29,49 @@ TEST(Cp1252, UnmappableAndBrokenInputBecomesQuestionMark)
     EXPECT_EQ(Utf8ToCp1252("a\xC3(b\xC3\xA9"), "a?(b\xE9") << "a broken sequence between plain letters";
 }
 
+// Strict UTF-8: every character in its shortest form, no surrogate, nothing
+// above U+10FFFF, no sequence cut short.
+TEST(Cp1252, IsUtf8TakesOnlyWellFormedSequences)
+{
+    struct Case {
+        const char* bytes;
+        bool utf8;
+    };
+    for (Case c : std::initializer_list<Case>{{"", true},
+                                              {"plain /home/user", true},
+                                              {"h\xC3\xB6me", true},
+                                              {"\xE2\x80\x99", true},
+                                              {"\xF0\x9F\x98\x80", true},
+                                              {"\xF4\x8F\xBF\xBF", true},  // U+10FFFF
+                                              {"\xED\x9F\xBF", true},      // U+D7FF
+                                              {"\xEE\x80\x80", true},      // U+E000
+                                              {"h\xFFme", false},
+                                              {"\xC0\xAF", false},              // '/' overlong in two bytes
+                                              {"\xC1\xBF", false},              // overlong
+                                              {"\xE0\x80\xAF", false},          // '/' in three bytes
+                                              {"\xE0\x9F\xBF", false},          // U+07FF in three bytes
+                                              {"\xF0\x8F\xBF\xBF", false},      // U+FFFF in four bytes
+                                              {"\xED\xA0\x80", false},          // U+D800
+                                              {"\xED\xBF\xBF", false},          // U+DFFF
+                                              {"\xF4\x90\x80\x80", false},      // U+110000
+                                              {"\xF8\x88\x80\x80\x80", false},  // five bytes
+                                              {"\x80", false},
+                                              {"a\xC3", false},
+                                              {"\xE2\x80", false},
+                                              {"\xC3(", false}})
+        EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
+}
+
+// A path named in a box: in UTF-8 it becomes the program's text; any other
+// path keeps its bytes (an overlong '/' never turns into a separator).
+TEST(Cp1252, PathTextConvertsOnlyUtf8Paths)
+{
+    EXPECT_EQ(PathText("/home/h\xC3\xB6me"), "/home/h\xF6me");
+    EXPECT_EQ(PathText("/home/h\xF6me"), "/home/h\xF6me");
+    EXPECT_EQ(PathText("/home/h\xC0\xAFme"), "/home/h\xC0\xAFme");
+    EXPECT_EQ(PathText("/home/\xED\xA0\x80"), "/home/\xED\xA0\x80");
+}
+
 // Case follows Windows-1252's letters whatever the user's locale: accented
 // letters pair up, the multiplication and division signs and non-letters
 // stay as they are.

@@ -332,6 +332,15 @@ const Case cases[] = {
      "h\xff"
      "me",
      false, "", Owned::None, 1, "", Errors},
+    // Malformed UTF-8 the desktop refuses in an entry: '/' overlong, a surrogate.
+    {"HomeWithAnOverlongSlash",
+     "h\xc0\xaf"
+     "me",
+     false, "", Owned::None, 1, "", Errors},
+    {"HomeWithASurrogate",
+     "h\xed\xa0\x80"
+     "me",
+     false, "", Owned::None, 1, "", Errors},
     {"LinkBeforeDotDotInHome", "elsewhere/link/../home", false, "", Owned::None, 0, "Installation is complete.",
      Complete, Also::LinkBeforeDotDot},
     {"PercentInTheDataFolder", "home", false, "data 100%/share", Owned::None, 0, "Installation is complete.", Complete},
