@@ -2,14 +2,15 @@
 
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/file_lock.h"
 #include "platform/base/files.h"
+#include "platform/base/mounts.h"
 #include "platform/base/safe_delete.h"
 #include "platform/base/xdg_folders.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -53,19 +54,54 @@ Target GroupFolder()
     return {Folders.ProgramsDir, InstalledName::ProgramGroup};
 }
 
-// What would refuse part of the removal, checked before anything goes.
+// The folders whose removal a mount point would cut short: the two folders
+// removed, and the install folder's own subfolders.
+std::vector<std::string> OwnedFolders()
+{
+    using namespace InstallLayout;
+    return {InstallFolder().Path(), InstallPath(Exe), InstallPath(Lib),
+            InstallPath(Isp),       InstallPath(Dlg), GroupFolder().Path()};
+}
+
+std::string MountPointReason(const std::string& folder)
+{
+    return PathText(folder) +
+           " is the mount point of another file system, which the uninstaller does not remove: unmount it, then "
+           "uninstall again.";
+}
+
+// Why a removal target may not be removed, "" when it may.
+std::string TargetRefusal(const Target& target)
+{
+    if (!DeleteAllowedInside(target.Base, target.Name))
+        return "The folder " + PathText(target.Path()) +
+               " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" +
+               PathText(HomeFolder()) + "\" must be given from the root (/) and not be the root itself.";
+    if (IsSymbolicLink(target.Path()))
+        return PathText(target.Path()) +
+               " is a symbolic link, not a folder of the installation: remove the link, then uninstall again.";
+    return "";
+}
+
+// What would refuse part of the removal, every check for every folder made
+// before anything goes.
 std::vector<std::string> RefusalReasons()
 {
     std::vector<std::string> reasons;
+    std::vector<std::string> refused;
     for (const Target& target : {InstallFolder(), GroupFolder()}) {
-        if (!DeleteAllowedInside(target.Base, target.Name))
-            reasons.push_back("The folder " + target.Path() +
-                              " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" +
-                              HomeFolder() + "\" must be given from the root (/) and not be the root itself.");
-        else if (IsSymbolicLink(target.Path()))
-            reasons.push_back(target.Path() +
-                              " is a symbolic link, not a folder of the installation: remove the link, then "
-                              "uninstall again.");
+        if (std::string reason = TargetRefusal(target); !reason.empty()) {
+            reasons.push_back(std::move(reason));
+            refused.push_back(target.Path());
+        }
+    }
+    // Nothing is asked through a folder refused above.
+    for (const std::string& folder : OwnedFolders()) {
+        const bool throughRefused = std::any_of(refused.begin(), refused.end(), [&](const std::string& r) {
+            return folder == r || folder.rfind(r + "/", 0) == 0;
+        });
+        if (!throughRefused && IsMountPoint(folder))
+            reasons.push_back(MountPointReason(folder));
     }
     if (reasons.empty() && !HoldMainProgramLock())
         reasons.push_back("Corvane Ismerel is running: close it, then uninstall again.");
@@ -75,13 +111,12 @@ std::vector<std::string> RefusalReasons()
 // Why an item stayed.
 std::string StayedReason(const std::string& path)
 {
-    struct stat st = {}, above = {};
+    struct stat st = {};
     if (::lstat(path.c_str(), &st) != 0)
         return "it could not be deleted";
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0)
         return "it is read-only";
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (S_ISDIR(st.st_mode) && ::stat(folder.c_str(), &above) == 0 && above.st_dev != st.st_dev)
+    if (IsMountPoint(path))
         return "another file system is mounted there";
     return "it could not be deleted";
 }
@@ -96,7 +131,7 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
                          [&](const std::string& other) { return other.rfind(path + "/", 0) == 0; }))
             own.push_back(path);
     for (std::size_t i = 0; i < own.size() && i < kNamedItems; ++i)
-        reasons.push_back(own[i] + " stayed: " + StayedReason(own[i]) + ".");
+        reasons.push_back(PathText(own[i]) + " stayed: " + StayedReason(own[i]) + ".");
     if (own.size() > kNamedItems)
         reasons.push_back("... and " + std::to_string(own.size() - kNamedItems) + " more.");
 }
@@ -108,8 +143,8 @@ bool RemoveFolder(const Target& target, const std::string& last, std::vector<std
     const DeleteReport report = DeleteFolderInside(target.Base, target.Name, last);
     switch (report.Outcome) {
     case DeleteOutcome::Deleted: return true;
-    case DeleteOutcome::NotFound: reasons.push_back(target.Path() + " was not found."); break;
-    case DeleteOutcome::Refused: reasons.push_back(target.Path() + " could not be removed safely."); break;
+    case DeleteOutcome::NotFound: reasons.push_back(PathText(target.Path()) + " was not found."); break;
+    case DeleteOutcome::Refused: reasons.push_back(PathText(target.Path()) + " could not be removed safely."); break;
     case DeleteOutcome::Incomplete: AddStayed(report.Stayed, reasons); break;
     }
     return false;

@@ -16,14 +16,15 @@ struct RemovalReport {
     bool Errors = false;
     // Nothing was removed: something would have refused part of the
     // removal (the main program running, a link or a folder the delete may
-    // not touch in place of the install folder or the group folder).
+    // not touch in place of the install folder or the group folder, a mount
+    // point at either or at a subfolder of the install folder).
     bool Refused = false;
     // Why, one line each: what refused the removal, or what stayed and why.
     std::vector<std::string> Reasons;
 };
 
-// Checks first whatever could refuse part of the removal, and removes
-// nothing when anything would; otherwise runs the three steps, and takes
+// Checks first whatever could refuse part of the removal, every check for
+// every folder, and removes nothing when anything would; otherwise runs the three steps, and takes
 // away the partial files that killed installer runs left beside the
 // installation's files on the desktop and in the vendor folder.
 RemovalReport RemoveInstallation();

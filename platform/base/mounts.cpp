@@ -11,6 +11,8 @@
 namespace kvr {
 namespace {
 
+std::function<bool(const std::string&)> mountPointCheck;
+
 std::string WithTrailingSlash(std::string p)
 {
     if (p.empty() || p.back() != '/')
@@ -60,6 +62,24 @@ std::string MountPointOf(const std::string& path)
         p = p.parent_path();
     }
     return WithTrailingSlash(p.string());
+}
+
+bool IsMountPoint(const std::string& path)
+{
+    if (mountPointCheck)
+        return mountPointCheck(path);
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    const std::string above = std::filesystem::path(p).parent_path().string();
+    struct stat st = {}, up = {};
+    return p != "/" && !above.empty() && ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::stat(above.c_str(), &up) == 0 && up.st_dev != st.st_dev;
+}
+
+void SetMountPointCheck(std::function<bool(const std::string& path)> check)
+{
+    mountPointCheck = std::move(check);
 }
 
 std::vector<std::string> MountedFileSystems()

@@ -5,6 +5,7 @@
 #include "installer/fontset.h"
 #include "installer/install_sequence.h"
 #include "installer/installer_state.h"
+#include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
@@ -71,6 +72,7 @@ protected:
     }
     void TearDown() override
     {
+        SetMountPointCheck(nullptr);
         UnloadUninstallWindow();
         fs::current_path(savedCwd_);
     }
@@ -284,6 +286,27 @@ TEST_F(Uninstaller, AMainProgramStartedDuringTheRemovalFindsItsLockHeld)
     EXPECT_EQ(Everything(), AfterRemoval(before));
 }
 
+// Every check of every folder the removal would cut short is made before
+// the first removal.
+TEST_F(Uninstaller, EveryFolderIsCheckedBeforeAnythingIsRemoved)
+{
+    std::vector<std::string> asked;
+    SetMountPointCheck([&](const std::string& folder) {
+        for (const std::string& target : {InstallFolder, GroupFolder, DesktopEntry})
+            EXPECT_TRUE(fs::exists(Path(target))) << target << " gone before " << folder << " was checked";
+        asked.push_back(folder);
+        return false;
+    });
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
+    EXPECT_EQ(Everything(), AfterRemoval(before));
+    std::vector<std::string> owned;
+    for (const char* folder : {"", "/exe", "/lib", "/isp", "/dlg"})
+        owned.push_back(Path(InstallFolder + folder));
+    owned.push_back(Path(GroupFolder));
+    EXPECT_EQ(asked, owned);
+}
+
 struct Guard {
     const char* name;
     std::function<void(Uninstaller&)> arrange;
@@ -329,6 +352,21 @@ void WorkInDecoy(Uninstaller& t, const std::string& folder)
 
 const std::string NothingRemoved = "\r\n\r\nNothing has been removed.";
 const std::vector<std::string> AllTargets = {InstallFolder, GroupFolder, DesktopEntry};
+
+// Another file system mounted at the folder (relative to the root), as the
+// uninstaller's check finds it.
+void MountAt(Uninstaller& t, const std::string& folder)
+{
+    SetMountPointCheck([path = t.Path(folder)](const std::string& f) { return f == path; });
+}
+
+std::string MountPointRefusal(const std::string& folder)
+{
+    return "<root>/" + folder +
+           " is the mount point of another file system, which the uninstaller does not remove: unmount it, then "
+           "uninstall again." +
+           NothingRemoved;
+}
 
 const Guard guards[] = {
     {"InstallFolderIsALinkToADecoy",
@@ -378,6 +416,38 @@ const Guard guards[] = {
          Folders = {};
      },
      ErrorTitle, AllTargets, "Corvane Ismerel is running: close it, then uninstall again." + NothingRemoved, true},
+    {"TheMenuFolderIsALinkToADecoy",
+     [](Uninstaller& t) {
+         fs::rename(t.Path(GroupFolder), t.Path("menu decoy"));
+         fs::create_directory_symlink(t.Path("menu decoy"), t.Path(GroupFolder));
+     },
+     ErrorTitle, AllTargets,
+     "<root>/" + GroupFolder +
+         " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
+         NothingRemoved,
+     true},
+    {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, InstallFolder); }, ErrorTitle, AllTargets,
+     MountPointRefusal(InstallFolder), true},
+    {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, GroupFolder); }, ErrorTitle, AllTargets,
+     MountPointRefusal(GroupFolder), true},
+    {"TheDialogueFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, InstallFolder + "/dlg"); }, ErrorTitle,
+     AllTargets, MountPointRefusal(InstallFolder + "/dlg"), true},
+    // A data folder elsewhere, with no installation: the box names it as its
+    // name reads, UTF-8 as the letters it spells, other bytes as they are
+    // (an overlong '/' stays two bytes).
+    {"AFolderNamedInUtf8",
+     [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC3\xA4ta").c_str(), 1); },
+     ErrorTitle,
+     {InstallFolder, GroupFolder},
+     "<root>/d\xE4ta/Corvane Ismerel was not found.\r\n<root>/d\xE4ta/applications/Corvane Technology was not found.",
+     false},
+    {"AFolderNamedWithAnOverlongSlash",
+     [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC0\xAFta").c_str(), 1); },
+     ErrorTitle,
+     {InstallFolder, GroupFolder},
+     "<root>/d\xC0\xAFta/Corvane Ismerel was not found.\r\n<root>/d\xC0\xAFta/applications/Corvane Technology was "
+     "not found.",
+     false},
     {"TheDesktopEntryDeletedBefore",
      [](Uninstaller& t) { fs::remove(t.Path(DesktopEntry)); },
      CompleteTitle,
