@@ -5,6 +5,7 @@
 #include "platform/base/run_owned.h"
 #include "platform/base/screen.h"
 #include "platform/base/terminate.h"
+#include "platform/qt/end_request.h"
 #include "platform/qt/forms.h"
 #include "uninstaller/removal.h"
 
@@ -140,6 +141,9 @@ void UninstallWindow::Uninstall()
 
 void LoadUninstallWindow()
 {
+    // A removal is never cut off halfway: an interrupt, as the end signals,
+    // ends the program once it is through.
+    TreatInterruptAsEndRequest();
     window = std::make_unique<UninstallWindow>();
     window->Load();
     window->form.Show();

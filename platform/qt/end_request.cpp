@@ -26,6 +26,16 @@ void OnSignal(int)
     [[maybe_unused]] ssize_t n = ::write(signalPipe[0], &byte, 1);
 }
 
+// The signal becomes a request: its handler writes to the pipe.
+void CatchAsRequest(int sig)
+{
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(sig, &action, nullptr);
+}
+
 void RunEndRequest()
 {
     if (endHandler)
@@ -43,12 +53,8 @@ void WatchEndRequests()
     if (signalPipe[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
             return;
-        struct sigaction action = {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
         for (int sig : {SIGTERM, SIGHUP})
-            ::sigaction(sig, &action, nullptr);
+            CatchAsRequest(sig);
     }
     if (readingRequests || !QCoreApplication::instance())
         return;
@@ -62,6 +68,13 @@ void WatchEndRequests()
     });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager&) { RunEndRequest(); });
+}
+
+void TreatInterruptAsEndRequest()
+{
+    WatchEndRequests();
+    if (signalPipe[0] >= 0)
+        CatchAsRequest(SIGINT);
 }
 
 namespace {

@@ -12,6 +12,10 @@ namespace kvr {
 // it makes the application object): the signals are caught from the first
 // call on and wait until a call with the application object reads them.
 void WatchEndRequests();
+// From here on SIGINT (an interrupt from the terminal) too is a request to
+// end, as SIGTERM is: for a program whose long step must run to its end, the
+// request then running after it.
+void TreatInterruptAsEndRequest();
 // nullptr: a request ends the program at once.
 void SetEndRequestHandler(std::function<void()> handler);
 // From here on SIGTERM, SIGINT and SIGHUP end the program at once wherever

@@ -7,6 +7,7 @@
 #include "installer/installer_state.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
+#include "platform/qt/end_request.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -18,8 +19,10 @@
 #include "uninstaller/removal.h"
 #include "uninstaller/uninstall_window.h"
 
+#include <QTest>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -284,6 +287,19 @@ TEST_F(Uninstaller, AMainProgramStartedDuringTheRemovalFindsItsLockHeld)
     SetMainProgramLockedHook(nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Everything(), AfterRemoval(before));
+}
+
+// An interrupt (Ctrl+C) during the removal waits for it, as the signals
+// that ask a program to end do: everything goes, then the program ends.
+TEST_F(Uninstaller, AnInterruptDuringTheRemovalLetsItFinish)
+{
+    WatchEndRequests();
+    SetMainProgramLockedHook([] { std::raise(SIGINT); });
+    const test::TreeSnapshot before = Everything();
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
+    SetMainProgramLockedHook(nullptr);
+    EXPECT_EQ(Everything(), AfterRemoval(before));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 2; }, 5000)) << "the interrupt's end request";
 }
 
 // Every check of every folder the removal would cut short is made before
