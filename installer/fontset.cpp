@@ -29,9 +29,20 @@ const std::array<RequiredFont, 3> kFonts = {
     {{"", "", false}, {"times.ttf", "Times New Roman", false}, {"timesi.ttf", "Times New Roman Italic", true}}};
 
 const std::string kDownloadAddress = "https://www.corvane.example.com/fonts/";
-const std::string kSeeLogAndRepair =
-    "This message is recorded in the Corvex Install Log. Details on this issue and how to resolve font problems are "
-    "in the Instructions to Repair Installation. Both documents open when you close this message.";
+// When the log and the repair instructions open: unattended nothing opens,
+// and standard error names them.
+std::string BothDocumentsOpen()
+{
+    return Installer.Unattended ? "Both documents are named on standard error after this message."
+                                : "Both documents open when you close this message.";
+}
+
+std::string SeeLogAndRepair()
+{
+    return "This message is recorded in the Corvex Install Log. Details on this issue and how to resolve font "
+           "problems are in the Instructions to Repair Installation. " +
+           BothDocumentsOpen();
+}
 
 std::string& FaceFile(int index)
 {
@@ -61,15 +72,11 @@ bool IsServingFace(const std::string& name)
 // log, which is written and shown with the repair instructions.
 [[noreturn]] void CancelInstall(const std::string& heading, const std::string& boxText)
 {
-    AppendLogLine(heading);
+    LogInstallError(heading);
     AppendLogLine("");
     AppendLogLine(boxText);
     AppendLogLine("");
-    AppendLogLine("Installation has been canceled.");
-    WriteInstallLog();
-    ShowInstallLog();
-    ShowRepairInstructions();
-    EndInstaller();
+    EndWithLog("Installation has been canceled.");
 }
 
 [[noreturn]] void ShowAndCancel(const std::string& title, const std::string& heading, const std::string& text)
@@ -106,7 +113,7 @@ void CheckFontFiles()
                       CrLf2 + problem[1] + problem[2] +
                       "The Corvane Ismerel cannot be installed until the missing font(s) are installed. Then "
                       "Windows must be restarted to activate newly installed fonts." +
-                      CrLf2 + kSeeLogAndRepair);
+                      CrLf2 + SeeLogAndRepair());
 }
 
 std::string GetFontName(const std::string& path)
@@ -152,8 +159,8 @@ void CheckFontNames()
                           "installed font. You may directly download <times.ttf> at " +
                           kDownloadAddress + "times.ttf." + CrLf2 +
                           "This message is recorded in the Corvex Install Log. Details on how to resolve font "
-                          "problems are in the Instructions to Repair Installation. Both documents open when you "
-                          "close this message.");
+                          "problems are in the Instructions to Repair Installation. " +
+                          BothDocumentsOpen());
     if (fault)
         ShowAndCancel("Font(s) Installation Problem", "Required system fonts not properly installed.",
                       "Although the required font files have been detected in the fonts folder, the system cannot "
@@ -165,8 +172,8 @@ void CheckFontNames()
                           "activate newly installed fonts." +
                           CrLf2 +
                           "This message is recorded in the Corvex Install Log. Details on how to resolve font "
-                          "problems are in the Instructions to Repair Installation. Both documents open when you "
-                          "close this message.");
+                          "problems are in the Instructions to Repair Installation. " +
+                          BothDocumentsOpen());
 }
 
 void ProbeFonts()
@@ -191,7 +198,7 @@ void ProbeFonts()
     ShowAndCancel("Font(s) Not Functioning", "Font installation not functioning.",
                   "Although the correct fonts have been detected on your computer, there may be a registry conflict "
                   "which prevents access. These font(s) cannot be accessed by the system:" +
-                      CrLf2 + problem[1] + problem[2] + kSeeLogAndRepair);
+                      CrLf2 + problem[1] + problem[2] + SeeLogAndRepair());
 }
 
 void WriteFontAlias()

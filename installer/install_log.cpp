@@ -45,6 +45,13 @@ void YieldToWindows()
         logView.Yield();
 }
 
+void LogInstallError(const std::string& line)
+{
+    AppendLogLine(line);
+    Installer.ErrorLines.push_back(line);
+    Installer.InstallErrors = true;
+}
+
 void WriteInstallLog()
 {
     const bool update = Installer.UpdateInstall;
@@ -58,20 +65,33 @@ void WriteInstallLog()
         Installer.InstallLogName = name;
     } catch (const std::exception& e) {
         // A run whose log is lost does not end as a complete installation.
-        Installer.InstallErrors = true;
         const std::string n = std::to_string(ErrorNumber(e));
-        MsgBox("Error " + n + " writing the Corvex Install Log " + path + "." + CrLf2 +
-                   "The log of this installation could not be saved.",
-               Mb::OkOnly | Mb::Exclamation, "Error " + n + " Write Install Log");
+        const std::string error = "Error " + n + " writing the Corvex Install Log " + path + ".";
+        Installer.ErrorLines.push_back(error);
+        Installer.InstallErrors = true;
+        MsgBox(error + CrLf2 + "The log of this installation could not be saved.", Mb::OkOnly | Mb::Exclamation,
+               "Error " + n + " Write Install Log");
     }
 }
 
 namespace {
 
-// Unattended, nothing is opened: standard error says where the file is.
-void PointTo(const std::string& what, const std::string& path)
+std::string RepairInstructionsInSetup()
 {
-    std::fprintf(stderr, "%s: %s\n", what.c_str(), path.c_str());
+    return Installer.SetupDir + SetupFile::RepairInstructions;
+}
+
+std::string RepairInstructionsCopy()
+{
+    return Folders.WinDir + "Temp/" + SetupFile::RepairInstructions;
+}
+
+// Copies the setup folder's repair instructions into the Windows folder's
+// Temp, replacing an older copy.
+void CopyRepairInstructions()
+{
+    WindowsTempFolder();
+    FileCopy(RepairInstructionsInSetup(), RepairInstructionsCopy(), FileAccess::Private);
 }
 
 }  // namespace
@@ -82,8 +102,6 @@ void ShowInstallLog()
     if (Installer.InstallLogName.empty())
         return;
     const std::string path = Folders.WinDir + Installer.InstallLogName;
-    if (Installer.Unattended)
-        return PointTo("Corvex Install Log", path);
     try {
         StartTextEditor(path);
     } catch (const std::exception&) {
@@ -94,32 +112,66 @@ void ShowInstallLog()
 
 void ShowRepairInstructions()
 {
-    std::string target = Folders.WinDir + "Temp/" + SetupFile::RepairInstructions;
     try {
-        target = WindowsTempFolder() + SetupFile::RepairInstructions;
-        FileCopy(Installer.SetupDir + SetupFile::RepairInstructions, target, FileAccess::Private);
-        if (Installer.Unattended)
-            return PointTo("Instructions to Repair Installation", target);
-        StartTextEditor(target);
+        CopyRepairInstructions();
+        StartTextEditor(RepairInstructionsCopy());
     } catch (const std::exception& e) {
-        MsgBox("Error " + std::to_string(ErrorNumber(e)) + " opening " + target + " into Notepad.",
+        MsgBox("Error " + std::to_string(ErrorNumber(e)) + " opening " + RepairInstructionsCopy() + " into Notepad.",
                Mb::OkOnly | Mb::Exclamation, "Cannot Show User's Manual");
     }
 }
 
+std::string PlaceRepairInstructions()
+{
+    try {
+        CopyRepairInstructions();
+        return RepairInstructionsCopy();
+    } catch (const std::exception& e) {
+        LogInstallError("Error " + std::to_string(ErrorNumber(e)) +
+                        " copying the Instructions to Repair Installation " + RepairInstructionsInSetup() + " to " +
+                        RepairInstructionsCopy() + ".");
+    }
+    return FileExists(RepairInstructionsInSetup()) ? RepairInstructionsInSetup() : "";
+}
+
+void ReportUnattendedEnd(const std::string& state, const std::string& repairInstructions)
+{
+    std::string report = state + "\n";
+    for (const std::string& error : Installer.ErrorLines)
+        report += error + "\n";
+    if (!Installer.InstallLogName.empty())
+        report += "Corvex Install Log: " + Folders.WinDir + Installer.InstallLogName + "\n";
+    if (!repairInstructions.empty())
+        report += "Instructions to Repair Installation: " + repairInstructions + "\n";
+    // Paragraphs of a box's text logged as one line: a line break each.
+    for (std::size_t at; (at = report.find(CrLf)) != std::string::npos;)
+        report.erase(at, 1);
+    std::fputs(report.c_str(), stderr);
+}
+
+void EndWithLog(const std::string& ending)
+{
+    const std::string repairInstructions = Installer.Unattended ? PlaceRepairInstructions() : "";
+    AppendLogLine(ending);
+    WriteInstallLog();
+    if (Installer.Unattended) {
+        ReportUnattendedEnd(ending, repairInstructions);
+    } else {
+        ShowInstallLog();
+        ShowRepairInstructions();
+    }
+    EndInstaller();
+}
+
 void AbortInstall()
 {
-    AppendLogLine("Installation has failed.");
-    WriteInstallLog();
-    ShowInstallLog();
-    ShowRepairInstructions();
-    EndInstaller();
+    EndWithLog("Installation has failed.");
 }
 
 void FailInstallStep(const std::string& text, const std::string& title, std::initializer_list<std::string> furtherLines)
 {
     MsgBox(text, Mb::OkOnly | Mb::Exclamation, title);
-    AppendLogLine(text);
+    LogInstallError(text);
     for (const std::string& line : furtherLines)
         AppendLogLine(line);
     AbortInstall();

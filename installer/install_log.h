@@ -31,9 +31,14 @@ void RefreshLogView();
 void ShowProgress(int bars);
 void YieldToWindows();
 
+// An error that leaves the installation incomplete: the line goes into the
+// log, the run is marked incomplete, and an unattended run names the error
+// again at its end.
+void LogInstallError(const std::string& line);
+
 // Puts the file header in front of InstallLog and writes it, CR LF at the
-// end, as the new-install or the update log. A failure is reported in a box
-// and leaves InstallLogName as it was.
+// end, as the new-install or the update log. A failure is reported in a box,
+// leaves InstallLogName as it was and the installation incomplete.
 void WriteInstallLog();
 // Open the log last written, and the setup folder's repair instructions
 // (copied to the Windows folder's Temp first), in the text editor; a
@@ -41,13 +46,27 @@ void WriteInstallLog();
 void ShowInstallLog();
 void ShowRepairInstructions();
 
+// Unattended nothing is opened. The repair instructions are copied to the
+// Windows folder's Temp all the same (a failure is an error of the run), and
+// where they are is returned: the copy, else the setup folder's file, else
+// "" when there is none.
+std::string PlaceRepairInstructions();
+// Once the log is written: standard error says how the unattended run ended
+// (state, its line of the log), each error it logged, and where the log and
+// the repair instructions are.
+void ReportUnattendedEnd(const std::string& state, const std::string& repairInstructions);
+
+// A run that stops: the ending line is logged, the log is written and
+// shown with the repair instructions (unattended, named on standard error),
+// and the installer ends.
+[[noreturn]] void EndWithLog(const std::string& ending);
 // The failing step has shown its box and logged its text: the log gets
 // "Installation has failed.", is written and shown with the repair
 // instructions, and the installer ends.
 [[noreturn]] void AbortInstall();
 // A fatal failure of an install step: its box (exclamation, OK) shows the
-// text, the text and any further lines go into the log, and the abort ending
-// follows.
+// text, the text (an error of the run) and any further lines go into the
+// log, and the abort ending follows.
 [[noreturn]] void FailInstallStep(const std::string& text, const std::string& title,
                                   std::initializer_list<std::string> furtherLines = {});
 

@@ -100,21 +100,39 @@ bool MakeProgramItem(bool update, const MenuItem& item)
     return CreateProgmanItem(item.Command, item.Title);
 }
 
-void FinalLines()
+const std::string IncompleteLine = "Installation has finished but is incomplete with errors and needs repair.";
+
+// The lines of a run that ends incomplete; returns where an unattended run
+// put the repair instructions, which its log names (nothing opens them).
+std::string LogIncompleteEnding()
 {
-    if (!Installer.InstallErrors) {
-        AppendLogLine("Installation is complete.");
-        return;
+    AppendLogLine(IncompleteLine);
+    if (!Installer.Unattended) {
+        AppendLogLine("Read 'Instructions to Repair Installation' that opens with the Install Log.");
+        return "";
     }
-    AppendLogLine("Installation has finished but is incomplete with errors and needs repair.");
-    AppendLogLine("Read 'Instructions to Repair Installation' that opens with the Install Log.");
+    const std::string repairInstructions = PlaceRepairInstructions();
+    if (!repairInstructions.empty())
+        AppendLogLine("Read 'Instructions to Repair Installation' in " + repairInstructions + ".");
+    return repairInstructions;
 }
 
 void FinishInstallSystem()
 {
-    FinalLines();
+    const bool complete = !Installer.InstallErrors;
+    std::string repairInstructions;
+    if (complete)
+        AppendLogLine("Installation is complete.");
+    else
+        repairInstructions = LogIncompleteEnding();
     RefreshLogView();
     WriteInstallLog();
+    if (!Installer.Unattended || !Installer.InstallErrors)
+        return;
+    // A log lost at the end leaves the run incomplete too.
+    if (complete)
+        repairInstructions = PlaceRepairInstructions();
+    ReportUnattendedEnd(IncompleteLine, repairInstructions);
 }
 
 }  // namespace
@@ -170,12 +188,11 @@ bool CopyKvrFiles()
         const std::string text = "DESIGN ERROR " + n + " checking existence of non-copied KVR install file " + path +
                                  ". Installation will continue but file must be checked.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy KVR Files");
-        AppendLogLine(text);
+        LogInstallError(text);
         std::string notCopied;
         for (const ProgramFile& file : ProgramFiles())
             notCopied += (notCopied.empty() ? "" : ", ") + file.Source;
-        AppendLogLine("The Corvex program and content files were not installed: " + notCopied + ".");
-        Installer.InstallErrors = true;
+        LogInstallError("The Corvex program and content files were not installed: " + notCopied + ".");
         return false;
     }
     for (const ProgramFile& file : ProgramFiles()) {
@@ -230,9 +247,8 @@ void InstallSystem()
     ShowProgress(120);
     if (!ProgramInPlace()) {
         // Nothing to start: no menu entry and no desktop shortcut.
-        AppendLogLine("The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
-                      "installed.");
-        Installer.InstallErrors = true;
+        LogInstallError("The Start menu entries and the desktop shortcut were not made: the Corvex program is not "
+                        "installed.");
         ShowProgress(180);
         return FinishInstallSystem();
     }

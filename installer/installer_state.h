@@ -3,6 +3,7 @@
 // install log and the ending of the installer.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kvr {
 
@@ -10,8 +11,9 @@ namespace kvr {
 // files locator may replace it once), StartDrive, VersionString,
 // PriorInstall, UpdateInstall and Unattended; AppendLogLine and
 // WriteInstallLog write InstallLog, WriteInstallLog InstallLogName;
-// the steps set InstallErrors when the installation goes on incomplete;
-// GetStartMenuLink sets StartLinkName, InstallSystem StartLinkMade.
+// LogInstallError and WriteInstallLog set InstallErrors and add to
+// ErrorLines when the installation goes on incomplete; GetStartMenuLink sets
+// StartLinkName, InstallSystem StartLinkMade.
 struct InstallerState {
     std::string SetupDir;        // the setup folder, trailing '/'
     std::string StartDrive;      // the mount point of the start folder, trailing '/'
@@ -20,7 +22,8 @@ struct InstallerState {
     bool UpdateInstall = false;  // always PriorInstall
     std::string InstallLog;      // no line break at its end while in memory
     bool InstallErrors = false;
-    std::string InstallLogName;  // the log file written last, without folder
+    std::vector<std::string> ErrorLines;  // the errors of the run, in order
+    std::string InstallLogName;           // the log file written last, without folder
     std::string StartLinkName;
     // This run made the program's entry in the group (a new installation,
     // or an update that found it missing): the desktop gets its copy.

@@ -77,8 +77,7 @@ bool CreateProgmanItem(const std::vector<std::string>& command, const std::strin
         ReplaceFile(path, DesktopEntryText(entry), FileAccess::Executable);
         return true;
     } catch (const KvrError& e) {
-        AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");
-        Installer.InstallErrors = true;
+        LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");
         return false;
     }
 }
@@ -99,11 +98,10 @@ void GetStartMenuLink()
                "This error may be a temporary timing problem and not affect the setup. Installation will "
                "continue.",
            Mb::OkOnly | Mb::Exclamation, "Error " + n + " GetStartMenuLink");
-    AppendLogLine(text);
-    AppendLogLine("Error reading start link paths.");
     // The program cannot be started from the menu: the installation is not
     // complete.
-    Installer.InstallErrors = true;
+    LogInstallError(text);
+    AppendLogLine("Error reading start link paths.");
 }
 
 void CreateDesktopLink()
@@ -126,8 +124,7 @@ void CreateDesktopLink()
     try {
         ReplaceFile(desktopLink, ReadAllBytes(ProgramGroupFolder() + Installer.StartLinkName), FileAccess::Executable);
     } catch (const std::exception& e) {
-        AppendLogLine("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
-        Installer.InstallErrors = true;
+        LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " attempting to create desktop shortcut.");
     }
 }
 

@@ -77,13 +77,15 @@ void CopyWinSysFiles()
             "System file " + library +
             " is not installed: the Corvane Ismerel needs it, and the installer cannot "
             "supply it (error " +
-            n + ")." + CrLf2 +
-            "The installation will continue so that repairs can be made later. When complete, the Install Log and "
-            "Install Repair Manual will open into Notepad with further instructions. Note: whether you re-install "
-            "or not, the missing component must be installed before the Corvane Ismerel can open.";
+            n + ")." + CrLf2 + "The installation will continue so that repairs can be made later. " +
+            (Installer.Unattended ? std::string("When complete, the Install Log and the Install Repair Manual with "
+                                                "further instructions are named on standard error.")
+                                  : std::string("When complete, the Install Log and Install Repair Manual will open "
+                                                "into Notepad with further instructions.")) +
+            " Note: whether you re-install or not, the missing component must be installed before the Corvane "
+            "Ismerel can open.";
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy WinSys Files");
-        AppendLogLine(text);
-        Installer.InstallErrors = true;
+        LogInstallError(text);
         RefreshLogView();
     }
 }

@@ -113,25 +113,46 @@ TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(test::SnapshotTree(home.Root()), before);
 }
 
-// An unattended run that fails opens nothing: standard error says where the
-// log and the repair instructions are.
-TEST(Installer, UnattendedAFailedRunOpensNothingAndSaysWhereTheLogIs)
+// An unattended run that is not complete, aborted or incomplete, opens
+// nothing: standard error says how it ended, its errors, and where the log
+// and the repair instructions are, which are there.
+TEST(Installer, UnattendedARunThatIsNotCompleteOpensNothingAndSaysWhyAndWhereTheLogIs)
 {
-    test::TempHome home(false);
-    const std::string setup = SetupOfLinks(home);
-    fs::remove(setup + "/Kvr41.mtx");
-    // An opener that would record what it was given.
-    const std::string bin = home.Root() + "/bin";
-    test::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + home.Root() + "/opened'\n");
-    fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
-    test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup, Environment(home, {"PATH=" + bin}));
-    EXPECT_EQ(run.Wait(60), 1);
-    EXPECT_FALSE(fs::exists(home.Root() + "/opened"));
-    const std::string technology = home.Home() + "/.local/share/Corvane Technology/";
-    EXPECT_EQ(LastLogLine(technology + "CorvexInstallNew.log"), "Installation has failed.");
-    for (const std::string& line : {"Corvex Install Log: " + technology + "CorvexInstallNew.log\n",
-                                    "Instructions to Repair Installation: " + technology + "Temp/KvRepair.txt\n"})
-        EXPECT_NE(run.StandardError().find(line), std::string::npos) << run.StandardError();
+    struct Case {
+        const char* name;
+        std::string missingSetupFile;
+        std::string folderAt;  // relative to the data folder
+        std::string ending, error;
+    };
+    for (const Case& c :
+         {Case{"aborted", "Kvr41.mtx", "", "Installation has failed.", "Error 53 copying program file "},
+          Case{"incomplete", "", "applications/Corvane Technology/Uninstall Ismerel.desktop",
+               "Installation has finished but is incomplete with errors and needs repair.",
+               "Error 75 creating the Start menu entry "}}) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home(false);
+        const std::string setup = SetupOfLinks(home);
+        const std::string data = home.Home() + "/.local/share/";
+        if (!c.missingSetupFile.empty())
+            fs::remove(setup + "/" + c.missingSetupFile);
+        if (!c.folderAt.empty())
+            fs::create_directories(data + c.folderAt);
+        // An opener that would record what it was given.
+        const std::string bin = home.Root() + "/bin";
+        test::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + home.Root() + "/opened'\n");
+        fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+        test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup, Environment(home, {"PATH=" + bin}));
+        EXPECT_EQ(run.Wait(60), 1);
+        EXPECT_FALSE(fs::exists(home.Root() + "/opened"));
+        const std::string technology = data + "Corvane Technology/";
+        const std::string errors = run.StandardError();
+        for (const std::string& line :
+             {c.ending + "\n" + c.error, "\nCorvex Install Log: " + technology + "CorvexInstallNew.log\n",
+              "\nInstructions to Repair Installation: " + technology + "Temp/KvRepair.txt\n"})
+            EXPECT_NE(errors.find(line), std::string::npos) << line << "\nin\n" << errors;
+        EXPECT_EQ(errors.find("Notepad"), std::string::npos) << errors;
+        EXPECT_EQ(ReadFile(technology + "Temp/KvRepair.txt"), ReadFile(kSetup + "/KvRepair.txt"));
+    }
 }
 
 // SIGTERM and SIGINT end the installer at once, in whatever step it is

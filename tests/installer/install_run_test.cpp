@@ -527,6 +527,132 @@ TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatN
     EXPECT_EQ(ends.Count(), 1);
 }
 
+struct IncompleteRun {
+    const char* name;
+    std::function<void(const std::string& root)> arrange;  // the temporary root
+    // The errors on standard error, one a line; "<setup>", "<vendor>" and
+    // "<group>" stand for the setup folder, the Windows folder and the group
+    // folder, each with a trailing '/'.
+    std::string errors;
+    bool repairInstructions;  // in the setup folder, and so copied
+};
+
+void PrintTo(const IncompleteRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class UnattendedIncompleteRun : public InstallRun, public ::testing::WithParamInterface<IncompleteRun> {
+protected:
+    std::string Expand(std::string text) const
+    {
+        for (const auto& [name, folder] : {std::pair<std::string, std::string>{"<setup>", SetupPath("") + "/"},
+                                           {"<vendor>", WinDir()},
+                                           {"<group>", ProgramsDir() + "/Corvane Technology/"}})
+            for (std::size_t at; (at = text.find(name)) != std::string::npos;)
+                text.replace(at, name.size(), folder);
+        return text;
+    }
+    void TearDown() override
+    {
+        SetFileStepHook(nullptr);
+        InstallRun::TearDown();
+    }
+};
+
+// Unattended nothing opens: standard error says the run is incomplete, each
+// error it logged, and where the log and the repair instructions are; the
+// log names the copy of the instructions, which is where it says.
+TEST_P(UnattendedIncompleteRun, SaysWhyAndWhereTheLogAndTheRepairInstructionsAre)
+{
+    const IncompleteRun& r = GetParam();
+    r.arrange(home.Root());
+    Installer.Unattended = true;
+    ::testing::internal::CaptureStderr();
+    RunMain();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Installer.InstallErrors);
+    EXPECT_EQ(ends.Count(), 0);
+    const std::string copy = WinDir() + "Temp/KvRepair.txt";
+    EXPECT_EQ(errors, "Installation has finished but is incomplete with errors and needs repair.\n" + Expand(r.errors) +
+                          "Corvex Install Log: " + WinDir() + "CorvexInstallNew.log\n" +
+                          (r.repairInstructions ? "Instructions to Repair Installation: " + copy + "\n" : ""));
+    const std::vector<std::string> log = LogLines("CorvexInstallNew.log");
+    if (r.repairInstructions) {
+        EXPECT_EQ(log.back(), "Read 'Instructions to Repair Installation' in " + copy + ".");
+        EXPECT_EQ(ReadFile(copy), ReadFile(SetupPath("KvRepair.txt")));
+    } else {
+        EXPECT_EQ(log.back() + "\n", Expand(r.errors.substr(r.errors.rfind('\n', r.errors.size() - 2) + 1)));
+        EXPECT_FALSE(fs::exists(copy));
+    }
+    EXPECT_EQ(ReadFile(WinDir() + "CorvexInstallNew.log").find("Notepad"), std::string::npos);
+    for (const test::ShownBox& box : boxes.Boxes())
+        EXPECT_EQ(box.Text.find("Notepad"), std::string::npos) << box.Text;
+}
+
+const IncompleteRun incompleteRuns[] = {
+    {"AFolderInPlaceOfAMenuEntry",
+     [](const std::string& root) {
+         fs::create_directories(root + "/home/.local/share/applications/Corvane Technology/Uninstall Ismerel.desktop");
+     },
+     "Error 75 creating the Start menu entry <group>Uninstall Ismerel.desktop.\n", true},
+    {"AFullDesktop",
+     [](const std::string& root) {
+         SetFileStepHook([desktop = root + "/home/Desktop/"](FileStep step, const std::string& path) {
+             if (step == FileStep::Write && path.rfind(desktop, 0) == 0)
+                 Raise(Err::DiskFull);
+         });
+     },
+     "Error 61 attempting to create desktop shortcut.\n", true},
+    {"NoRepairInstructionsInTheSetupFolder", [](const std::string& root) { fs::remove(root + "/setup/KvRepair.txt"); },
+     "DESIGN ERROR 53 checking existence of non-copied KVR install file <setup>KvRepair.txt. Installation will "
+     "continue but file must be checked.\n"
+     "The Corvex program and content files were not installed: Corvex.txt, file_id.diz, Kvrmain, Kvr41.sys, "
+     "Kvr41.mtx, Kvrdrop.\n"
+     "The Start menu entries and the desktop shortcut were not made: the Corvex program is not installed.\n"
+     "Error 53 copying the Instructions to Repair Installation <setup>KvRepair.txt to <vendor>Temp/KvRepair.txt.\n",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(InstallRun, UnattendedIncompleteRun, ::testing::ValuesIn(incompleteRuns),
+                         [](const ::testing::TestParamInfo<IncompleteRun>& p) { return std::string(p.param.name); });
+
+// The messages that tell when the log and the repair instructions open say,
+// unattended, that they are named on standard error: nothing opens.
+TEST_F(InstallRun, UnattendedNoMessageSaysADocumentOpens)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string ending;
+    };
+    for (const Case& c : {Case{"a library the program needs is missing",
+                               [] {
+                                   SetSharedLibraryLookup([](const std::string& soname) {
+                                       return soname == "libc.so.6" ? "" : "/lib/" + soname;
+                                   });
+                               },
+                               "Installation has finished but is incomplete with errors and needs repair."},
+                          Case{"no fonts", [this] { UseFonts({}); }, "Installation has been canceled."}}) {
+        SCOPED_TRACE(c.name);
+        Installer = {};
+        Installer.Unattended = true;
+        const std::size_t boxesBefore = boxes.Boxes().size();
+        c.arrange();
+        ::testing::internal::CaptureStderr();
+        RunMain();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(errors.rfind(c.ending + "\n", 0), 0u) << errors;
+        ASSERT_EQ(boxes.Boxes().size(), boxesBefore + 1);
+        const std::string box = boxes.Boxes().back().Text;
+        EXPECT_NE(box.find("named on standard error"), std::string::npos) << box;
+        for (const std::string& text : {box, errors, ReadFile(WinDir() + "CorvexInstallNew.log")})
+            for (const char* untrue : {"Notepad", "open when you close", "will open"})
+                EXPECT_EQ(text.find(untrue), std::string::npos) << untrue << " in\n" << text;
+        SetSharedLibraryLookup(nullptr);
+    }
+}
+
 TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
 {
     // A left-over install folder where a file stands in place of exe.

@@ -70,7 +70,9 @@ void PrintTo(const Case& c, std::ostream* out)
 
 const std::string Complete = "Removal is Complete";
 const std::string Errors = "Uninstall Error(s)";
-const std::string Repair = "Read 'Instructions to Repair Installation' that opens with the Install Log.";
+// Unattended nothing opens: the log names where the instructions are.
+const std::string RepairCopy = "Temp/KvRepair.txt";
+const std::string Repair = "Read 'Instructions to Repair Installation' in <vendor>" + RepairCopy + ".";
 
 const char* const EntryTitles[] = {"Corvane Ismerel", "Ismerel User\u2019s Manual", "Uninstall Ismerel"};
 
@@ -267,7 +269,12 @@ TEST_P(InstallAndRemove, WhatTheInstallerMakesTheUninstallerRemoves)
         ChangeBeforeTheUpdate();
     }
     EXPECT_EQ(RunInstaller(), c.installStatus) << stderr_;
-    EXPECT_EQ(LastLogLine(update ? "CorvexInstallUpd.log" : "CorvexInstallNew.log"), c.lastLogLine);
+    std::string lastLogLine = c.lastLogLine;
+    if (const std::size_t at = lastLogLine.find("<vendor>"); at != std::string::npos) {
+        lastLogLine.replace(at, 8, WinDir());
+        EXPECT_EQ(ReadFile(WinDir() + RepairCopy), ReadFile(kSetup + "/KvRepair.txt"));
+    }
+    EXPECT_EQ(LastLogLine(update ? "CorvexInstallUpd.log" : "CorvexInstallNew.log"), lastLogLine);
     if (c.installStatus == 0) {
         // Every path the installation wrote down is in its normal form.
         const std::string log = ReadFile(WinDir() + "CorvexInstallNew.log");
