@@ -13,10 +13,13 @@
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace kvr {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ProgramFile {
     std::string Source;  // in the setup folder
@@ -168,6 +171,17 @@ void RestoreDialogueFolders()
     }
 }
 
+void CheckDialogueFolders()
+{
+    for (const std::string& folder : {InstallPath(InstallLayout::Isp), InstallPath(InstallLayout::Dlg)}) {
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(folder, ec)))
+            continue;
+        LogInstallError("Error " + std::to_string(ErrNumber(Err::PathFileAccess)) + " creating the Dialogue folder " +
+                        folder + ": a file of that name stands in its place.");
+    }
+}
+
 void CheckOwnFolders()
 {
     std::vector<std::string> folders = InstallFolders();
@@ -221,6 +235,7 @@ void InstallSystem()
         AppendLogLine("Verified current Corvex system for update.");
         AppendLogLine("Temporary setup folder " + Installer.SetupDir + ".");
         RestoreDialogueFolders();
+        CheckDialogueFolders();
         RefreshLogView();
     }
     ShowProgress(20);
@@ -233,6 +248,7 @@ void InstallSystem()
     if (!update) {
         CreateInstallDirs();
         AppendLogLine("Created the Corvex folders.");
+        CheckDialogueFolders();
         RefreshLogView();
     }
     WriteFontAlias();

@@ -23,6 +23,10 @@ void RemoveLeftoverPartialFiles();
 // Update: a Dialogue folder (isp, dlg) that is missing is made again, and
 // logged; the other keeps what it holds.
 void RestoreDialogueFolders();
+// After the Dialogue folders are made (new) or made again (update): a file
+// where one belongs is the user's and stays, and the installation is not
+// complete.
+void CheckDialogueFolders();
 
 // New installation: the install folder (private) and its exe, lib, isp and
 // dlg folders, each made when nothing stands at its path (a link there

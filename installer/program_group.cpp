@@ -107,7 +107,10 @@ void GetStartMenuLink()
 void CreateDesktopLink()
 {
     const std::string desktopLink = Folders.DesktopDir + "/" + StartLinkFile;
-    if (Installer.PriorInstall && !Installer.StartLinkMade && EntryExists(desktopLink)) {
+    // An update leaves a launcher that is there (a file, or a link to one)
+    // as the user has it; anything else in its place is dealt with as a new
+    // installation does.
+    if (Installer.PriorInstall && !Installer.StartLinkMade && FileExists(desktopLink)) {
         AppendLogLine("Desktop shortcut was not created or overwritten.");
         return;
     }

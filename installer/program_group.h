@@ -32,8 +32,9 @@ bool CreateProgmanItem(const std::vector<std::string>& command, const std::strin
 // when the entry is missing.
 void GetStartMenuLink();
 // When this run made the program's entry (a new installation, or an update
-// that made it again), or the desktop lacks it: copies it onto the desktop,
-// or logs why not; a copy that fails marks the installation incomplete.
+// that made it again), or the desktop lacks it (nothing there, or something
+// other than a file): copies it onto the desktop, or logs why not; a copy
+// that fails marks the installation incomplete.
 void CreateDesktopLink();
 
 }  // namespace kvr

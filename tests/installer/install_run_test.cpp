@@ -653,6 +653,100 @@ TEST_F(InstallRun, UnattendedNoMessageSaysADocumentOpens)
     }
 }
 
+enum class Stands { File, Folder, LinkToNothing };
+
+struct InPlace {
+    const char* name;
+    bool update;
+    std::string path;  // "<install>/dlg", "<desktop>/Corvane Ismerel.desktop"
+    Stands stands;
+    std::string error;  // the run's error line, "" for a complete run
+};
+
+void PrintTo(const InPlace& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SomethingInPlace : public InstallRun, public ::testing::WithParamInterface<InPlace> {
+protected:
+    std::string Expand(std::string text) const
+    {
+        for (const auto& [name, folder] :
+             {std::pair<std::string, std::string>{"<install>", Install("")}, {"<desktop>", Desktop()}})
+            if (const std::size_t at = text.find(name); at != std::string::npos)
+                text.replace(at, name.size(), folder);
+        return text;
+    }
+    // An unattended run in this process.
+    void RunUnattended()
+    {
+        Installer = {};
+        Installer.Unattended = true;
+        ::testing::internal::CaptureStderr();
+        RunMain();
+        errors_ = ::testing::internal::GetCapturedStderr();
+    }
+    std::string errors_;
+};
+
+// Something of the user's where a Dialogue folder or the desktop launcher
+// belongs is never called complete: a file or a folder stays as it is and
+// the run ends incomplete, saying why; a link to nothing in the launcher's
+// place is replaced as a missing launcher is made again.
+TEST_P(SomethingInPlace, IsMendedOrTheRunIsIncomplete)
+{
+    const InPlace& c = GetParam();
+    const std::string path = Expand(c.path);
+    if (c.update) {
+        RunUnattended();
+        ASSERT_FALSE(Installer.InstallErrors) << errors_;
+        fs::remove_all(path);
+    }
+    switch (c.stands) {
+    case Stands::File: WriteFile(path, "the user's own file\n"); break;
+    case Stands::Folder: WriteFile(path + "/inside.txt", "the user's own file\n"); break;
+    case Stands::LinkToNothing: fs::create_symlink(home.Root() + "/nothing", path); break;
+    }
+    RunUnattended();
+    EXPECT_EQ(ends.Count(), 0);
+    const std::vector<std::string> log = LogLines(c.update ? "CorvexInstallUpd.log" : "CorvexInstallNew.log");
+    if (c.error.empty()) {
+        EXPECT_FALSE(Installer.InstallErrors) << errors_;
+        EXPECT_EQ(log.back(), "Installation is complete.");
+        EXPECT_EQ(ReadFile(path), ReadFile(GroupEntry("Corvane Ismerel")));
+        return;
+    }
+    EXPECT_TRUE(Installer.InstallErrors);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), Expand(c.error)), 1);
+    EXPECT_NE(errors_.find("\n" + Expand(c.error) + "\n"), std::string::npos) << errors_;
+    EXPECT_EQ(ReadFile(c.stands == Stands::File ? path : path + "/inside.txt"), "the user's own file\n");
+    ExpectProgramFiles();
+}
+
+const std::string NotADialogueFolder = ": a file of that name stands in its place.";
+
+const InPlace inPlace[] = {
+    {"AFileAtDlgNew", false, "<install>/dlg", Stands::File,
+     "Error 75 creating the Dialogue folder <install>/dlg" + NotADialogueFolder},
+    {"AFileAtIspNew", false, "<install>/isp", Stands::File,
+     "Error 75 creating the Dialogue folder <install>/isp" + NotADialogueFolder},
+    {"AFileAtDlgUpdate", true, "<install>/dlg", Stands::File,
+     "Error 75 creating the Dialogue folder <install>/dlg" + NotADialogueFolder},
+    {"AFileAtIspUpdate", true, "<install>/isp", Stands::File,
+     "Error 75 creating the Dialogue folder <install>/isp" + NotADialogueFolder},
+    {"AFolderAtTheLauncherNew", false, "<desktop>/Corvane Ismerel.desktop", Stands::Folder,
+     "Error 75 attempting to create desktop shortcut."},
+    {"AFolderAtTheLauncherUpdate", true, "<desktop>/Corvane Ismerel.desktop", Stands::Folder,
+     "Error 75 attempting to create desktop shortcut."},
+    {"ALinkToNothingAtTheLauncherNew", false, "<desktop>/Corvane Ismerel.desktop", Stands::LinkToNothing, ""},
+    {"ALinkToNothingAtTheLauncherUpdate", true, "<desktop>/Corvane Ismerel.desktop", Stands::LinkToNothing, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(InstallRun, SomethingInPlace, ::testing::ValuesIn(inPlace),
+                         [](const ::testing::TestParamInfo<InPlace>& p) { return std::string(p.param.name); });
+
 TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
 {
     // A left-over install folder where a file stands in place of exe.
