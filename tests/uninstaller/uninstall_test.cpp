@@ -369,6 +369,21 @@ void WorkInDecoy(Uninstaller& t, const std::string& folder)
 const std::string NothingRemoved = "\r\n\r\nNothing has been removed.";
 const std::vector<std::string> AllTargets = {InstallFolder, GroupFolder, DesktopEntry};
 
+// The folder (relative to the root) moved aside, a link to it in its place.
+void LinkToDecoy(Uninstaller& t, const std::string& folder)
+{
+    const std::string decoy = t.Path("decoy of " + fs::path(folder).filename().string());
+    fs::rename(t.Path(folder), decoy);
+    fs::create_directory_symlink(decoy, t.Path(folder));
+}
+
+std::string LinkRefusal(const std::string& folder)
+{
+    return "<root>/" + folder +
+           " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
+           NothingRemoved;
+}
+
 // Another file system mounted at the folder (relative to the root), as the
 // uninstaller's check finds it.
 void MountAt(Uninstaller& t, const std::string& folder)
@@ -385,16 +400,8 @@ std::string MountPointRefusal(const std::string& folder)
 }
 
 const Guard guards[] = {
-    {"InstallFolderIsALinkToADecoy",
-     [](Uninstaller& t) {
-         fs::rename(t.Path(InstallFolder), t.Path("decoy"));
-         fs::create_directory_symlink(t.Path("decoy"), t.Path(InstallFolder));
-     },
-     ErrorTitle, AllTargets,
-     "<root>/" + InstallFolder +
-         " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
-         NothingRemoved,
-     true},
+    {"InstallFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, InstallFolder); }, ErrorTitle, AllTargets,
+     LinkRefusal(InstallFolder), true},
     {"AReadOnlyFile",
      [](Uninstaller& t) { fs::permissions(t.Path(InstallFolder + "/dlg/Dialogue1.dlg"), fs::perms::owner_read); },
      ErrorTitle,
@@ -432,16 +439,8 @@ const Guard guards[] = {
          Folders = {};
      },
      ErrorTitle, AllTargets, "Corvane Ismerel is running: close it, then uninstall again." + NothingRemoved, true},
-    {"TheMenuFolderIsALinkToADecoy",
-     [](Uninstaller& t) {
-         fs::rename(t.Path(GroupFolder), t.Path("menu decoy"));
-         fs::create_directory_symlink(t.Path("menu decoy"), t.Path(GroupFolder));
-     },
-     ErrorTitle, AllTargets,
-     "<root>/" + GroupFolder +
-         " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
-         NothingRemoved,
-     true},
+    {"TheMenuFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupFolder); }, ErrorTitle, AllTargets,
+     LinkRefusal(GroupFolder), true},
     {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, InstallFolder); }, ErrorTitle, AllTargets,
      MountPointRefusal(InstallFolder), true},
     {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, GroupFolder); }, ErrorTitle, AllTargets,
