@@ -404,6 +404,19 @@ protected:
         return labels;
     }
 
+    // Whether the first sentence of the last generated message gives an
+    // answer: a verdict on a yes/no question, or a step that answers a
+    // question of how (drawn from the steps and advice of bank 10).
+    static bool GivesAnAnswer()
+    {
+        const Element& first = source_->Elements.at(Engine.SeqElem[1]);
+        if (first.Kind == "answer")
+            return true;
+        return first.Kind == "sentence" &&
+               std::any_of(first.Groups.begin(), first.Groups.end(),
+                           [](const std::string& g) { return g == "10:Fulfill-yourself" || g == "10:Be-yourself"; });
+    }
+
     static Source* source_;
     static test::TempHome* home_;
     static std::string loadFailure_;
@@ -514,15 +527,169 @@ TEST(EngineDataWords, AreRunsOfLettersInLowerCase)
               (std::vector<std::string>{"your", "self-worth", "and", "yours"}));
 }
 
+// The sentences of a composed text, each up to and with its full stop or
+// question mark.
+std::vector<std::string> Sentences(const std::string& text)
+{
+    std::vector<std::string> sentences;
+    std::string sentence;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        sentence += text[at];
+        if ((text[at] == '.' || text[at] == '?') && (at + 1 == text.size() || text[at + 1] == ' ')) {
+            sentences.push_back(sentence);
+            sentence.clear();
+        }
+    }
+    if (!Words(sentence).empty())
+        sentences.push_back(sentence);
+    return sentences;
+}
+
+// Words that carry no content of their own: articles, pronouns and
+// possessives, prepositions, conjunctions, auxiliaries and modals, the
+// question words, and the answer words "yes" and "no", which every prompt
+// on a yes or a no answer says again by design.
+const std::set<std::string> kFunctionWords = {
+    "a",        "an",         "the",   "and",    "or",      "but",   "nor",   "if",    "so",     "as",    "than",
+    "then",     "that",       "this",  "these",  "those",   "it",    "its",   "i",     "you",    "your",  "yours",
+    "yourself", "yourselves", "me",    "my",     "we",      "our",   "they",  "them",  "their",  "he",    "she",
+    "his",      "her",        "one",   "is",     "are",     "be",    "been",  "being", "was",    "were",  "am",
+    "do",       "does",       "did",   "have",   "has",     "had",   "will",  "would", "can",    "could", "may",
+    "might",    "must",       "shall", "should", "of",      "to",    "in",    "on",    "at",     "by",    "for",
+    "with",     "from",       "into",  "onto",   "upon",    "about", "over",  "after", "before", "up",    "out",
+    "off",      "again",      "while", "until",  "through", "what",  "which", "who",   "whom",   "whose", "when",
+    "where",    "why",        "how",   "all",    "any",     "some",  "each",  "every", "more",   "most",  "much",
+    "very",     "only",       "also",  "just",   "own",     "too",   "even",  "not",   "no",     "yes",   "there",
+    "here",     "such",       "both",  "other",  "others",  "same"};
+
+// The stem of a word: irregular forms mapped to their verb, then one common
+// ending taken off, then a final "e" or "y", so that "reflection" and
+// "reflect", "discovery" and "discover", "feelings" and "feel", "truly" and
+// "true" meet.
+std::string Stem(std::string word)
+{
+    static const std::map<std::string, std::string> irregular = {
+        {"thought", "think"},  {"thoughts", "think"}, {"felt", "feel"},  {"given", "give"},    {"gave", "give"},
+        {"knowledge", "know"}, {"known", "know"},     {"knew", "know"},  {"belief", "believ"}, {"beliefs", "believ"},
+        {"choice", "choos"},   {"choices", "choos"},  {"chose", "choos"}};
+    if (auto it = irregular.find(word); it != irregular.end())
+        return it->second;
+    for (const char* ending : {"ations", "ation", "ings", "ing", "ions", "ion", "ments", "ment", "ness", "ies", "ied",
+                               "ed", "es", "ers", "er", "ly", "s"}) {
+        const std::string e = ending;
+        const std::size_t keep = (e == "ments" || e == "ment" || e == "ness") ? 4 : 3;
+        if (word.size() >= e.size() + keep && word.compare(word.size() - e.size(), e.size(), e) == 0) {
+            word.resize(word.size() - e.size());
+            break;
+        }
+    }
+    if (auto it = irregular.find(word); it != irregular.end())
+        return it->second;
+    if (word.size() >= 4 && (word.back() == 'e' || word.back() == 'y'))
+        word.pop_back();
+    return word;
+}
+
+// Two stems are one word's when they are equal, or when the shorter, of at
+// least five letters, begins the longer ("motiv", "motivat").
+bool SameStem(const std::string& a, const std::string& b)
+{
+    const std::string& shorter = a.size() <= b.size() ? a : b;
+    const std::string& longer = a.size() <= b.size() ? b : a;
+    return a == b || (shorter.size() >= 5 && longer.compare(0, shorter.size(), shorter) == 0);
+}
+
+// The content words of the second sentence that say again a word of the
+// first: the same word, its stem or another form of it. The parts of a
+// hyphenated word count as words.
+std::vector<std::string> EchoedWords(const std::string& first, const std::string& second)
+{
+    auto content = [](std::string text) {
+        std::replace(text.begin(), text.end(), '-', ' ');
+        std::vector<std::string> words;
+        for (const std::string& w : Words(text))
+            if (w.size() >= 3 && kFunctionWords.count(w) == 0)
+                words.push_back(w);
+        return words;
+    };
+    std::vector<std::string> stems;
+    for (const std::string& w : content(first))
+        stems.push_back(Stem(w));
+    std::vector<std::string> echoed;
+    for (const std::string& w : content(second))
+        if (std::any_of(stems.begin(), stems.end(), [&](const std::string& s) { return SameStem(s, Stem(w)); }))
+            echoed.push_back(w);
+    return echoed;
+}
+
+// Whether a sentence speaks of an answer as given: "this answer", "that
+// answer" or "the answer" ("only part of the answer") in a statement.
+bool NamesAnAnswer(const std::string& sentence)
+{
+    if (sentence.empty() || sentence.back() != '.')
+        return false;
+    const std::vector<std::string> words = Words(sentence);
+    for (std::size_t k = 0; k + 1 < words.size(); ++k)
+        if ((words[k] == "this" || words[k] == "that" || words[k] == "the") && words[k + 1] == "answer")
+            return true;
+    return false;
+}
+
+TEST(EngineDataWords, SentencesEndAtTheirMark)
+{
+    EXPECT_EQ(Sentences("\t Maybe, in part. Would a yes answer please you?"),
+              (std::vector<std::string>{"\t Maybe, in part.", " Would a yes answer please you?"}));
+    EXPECT_EQ(Sentences("\t Trust yourself."), std::vector<std::string>{"\t Trust yourself."});
+}
+
+TEST(EngineDataWords, EchoesAreTheSameWordItsStemOrAnotherFormOfIt)
+{
+    EXPECT_EQ(EchoedWords("Reflect on where you could feel free.", " Begin your own reflection from here."),
+              std::vector<std::string>{"reflection"});
+    EXPECT_EQ(EchoedWords("Focus on the emotion behind your comment.", " Focus on what you can do now."),
+              std::vector<std::string>{"focus"});
+    EXPECT_EQ(EchoedWords("An answer cannot reveal what you must discover.", " Discover what your inner self knows."),
+              std::vector<std::string>{"discover"});
+    EXPECT_EQ(EchoedWords("Identify your strongest feelings.", " Listen to what your feelings are telling you."),
+              std::vector<std::string>{"feelings"});
+    EXPECT_EQ(EchoedWords("Uncover what you are really seeking.", " Uncover what you are really feeling."),
+              (std::vector<std::string>{"uncover", "really"}));
+    EXPECT_EQ(EchoedWords("Understand what truly motivates you.", " Accept that this may not hold true."),
+              std::vector<std::string>{"true"});
+    EXPECT_EQ(EchoedWords("Think about your thoughts.", " Use your self-knowledge, as you know it."),
+              std::vector<std::string>{});
+    EXPECT_EQ(EchoedWords("What you already know.", " Draw on your self-knowledge."),
+              std::vector<std::string>{"knowledge"});
+    // Function words, and words that merely begin alike, are no echo.
+    EXPECT_TRUE(EchoedWords("Yes, for your own part.", " Would a yes answer please you?").empty());
+    EXPECT_TRUE(
+        EchoedWords("Think about the emotion behind your comment.", " Listen to what comes from within.").empty());
+}
+
+TEST(EngineDataWords, AnAnswerIsNamedInAStatementOnly)
+{
+    EXPECT_TRUE(NamesAnAnswer(" Realize that this answer can change."));
+    EXPECT_TRUE(NamesAnAnswer(" Accept that this is only part of the answer."));
+    EXPECT_FALSE(NamesAnAnswer(" What do you gain if the answer is yes?"));
+    EXPECT_FALSE(NamesAnAnswer(" Write down each answer you hear within."));
+    EXPECT_FALSE(NamesAnAnswer(" Use this as a starting point."));
+}
+
 // A frame read once is fine; read in every third response it reads as a
 // machine. Of 1,000 responses of a type, no three-word sequence stands in
-// more than a third (the idea response's fixed lead "Your idea" aside), and
-// at least 700 of the responses to an entry (types 1 to 14) differ. No
-// opening word leads more than a third of the answers to a yes/no question,
-// and no interjection, which a user meets across a whole Dialogue, stands
-// in more than one in ten. The seed is this test's own.
+// more than 30 % (the idea response's fixed lead "Your idea" aside), so
+// that on any seed none comes near a third, and at least 700 of the
+// responses to an entry (types 1 to 14) differ. No opening word leads more
+// than 30 % of the answers to a yes/no question, and no interjection, which
+// a user meets across a whole Dialogue, stands in more than one in ten.
+// None of them has a second sentence that says a content word of the first
+// again (its verb, the verb's stem or any other word of content), and none
+// speaks of "this answer" or "the answer" after a first sentence that gives
+// none: only a verdict on a yes/no question and a step that answers a how
+// give one; a pointing to where the user may look does not. The seed is
+// this test's own.
 constexpr int kFrameSample = 1000;
-constexpr int kFrameMaximum = kFrameSample / 3;
+constexpr int kFrameMaximum = kFrameSample * 3 / 10;
 constexpr std::size_t kFrameDistinctMinimum = 700;
 constexpr int kInterjectionMaximum = kFrameSample / 10;
 
@@ -541,6 +708,17 @@ TEST_P(RealEngineData, RepeatsNoFrame)
         std::string text = Engine.ComposedText;
         distinct.insert(text);
         ++texts[text];
+        const std::vector<std::string> sentences = Sentences(text);
+        if (sentences.size() >= 2) {
+            EXPECT_EQ(EchoedWords(sentences[0], sentences[1]), std::vector<std::string>{})
+                << "type " << GetParam() << ": \"" << text << "\"";
+            if (!GivesAnAnswer()) {
+                for (std::size_t k = 1; k < sentences.size(); ++k) {
+                    EXPECT_FALSE(NamesAnAnswer(sentences[k]))
+                        << "type " << GetParam() << ", an answer named after none: \"" << text << "\"";
+                }
+            }
+        }
         if (type == MessageType::FollowsIdea)
             text = "Your idea " + text;
         const std::vector<std::string> words = Words(text);
