@@ -12,6 +12,7 @@
 #include "bench/bench_home.h"
 #include "bench/first_message.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "engine/message_type.h"
 #include "platform/base/clock.h"
@@ -80,9 +81,10 @@ int main(int argc, char** argv)
     const int responses = argc > 3 ? std::atoi(argv[3]) : 500;
 
     const std::string home = kvr::bench::MakeBenchHome("bench");
-    fs::create_directories(kvr::InstallPath("/exe"));
-    for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
-        fs::copy_file(data / name, kvr::InstallPath(std::string("/exe/") + name), fs::copy_options::overwrite_existing);
+    fs::create_directories(kvr::InstallPath(kvr::InstallLayout::Exe));
+    for (const std::string& name : {kvr::InstallLayout::SystemFile, kvr::InstallLayout::MatrixFile})
+        fs::copy_file(data / name, kvr::InstallPath(kvr::InstallLayout::InExe(name)),
+                      fs::copy_options::overwrite_existing);
 
     const Stats qt = Measure(20, [&] { RunProgram(qtStart); });
     std::printf("%-28s median %8.3f ms   p99 %8.3f ms\n", "Qt Widgets start-up", qt.Median, qt.P99);

@@ -9,6 +9,7 @@
 // keep writes and flushes its files: on a disk like a user's home. It prints
 // the medians and their ratios.
 #include "bench/write_bench.h"
+#include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
 #include "engine/seeds.h"
 
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
         }
         Type("\n");  // on to the next entry
     }
-    if (!fs::exists(kvr::InstallPath("/exe/savem.tmp"))) {
+    if (!fs::exists(kvr::InstallPath(kvr::InstallLayout::InExe(kvr::InstallLayout::KeptDialogue)))) {
         std::fprintf(stderr, "nothing was kept\n");
         return 1;
     }

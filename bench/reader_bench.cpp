@@ -12,6 +12,7 @@
 // each step timed with the events it leaves (the repaint).
 #include "bench/write_bench.h"
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/clock.h"
 
 #include <QListWidget>
@@ -50,8 +51,8 @@ std::string LongDialogue(std::size_t n, bool oneParagraph)
 
 void Save(const std::string& name, const std::string& dialogue)
 {
-    std::ofstream(kvr::InstallPath("/isp/" + name), std::ios::binary) << "\tA long Dialogue.";
-    std::ofstream(kvr::InstallPath("/dlg/" + name), std::ios::binary) << dialogue;
+    std::ofstream(kvr::InstallPath(kvr::InstallLayout::Isp + "/" + name), std::ios::binary) << "\tA long Dialogue.";
+    std::ofstream(kvr::InstallPath(kvr::InstallLayout::Dlg + "/" + name), std::ios::binary) << dialogue;
 }
 
 struct Costs {

@@ -4,6 +4,7 @@
 // user presses them.
 #include "bench/bench_home.h"
 #include "core/display/display.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/ui/back_window.h"
 #include "platform/base/msgbox.h"
@@ -91,10 +92,10 @@ inline std::string LoadBenchWriteWindow(const std::string& name, const std::file
 {
     namespace fs = std::filesystem;
     const std::string home = MakeBenchHome(name);
-    for (const char* sub : {"/exe", "/isp", "/dlg"})
+    for (const std::string& sub : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg})
         fs::create_directories(InstallPath(sub));
-    for (const char* file : {"Kvr41.sys", "Kvr41.mtx"})
-        fs::copy_file(data / file, InstallPath(std::string("/exe/") + file));
+    for (const std::string& file : {InstallLayout::SystemFile, InstallLayout::MatrixFile})
+        fs::copy_file(data / file, InstallPath(InstallLayout::InExe(file)));
 
     PlatformInit(argc, argv);
     SetMsgBoxHandler(std::move(boxes));

@@ -1,6 +1,7 @@
 #include "core/program.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 
 #include <cstdio>
 
@@ -17,7 +18,7 @@ std::string MakeVersionString(int year, int month, int day)
 
 std::string MainProgramPath()
 {
-    return InstallPath("/exe/Kvrmain");
+    return InstallPath(InstallLayout::InExe(InstallLayout::MainProgram));
 }
 
 }  // namespace kvr

@@ -1,4 +1,5 @@
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
@@ -194,7 +195,7 @@ void FindMatrix(MatrixKind kind, int n)
 {
     const EngineState& t = Engine;
     const int records = std::max<int>(0, t.NumMessages) + std::max<int>(0, t.NumSections);
-    std::string bytes = ReadAllBytes(InstallPath("/exe/Kvr41.mtx"));
+    std::string bytes = ReadAllBytes(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)));
     if (records == 0)
         return;
     int record = records - 1;
@@ -277,7 +278,7 @@ void GenMatrixSeq(std::int32_t n)
 void LoadSeq()
 {
     EngineState& t = Engine;
-    const std::string path = InstallPath("/exe/z_seq.tmp");
+    const std::string path = InstallPath(InstallLayout::InExe(InstallLayout::SeqScratch));
     OverwriteFile(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
     // Every field counts, an empty one as 0: a line with no number on it is

@@ -1,6 +1,7 @@
 #include "banks/bank_preload.h"
 #include "banks/banks.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "platform/base/errors.h"
@@ -85,7 +86,7 @@ void ReadSysFile()
     EngineState& t = Engine;
     t.EngineErr = 0;
     try {
-        std::string bytes = ReadAllBytes(InstallPath("/exe/Kvr41.sys"));
+        std::string bytes = ReadAllBytes(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)));
         const long long size = static_cast<long long>(bytes.size());
         ValueReader f(std::move(bytes));
         t.NumElements = f.Int16();

@@ -7,6 +7,8 @@
 // into the font alias file that the main program reads at every start. It
 // never installs, copies or changes a font: when a check fails it explains,
 // logs, and ends the installation.
+#include "core/folders/install_layout.h"
+
 #include <string>
 
 namespace kvr {
@@ -39,7 +41,7 @@ std::string GetFontName(const std::string& path);
 bool KeepsInFontAlias(const std::string& name);
 
 // The font alias file, in the install folder.
-inline const std::string FontAliasFile = "/exe/Kvrfonts.ini";
+inline const std::string FontAliasFile = InstallLayout::InExe(InstallLayout::FontAlias);
 // Writes exe/Kvrfonts.ini: the regular and the italic face name, each in
 // double quotes and followed by CR LF. A failure ends the installation
 // through the abort ending.

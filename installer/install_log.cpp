@@ -1,8 +1,8 @@
 #include "installer/install_log.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "installer/installer_state.h"
-#include "installer/setup_files.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
@@ -78,12 +78,12 @@ namespace {
 
 std::string RepairInstructionsInSetup()
 {
-    return Installer.SetupDir + SetupFile::RepairInstructions;
+    return Installer.SetupDir + InstallLayout::RepairInstructions;
 }
 
 std::string RepairInstructionsCopy()
 {
-    return Folders.WinDir + "Temp/" + SetupFile::RepairInstructions;
+    return Folders.WinDir + InstallLayout::VendorTemp + "/" + InstallLayout::RepairInstructions;
 }
 
 // Copies the setup folder's repair instructions into the Windows folder's

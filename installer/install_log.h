@@ -2,7 +2,7 @@
 // The install log: its lines in memory, its file in the Windows folder, its
 // display in the desktop's text editor beside the repair instructions, and
 // the abort ending that every fatal failure of the install goes through.
-#include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 
 #include <functional>
 #include <initializer_list>
@@ -11,8 +11,8 @@
 namespace kvr {
 
 // The log files in the Windows folder.
-inline const std::string& NewInstallLogName = InstalledName::NewInstallLog;
-inline const std::string& UpdateInstallLogName = InstalledName::UpdateInstallLog;
+inline const std::string& NewInstallLogName = InstallLayout::NewInstallLog;
+inline const std::string& UpdateInstallLogName = InstallLayout::UpdateInstallLog;
 
 // InstallLog becomes InstallLog + CR LF + text.
 void AppendLogLine(const std::string& text);

@@ -6,7 +6,6 @@
 #include "installer/install_log.h"
 #include "installer/installer_state.h"
 #include "installer/program_group.h"
-#include "installer/setup_files.h"
 #include "installer/system_components.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
@@ -31,14 +30,12 @@ struct ProgramFile {
 // folder, where it outlives the installation it removes.
 std::vector<ProgramFile> ProgramFiles()
 {
-    using namespace SetupFile;
+    using namespace InstallLayout;
     constexpr FileAccess Data = FileAccess::Private, Program = FileAccess::PrivateProgram;
-    return {{UsersManual, InstallPath("/" + UsersManual), Data},
-            {Description, InstallPath("/" + Description), Data},
-            {MainProgram, InstallPath(InstallLayout::InExe(MainProgram)), Program},
-            {SystemFile, InstallPath(InstallLayout::InExe(SystemFile)), Data},
-            {MatrixFile, InstallPath(InstallLayout::InExe(MatrixFile)), Data},
-            {Uninstaller, Folders.WinDir + Uninstaller, Program}};
+    return {
+        {UsersManual, InstallPath(InTop(UsersManual)), Data},    {Description, InstallPath(InTop(Description)), Data},
+        {MainProgram, InstallPath(InExe(MainProgram)), Program}, {SystemFile, InstallPath(InExe(SystemFile)), Data},
+        {MatrixFile, InstallPath(InExe(MatrixFile)), Data},      {Uninstaller, Folders.WinDir + Uninstaller, Program}};
 }
 
 // The entries of the program group, in the order they are made: each
@@ -51,9 +48,9 @@ struct MenuItem {
 
 std::vector<MenuItem> MenuItems()
 {
-    const std::string program = InstallPath("/exe/" + SetupFile::MainProgram);
-    const std::string manual = InstallPath("/" + SetupFile::UsersManual);
-    const std::string uninstaller = Folders.WinDir + SetupFile::Uninstaller;
+    const std::string program = InstallPath(InstallLayout::InExe(InstallLayout::MainProgram));
+    const std::string manual = InstallPath(InstallLayout::InTop(InstallLayout::UsersManual));
+    const std::string uninstaller = Folders.WinDir + InstallLayout::Uninstaller;
     return {{"Corvane Ismerel", program, {program}},
             {Utf8ToCp1252("Ismerel User’s Manual"), manual, {"xdg-open", manual}},
             {"Uninstall Ismerel", uninstaller, {uninstaller}}};
@@ -88,7 +85,7 @@ std::vector<std::string> InstallFolders()
 
 bool ProgramInPlace()
 {
-    return FileExists(InstallPath(InstallLayout::InExe(SetupFile::MainProgram)));
+    return FileExists(InstallPath(InstallLayout::InExe(InstallLayout::MainProgram)));
 }
 
 // One entry of the program group, made only when the file it starts is in
@@ -185,7 +182,7 @@ void CheckDialogueFolders()
 void CheckOwnFolders()
 {
     std::vector<std::string> folders = InstallFolders();
-    for (const std::string& folder : {Folders.WinDir, Folders.WinDir + "Temp", ProgramGroupFolder()})
+    for (const std::string& folder : {Folders.WinDir, Folders.WinDir + InstallLayout::VendorTemp, ProgramGroupFolder()})
         folders.push_back(folder);
     for (const std::string& folder : folders)
         if (IsSymbolicLink(folder))
@@ -194,7 +191,7 @@ void CheckOwnFolders()
 
 bool CopyKvrFiles()
 {
-    for (const std::string& name : {SetupFile::Agreement, SetupFile::RepairInstructions}) {
+    for (const std::string& name : {InstallLayout::Agreement, InstallLayout::RepairInstructions}) {
         const std::string path = Installer.SetupDir + name;
         if (FileExists(path))
             continue;
@@ -211,7 +208,7 @@ bool CopyKvrFiles()
     }
     for (const ProgramFile& file : ProgramFiles()) {
         try {
-            if (file.Source == SetupFile::Uninstaller)
+            if (file.Source == InstallLayout::Uninstaller)
                 MakeWindowsFolder();
             FileCopy(Installer.SetupDir + file.Source, file.Target, file.Access);
         } catch (const std::exception& e) {

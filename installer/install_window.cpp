@@ -1,6 +1,7 @@
 #include "installer/install_window.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/ui/design_table.h"
 #include "installer/background_window.h"
 #include "installer/eula.h"
@@ -8,7 +9,6 @@
 #include "installer/install_sequence.h"
 #include "installer/installer_startup.h"
 #include "installer/installer_state.h"
-#include "installer/setup_files.h"
 #include "installer/wizard_texts.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
@@ -347,7 +347,7 @@ void LoadEula()
     SetHourglass(true);
     DoEvents();
     try {
-        Wizard.AgreementText = DecodeAgreement(ReadAllBytes(Installer.SetupDir + SetupFile::Agreement));
+        Wizard.AgreementText = DecodeAgreement(ReadAllBytes(Installer.SetupDir + InstallLayout::Agreement));
     } catch (const std::exception& e) {
         SetHourglass(false);
         MsgBox("DESIGN ERROR " + std::to_string(ErrorNumber(e)) + " loading and decrypting the Eula.",

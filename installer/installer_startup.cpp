@@ -1,6 +1,7 @@
 #include "installer/installer_startup.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/program.h"
 #include "core/ui/startup.h"
 #include "installer/background_window.h"
@@ -10,7 +11,6 @@
 #include "installer/install_window.h"
 #include "installer/installer_state.h"
 #include "installer/path_window.h"
-#include "installer/setup_files.h"
 #include "platform/base/clock.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
@@ -55,7 +55,7 @@ void TakeSetupFolderAndVersion()
     Installer.VersionString = ProductVersion + "...";
     try {
         Installer.SetupDir = CurrentFolder();
-        LocalDateTime d = FileDateTime(Installer.SetupDir + SetupFile::MainProgram);
+        LocalDateTime d = FileDateTime(Installer.SetupDir + InstallLayout::MainProgram);
         Installer.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
     } catch (const std::exception&) {
     }
@@ -82,7 +82,7 @@ void AskToCloseOtherPrograms()
 void ConfirmSetupFolder()
 {
     Installer.SetupDir = CurrentFolder();
-    if (FileExists(Installer.SetupDir + SetupFile::Agreement))
+    if (FileExists(Installer.SetupDir + InstallLayout::Agreement))
         return;
     if (Installer.Unattended) {
         MsgBox("The setup files are not in the current folder " + Installer.SetupDir +
@@ -141,9 +141,9 @@ void RefuseFoldersTheUninstallerRefuses()
         RefuseFolders("The folder <" + folder + "> is not a full path: the home folder HOME=\"" + home +
                       "\" must be given from the root (/).");
     }
-    const std::pair<std::string, std::string> removed[] = {{Folders.ProgramFilesDir, InstalledName::InstallFolder},
-                                                           {Folders.ProgramsDir, InstalledName::ProgramGroup},
-                                                           {Folders.DesktopDir, InstalledName::StartLink}};
+    const std::pair<std::string, std::string> removed[] = {{Folders.ProgramFilesDir, InstallLayout::InstallFolder},
+                                                           {Folders.ProgramsDir, InstallLayout::ProgramGroup},
+                                                           {Folders.DesktopDir, InstallLayout::StartLink}};
     for (const auto& [base, name] : removed) {
         if (DeleteAllowedInside(base, name))
             continue;
@@ -191,7 +191,7 @@ void CheckPriorInstall()
 {
     Installer.PriorInstall = true;
     try {
-        FileDateTime(InstallPath("/exe/" + SetupFile::MainProgram));
+        FileDateTime(InstallPath(InstallLayout::InExe(InstallLayout::MainProgram)));
     } catch (const std::exception&) {
         Installer.PriorInstall = false;
     }

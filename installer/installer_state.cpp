@@ -1,6 +1,7 @@
 #include "installer/installer_state.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/files.h"
 #include "platform/base/terminate.h"
 
@@ -33,7 +34,7 @@ void MakeWindowsFolder()
 std::string WindowsTempFolder()
 {
     MakeWindowsFolder();
-    std::string temp = Folders.WinDir + "Temp";
+    std::string temp = Folders.WinDir + InstallLayout::VendorTemp;
     MakeFolderIfMissing(temp);
     return temp + "/";
 }

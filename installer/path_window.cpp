@@ -1,9 +1,9 @@
 #include "installer/path_window.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/ui/design_table.h"
 #include "installer/installer_state.h"
-#include "installer/setup_files.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
@@ -94,7 +94,7 @@ void PathWindow::Load()
     form.Move((screen.Width - inner.Width) / 2, (screen.Height - inner.Height) / 1.7, width, height);
     form.SetClientSize(inner.Width, inner.Height);
     cmdContinue.SetEnabled(false);
-    File1.SetPattern(SetupFile::MainProgram);
+    File1.SetPattern(InstallLayout::MainProgram);
     // Setting the drive opens its mount point (and checks it).
     Drive1.SetDrive(Installer.StartDrive);
     Dir1.SetPath(Installer.StartDrive);

@@ -2,16 +2,16 @@
 // The program group: the desktop's applications menu keeps it as a folder
 // "Corvane Technology" of desktop entries in the user's applications folder
 // (ProgramsDir); the program's entry is also copied onto the desktop.
-#include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 
 #include <string>
 #include <vector>
 
 namespace kvr {
 
-inline const std::string& ProgramGroupName = InstalledName::ProgramGroup;
+inline const std::string& ProgramGroupName = InstallLayout::ProgramGroup;
 // The program's entry, in the group folder and on the desktop.
-inline const std::string& StartLinkFile = InstalledName::StartLink;
+inline const std::string& StartLinkFile = InstallLayout::StartLink;
 
 // The group folder: ProgramsDir + "/Corvane Technology/".
 std::string ProgramGroupFolder();

@@ -1,9 +1,9 @@
 #include "installer/system_components.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "installer/install_log.h"
 #include "installer/installer_state.h"
-#include "installer/setup_files.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
@@ -15,7 +15,7 @@ namespace kvr {
 
 std::vector<std::string> RuntimeLibraries()
 {
-    return NeededLibraries(Installer.SetupDir + SetupFile::MainProgram);
+    return NeededLibraries(Installer.SetupDir + InstallLayout::MainProgram);
 }
 
 namespace {
@@ -31,7 +31,7 @@ std::vector<std::string> MissingRuntimeLibraries(
     try {
         libraries = RuntimeLibraries();
     } catch (const std::exception& e) {
-        fail(std::to_string(ErrorNumber(e)), Installer.SetupDir + SetupFile::MainProgram);
+        fail(std::to_string(ErrorNumber(e)), Installer.SetupDir + InstallLayout::MainProgram);
     }
     std::vector<std::string> missing;
     for (const std::string& library : libraries)
@@ -45,7 +45,7 @@ std::vector<std::string> MissingRuntimeLibraries(
 void VerifyUpdateSystem()
 {
     // The Dialogue folders, when missing, are made again by the update.
-    for (const std::string& folder : {Folders.InstallDir, Folders.InstallDir + "/exe"}) {
+    for (const std::string& folder : {Folders.InstallDir, InstallPath(InstallLayout::Exe)}) {
         if (EntryExists(folder))
             continue;
         const std::string n = std::to_string(ErrNumber(Err::PathFileAccess));

@@ -3,6 +3,7 @@
 // Inspiration cut to the Index box's width; and one Dialogue, loaded from its
 // two files and shown with its date, Inspiration and text.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "platform/base/cp1252.h"
@@ -76,7 +77,7 @@ void ReadWindow::BuildDialogueLines()
         std::string inspiration;
         LocalDateTime ignored;
         try {
-            ReadTextFile("/isp/" + DialogueLibrary.DialogueName[r], inspiration, ignored);
+            ReadTextFile(InstallLayout::Isp + "/" + DialogueLibrary.DialogueName[r], inspiration, ignored);
         } catch (const std::exception&) {
             inspiration.clear();
         }
@@ -148,8 +149,8 @@ bool ReadWindow::LoadDialogue(int position)
     int failure = 0;
     try {
         LocalDateTime fileDate;
-        ReadTextFile("/isp/" + name, s.InspirationText, fileDate);
-        ReadTextFile("/dlg/" + name, s.DialogueText, fileDate);
+        ReadTextFile(InstallLayout::Isp + "/" + name, s.InspirationText, fileDate);
+        ReadTextFile(InstallLayout::Dlg + "/" + name, s.DialogueText, fileDate);
     } catch (const std::exception& e) {
         failure = ErrorNumber(e);
     }

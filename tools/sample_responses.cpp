@@ -16,6 +16,7 @@
 // last column where the reader writes OK, AWKWARD or BAD. --tally counts the
 // grades of such a file per type.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "engine/message_type.h"
 #include "platform/base/cp1252.h"
@@ -86,9 +87,9 @@ std::string LoadEngine(const fs::path& data)
     setenv("HOME", home, 1);
     unsetenv("XDG_DATA_HOME");
     kvr::InitFolders();
-    const fs::path exe = kvr::InstallPath("/exe");
+    const fs::path exe = kvr::InstallPath(kvr::InstallLayout::Exe);
     fs::create_directories(exe);
-    for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
+    for (const std::string& name : {kvr::InstallLayout::SystemFile, kvr::InstallLayout::MatrixFile})
         fs::copy_file(data / name, exe / name, fs::copy_options::overwrite_existing);
     kvr::LoadSystem();
     return home;

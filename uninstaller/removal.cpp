@@ -46,12 +46,12 @@ struct Target {
 // The two folders whose removal sets the error flag.
 Target InstallFolder()
 {
-    return {Folders.ProgramFilesDir, InstalledName::InstallFolder};
+    return {Folders.ProgramFilesDir, InstallLayout::InstallFolder};
 }
 
 Target GroupFolder()
 {
-    return {Folders.ProgramsDir, InstalledName::ProgramGroup};
+    return {Folders.ProgramsDir, InstallLayout::ProgramGroup};
 }
 
 // The folders whose removal a mount point would cut short: the two folders
@@ -152,29 +152,29 @@ bool RemoveFolder(const Target& target, const std::string& last, std::vector<std
 
 // InstallDir, the install folder in ProgramFilesDir. The lock file goes
 // last, after everything else in the folder, so that it stands while
-// anything of the installation does.
+// anything of the installation does (its path taken relative to the folder).
 bool RemoveInstallFolder(std::vector<std::string>& reasons)
 {
     if (lockedHook)
         lockedHook();
-    return RemoveFolder(InstallFolder(), InstalledName::MainProgramLock, reasons);
+    return RemoveFolder(InstallFolder(), InstallLayout::InExe(InstallLayout::MainProgramLock).substr(1), reasons);
 }
 
 // A desktop entry that is missing or cannot be deleted is no error.
 void RemoveDesktopLink()
 {
-    DeleteFileInside(Folders.DesktopDir, InstalledName::StartLink);
+    DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink);
 }
 
 // What a killed installer left half written beside the files that outlive
 // the removal; never through a link in the vendor folder's place.
 void RemovePartialFilesLeft()
 {
-    RemovePartialFiles(Folders.DesktopDir + "/" + InstalledName::StartLink);
+    RemovePartialFiles(Folders.DesktopDir + "/" + InstallLayout::StartLink);
     if (IsSymbolicLink(Folders.WinDir))
         return;
     for (const std::string& name :
-         {InstalledName::Uninstaller, InstalledName::NewInstallLog, InstalledName::UpdateInstallLog})
+         {InstallLayout::Uninstaller, InstallLayout::NewInstallLog, InstallLayout::UpdateInstallLog})
         RemovePartialFiles(Folders.WinDir + name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
@@ -10,7 +11,7 @@
 namespace kvr {
 namespace {
 
-const char* const kExportFile = "/Dialogue.txt";
+const std::string kExportFile = InstallLayout::InTop(InstallLayout::ExportFile);
 
 std::string ExportText(const LocalDateTime& date, const std::string& text)
 {

@@ -1,5 +1,6 @@
 #include "core/folders/folders.h"
 
+#include "core/folders/install_layout.h"
 #include "platform/base/mounts.h"
 #include "platform/base/xdg_folders.h"
 
@@ -18,12 +19,12 @@ std::string GetSpecialFolder(Csidl csidl)
 // case-sensitive here. Each ends with '/'.
 std::string GetWindowsDir()
 {
-    return DataHome() + "/" + InstalledName::VendorFolder + "/";
+    return DataHome() + "/" + InstallLayout::VendorFolder + "/";
 }
 
 std::string GetSystemDir()
 {
-    return GetWindowsDir() + "runtime/";
+    return GetWindowsDir() + InstallLayout::VendorRuntime + "/";
 }
 
 void InitFolders()
@@ -39,7 +40,7 @@ void InitFolders()
     Folders.WinDrive = MountPointOf(Folders.ProgramFilesDir.empty() ? Folders.WinDir : Folders.ProgramFilesDir);
     if (Folders.ProgramFilesDir.empty())
         Folders.ProgramFilesDir = Folders.WinDrive + "Program Files";
-    Folders.InstallDir = Folders.ProgramFilesDir + "/" + InstalledName::InstallFolder;
+    Folders.InstallDir = Folders.ProgramFilesDir + "/" + InstallLayout::InstallFolder;
 }
 
 std::string InstallPath(const std::string& relative)
@@ -49,7 +50,7 @@ std::string InstallPath(const std::string& relative)
 
 std::string MainProgramLockPath()
 {
-    return InstallPath("/" + InstalledName::MainProgramLock);
+    return InstallPath(InstallLayout::InExe(InstallLayout::MainProgramLock));
 }
 
 }  // namespace kvr

@@ -31,16 +31,4 @@ std::string InstallPath(const std::string& relative);
 // install folder, and no uninstall under a running one.
 std::string MainProgramLockPath();
 
-// The names of what an installation makes, each in its folder.
-namespace InstalledName {
-inline const std::string InstallFolder = "Corvane Ismerel";       // in ProgramFilesDir
-inline const std::string VendorFolder = "Corvane Technology";     // in the data home: the "Windows folder"
-inline const std::string ProgramGroup = "Corvane Technology";     // in ProgramsDir
-inline const std::string StartLink = "Corvane Ismerel.desktop";   // in the group folder and on the desktop
-inline const std::string MainProgramLock = "exe/Kvrmain.lock";    // in InstallDir
-inline const std::string Uninstaller = "Kvrdrop";                 // in the vendor folder
-inline const std::string NewInstallLog = "CorvexInstallNew.log";  // in the vendor folder
-inline const std::string UpdateInstallLog = "CorvexInstallUpd.log";
-}  // namespace InstalledName
-
 }  // namespace kvr

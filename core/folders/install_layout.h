@@ -1,13 +1,23 @@
 #pragma once
-// What an installation holds inside its install folder, as paths relative to
-// InstallDir the way InstallPath takes them ("/exe/savem.tmp"): the folders
-// an installation makes and the files the main program keeps there of an
-// unfinished Dialogue and of a Save under way. The program and its tests take
-// these names from here.
+// Every file and folder an installation makes, and every file of the setup
+// folder, by name. Paths inside the install folder are relative to InstallDir
+// the way InstallPath takes them ("/exe/savem.tmp"); the other names are file
+// or folder names, each in the folder its comment gives. The three programs
+// and their tests take these names from here.
 #include <array>
 #include <string>
 
 namespace kvr::InstallLayout {
+
+// What an installation makes outside the install folder.
+inline const std::string InstallFolder = "Corvane Ismerel";       // in ProgramFilesDir: InstallDir
+inline const std::string VendorFolder = "Corvane Technology";     // in the data home: the "Windows folder"
+inline const std::string VendorTemp = "Temp";                     // in the vendor folder: the repair instructions
+inline const std::string VendorRuntime = "runtime";               // in the vendor folder: the "System folder"
+inline const std::string ProgramGroup = "Corvane Technology";     // in ProgramsDir
+inline const std::string StartLink = "Corvane Ismerel.desktop";   // in the group folder and on the desktop
+inline const std::string NewInstallLog = "CorvexInstallNew.log";  // in the vendor folder
+inline const std::string UpdateInstallLog = "CorvexInstallUpd.log";
 
 // The install folder's subfolders.
 inline const std::string Exe = "/exe";  // the programs, their data, the settings and the kept set
@@ -20,6 +30,27 @@ inline std::string InExe(const std::string& name)
 {
     return Exe + "/" + name;
 }
+
+// A file of the install folder itself: InTop("Dialogue.txt") is "/Dialogue.txt".
+inline std::string InTop(const std::string& name)
+{
+    return "/" + name;
+}
+
+// The programs, by the names they have in the setup folder and installed:
+// the main program in Exe, the uninstaller in the vendor folder.
+inline const std::string MainProgram = "Kvrmain";
+inline const std::string Uninstaller = "Kvrdrop";
+
+// The files of Exe the installer copies (the engine's data files) or writes
+// (the font alias file), and those the main program keeps there.
+inline const std::string SystemFile = "Kvr41.sys";
+inline const std::string MatrixFile = "Kvr41.mtx";
+inline const std::string FontAlias = "Kvrfonts.ini";
+inline const std::string SettingsFile = "Corvex.ini";
+inline const std::string ReaderFile = "Read.ini";           // the Read window's marks and open requests
+inline const std::string MainProgramLock = "Kvrmain.lock";  // one Kvrmain per install folder
+inline const std::string SeqScratch = "z_seq.tmp";          // the engine's scratch file
 
 // The kept set, the unfinished Dialogue in Exe, by file name. It is replaced
 // as one set, in this order, while the journal stands.
@@ -38,5 +69,17 @@ inline const std::string SettingsSetAside = "Settings set aside";
 // The journal of a Save in Exe: it names the pair being saved until both
 // halves are in place.
 inline const std::string SaveJournal = "savel.tmp";
+
+// The files of the install folder itself: the two the installer copies, and
+// the export file the main program hands the text editor.
+inline const std::string UsersManual = "Corvex.txt";
+inline const std::string Description = "file_id.diz";
+inline const std::string ExportFile = "Dialogue.txt";
+
+// The files only the setup folder holds, beside the programs and the files
+// above: the encoded user agreement and the repair instructions (copied into
+// VendorTemp when shown).
+inline const std::string Agreement = "Eula.txe";
+inline const std::string RepairInstructions = "KvRepair.txt";
 
 }  // namespace kvr::InstallLayout

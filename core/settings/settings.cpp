@@ -17,8 +17,8 @@ SettingsState Settings;
 
 namespace {
 
-const char* kSettingsFile = "/exe/Corvex.ini";
-const char* kReaderFile = "/exe/Read.ini";
+const std::string kSettingsFile = InstallLayout::InExe(InstallLayout::SettingsFile);
+const std::string kReaderFile = InstallLayout::InExe(InstallLayout::ReaderFile);
 
 // The display size a fresh settings file gets: 0 below 800 pixels, 1 below
 // 1280 pixels, else 2; never 3.

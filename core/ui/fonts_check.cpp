@@ -1,6 +1,7 @@
 #include "core/ui/fonts_check.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/ui/font_probe.h"
 #include "core/values/values_file.h"
 #include "platform/base/errors.h"
@@ -14,7 +15,7 @@ FontState Fonts;
 
 namespace {
 
-const char* kAliasFile = "/exe/Kvrfonts.ini";
+const std::string kAliasFile = InstallLayout::InExe(InstallLayout::FontAlias);
 const std::string kUsualRegular = "Times New Roman";
 const std::string kUsualItalic = "Times New Roman Italic";
 

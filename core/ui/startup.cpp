@@ -195,7 +195,8 @@ void CloseProgram()
     } catch (const std::exception& e) {
         // The program ends all the same; this run's changed settings are lost.
         MsgBox("Error " + std::to_string(ErrorNumber(e)) + " saving the settings file " +
-                   InstallPath("/exe/Corvex.ini") + ". The settings changed during this session are lost.",
+                   InstallPath(InstallLayout::InExe(InstallLayout::SettingsFile)) +
+                   ". The settings changed during this session are lost.",
                Mb::OkOnly | Mb::Exclamation, "Error Saving Settings");
     }
     ShowBanner();

@@ -1,5 +1,6 @@
 // Runs the built installer from the build's setup folder, unattended, in a
 // temporary HOME, as scripts/run does.
+#include "core/folders/install_layout.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
@@ -76,16 +77,18 @@ TEST(Installer, UnattendedItInstallsFromTheSetupFolderAndUpdatesKeepingTheDialog
     test::TempHome home(false);
     const std::string technology = home.Home() + "/.local/share/Corvane Technology/";
     ASSERT_EQ(RunInstaller(home, kSetup), 0);
-    for (const char* file : {"/exe/Kvrmain", "/exe/Kvr41.sys", "/exe/Kvr41.mtx", "/Corvex.txt"})
+    for (const std::string& file :
+         {InstallLayout::InExe(InstallLayout::MainProgram), InstallLayout::InExe(InstallLayout::SystemFile),
+          InstallLayout::InExe(InstallLayout::MatrixFile), InstallLayout::InTop(InstallLayout::UsersManual)})
         EXPECT_EQ(ReadFile(home.Install(file)), ReadFile(kSetup + "/" + fs::path(file).filename().string())) << file;
-    EXPECT_EQ(ReadFile(home.Install("/exe/Kvrfonts.ini")).substr(0, 1), "\"");
+    EXPECT_EQ(ReadFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias))).substr(0, 1), "\"");
     EXPECT_EQ(LastLogLine(technology + "CorvexInstallNew.log"), "Installation is complete.");
     EXPECT_TRUE(fs::exists(home.Home() + "/.local/share/applications/Corvane Technology/Corvane Ismerel.desktop"));
 
-    test::WriteFile(home.Install("/dlg/D20240101.dlg"), "a Dialogue");
+    test::WriteFile(home.Install(InstallLayout::Dlg + "/D20240101.dlg"), "a Dialogue");
     ASSERT_EQ(RunInstaller(home, kSetup), 0);
     EXPECT_EQ(LastLogLine(technology + "CorvexInstallUpd.log"), "Installation is complete.");
-    EXPECT_EQ(ReadFile(home.Install("/dlg/D20240101.dlg")), "a Dialogue");
+    EXPECT_EQ(ReadFile(home.Install(InstallLayout::Dlg + "/D20240101.dlg")), "a Dialogue");
 }
 
 TEST(Installer, UnattendedFromAFolderWithoutTheSetupFilesItFailsAndInstallsNothing)
@@ -167,10 +170,10 @@ TEST(Installer, UnattendedASignalEndsTheInstallerInItsStep)
         ASSERT_EQ(::mkfifo((setup + "/Kvr41.mtx").c_str(), 0600), 0);
         auto run = StartInstaller(Environment(home), setup);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!fs::exists(home.Install("/exe/Kvr41.sys")) && run->Wait(0) == -1 &&
+        while (!fs::exists(home.Install(InstallLayout::InExe(InstallLayout::SystemFile))) && run->Wait(0) == -1 &&
                std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_TRUE(fs::exists(home.Install("/exe/Kvr41.sys")));
+        ASSERT_TRUE(fs::exists(home.Install(InstallLayout::InExe(InstallLayout::SystemFile))));
         run->Signal(signal);
         EXPECT_EQ(run->Wait(30), 128 + signal);
     }

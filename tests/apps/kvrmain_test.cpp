@@ -136,14 +136,16 @@ class MainProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::copy_file(std::string(KVR_BINARY_DIR) + "/apps/Kvrmain", home.Install("/exe/Kvrmain"));
+        fs::copy_file(std::string(KVR_BINARY_DIR) + "/apps/Kvrmain",
+                      home.Install(InstallLayout::InExe(InstallLayout::MainProgram)));
         for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
-            fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install("/exe") + file);
-        WriteFile(home.Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+            fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install(InstallLayout::Exe) + file);
+        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)),
+                  "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
     }
     pid_t Start(int width, int height)
     {
-        return StartProgram(home.Install("/exe/Kvrmain"), home,
+        return StartProgram(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), home,
                             {"QT_QPA_PLATFORM=offscreen:configfile=" + ScreenConfig(home, width, height)});
     }
     test::TempHome home;
@@ -160,19 +162,19 @@ TEST_F(MainProgram, StartsAndBeginsTheFirstDialogue)
         char displaySize;
     };
     for (Case c : {Case{1024, '1'}, Case{1280, '2'}}) {
-        fs::remove(home.Install("/exe/Corvex.ini"));
-        fs::remove(home.Install("/exe/z_seq.tmp"));
+        fs::remove(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)));
+        fs::remove(home.Install(InstallLayout::InExe(InstallLayout::SeqScratch)));
         pid_t pid = Start(c.width, 768);
         ASSERT_NE(pid, 0);
-        EXPECT_TRUE(RunsUntilFileExists(pid, home.Install("/exe/z_seq.tmp"))) << c.width;
+        EXPECT_TRUE(RunsUntilFileExists(pid, home.Install(InstallLayout::InExe(InstallLayout::SeqScratch)))) << c.width;
         Stop(pid);
         std::string expected = " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n"
                                " 1 \r\n 21            30 \r\n 0 \r\n";
         expected[expected.find(" 1 \r\n 21") + 1] = c.displaySize;
-        EXPECT_EQ(ReadFile(home.Install("/exe/Corvex.ini")), expected) << c.width;
+        EXPECT_EQ(ReadFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))), expected) << c.width;
     }
     // No Dialogue was kept or saved.
-    for (const char* folder : {"/isp", "/dlg"})
+    for (const std::string& folder : {InstallLayout::Isp, InstallLayout::Dlg})
         EXPECT_TRUE(fs::is_empty(home.Install(folder))) << folder;
     EXPECT_FALSE(fs::exists(home.Install(InstallLayout::InExe(InstallLayout::KeptDialogue))));
 }
@@ -182,7 +184,7 @@ TEST_F(MainProgram, StartsAndBeginsTheFirstDialogue)
 // its OK), and writes nothing: no settings, no temporary file, no log.
 TEST_F(MainProgram, ASecondStartBringsTheRunningOneToTheFrontAndWritesNothing)
 {
-    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    const std::string scratch = home.Install(InstallLayout::InExe(InstallLayout::SeqScratch));
     pid_t first = Start(1024, 768);
     ASSERT_NE(first, 0);
     ASSERT_TRUE(RunsUntilFileExists(first, scratch));
@@ -201,11 +203,11 @@ TEST_F(MainProgram, ASecondStartBringsTheRunningOneToTheFrontAndWritesNothing)
 // behind: the next start runs all the same, and answers the starts after it.
 TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
 {
-    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    const std::string scratch = home.Install(InstallLayout::InExe(InstallLayout::SeqScratch));
     pid_t killed = Start(1024, 768);
     ASSERT_TRUE(RunsUntilFileExists(killed, scratch));
     Stop(killed);
-    ASSERT_TRUE(fs::exists(home.Install("/exe/Kvrmain.lock")));
+    ASSERT_TRUE(fs::exists(home.Install(InstallLayout::InExe(InstallLayout::MainProgramLock))));
 
     fs::remove(scratch);
     pid_t next = Start(1024, 768);
@@ -222,9 +224,9 @@ TEST_F(MainProgram, AKilledProgramDoesNotBlockTheNextStart)
 // is about to show, once the first Inspiration is composed).
 TEST_F(MainProgram, SigtermDuringStartUpEndsTheProgram)
 {
-    const std::string lock = home.Install("/exe/Kvrmain.lock");
-    const std::string settings = home.Install("/exe/Corvex.ini");
-    const std::string scratch = home.Install("/exe/z_seq.tmp");
+    const std::string lock = home.Install(InstallLayout::InExe(InstallLayout::MainProgramLock));
+    const std::string settings = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
+    const std::string scratch = home.Install(InstallLayout::InExe(InstallLayout::SeqScratch));
     struct Case {
         const char* moment;
         std::string file;  // the signal is sent once it exists
@@ -327,7 +329,7 @@ TEST_F(MainProgram, ALostDisplayEndsTheProgramCleanlyAndKeepsTheDialogue)
     const std::string errors = home.Root() + "/errors.txt";
     // No session bus: left unset, its look-up through the X server can keep
     // the toolkit's accessibility bridge waiting.
-    pid_t pid = StartProgram(home.Install("/exe/Kvrmain"), home,
+    pid_t pid = StartProgram(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), home,
                              {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display(),
                               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + home.Root() + "/no-session-bus"},
                              errors);

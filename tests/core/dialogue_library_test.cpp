@@ -1,6 +1,7 @@
 #include "core/dialogue_library/dialogue_library.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "platform/base/clock.h"
@@ -60,18 +61,19 @@ protected:
 
     void SavePair(const std::string& name)
     {
-        test::WriteFile(home_.Install("/isp/" + name), "\tInspiration of " + name);
-        test::WriteFile(home_.Install("/dlg/" + name), "\r\n\r\n\tDialogue of " + name);
+        test::WriteFile(home_.Install(InstallLayout::Isp + "/" + name), "\tInspiration of " + name);
+        test::WriteFile(home_.Install(InstallLayout::Dlg + "/" + name), "\r\n\r\n\tDialogue of " + name);
     }
     void ClearLibrary()
     {
-        for (const char* sub : {"/isp", "/dlg"})
+        for (const std::string& sub : {InstallLayout::Isp, InstallLayout::Dlg})
             for (const auto& e : fs::directory_iterator(home_.Install(sub)))
                 fs::remove(e.path());
     }
     bool PairExists(const std::string& name)
     {
-        return fs::exists(home_.Install("/isp/" + name)) && fs::exists(home_.Install("/dlg/" + name));
+        return fs::exists(home_.Install(InstallLayout::Isp + "/" + name)) &&
+               fs::exists(home_.Install(InstallLayout::Dlg + "/" + name));
     }
     std::vector<std::string> Published()
     {
@@ -149,8 +151,8 @@ TEST_F(DialogueLibraryTest, SecondSaveInTheSameMinuteKeepsTheFirstPair)
     SavePair("54010515.050");
     EXPECT_EQ(MakeDialogueName(At(2004, 1, 5, 15, 5, 50)), "54010515.051");
     // A lone twin in either folder also holds its name.
-    test::WriteFile(home_.Install("/dlg/54010515.051"), "x");
-    test::WriteFile(home_.Install("/isp/54010515.052"), "x");
+    test::WriteFile(home_.Install(InstallLayout::Dlg + "/54010515.051"), "x");
+    test::WriteFile(home_.Install(InstallLayout::Isp + "/54010515.052"), "x");
     EXPECT_EQ(MakeDialogueName(minute), "54010515.053");
 
     for (char d = '3'; d <= '9'; ++d)
@@ -165,8 +167,8 @@ TEST_F(DialogueLibraryTest, SecondSaveInTheSameMinuteKeepsTheFirstPair)
     // earlier Dialogue of another minute before them.
     Settings.MaxDialogueDays = 100;
     SavePair("54010515.040");
-    fs::remove(home_.Install("/dlg/54010515.051"));
-    fs::remove(home_.Install("/isp/54010515.052"));
+    fs::remove(home_.Install(InstallLayout::Dlg + "/54010515.051"));
+    fs::remove(home_.Install(InstallLayout::Isp + "/54010515.052"));
     ListDialogueLibrary();
     EXPECT_TRUE(boxes_.Boxes().empty());
     EXPECT_EQ(Published(),
@@ -257,8 +259,8 @@ TEST_F(DialogueLibraryTest, AgeLimitDeletesOldestPairsButNeverTheLast)
         EXPECT_EQ(DialogueLibrary.OldestDialogueAge, c.publishedAge);
         for (const auto& n : names) {
             bool kept = std::find(expected.begin(), expected.end(), n) != expected.end();
-            EXPECT_EQ(fs::exists(home_.Install("/isp/" + n)), kept) << n;
-            EXPECT_EQ(fs::exists(home_.Install("/dlg/" + n)), kept) << n;
+            EXPECT_EQ(fs::exists(home_.Install(InstallLayout::Isp + "/" + n)), kept) << n;
+            EXPECT_EQ(fs::exists(home_.Install(InstallLayout::Dlg + "/" + n)), kept) << n;
         }
     }
 }
@@ -277,8 +279,8 @@ TEST_F(DialogueLibraryTest, TheListingAfterASaveSparesTheDialogueJustSaved)
         SavePair(n);
     ListDialogueLibrary(saved);
     EXPECT_EQ(Published(), (std::vector<std::string>{saved, recent}));
-    EXPECT_TRUE(fs::exists(home_.Install("/dlg/" + saved)));
-    EXPECT_FALSE(fs::exists(home_.Install("/dlg/" + older)));
+    EXPECT_TRUE(fs::exists(home_.Install(InstallLayout::Dlg + "/" + saved)));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Dlg + "/" + older)));
     // Any other listing applies the limits to it as to any pair.
     ListDialogueLibrary();
     EXPECT_EQ(Published(), std::vector<std::string>{recent});
@@ -294,10 +296,10 @@ TEST_F(DialogueLibraryTest, FileLimitDeletesTheOldestPairOnly)
         SavePair(*it);
     ListDialogueLibrary();
     EXPECT_EQ(Published(), std::vector<std::string>(names.begin() + 1, names.end()));
-    EXPECT_FALSE(fs::exists(home_.Install("/isp/" + names[0])));
-    EXPECT_FALSE(fs::exists(home_.Install("/dlg/" + names[0])));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Isp + "/" + names[0])));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Dlg + "/" + names[0])));
     // The survivors are untouched.
-    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/" + names[1])), "\r\n\r\n\tDialogue of " + names[1]);
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Dlg + "/" + names[1])), "\r\n\r\n\tDialogue of " + names[1]);
 }
 
 TEST_F(DialogueLibraryTest, FileLimitAboveTheRoomOfTheListingIsHeldAt99)
@@ -317,10 +319,10 @@ TEST_F(DialogueLibraryTest, StrayFilesAreNeitherListedNorDeleted)
 {
     const char* strays[] = {"notes.txt", ".hidden", "54010515.050~", "54131015.050", "README"};
     for (const char* s : strays) {
-        test::WriteFile(home_.Install("/isp/") + s, "stray");
-        test::WriteFile(home_.Install("/dlg/") + s, "stray");
+        test::WriteFile(home_.Install(InstallLayout::Isp + "/") + s, "stray");
+        test::WriteFile(home_.Install(InstallLayout::Dlg + "/") + s, "stray");
     }
-    fs::create_directories(home_.Install("/isp/54010101.000"));  // a folder, not a file
+    fs::create_directories(home_.Install(InstallLayout::Isp + "/54010101.000"));  // a folder, not a file
     Settings.MaxDialogueFiles = 1;
     SavePair("54010515.050");
     SavePair("54012010.000");
@@ -329,8 +331,8 @@ TEST_F(DialogueLibraryTest, StrayFilesAreNeitherListedNorDeleted)
     EXPECT_EQ(Published(), std::vector<std::string>{"54012010.000"});
     EXPECT_FALSE(PairExists("54010515.050"));
     for (const char* s : strays) {
-        EXPECT_TRUE(fs::exists(home_.Install("/isp/") + s)) << s;
-        EXPECT_TRUE(fs::exists(home_.Install("/dlg/") + s)) << s;
+        EXPECT_TRUE(fs::exists(home_.Install(InstallLayout::Isp + "/") + s)) << s;
+        EXPECT_TRUE(fs::exists(home_.Install(InstallLayout::Dlg + "/") + s)) << s;
     }
 }
 
@@ -343,7 +345,7 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
     ASSERT_EQ(DialogueLibrary.DialogueCount, 2);
 
     SavePair("54011107.000");
-    fs::remove(home_.Install("/dlg/54010309.300"));
+    fs::remove(home_.Install(InstallLayout::Dlg + "/54010309.300"));
     Settings.MaxDialogueFiles = 2;
     ListDialogueLibrary();
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -360,10 +362,10 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
               "Corvane Ismerel to be uninstalled and installed again. Uninstalling removes the Dialogues saved in "
               "the Library: before it, copy these two folders to a safe place, and once the program is installed "
               "again, copy the files in them back into the same folders:\r\n\r\n" +
-                  home_.Install("/isp") + "\r\n" + home_.Install("/dlg"));
+                  home_.Install(InstallLayout::Isp) + "\r\n" + home_.Install(InstallLayout::Dlg));
     // Nothing is published; the delete already made stays made.
     EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
-    EXPECT_FALSE(fs::exists(home_.Install("/isp/54010309.300")));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Isp + "/54010309.300")));
 
     ListDialogueLibrary();
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
@@ -377,11 +379,11 @@ TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
         all += static_cast<char>(b);
     all += "\r\n\r\n\t\x93Why?\x94";
 
-    test::WriteFile(home_.Install("/dlg/54010515.050"), std::string(1000, 'x'));
-    WriteTextFile("/dlg/54010515.050", all);
-    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.050")), all);
-    WriteTextFile("/isp/54010515.050", "");
-    EXPECT_EQ(fs::file_size(home_.Install("/isp/54010515.050")), 0u);
+    test::WriteFile(home_.Install(InstallLayout::Dlg + "/54010515.050"), std::string(1000, 'x'));
+    WriteTextFile(InstallLayout::Dlg + "/54010515.050", all);
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Dlg + "/54010515.050")), all);
+    WriteTextFile(InstallLayout::Isp + "/54010515.050", "");
+    EXPECT_EQ(fs::file_size(home_.Install(InstallLayout::Isp + "/54010515.050")), 0u);
 
     // The file's last-modified local time becomes the Dialogue's date.
     std::tm tm{};
@@ -393,15 +395,15 @@ TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
     tm.tm_sec = 9;
     tm.tm_isdst = -1;
     struct timespec times[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, home_.Install("/dlg/54010515.050").c_str(), times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, home_.Install(InstallLayout::Dlg + "/54010515.050").c_str(), times, 0), 0);
     std::string text;
     LocalDateTime own{};
-    ReadTextFile("/dlg/54010515.050", text, own);
+    ReadTextFile(InstallLayout::Dlg + "/54010515.050", text, own);
     EXPECT_EQ(text, all);
     EXPECT_TRUE(SameDate(own, At(2004, 1, 5, 15, 5, 9)));
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, {}));  // a date of the caller's own
     text.clear();
-    ReadTextFile("/dlg/54010515.050", text);
+    ReadTextFile(InstallLayout::Dlg + "/54010515.050", text);
     EXPECT_EQ(text, all);
     EXPECT_TRUE(SameDate(DialogueLibrary.DialogueDate, At(2004, 1, 5, 15, 5, 9)));
 }
@@ -411,15 +413,15 @@ TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
 TEST_F(DialogueLibraryTest, FailedReadLeavesTextAndDateAlone)
 {
     struct Case {
-        const char* path;
+        std::string path;
         Err error;
-    } cases[] = {{"/dlg/54010515.050", Err::FileNotFound},
+    } cases[] = {{InstallLayout::Dlg + "/54010515.050", Err::FileNotFound},
                  {"/gone/54010515.050", Err::PathNotFound},
                  // Only ordinary files are opened: a FIFO would hold the reader.
-                 {"/dlg/54010309.300", Err::PathFileAccess},
-                 {"/isp/54010309.300", Err::PathFileAccess}};
-    ASSERT_EQ(::mkfifo(home_.Install("/dlg/54010309.300").c_str(), 0600), 0);
-    fs::create_directory(home_.Install("/isp/54010309.300"));
+                 {InstallLayout::Dlg + "/54010309.300", Err::PathFileAccess},
+                 {InstallLayout::Isp + "/54010309.300", Err::PathFileAccess}};
+    ASSERT_EQ(::mkfifo(home_.Install(InstallLayout::Dlg + "/54010309.300").c_str(), 0600), 0);
+    fs::create_directory(home_.Install(InstallLayout::Isp + "/54010309.300"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         std::string text = "kept";
@@ -442,13 +444,13 @@ TEST_F(DialogueLibraryTest, SavedPairHoldsBothTextsUnderTheNextFreeName)
     const LocalDateTime date = At(2004, 1, 5, 15, 5, 40);
     EXPECT_EQ(SaveDialoguePair(date, "\tFirst", "\r\n\r\n\tOne"), "54010515.050");
     EXPECT_EQ(SaveDialoguePair(date, "\t\x93Second\x94", "\r\n\r\n\tTwo"), "54010515.051");
-    ASSERT_EQ(::mkfifo(home_.Install("/dlg/54010515.052").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(home_.Install(InstallLayout::Dlg + "/54010515.052").c_str(), 0600), 0);
     EXPECT_EQ(SaveDialoguePair(date, "\tThird", "\r\n\r\n\tThree"), "54010515.053");
-    EXPECT_EQ(fs::status(home_.Install("/dlg/54010515.052")).type(), fs::file_type::fifo);
-    EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.050")), "\tFirst");
-    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.050")), "\r\n\r\n\tOne");
-    EXPECT_EQ(test::ReadFile(home_.Install("/isp/54010515.051")), "\t\x93Second\x94");
-    EXPECT_EQ(test::ReadFile(home_.Install("/dlg/54010515.051")), "\r\n\r\n\tTwo");
+    EXPECT_EQ(fs::status(home_.Install(InstallLayout::Dlg + "/54010515.052")).type(), fs::file_type::fifo);
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Isp + "/54010515.050")), "\tFirst");
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Dlg + "/54010515.050")), "\r\n\r\n\tOne");
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Isp + "/54010515.051")), "\t\x93Second\x94");
+    EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Dlg + "/54010515.051")), "\r\n\r\n\tTwo");
 }
 
 // A save whose first or second write fails raises the failure and leaves no
@@ -456,11 +458,11 @@ TEST_F(DialogueLibraryTest, SavedPairHoldsBothTextsUnderTheNextFreeName)
 TEST_F(DialogueLibraryTest, FailedSaveLeavesNoHalfOfThePair)
 {
     struct Case {
-        const char *blocked, *other;
-    } cases[] = {{"/dlg", "/isp"}, {"/isp", "/dlg"}};
+        std::string blocked, other;
+    } cases[] = {{InstallLayout::Dlg, InstallLayout::Isp}, {InstallLayout::Isp, InstallLayout::Dlg}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.blocked);
-        for (const char* sub : {"/isp", "/dlg"}) {
+        for (const std::string& sub : {InstallLayout::Isp, InstallLayout::Dlg}) {
             fs::remove_all(home_.Install(sub));
             fs::create_directories(home_.Install(sub));
         }
@@ -482,16 +484,17 @@ TEST_F(DialogueLibraryTest, DeletingAPairRemovesBothFilesAndNoOther)
     SavePair("54010309.300");
     SavePair("54010515.050");
     DeleteDialoguePair("54010309.300");
-    EXPECT_FALSE(fs::exists(home_.Install("/isp/54010309.300")));
-    EXPECT_FALSE(fs::exists(home_.Install("/dlg/54010309.300")));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Isp + "/54010309.300")));
+    EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Dlg + "/54010309.300")));
     EXPECT_TRUE(PairExists("54010515.050"));
 
     // A missing half fails as a missing file; a missing "isp/" file leaves
     // its twin untried.
     struct Case {
-        const char *missing, *twin;
+        std::string missing, twin;
         bool twinStays;
-    } cases[] = {{"/isp/", "/dlg/", true}, {"/dlg/", "/isp/", false}};
+    } cases[] = {{InstallLayout::Isp + "/", InstallLayout::Dlg + "/", true},
+                 {InstallLayout::Dlg + "/", InstallLayout::Isp + "/", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.missing);
         SavePair("54011107.000");
@@ -523,36 +526,36 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
     auto linkFolder = [&] {
         fs::create_directories(outside);
         test::WriteFile(outside + "/54010309.300", "not the library's");
-        fs::remove_all(home_.Install("/isp"));
-        fs::create_directory_symlink(outside, home_.Install("/isp"));
+        fs::remove_all(home_.Install(InstallLayout::Isp));
+        fs::create_directory_symlink(outside, home_.Install(InstallLayout::Isp));
     };
     auto linkFile = [&] {
         fs::create_directories(outside);
         test::WriteFile(outside + "/target", "not the library's");
-        fs::remove(home_.Install("/isp/54010309.300"));
-        fs::create_symlink(outside + "/target", home_.Install("/isp/54010309.300"));
+        fs::remove(home_.Install(InstallLayout::Isp + "/54010309.300"));
+        fs::create_symlink(outside + "/target", home_.Install(InstallLayout::Isp + "/54010309.300"));
     };
     // clang-format off
     const Case cases[] = {
         {"a path for a name", "../stray", [&] { test::WriteFile(home_.Install("/stray"), "x"); }, Err::TypeMismatch,
-         {home_.Install("/stray"), home_.Install("/dlg/54010309.300")}},
+         {home_.Install("/stray"), home_.Install(InstallLayout::Dlg + "/54010309.300")}},
         {"the folder a link", "54010309.300", linkFolder, Err::PathNotFound,
-         {outside + "/54010309.300", home_.Install("/dlg/54010309.300")}},
+         {outside + "/54010309.300", home_.Install(InstallLayout::Dlg + "/54010309.300")}},
         {"the file a link", "54010309.300", linkFile, std::nullopt, {outside + "/target"}},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(outside);
-        fs::remove_all(home_.Install("/isp"));
-        fs::create_directories(home_.Install("/isp"));
+        fs::remove_all(home_.Install(InstallLayout::Isp));
+        fs::create_directories(home_.Install(InstallLayout::Isp));
         SavePair("54010309.300");
         c.arrange();
         try {
             DeleteDialoguePair(c.name);
             EXPECT_EQ(c.error, std::nullopt);
-            EXPECT_FALSE(fs::exists(fs::symlink_status(home_.Install("/isp/54010309.300"))));
-            EXPECT_FALSE(fs::exists(home_.Install("/dlg/54010309.300")));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(home_.Install(InstallLayout::Isp + "/54010309.300"))));
+            EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Dlg + "/54010309.300")));
         } catch (const KvrError& e) {
             EXPECT_EQ(std::optional<Err>(e.Code()), c.error);
         }

@@ -1,6 +1,7 @@
 #include "core/export/export.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -41,7 +42,7 @@ protected:
                       fifo_ + "'\n");
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (bin_ + ":" + savedPath_).c_str(), 1);
-        exportFile_ = home_.Install("/Dialogue.txt");
+        exportFile_ = home_.Install(InstallLayout::InTop(InstallLayout::ExportFile));
     }
     void TearDown() override { setenv("PATH", savedPath_.c_str(), 1); }
 

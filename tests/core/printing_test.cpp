@@ -1,4 +1,5 @@
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/ui/printing.h"
 #include "platform/base/clock.h"
 #include "platform/qt/printer.h"
@@ -124,12 +125,12 @@ TEST_F(Printing, AListingBetweenLoadAndPrintKeepsTheShownDialoguesDate)
     SetNowSource([] { return LocalDateTime{2004, 1, 20, 12, 0, 0}; });
     const std::string shown = "54010515.050";
     for (const std::string& name : {std::string("54010309.300"), shown, std::string("54011708.150")}) {
-        test::WriteFile(home.Install("/isp/" + name), "\tInspiration of " + name);
-        test::WriteFile(home.Install("/dlg/" + name), "\tDialogue of " + name);
+        test::WriteFile(home.Install(InstallLayout::Isp + "/" + name), "\tInspiration of " + name);
+        test::WriteFile(home.Install(InstallLayout::Dlg + "/" + name), "\tDialogue of " + name);
     }
     std::string inspiration, dialogue;
-    ReadTextFile("/isp/" + shown, inspiration);
-    ReadTextFile("/dlg/" + shown, dialogue);
+    ReadTextFile(InstallLayout::Isp + "/" + shown, inspiration);
+    ReadTextFile(InstallLayout::Dlg + "/" + shown, dialogue);
     ParseDialogueName(shown);
     ListDialogueLibrary();
     SetNowSource(nullptr);

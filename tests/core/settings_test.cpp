@@ -1,4 +1,5 @@
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
 #include "platform/base/screen.h"
 #include "tests/support/msgbox_recorder.h"
@@ -46,7 +47,7 @@ protected:
     {
         SetScreenProvider([pixels] { return ScreenSize{pixels * 15.0, 768 * 15.0}; });
     }
-    std::string Path() const { return home.Install("/exe/Corvex.ini"); }
+    std::string Path() const { return home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)); }
     static LocalDateTime DaysAfter(LocalDateTime t, int n)
     {
         using namespace std::chrono;
@@ -60,12 +61,15 @@ protected:
         SetNowSource([] { return kNow; });
         for (int age = first; age <= last; ++age) {
             const std::string name = MakeDialogueName(DaysAfter(kNow, -age));
-            WriteFile(home.Install("/isp/" + name), "\tAn Inspiration");
-            WriteFile(home.Install("/dlg/" + name), "\r\n\r\n\tA Dialogue");
+            WriteFile(home.Install(InstallLayout::Isp + "/" + name), "\tAn Inspiration");
+            WriteFile(home.Install(InstallLayout::Dlg + "/" + name), "\r\n\r\n\tA Dialogue");
         }
     }
     // The Dialogue texts in the Library.
-    long DialoguesHeld() const { return std::distance(std::filesystem::directory_iterator(home.Install("/dlg")), {}); }
+    long DialoguesHeld() const
+    {
+        return std::distance(std::filesystem::directory_iterator(home.Install(InstallLayout::Dlg)), {});
+    }
     static constexpr LocalDateTime kNow{2026, 6, 15, 12, 0, 0};
     TempHome home;
     test::MsgBoxRecorder boxes;
@@ -183,7 +187,8 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
         {"files one past the range", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 100 \r\n 0 \r\n"},
         {"files one below it", " 1 \r\n 1 \r\n 0 0 0 0 \r\n 0 0 \r\n 1 \r\n 21 0 \r\n 0 \r\n"},
     };
-    const std::string setAside = home.Install("/exe/Settings set aside 2026-06-15 12.00.00");
+    const std::string setAside = home.Install(InstallLayout::InExe(InstallLayout::SettingsSetAside) +
+                                              " 2026-06-15 12.00.00");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(setAside);
@@ -260,7 +265,7 @@ TEST_F(SettingsFile, AResetOverALibraryBeyondTheLimitsDeletesNothingAndSaysWhatW
                         "deletes the oldest one by one while there are more than 99 or the oldest is older than 99 "
                         "days, but never the last one. To keep a copy of them all, copy these two folders to a safe "
                         "place before you close the program:\r\n\r\n" +
-                        home.Install("/isp") + "\r\n" + home.Install("/dlg") + "\r\n\r\n"),
+                        home.Install(InstallLayout::Isp) + "\r\n" + home.Install(InstallLayout::Dlg) + "\r\n\r\n"),
               std::string::npos)
         << text;
 
@@ -276,10 +281,10 @@ TEST_F(SettingsFile, AResetOverALibraryBeyondTheLimitsDeletesNothingAndSaysWhatW
 TEST_F(SettingsFile, TheStartRemovesHalfWrittenSettingsFiles)
 {
     WriteFile(Path() + ".new", " 1 \r\n 1");
-    WriteFile(home.Install("/exe/Read.ini.new"), " 0");
+    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::ReaderFile) + ".new"), " 0");
     ReadSettings();
     EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
-    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Read.ini.new")));
+    EXPECT_FALSE(std::filesystem::exists(home.Install(InstallLayout::InExe(InstallLayout::ReaderFile) + ".new")));
     EXPECT_EQ(ReadFile(Path()), kDefaults1024);
 }
 
@@ -316,7 +321,7 @@ TEST_F(SettingsFile, NumbersReadAndWrittenAlikeUnderACommaDecimalLocale)
 
 TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
 {
-    const std::string path = home.Install("/exe/Read.ini");
+    const std::string path = home.Install(InstallLayout::InExe(InstallLayout::ReaderFile));
     // No file: written with zeros, the request in memory survives, marks are lost.
     ReaderMarks.DialogueOpen = OpenRequest::Requested;
     ReaderMarks.KnowMark = 9;
@@ -349,7 +354,7 @@ TEST_F(SettingsFile, ReaderStateFileKeepsOpenRequests)
 // file that others could read before is replaced by a private one.
 TEST_F(SettingsFile, SettingsFilesAreReadableByTheUserOnly)
 {
-    const std::string reader = home.Install("/exe/Read.ini");
+    const std::string reader = home.Install(InstallLayout::InExe(InstallLayout::ReaderFile));
     for (bool before : {false, true}) {
         SCOPED_TRACE(before);
         for (const std::string& path : {Path(), reader}) {

@@ -1,5 +1,6 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/display/display.h"
+#include "core/folders/install_layout.h"
 #include "core/program.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
@@ -58,14 +59,14 @@ protected:
         SetNowSource(nullptr);
     }
     test::WindowDriver Window(Form* form) { return test::WindowDriver(form, &boxes); }
-    std::string SettingsFile() { return ReadFile(home.Install("/exe/Corvex.ini")); }
+    std::string SettingsFile() { return ReadFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))); }
     // A saved Dialogue dated on the given day of December 2024.
     void SaveDialogue(int day)
     {
         char name[16];
         std::snprintf(name, sizeof name, "7412%02d10.000", day);
-        WriteFile(home.Install("/isp/") + name, "\tAn Inspiration");
-        WriteFile(home.Install("/dlg/") + name, "\r\n\r\n\tA Dialogue");
+        WriteFile(home.Install(InstallLayout::Isp + "/") + name, "\tAn Inspiration");
+        WriteFile(home.Install(InstallLayout::Dlg + "/") + name, "\r\n\r\n\tA Dialogue");
     }
     bool Closing() const { return Program.RunState == Run::Closing; }
 
@@ -212,7 +213,7 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskBeforeDialoguesWouldGo)
     EXPECT_TRUE(Closing());
     EXPECT_EQ(SettingsFile(), SettingsBytes(1, 21, 1, 1));
     // OK itself deletes nothing.
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.Install("/dlg")), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Install(InstallLayout::Dlg)), fs::directory_iterator()), 2);
 }
 
 TEST_F(OptionsWindowTest, CancelAndCloseBoxKeepTheSettingsAsOpened)
@@ -248,8 +249,8 @@ TEST_F(OptionsWindowTest, CleanDeletesEveryDialogueAndStaysOpen)
                     "Are you certain you wish to delete all the Dialogues?");
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(listedWhenMarksChecked, 0);  // the Read window's marks checked against the emptied library
-    EXPECT_TRUE(fs::is_empty(home.Install("/isp")));
-    EXPECT_TRUE(fs::is_empty(home.Install("/dlg")));
+    EXPECT_TRUE(fs::is_empty(home.Install(InstallLayout::Isp)));
+    EXPECT_TRUE(fs::is_empty(home.Install(InstallLayout::Dlg)));
     EXPECT_EQ(ReaderCoupling.DialogueListMap[1], 3);  // the latest first
     EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
     EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
@@ -268,7 +269,7 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
     SaveDialogue(3);
     SaveDialogue(4);
     OpenOptionsWindow();
-    fs::remove(home.Install("/dlg/74120410.000"));  // the latest's twin vanished meanwhile
+    fs::remove(home.Install(InstallLayout::Dlg + "/74120410.000"));  // the latest's twin vanished meanwhile
     boxes.QueueReply(Mb::Yes);
     Click("cmdClean");
     ASSERT_EQ(boxes.Boxes().size(), 2u);
@@ -276,7 +277,7 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
     EXPECT_EQ(boxes.Boxes()[1].Text.rfind("Error 53 attempting to delete a file from the Dialogue Library.", 0), 0u);
     EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
-    EXPECT_TRUE(fs::exists(home.Install("/isp/74120310.000")));
+    EXPECT_TRUE(fs::exists(home.Install(InstallLayout::Isp + "/74120310.000")));
 }
 
 }  // namespace

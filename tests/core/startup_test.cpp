@@ -1,5 +1,6 @@
 #include "core/display/display.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/program.h"
 #include "core/settings/settings.h"
 #include "core/ui/back_window.h"
@@ -55,8 +56,8 @@ protected:
     {
         test::QtApp();
         test::ResetProgramState();
-        WriteFile(home.Install("/exe/Kvrmain"), "program");
-        WriteFile(home.Install("/exe/Kvrfonts.ini"), kAlias);
+        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
+        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)), kAlias);
     }
     void TearDown() override
     {
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(Startup, MissingMainProgramReportsError53BeforeAnyWindow)
 {
-    std::filesystem::remove(home.Install("/exe/Kvrmain"));
+    std::filesystem::remove(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)));
     test::ScreenPixels screen(1024, 768);
     EXPECT_FALSE(RunMain());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -90,7 +91,7 @@ TEST_F(Startup, MissingMainProgramReportsError53BeforeAnyWindow)
               "Thank you for your cooperation.");
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(BannerForm(), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+    EXPECT_FALSE(std::filesystem::exists(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
 }
 
 // Another Kvrmain holds the install folder's lock but answers no request
@@ -108,7 +109,7 @@ TEST_F(Startup, ASecondStartThatCannotReachTheRunningOneSaysItRuns)
     EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Information);
     EXPECT_EQ(ends.Count(), 1);
     EXPECT_EQ(BannerForm(), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+    EXPECT_FALSE(std::filesystem::exists(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
 }
 
 // Runs as a user whom file permissions bind while it lives: as root, the
@@ -151,13 +152,14 @@ TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
     const std::string saves = "The program keeps the Dialogues saved in the Dialogue Library in this folder; it "
                               "does not start while it cannot save or delete them there.";
     struct Case {
-        const char* folder;
+        std::string folder;
         const std::string& why;
     };
-    for (const Case& c : {Case{"/exe", keeps}, Case{"/isp", saves}, Case{"/dlg", saves}}) {
+    for (const Case& c :
+         {Case{InstallLayout::Exe, keeps}, Case{InstallLayout::Isp, saves}, Case{InstallLayout::Dlg, saves}}) {
         SCOPED_TRACE(c.folder);
         test::MsgBoxRecorder local;
-        WriteFile(home.Install("/exe/Corvex.ini"), settings);
+        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)), settings);
         {
             BoundByPermissions user(home.Root());
             std::filesystem::permissions(home.Install(c.folder),
@@ -172,7 +174,7 @@ TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
                                              c.why +
                                              " Give your user account write permission on the folder, then start "
                                              "the program again.");
-        EXPECT_EQ(ReadFile(home.Install("/exe/Corvex.ini")), settings);
+        EXPECT_EQ(ReadFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))), settings);
     }
     EXPECT_EQ(ends.Count(), 3);
 }
@@ -184,8 +186,9 @@ TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
 {
     test::ScreenPixels screen(1024, 768);
     SetNowSource([] { return LocalDateTime{2026, 6, 15, 12, 0, 0}; });
-    const std::string path = home.Install("/exe/Corvex.ini");
-    const std::string setAside = home.Install("/exe/Settings set aside 2026-06-15 12.00.00");
+    const std::string path = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
+    const std::string setAside = home.Install(InstallLayout::InExe(InstallLayout::SettingsSetAside) +
+                                              " 2026-06-15 12.00.00");
     for (bool movable : {true, false}) {
         SCOPED_TRACE(movable);
         test::MsgBoxRecorder local;
@@ -218,7 +221,7 @@ TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
             EXPECT_FALSE(std::filesystem::exists(setAside));
             EXPECT_NE(text.find(" The folder found there could not be set aside (error 70: Permission denied), so "
                                 "it has been left where it is, unchanged. Move it out of the folder " +
-                                home.Install("/exe") +
+                                home.Install(InstallLayout::Exe) +
                                 " or remove it yourself; the program then writes a new settings file.\r\n\r\n"),
                       std::string::npos)
                 << text;
@@ -238,7 +241,7 @@ TEST_F(Startup, VersionStringFromTheProgramFileDate)
         const char* version;
     };
     for (Case c : {Case{2004, 3, 2, "4.1.04.03.02"}, Case{1999, 12, 31, "4.1.99.12.31"}}) {
-        SetFileDate(home.Install("/exe/Kvrmain"), c.y, c.m, c.d);
+        SetFileDate(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), c.y, c.m, c.d);
         EXPECT_TRUE(RunMain());
         EXPECT_EQ(Program.VersionString, c.version);
     }
@@ -246,7 +249,7 @@ TEST_F(Startup, VersionStringFromTheProgramFileDate)
 
 TEST_F(Startup, WidthTestOnANarrowScreen)
 {
-    const std::string path = home.Install("/exe/Corvex.ini");
+    const std::string path = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
     const std::string lines2to7 = " 2 \r\n 0             1             0             0 \r\n 7             9 \r\n";
     WriteFile(path, " 2 \r\n" + lines2to7 + " 1 \r\n 14            20 \r\n 1 \r\n");
     {
@@ -269,7 +272,7 @@ TEST_F(Startup, WidthTestOnANarrowScreen)
 
 TEST_F(Startup, EveryDisplaySizePassesOnAScreen12000TwipsWide)
 {
-    WriteFile(home.Install("/exe/Corvex.ini"), "1,1,0,0,0,0,0,0,3,21,30,0");
+    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)), "1,1,0,0,0,0,0,0,3,21,30,0");
     test::ScreenPixels exact(12000.0, 9000.0);
     EXPECT_TRUE(RunMain());
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -323,7 +326,7 @@ TEST_F(FontsCheck, InstalledFacePasses)
 
 TEST_F(FontsCheck, UnreadableAliasFileFallsBackToTheUsualNames)
 {
-    const std::string path = home.Install("/exe/Kvrfonts.ini");
+    const std::string path = home.Install(InstallLayout::InExe(InstallLayout::FontAlias));
     struct Case {
         const char* content;  // nullptr: no file
         const char* title;
@@ -350,7 +353,8 @@ TEST_F(FontsCheck, UnreadableAliasFileFallsBackToTheUsualNames)
 
 TEST_F(FontsCheck, MissingFaceEndsTheProgramWithOneBox)
 {
-    WriteFile(home.Install("/exe/Kvrfonts.ini"), "\"Qwzx Missing Face\"\r\n\"Qwzx Missing Face Italic\"\r\n");
+    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)),
+              "\"Qwzx Missing Face\"\r\n\"Qwzx Missing Face Italic\"\r\n");
     EXPECT_FALSE(CheckFonts());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Title, "Fonts Not Functioning");
@@ -405,12 +409,12 @@ TEST_F(Startup, ClosingWritesSettingsOnceAndEndsThroughTheSplash)
     ASSERT_TRUE(RunMain());
     ShowBack();
     ASSERT_TRUE(BackVisible());
-    std::filesystem::remove(home.Install("/exe/Corvex.ini"));
+    std::filesystem::remove(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)));
     FormTimer::SetSpeedUp(10);
     CloseProgram();
     EXPECT_EQ(Program.RunState, Run::Closing);
     EXPECT_FALSE(BackVisible());  // unloaded as the splash shows
-    EXPECT_TRUE(std::filesystem::exists(home.Install("/exe/Corvex.ini")));
+    EXPECT_TRUE(std::filesystem::exists(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
     EXPECT_EQ(ends.Count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
     FormTimer::SetSpeedUp(1);

@@ -3,6 +3,7 @@
 // back mechanically.
 #include "banks/banks.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
 #include "engine/message_type.h"
@@ -367,7 +368,7 @@ protected:
         home_ = new test::TempHome;
         test::ResetProgramState();
         for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
-            fs::copy_file(kData / name, InstallPath(std::string("/exe/") + name));
+            fs::copy_file(kData / name, InstallPath(std::string(InstallLayout::Exe + "/") + name));
         test::MsgBoxRecorder boxes;
         test::EndRecorder end;
         LoadSystem();

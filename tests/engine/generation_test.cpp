@@ -1,5 +1,6 @@
 #include "banks/banks.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
@@ -150,7 +151,7 @@ TEST_F(GenerationTest, DrawsInOrderWithTheSeedOfEachPosition)
         EXPECT_EQ(Engine.SeqElem, elems);
         EXPECT_EQ(Engine.SeqCol, cols);
         EXPECT_EQ(Engine.SeqLen, static_cast<int>(elements.size()));
-        EXPECT_EQ(test::ReadFile(InstallPath("/exe/z_seq.tmp")), joined + "\r\n");
+        EXPECT_EQ(test::ReadFile(InstallPath(InstallLayout::InExe(InstallLayout::SeqScratch))), joined + "\r\n");
         ComposeMsg();
         EXPECT_EQ(Engine.ComposedText, text);
     }
@@ -174,7 +175,7 @@ TEST_F(GenerationTest, NumbersOutsideTheTablesAreRefused)
     // Section 2 names element 9.
     EngineModel m = DrawModel();
     m.Messages[4] = test::SingleCombo("2");
-    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), test::MtxText(m));
+    test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), test::MtxText(m));
     EXPECT_THROW_NUMBER(GenMessage(MessageTypeOf(5)), Err::MatrixEnd);
     // The last message stays for the next composition.
     EXPECT_EQ(Engine.SeqElem, elems);
@@ -183,7 +184,7 @@ TEST_F(GenerationTest, NumbersOutsideTheTablesAreRefused)
 
 TEST_F(GenerationTest, MissingMatrixFileReachesTheCaller)
 {
-    std::remove(InstallPath("/exe/Kvr41.mtx").c_str());
+    std::remove(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)).c_str());
     WritableOutput().ResponseText = "before";
     EXPECT_THROW_NUMBER(GenInterjection(), Err::FileNotFound);
     EXPECT_EQ(Exchange.ResponseText, "before");
@@ -296,7 +297,7 @@ TEST_F(ResponseTest, DirectResponseShowsTheHourglass)
     GenDirectResponse(EntryCategory::What);
     EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
     // A failed generation leaves it up.
-    std::remove(InstallPath("/exe/Kvr41.mtx").c_str());
+    std::remove(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)).c_str());
     pointer.clear();
     EXPECT_THROW(GenDirectResponse(EntryCategory::What), KvrError);
     EXPECT_EQ(pointer, (std::vector<bool>{true}));

@@ -1,4 +1,5 @@
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "platform/base/errors.h"
@@ -164,7 +165,7 @@ TEST_F(MatrixFileTest, LoadSeqParsesThroughTheScratchFile)
     for (const Case& c : cases) {
         Engine.SeqText = c.Text;
         LoadSeq();
-        EXPECT_EQ(test::ReadFile(InstallPath("/exe/z_seq.tmp")), c.Text + "\r\n");
+        EXPECT_EQ(test::ReadFile(InstallPath(InstallLayout::InExe(InstallLayout::SeqScratch))), c.Text + "\r\n");
         std::vector<std::int16_t> expected = c.List;
         expected.insert(expected.begin(), 0);
         EXPECT_EQ(Engine.SeqList, expected) << c.Text;
@@ -178,7 +179,7 @@ TEST_F(MatrixFileTest, FindMatrixReadsFromTheStart)
     for (int m = 1; m <= MessageTypeCount; ++m)
         model.Messages.push_back(test::SingleCombo("message " + std::to_string(m)));
     model.Sections = {test::SingleCombo("section 1"), test::SingleCombo("section 2")};
-    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), test::MtxText(model));
+    test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), test::MtxText(model));
     Engine.NumMessages = MessageTypeCount;
     Engine.NumSections = 2;
     const std::string last = "message " + std::to_string(MessageTypeCount);
@@ -240,16 +241,16 @@ TEST_F(MatrixFileTest, ALookUpReadsWhatReadingThroughReads)
                           {Section, 2, 5}, {Section, 9, 5}, {Message, 3, 2}};
     const std::string* files[] = {&whole, &changed, &damaged, &whole};
     for (const std::string* file : files) {
-        test::WriteFile(InstallPath("/exe/Kvr41.mtx"), *file);
+        test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), *file);
         for (const Case& c : cases) {
             const std::string through = outcome([&] { readThrough(*file, c.Record); });
             EXPECT_EQ(outcome([&] { FindMatrix(c.Kind, c.N); }), through) << static_cast<int>(c.Kind) << " " << c.N;
         }
     }
-    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), changed);
+    test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), changed);
     FindMatrix(MatrixKind::Message, 1);
     EXPECT_EQ(Engine.ItemText[1], "changed 1");
-    test::WriteFile(InstallPath("/exe/Kvr41.mtx"), damaged);
+    test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), damaged);
     EXPECT_THROW(FindMatrix(MatrixKind::Section, 1), KvrError);
 }
 

@@ -1,6 +1,7 @@
 // A system file whose counts announce more than the file holds is refused
 // before the tables those counts would size are created.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "platform/base/errors.h"
 #include "tests/support/engine_data.h"
@@ -15,7 +16,10 @@ namespace {
 class SystemFileLimits : public ::testing::Test {
 protected:
     void SetUp() override { test::ResetProgramState(); }
-    void Write(const std::string& text) { test::WriteFile(InstallPath("/exe/Kvr41.sys"), text); }
+    void Write(const std::string& text)
+    {
+        test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)), text);
+    }
     test::TempHome home_;
 };
 

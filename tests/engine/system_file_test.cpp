@@ -1,6 +1,7 @@
 #include "banks/bank_preload.h"
 #include "banks/banks.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/end_recorder.h"
@@ -121,7 +122,7 @@ TEST_F(LoadSystemTest, EmptyFieldsReadAsZero)
     text += "\r\n,";
     for (std::size_t i = 6; i < fields.size(); ++i)
         text += fields[i] + (i + 1 < fields.size() ? "," : "\r\n");
-    test::WriteFile(InstallPath("/exe/Kvr41.sys"), text);
+    test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)), text);
     EXPECT_EQ(Load().Title, "");
     EXPECT_EQ(Engine.SeqExtra, 5);
     EXPECT_EQ(Engine.OptionCount, (std::vector<std::int16_t>{1, 2, 0, 3}));
@@ -217,7 +218,8 @@ TEST_F(LoadSystemTest, FinalWordAndEarlyEnd)
         std::vector<std::string> fields = test::SysFields(m);
         if (c.Truncate)
             fields.resize(fields.size() - 3);
-        test::WriteFile(InstallPath("/exe/Kvr41.sys"), test::JoinFields(fields, Layout::OnePerLine));
+        test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)),
+                        test::JoinFields(fields, Layout::OnePerLine));
         test::ShownBox box = Load();
         EXPECT_EQ(box.Text, c.Text);
         EXPECT_EQ(box.Title, c.Text.empty() ? "" : "Error LoadSystem");
@@ -275,7 +277,8 @@ TEST_F(LoadSystemTest, ValuesOutsideTheTablesAreRefused)
             if (std::string(c.Value).find(',') != std::string::npos)
                 fields.erase(fields.begin() + c.Field + 1);
         }
-        test::WriteFile(InstallPath("/exe/Kvr41.sys"), test::JoinFields(fields, Layout::Mixed));
+        test::WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)),
+                        test::JoinFields(fields, Layout::Mixed));
         test::ShownBox box = Load();
         EXPECT_EQ(box.Title, "Error LoadSystem");
         EXPECT_EQ(box.Text, c.Text);

@@ -5,6 +5,7 @@
 // never a crash, a sanitizer report or an allocation sized by an unchecked
 // count.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "platform/base/errors.h"
@@ -29,7 +30,8 @@ inline void QuietBoxes()
 // error; what it loads is read back through the engine's accessors.
 inline void SystemFileInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteAllBytes(InstallPath("/exe/Kvr41.sys"), std::string(reinterpret_cast<const char*>(data), size));
+    WriteAllBytes(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)),
+                  std::string(reinterpret_cast<const char*>(data), size));
     Engine = {};
     ReadSysFile();
     const auto& t = Engine;

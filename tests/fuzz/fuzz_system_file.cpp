@@ -1,5 +1,6 @@
 // libFuzzer target: the system file reader. Run by hand:
 //   fuzz_system_file -max_total_time=600 tests/fuzz/corpus/sys
+#include "core/folders/install_layout.h"
 #include "tests/fuzz/fuzz_inputs.h"
 
 #include <cstdlib>
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("HOME", pattern, 1);
     unsetenv("XDG_DATA_HOME");
     kvr::InitFolders();
-    std::filesystem::create_directories(kvr::InstallPath("/exe"));
+    std::filesystem::create_directories(kvr::InstallPath(InstallLayout::Exe));
     kvr::fuzz::QuietBoxes();
     return 0;
 }

@@ -42,14 +42,15 @@ protected:
     // file's bytes and date, the user's own: the programs 0700, the rest 0600.
     void ExpectProgramFiles()
     {
+        using namespace InstallLayout;
         const std::vector<std::pair<std::string, std::string>> placed = {
-            {"Corvex.txt", Install("/Corvex.txt")},   {"file_id.diz", Install("/file_id.diz")},
-            {"Kvrmain", Install("/exe/Kvrmain")},     {"Kvr41.sys", Install("/exe/Kvr41.sys")},
-            {"Kvr41.mtx", Install("/exe/Kvr41.mtx")}, {"Kvrdrop", WinDir() + "Kvrdrop"}};
+            {UsersManual, Install(InTop(UsersManual))}, {Description, Install(InTop(Description))},
+            {MainProgram, Install(InExe(MainProgram))}, {SystemFile, Install(InExe(SystemFile))},
+            {MatrixFile, Install(InExe(MatrixFile))},   {Uninstaller, WinDir() + Uninstaller}};
         for (const auto& [source, target] : placed) {
             EXPECT_EQ(ReadFile(target), ReadFile(SetupPath(source))) << target;
             EXPECT_EQ(test::ModifiedSeconds(target), test::ModifiedSeconds(SetupPath(source))) << target;
-            EXPECT_EQ(test::Mode(target), source == "Kvrmain" || source == "Kvrdrop" ? 0700u : 0600u) << target;
+            EXPECT_EQ(test::Mode(target), source == MainProgram || source == Uninstaller ? 0700u : 0600u) << target;
         }
     }
     // No file of a name of its own is left beside the files copied.
@@ -106,12 +107,13 @@ TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 
     ExpectProgramFiles();
-    EXPECT_EQ(ReadFile(Install("/exe/Kvrfonts.ini")), "\"Liberation Serif\"\r\n\"Liberation Serif Italic\"\r\n");
-    EXPECT_EQ(test::Mode(Install("/exe/Kvrfonts.ini")), 0600u);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::InExe(InstallLayout::FontAlias))),
+              "\"Liberation Serif\"\r\n\"Liberation Serif Italic\"\r\n");
+    EXPECT_EQ(test::Mode(Install(InstallLayout::InExe(InstallLayout::FontAlias))), 0600u);
     EXPECT_EQ(test::Mode(Install("")), 0700u);
-    for (const char* folder : {"/exe", "/lib", "/isp", "/dlg"})
+    for (const std::string& folder : {InstallLayout::Exe, InstallLayout::Lib, InstallLayout::Isp, InstallLayout::Dlg})
         EXPECT_TRUE(fs::is_directory(Install(folder))) << folder;
-    ExpectNoStrayFiles(Install("/exe"));
+    ExpectNoStrayFiles(Install(InstallLayout::Exe));
     ExpectNoStrayFiles(WinDir());
     EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), ReadFile(GroupEntry("Corvane Ismerel")));
 
@@ -207,8 +209,10 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
     Wizard().Click("cmdInstall");
     UnloadInstallWindow();
     // The Dialogue library, the settings and an unfinished Dialogue's kept set.
-    std::vector<std::string> kept = {"/isp/I20240101.isp", "/dlg/D20240101.dlg", "/exe/Corvex.ini", "/exe/Read.ini",
-                                     "/exe/z_seq.tmp"};
+    std::vector<std::string> kept = {InstallLayout::Isp + "/I20240101.isp", InstallLayout::Dlg + "/D20240101.dlg",
+                                     InstallLayout::InExe(InstallLayout::SettingsFile),
+                                     InstallLayout::InExe(InstallLayout::ReaderFile),
+                                     InstallLayout::InExe(InstallLayout::SeqScratch)};
     for (const std::string& name : InstallLayout::KeptSet)
         kept.push_back(InstallLayout::InExe(name));
     for (const std::string& f : kept)
@@ -258,20 +262,21 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
 // made again and logged, and the other keeps what it holds.
 TEST_F(InstallRun, AnUpdateMakesAMissingDialogueFolderAgain)
 {
-    for (const char* f : {"/exe/Kvrmain", "/isp/I1.isp"})
+    for (const std::string& f : {InstallLayout::InExe(InstallLayout::MainProgram), InstallLayout::Isp + "/I1.isp"})
         WriteFile(Install(f), "old");
     RunMain();
     AcceptAgreements();
     ClickInstall();
     EXPECT_EQ(boxes.Boxes().size(), 1u);  // the prompt to close other programs only
     EXPECT_EQ(ends.Count(), 0);
-    EXPECT_TRUE(fs::is_directory(Install("/dlg")));
-    EXPECT_EQ(test::Mode(Install("/dlg")), 0700u);
-    EXPECT_EQ(ReadFile(Install("/isp/I1.isp")), "old");
+    EXPECT_TRUE(fs::is_directory(Install(InstallLayout::Dlg)));
+    EXPECT_EQ(test::Mode(Install(InstallLayout::Dlg)), 0700u);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/I1.isp")), "old");
     ExpectProgramFiles();
     const std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
     const auto made = std::find(log.begin(), log.end(),
-                                "The Dialogue folder " + Install("/dlg") + " was missing and has been made again.");
+                                "The Dialogue folder " + Install(InstallLayout::Dlg) +
+                                    " was missing and has been made again.");
     ASSERT_NE(made, log.end());
     EXPECT_EQ(*(made - 1), "Temporary setup folder " + SetupPath("") + "/.");
     EXPECT_EQ(log.back(), "Installation is complete.");
@@ -287,7 +292,7 @@ TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
     EXPECT_EQ(
         Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
         warning);
-    EXPECT_FALSE(fs::exists(Install("/exe/Kvrmain")));
+    EXPECT_FALSE(fs::exists(Install(InstallLayout::InExe(InstallLayout::MainProgram))));
     std::vector<std::string> log = LogLines("CorvexInstallNew.log");
     EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Installed the Corvex program and content files."), 0);
@@ -332,7 +337,7 @@ TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
     EXPECT_EQ(
         Wizard().AnswerBox("Error 53 Copy KVR Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
         "Error 53 copying program file " + SetupPath("Kvr41.mtx") + ". Installation aborted.");
-    ASSERT_TRUE(fs::exists(Install("/exe/Kvrmain")));
+    ASSERT_TRUE(fs::exists(Install(InstallLayout::InExe(InstallLayout::MainProgram))));
     EXPECT_FALSE(fs::exists(ProgramsDir() + "/Corvane Technology"));
     UnloadInstallWindow();
 
@@ -394,10 +399,13 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
 {
     const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
                                               Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
-    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),       Install("/exe/.Kvrmain.a1B2c3d"),
-                                             Install("/exe/.Kvrmain.a1-2c3"),      Install("/exe/Kvrmain.a1B2c3"),
-                                             Install("/.Kvrmain.a1B2c3"),          Install("/exe/.Corvex.ini.a1B2c3"),
-                                             Install("/dlg/.D20240101.dlg.a1B2c3")};
+    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),
+                                             Install("/exe/.Kvrmain.a1B2c3d"),
+                                             Install("/exe/.Kvrmain.a1-2c3"),
+                                             Install("/exe/Kvrmain.a1B2c3"),
+                                             Install("/.Kvrmain.a1B2c3"),
+                                             Install("/exe/.Corvex.ini.a1B2c3"),
+                                             Install(InstallLayout::Dlg + "/.D20240101.dlg.a1B2c3")};
     for (const std::string& f : partial)
         WriteFile(f, "part of a copy");
     for (const std::string& f : others)
@@ -418,14 +426,18 @@ TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
     InstallNew();
     UnloadInstallWindow();
     const std::string group = ProgramsDir() + "/Corvane Technology/";
-    const std::vector<std::string> partial = {
-        Install("/exe/Kvrfonts.ini.new"),           group + "Corvane Ismerel.desktop.new",
-        group + "Uninstall Ismerel.desktop.new",    Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
-        Desktop() + "/Corvane Ismerel.desktop.new", WinDir() + "CorvexInstallNew.log.new",
-        WinDir() + "CorvexInstallUpd.log.new",      WinDir() + ".Kvrdrop.Zz9Yy8"};
-    const std::vector<std::string> others = {
-        Desktop() + "/notes.txt.new", Desktop() + "/.Corvane Ismerel.desktop.a1B2c",
-        Desktop() + "/Corvane Ismerel.desktop.new2", WinDir() + "Other.log.new", Install("/dlg/D20240101.dlg.new")};
+    const std::vector<std::string> partial = {Install(InstallLayout::InExe(InstallLayout::FontAlias) + ".new"),
+                                              group + "Corvane Ismerel.desktop.new",
+                                              group + "Uninstall Ismerel.desktop.new",
+                                              Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
+                                              Desktop() + "/Corvane Ismerel.desktop.new",
+                                              WinDir() + "CorvexInstallNew.log.new",
+                                              WinDir() + "CorvexInstallUpd.log.new",
+                                              WinDir() + ".Kvrdrop.Zz9Yy8"};
+    const std::vector<std::string> others = {Desktop() + "/notes.txt.new",
+                                             Desktop() + "/.Corvane Ismerel.desktop.a1B2c",
+                                             Desktop() + "/Corvane Ismerel.desktop.new2", WinDir() + "Other.log.new",
+                                             Install(InstallLayout::Dlg + "/D20240101.dlg.new")};
     for (const std::string& f : partial)
         WriteFile(f, "part of a file");
     for (const std::string& f : others)
@@ -503,7 +515,8 @@ TEST_F(InstallRun, ASignalAtAnyWriteLeavesNoPartOfAFileAndTheNextRunCompletes)
 
 TEST_F(InstallRun, ALibraryTheProgramNeedsThatIsMissingLeavesAnInstallationThatNeedsRepair)
 {
-    SetSharedLibraryLookup([](const std::string& soname) { return soname == "libc.so.6" ? "" : "/lib/" + soname; });
+    SetSharedLibraryLookup(
+        [](const std::string& soname) { return soname == "libc.so.6" ? "" : InstallLayout::Lib + "/" + soname; });
     RunMain();
     AcceptAgreements();
     const std::string text = Wizard().AnswerBox("Error 53 Copy WinSys Files", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
@@ -750,11 +763,11 @@ INSTANTIATE_TEST_SUITE_P(InstallRun, SomethingInPlace, ::testing::ValuesIn(inPla
 TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
 {
     // A left-over install folder where a file stands in place of exe.
-    WriteFile(Install("/exe"), "not a folder");
+    WriteFile(Install(InstallLayout::Exe), "not a folder");
     RunMain();
     AcceptAgreements();
-    const std::string text = "Error 76 creating the font alias file " + Install("/exe/Kvrfonts.ini") +
-                             ". Installation aborted.";
+    const std::string text = "Error 76 creating the font alias file " +
+                             Install(InstallLayout::InExe(InstallLayout::FontAlias)) + ". Installation aborted.";
     EXPECT_EQ(
         Wizard().AnswerBox("Error 76 Font Alias File", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { ClickInstall(); }),
         text);

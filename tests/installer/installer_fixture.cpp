@@ -1,6 +1,7 @@
 #include "tests/installer/installer_fixture.h"
 
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "installer/background_window.h"
 #include "installer/eula.h"
 #include "installer/fontset.h"
@@ -75,21 +76,22 @@ long long ModifiedSeconds(const std::string& path)
 
 std::vector<InstallerTest::SetupFileSpec> InstallerTest::SetupFiles()
 {
-    return {{"Kvrmain", ReadFile("/bin/true"), 12},
-            {"Kvrdrop", "uninstaller\n", 13},
-            {"Kvr41.sys", "system file\r\n", 14},
-            {"Kvr41.mtx", "matrix file\r\n", 15},
-            {"Corvex.txt", "The User's Manual.\n", 16},
-            {"file_id.diz", "Corvane Ismerel 4.1\n", 17},
-            {"KvRepair.txt", "Repair instructions.\n", 18},
-            {"Eula.txe", EncodeAgreement("LICENSE AGREEMENT\r\n\r\n1. You may use it."), 19}};
+    using namespace InstallLayout;
+    return {{MainProgram, ReadFile("/bin/true"), 12},
+            {Uninstaller, "uninstaller\n", 13},
+            {SystemFile, "system file\r\n", 14},
+            {MatrixFile, "matrix file\r\n", 15},
+            {UsersManual, "The User's Manual.\n", 16},
+            {Description, "Corvane Ismerel 4.1\n", 17},
+            {RepairInstructions, "Repair instructions.\n", 18},
+            {Agreement, EncodeAgreement("LICENSE AGREEMENT\r\n\r\n1. You may use it."), 19}};
 }
 
 void InstallerTest::MakeSetupFolder(const std::string& folder)
 {
     for (const SetupFileSpec& f : SetupFiles()) {
         WriteFile(folder + "/" + f.Name, f.Bytes);
-        if (f.Name == "Kvrmain")
+        if (f.Name == InstallLayout::MainProgram)
             fs::permissions(folder + "/" + f.Name, fs::perms::owner_all);
         SetDate(folder + "/" + f.Name, f.Day);
     }

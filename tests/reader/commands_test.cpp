@@ -1,6 +1,7 @@
 // The commands that act on what the Read window shows: Delete with its
 // confirmation, Merge of a section within its limit, and Print and File of
 // the Dialogue on show.
+#include "core/folders/install_layout.h"
 #include "platform/base/errors.h"
 #include "platform/qt/app.h"
 #include "platform/qt/printer.h"
@@ -30,7 +31,8 @@ protected:
     }
     bool PairSaved(const std::string& name)
     {
-        return fs::exists(Install("/isp/" + name)) && fs::exists(Install("/dlg/" + name));
+        return fs::exists(Install(InstallLayout::Isp + "/" + name)) &&
+               fs::exists(Install(InstallLayout::Dlg + "/" + name));
     }
 };
 
@@ -59,8 +61,8 @@ TEST_F(ReadCommands, DeleteAsksThenRemovesBothFilesOfTheDialogueShown)
     Reader().Click("cmdSelect");  // Cancel
     ASSERT_EQ(Reader().Title(), title);
     Reader().AnswerBox("Delete Dialogue", DeleteStyle, Mb::Yes, [&] { Reader().Click("cmdDelete"); });
-    EXPECT_FALSE(fs::exists(Install("/isp/76030514.300")));
-    EXPECT_FALSE(fs::exists(Install("/dlg/76030514.300")));
+    EXPECT_FALSE(fs::exists(Install(InstallLayout::Isp + "/76030514.300")));
+    EXPECT_FALSE(fs::exists(Install(InstallLayout::Dlg + "/76030514.300")));
     EXPECT_TRUE(PairSaved("76030109.150") && PairSaved("76030820.450"));
     EXPECT_EQ(Reader().Rows(),
               (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-01 -- The first Inspiration."}));
@@ -86,23 +88,23 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
     };
     const Case cases[] = {
         {"isp file missing",
-         [&] { fs::remove(Install("/isp/76030514.300")); },
+         [&] { fs::remove(Install(InstallLayout::Isp + "/76030514.300")); },
          Err::FileNotFound,
-         {Install("/dlg/76030514.300")}},
+         {Install(InstallLayout::Dlg + "/76030514.300")}},
         {"isp folder a link",
          [&] {
-             fs::rename(Install("/isp"), outside);
-             fs::create_directory_symlink(outside, Install("/isp"));
+             fs::rename(Install(InstallLayout::Isp), outside);
+             fs::create_directory_symlink(outside, Install(InstallLayout::Isp));
          },
          Err::PathNotFound,
-         {outside + "/76030514.300", Install("/dlg/76030514.300")}},
+         {outside + "/76030514.300", Install(InstallLayout::Dlg + "/76030514.300")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (fs::is_symlink(Install("/isp")))  // left by the case before
-            fs::remove(Install("/isp"));
+        if (fs::is_symlink(Install(InstallLayout::Isp)))  // left by the case before
+            fs::remove(Install(InstallLayout::Isp));
         fs::remove_all(outside);
-        fs::create_directories(Install("/isp"));
+        fs::create_directories(Install(InstallLayout::Isp));
         SaveThree();
         Load();
         ShowDialogueAt(1);

@@ -1,5 +1,6 @@
 // The Read window's keys, the mouse buttons on its panels and boxes, and the
 // hover help of its panels.
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
 #include "tests/reader/read_fixture.h"
@@ -137,7 +138,7 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
             EXPECT_TRUE(Reader().Visible("List1"));
         }
     }
-    EXPECT_TRUE(std::filesystem::exists(Install("/isp/76030514.300")));
+    EXPECT_TRUE(std::filesystem::exists(Install(InstallLayout::Isp + "/76030514.300")));
     EXPECT_FALSE(std::filesystem::exists(opened));
 
     // The left button: pressed in while held, and the command runs.

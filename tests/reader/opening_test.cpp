@@ -1,6 +1,7 @@
 // Opening the Read window from the Write window's library panels, every way
 // of closing it, and the marks that bring a library back where it was left,
 // also in a later run, through the state file "exe/Read.ini".
+#include "core/folders/install_layout.h"
 #include "core/ui/settings_windows.h"
 #include "libraries/libraries.h"
 #include "tests/reader/read_fixture.h"
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 class ReadOpening : public ReadWindowTest {
 protected:
-    std::string Marks() { return ReadFile(Install("/exe/Read.ini")); }
+    std::string Marks() { return ReadFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile))); }
 };
 
 // Each library panel opens its library at its index while the Write window
@@ -132,8 +133,9 @@ TEST_F(ReadOpening, MarkExitBringsTheDialogueLibraryBackWhereItWasLeft)
 TEST_F(ReadOpening, MarksOfTheStateFile)
 {
     SaveThree();
-    WriteFile(Install("/exe/Read.ini"), " 1             12 \r\n 1             7 \r\n 1             4 \r\n"
-                                        " 1             500 \r\n");
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)),
+              " 1             12 \r\n 1             7 \r\n 1             4 \r\n"
+              " 1             500 \r\n");
     Load();
     OpenFrom("cmdHelp");
     const TextLibrary& help = Libraries.HelpLibrary;
@@ -146,7 +148,8 @@ TEST_F(ReadOpening, MarksOfTheStateFile)
     // The Information Library forgets its mark, and the Dialogue Library the
     // mark past its three Dialogues; the others keep theirs.
     EXPECT_EQ(Marks(), NoMark + NoMark + " 1             4 \r\n 1             500 \r\n");
-    WriteFile(Install("/exe/Read.ini"), NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)),
+              NoMark + " 1             7 \r\n 1             4 \r\n 1             500 \r\n");
 
     struct Case {
         const char* panel;
@@ -182,7 +185,7 @@ TEST_F(ReadOpening, CleanForgetsTheDialogueMark)
 {
     SaveThree();
     const std::string know = " 1             4 \r\n";
-    WriteFile(Install("/exe/Read.ini"), NoMark + NoMark + know + NoMark);
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)), NoMark + NoMark + know + NoMark);
     Load();
     OpenFrom("cmdRetrieve");
     Reader().ClickRow(2);
@@ -194,7 +197,7 @@ TEST_F(ReadOpening, CleanForgetsTheDialogueMark)
     const WindowDriver options(OptionsForm(), &boxes);
     options.AnswerBox("Delete All Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
                       [&] { options.Click("cmdClean"); });
-    EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+    EXPECT_TRUE(fs::is_empty(Install(InstallLayout::Dlg)));
     EXPECT_EQ(Marks(), NoMark + NoMark + know + NoMark);
 
     UnloadSettingsWindows();
@@ -215,7 +218,7 @@ TEST_F(ReadOpening, TheWriteWindowClosesTheReadWindow)
     OpenFrom("cmdKnow");
     Reader().Click("cmdNext");  // First: the first section's heading entry
     ASSERT_EQ(RS().KnowPos, 0);
-    fs::remove(Install("/exe/Read.ini"));
+    fs::remove(Install(InstallLayout::InExe(InstallLayout::ReaderFile)));
     w.form.SetWindowState(WindowState::Normal);
     EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
@@ -260,7 +263,7 @@ TEST_F(ReadOpening, EveryWayOutKeepsTheMarksItShould)
         for (const auto& c : ways) {
             SCOPED_TRACE(std::string(c.name) + (other == others[0] ? ", no other mark" : ", other marks"));
             Restart();
-            WriteFile(Install("/exe/Read.ini"), NoMark + other);
+            WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)), NoMark + other);
             WriteWindow& w = Load();
             std::string help = NoMark;
             if (c.way != Way::NeverOpened) {
@@ -293,7 +296,7 @@ TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
     WriteWindow& w = Load();
     OpenFrom("cmdHelp");
     const std::string before = Marks();  // written anew when the opening found none
-    fs::create_directory(Install("/exe/Read.ini.new"));
+    fs::create_directory(Install(InstallLayout::InExe(InstallLayout::ReaderFile) + ".new"));
     const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                                 [&] { Reader().CloseBox(); });
     EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;

@@ -2,6 +2,7 @@
 // function loads it: a Dialogue saved in the Write window is read back
 // through Retrieve, and the program's close leaves the Read window's state
 // file as the last close of that window wrote it.
+#include "core/folders/install_layout.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
 #include "core/ui/startup.h"
@@ -23,8 +24,9 @@ protected:
     // timer show the Write window.
     void Start()
     {
-        WriteFile(Install("/exe/Kvrmain"), "program");
-        WriteFile(Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+        WriteFile(Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
+        WriteFile(Install(InstallLayout::InExe(InstallLayout::FontAlias)),
+                  "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
         UnloadBanner();
         UnloadBack();
         ResetProgramState();
@@ -42,7 +44,7 @@ protected:
         W().form.Widget()->close();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == endsBefore + 1; }, 5000));
     }
-    std::string Marks() { return ReadFile(Install("/exe/Read.ini")); }
+    std::string Marks() { return ReadFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile))); }
 };
 
 TEST_F(WholeProgramReads, ASavedDialogueIsReadBackThroughRetrieve)
@@ -78,10 +80,10 @@ TEST_F(WholeProgramReads, AClosingWithoutTheReadWindowKeepsTheMarks)
 {
     Start();
     CloseWriteWindow();
-    EXPECT_FALSE(std::filesystem::exists(Install("/exe/Read.ini")));
+    EXPECT_FALSE(std::filesystem::exists(Install(InstallLayout::InExe(InstallLayout::ReaderFile))));
 
     const std::string marked = NoMark + NoMark + " 1             4 \r\n 1             20 \r\n";
-    WriteFile(Install("/exe/Read.ini"), marked);
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)), marked);
     Start();
     CloseWriteWindow();
     EXPECT_EQ(Marks(), marked);

@@ -4,6 +4,7 @@
 // window's library panels and driven like its user. The clock's date is
 // fixed, so that the ages of saved Dialogues are known.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "libraries/libraries.h"
 #include "reader/read_window.h"
@@ -173,8 +174,8 @@ protected:
     // A saved Dialogue pair, as the Write window's Save leaves it.
     void SaveDialogue(const std::string& name, const std::string& inspiration, const std::string& dialogue)
     {
-        WriteFile(Install("/isp/" + name), inspiration);
-        WriteFile(Install("/dlg/" + name), dialogue);
+        WriteFile(Install(InstallLayout::Isp + "/" + name), inspiration);
+        WriteFile(Install(InstallLayout::Dlg + "/" + name), dialogue);
     }
 
     // Three saved Dialogues, of March 1, 5 and 8.

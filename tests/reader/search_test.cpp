@@ -2,6 +2,7 @@
 // first, and every entry of a built-in library, letter case ignored and
 // instances overlapping, each instance selected where it stands in the
 // Text box (a CR LF counting two).
+#include "core/folders/install_layout.h"
 #include "tests/reader/read_fixture.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ TEST_F(ReadSearch, AllDialoguesAreSearchedLatestFirst)
     SaveDialogue("76030514.300", "\tThe second.", "\r\n\r\n\taaa");
     SaveDialogue("76030820.450", "\tThe third.", "\r\n\r\n\tNothing here.");
     SaveDialogue("76030921.000", "\tAa but unreadable.", "\r\n\r\n\tUnreadable.");
-    std::filesystem::remove(Install("/dlg/76030921.000"));
+    std::filesystem::remove(Install(InstallLayout::Dlg + "/76030921.000"));
     Load();
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdSearch");
@@ -214,7 +215,8 @@ TEST_F(ReadSearch, TheDialogueFoundStaysTheCurrentOneAfterTheSearch)
     Reader().ClickRow(5);
     Reader().PressKey(Key::Escape);
     Reader().Click("cmdExitM");
-    EXPECT_EQ(ReadFile(Install("/exe/Read.ini")), NoMark + " 1             2 \r\n" + NoMark + NoMark);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile))),
+              NoMark + " 1             2 \r\n" + NoMark + NoMark);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -312,7 +314,7 @@ TEST_F(ReadSearch, TheTopicFoundStaysTheOneOnShow)
         {"cmdKnow", true, "Corvane Advanced Knowledge Library", "Solving the Paradox", 4, 3},
     };
     auto markLine = [&](int line) {
-        std::istringstream marks(ReadFile(Install("/exe/Read.ini")));
+        std::istringstream marks(ReadFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile))));
         std::string text;
         for (int k = 0; k <= line; ++k)
             std::getline(marks, text);

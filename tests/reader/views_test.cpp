@@ -1,6 +1,7 @@
 // What the Read window shows: the panels of each view state, the Dialogue
 // Library's index and its Dialogues stepped through latest first, and the
 // built-in libraries' two indexes and their entries.
+#include "core/folders/install_layout.h"
 #include "libraries/libraries.h"
 #include "platform/qt/printer.h"
 #include "tests/reader/read_fixture.h"
@@ -190,8 +191,8 @@ TEST_F(ReadViews, AFileWhoseNameIsNotADialogueNameIsLeftAlone)
     OpenFrom("cmdRetrieve");
     EXPECT_EQ(Reader().RowCount(), 3);
     EXPECT_EQ(Reader().Row(0), "26-03-08 -- The third Inspiration.");
-    EXPECT_EQ(ReadFile(Install("/isp/76030920.45x")), "\tNot a Dialogue.");
-    EXPECT_EQ(ReadFile(Install("/dlg/76030920.45x")), "\r\n\r\n\tStray.");
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/76030920.45x")), "\tNot a Dialogue.");
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/76030920.45x")), "\r\n\r\n\tStray.");
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -220,7 +221,7 @@ TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
 TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
 {
     SaveThree();
-    fs::remove(Install("/dlg/76030514.300"));
+    fs::remove(Install(InstallLayout::Dlg + "/76030514.300"));
     Load();
     OpenFrom("cmdRetrieve");
     Reader().Click("cmdNext");  // the latest

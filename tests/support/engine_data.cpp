@@ -2,6 +2,7 @@
 
 #include "banks/banks.h"
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "engine/engine.h"
 #include "engine/exchange_parts.h"
 #include "tests/support/temp_home.h"
@@ -127,8 +128,8 @@ std::string MtxText(const EngineModel& model)
 
 void WriteEngineFiles(const EngineModel& model, Layout layout)
 {
-    WriteFile(InstallPath("/exe/Kvr41.sys"), JoinFields(SysFields(model), layout));
-    WriteFile(InstallPath("/exe/Kvr41.mtx"), MtxText(model));
+    WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::SystemFile)), JoinFields(SysFields(model), layout));
+    WriteFile(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile)), MtxText(model));
 }
 
 void ResetEngine()

@@ -7,6 +7,7 @@
 // running at the uninstall. What the installer makes the uninstaller
 // removes; what is not the installer's is never touched.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -177,8 +178,12 @@ protected:
     {
         const std::string install = dataHome_ + "/Corvane Ismerel";
         const std::vector<std::pair<std::string, unsigned>> files = {
-            {install + "/exe/Kvrmain", 0700u},   {WinDir() + "Kvrdrop", 0700u},    {install + "/exe/Kvr41.sys", 0600u},
-            {install + "/exe/Kvr41.mtx", 0600u}, {install + "/Corvex.txt", 0600u}, {install + "/file_id.diz", 0600u}};
+            {install + InstallLayout::InExe(InstallLayout::MainProgram), 0700u},
+            {WinDir() + "Kvrdrop", 0700u},
+            {install + InstallLayout::InExe(InstallLayout::SystemFile), 0600u},
+            {install + InstallLayout::InExe(InstallLayout::MatrixFile), 0600u},
+            {install + InstallLayout::InTop(InstallLayout::UsersManual), 0600u},
+            {install + InstallLayout::InTop(InstallLayout::Description), 0600u}};
         for (const auto& [file, mode] : files)
             EXPECT_EQ(Mode(file), mode) << file;
         std::vector<std::string> launchers = {dataHome_ + "/applications/Corvane Technology",

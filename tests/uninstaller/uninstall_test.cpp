@@ -2,6 +2,7 @@
 // sequence made in a temporary HOME: declined, run through, run a second
 // time, and run where a guard of the delete must hold.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "installer/fontset.h"
 #include "installer/install_sequence.h"
 #include "installer/installer_state.h"
@@ -67,8 +68,8 @@ protected:
         if (HasFatalFailure())
             return;
         // The user's writing and the desktop's other entries.
-        WriteFile(home.Install("/dlg/Dialogue1.dlg"), "A kept Dialogue\r\n");
-        WriteFile(home.Install("/exe/Corvex.ini"), " 1 \r\n");
+        WriteFile(home.Install(InstallLayout::Dlg + "/Dialogue1.dlg"), "A kept Dialogue\r\n");
+        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)), " 1 \r\n");
         WriteFile(Path("home/.local/share/applications/other.desktop"), "[Desktop Entry]\n");
         WriteFile(Path("home/Desktop/notes.txt"), "my notes\n");
         Folders = {};  // the uninstaller sets them up itself
@@ -104,8 +105,8 @@ protected:
         InstallSystem();
         ASSERT_FALSE(Installer.InstallErrors);
         ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
-        for (const std::string& made :
-             {InstallFolder + "/exe/Kvrmain", GroupFolder + "/Corvane Ismerel.desktop", DesktopEntry})
+        for (const std::string& made : {InstallFolder + InstallLayout::InExe(InstallLayout::MainProgram),
+                                        GroupFolder + "/Corvane Ismerel.desktop", DesktopEntry})
             ASSERT_TRUE(fs::exists(Path(made))) << made;
     }
 
@@ -403,9 +404,11 @@ const Guard guards[] = {
     {"InstallFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, InstallFolder); }, ErrorTitle, AllTargets,
      LinkRefusal(InstallFolder), true},
     {"AReadOnlyFile",
-     [](Uninstaller& t) { fs::permissions(t.Path(InstallFolder + "/dlg/Dialogue1.dlg"), fs::perms::owner_read); },
+     [](Uninstaller& t) {
+         fs::permissions(t.Path(InstallFolder + InstallLayout::Dlg + "/Dialogue1.dlg"), fs::perms::owner_read);
+     },
      ErrorTitle,
-     {InstallFolder + "/dlg/Dialogue1.dlg"},
+     {InstallFolder + InstallLayout::Dlg + "/Dialogue1.dlg"},
      "<root>/" + InstallFolder + "/dlg/Dialogue1.dlg stayed: it is read-only.",
      false},
     // Ignored, as the XDG rules say: the installation in the default place goes.

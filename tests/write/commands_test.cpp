@@ -2,6 +2,7 @@
 // the full view with its page estimate, File through the text editor and
 // Print through the printer.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "engine/exchange.h"
 #include "platform/base/cp1252.h"
@@ -240,7 +241,7 @@ TEST_F(Commands, PrintAndSaveTakeTheInspirationTheFullViewShows)
 
     D().Click("cmdSave");
     ASSERT_EQ(DialogueLibrary.DialogueCount, 1);
-    EXPECT_EQ(ReadFile(Install("/isp/" + DialogueLibrary.DialogueName[1])), shown);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/" + DialogueLibrary.DialogueName[1])), shown);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Dialogue's length notices, the Ismerel's interjection, and what the
 // Write window does when the engine or the disk fails: a box with the
 // error's number, and the Dialogue kept.
+#include "core/folders/install_layout.h"
 #include "engine/exchange.h"
 #include "platform/base/msgbox.h"
 #include "tests/write/write_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     D().Click("cmdConverse");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     D().Type("\n");
-    fs::remove(Install("/exe/Kvr41.mtx"));
+    fs::remove(Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                      [&] { Enter("what is it that I fear at night?"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
@@ -104,7 +105,8 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     EXPECT_FALSE(S().EnterAdvances);
     EXPECT_EQ(S().EntryCount, 1);
     // With the file back, Enter answers the same entry.
-    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx",
+                  Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     D().Type("\n");
     EXPECT_EQ(S().EntryVerdict, Verdict::Valid);
     EXPECT_EQ(Text("txtMirror"), "\t" + Open + "What is it that I fear at night?" + Close);
@@ -118,7 +120,7 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     Idea("fear");
     Idea("shame");
     const std::string list = Text("txtAnalyze");
-    fs::remove(Install("/exe/Kvr41.mtx"));
+    fs::remove(Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     std::string text = D().AnswerBox("Response Error", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                      [&] { D().Click("cmdNew"); });
     EXPECT_EQ(text.rfind("The Ismerel could not compose a response (error 53: ", 0), 0u);
@@ -127,7 +129,8 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     EXPECT_FALSE(Enabled("txtMirror"));
     EXPECT_EQ(Text("cmdNew"), "Select");
     EXPECT_EQ(DialogueShown(), "");
-    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx", Install("/exe/Kvr41.mtx"));
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx",
+                  Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     D().Click("cmdNew");
     EXPECT_FALSE(Visible("txtAnalyze"));
     EXPECT_EQ(S().CurMethod, Method::Converse);

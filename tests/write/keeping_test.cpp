@@ -3,6 +3,7 @@
 // shown only once it is kept, a kept Dialogue that cannot be read again, and
 // a resumed Dialogue older than the Library's day limit.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "engine/exchange.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
@@ -145,8 +146,8 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
         D().Click("cmdSave");
         ASSERT_EQ(DialogueLibrary.DialogueCount, 1);
         const std::string name = DialogueLibrary.DialogueName[1];
-        EXPECT_EQ(ReadFile(Install("/dlg/" + name)), whole);
-        EXPECT_EQ(ReadFile(Install("/isp/" + name)), inspiration);
+        EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/" + name)), whole);
+        EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/" + name)), inspiration);
         EXPECT_EQ(Text("cmdNew"), "Cancel");  // New after the Save
     }
 }
@@ -155,7 +156,7 @@ TEST_F(KeepingDialogues, AFullDiskAtFinishKeepsTheOldSetAndTheDialogueSavable)
 // Dialogue stays in the window and in the temporary files.
 TEST_F(KeepingDialogues, AFullDiskAtSaveLeavesNoHalfPair)
 {
-    for (const char* failing : {"/dlg/", "/isp/"}) {
+    for (const std::string& failing : {InstallLayout::Dlg + "/", InstallLayout::Isp + "/"}) {
         SCOPED_TRACE(failing);
         ClearDialogues();
         const std::string kept = FinishedDialogue();
@@ -165,8 +166,8 @@ TEST_F(KeepingDialogues, AFullDiskAtSaveLeavesNoHalfPair)
         });
         D().AnswerBox("Dialogue Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdSave"); });
         SetFileStepHook(nullptr);
-        EXPECT_TRUE(fs::is_empty(Install("/isp")));
-        EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+        EXPECT_TRUE(fs::is_empty(Install(InstallLayout::Isp)));
+        EXPECT_TRUE(fs::is_empty(Install(InstallLayout::Dlg)));
         EXPECT_EQ(S().DialogueText, kept);
         EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), kept);
         EXPECT_TRUE(Enabled("cmdSave"));
@@ -236,8 +237,8 @@ TEST_F(KeepingDialogues, NothingIsKeptThatACloseWouldNotKeep)
 // Library: the listing after a Save never deletes the pair just written.
 TEST_F(KeepingDialogues, AResumedDialogueOlderThanTheDayLimitIsSavedAndKept)
 {
-    WriteFile(Install("/isp/54020110.300"), "\tA later saying.");
-    WriteFile(Install("/dlg/54020110.300"), "\r\n\r\n\tA later Dialogue.");
+    WriteFile(Install(InstallLayout::Isp + "/54020110.300"), "\tA later saying.");
+    WriteFile(Install(InstallLayout::Dlg + "/54020110.300"), "\r\n\r\n\tA later Dialogue.");
     KeepFiles("\tA saying kept.", "\r\n\r\n\tA comment kept for weeks.", "A Title\r\n\tA suggestion kept.", " 1 \r\n");
     SetFileTime(ExeFile(KeptInspiration), {2004, 1, 5, 15, 5, 0});
     SetNowSource([] { return LocalDateTime{2004, 2, 20, 9, 0, 0}; });  // 46 days later; the limit is 21
@@ -245,14 +246,14 @@ TEST_F(KeepingDialogues, AResumedDialogueOlderThanTheDayLimitIsSavedAndKept)
     ASSERT_EQ(Text("cmdRemove"), "Continue");
     D().Click("cmdSave");
     EXPECT_EQ(DialogueLibrary.DialogueCount, 2);
-    EXPECT_EQ(ReadFile(Install("/dlg/54010515.050")), "\r\n\r\n\tA comment kept for weeks.");
-    EXPECT_EQ(ReadFile(Install("/isp/54010515.050")), "\tA saying kept.");
-    EXPECT_TRUE(fs::exists(Install("/dlg/54020110.300")));
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/54010515.050")), "\r\n\r\n\tA comment kept for weeks.");
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/54010515.050")), "\tA saying kept.");
+    EXPECT_TRUE(fs::exists(Install(InstallLayout::Dlg + "/54020110.300")));
 
     // At a later listing the age limit applies to it as to any other pair.
     ListDialogueLibrary();
     EXPECT_EQ(DialogueLibrary.DialogueCount, 1);
-    EXPECT_FALSE(fs::exists(Install("/dlg/54010515.050")));
+    EXPECT_FALSE(fs::exists(Install(InstallLayout::Dlg + "/54010515.050")));
 }
 
 // A kept Dialogue that cannot be read again is set aside before the fresh
@@ -335,11 +336,11 @@ TEST_F(KeepingDialogues, ASaveCutAtAnyStepIsFinishedOrUndoneAtTheNextStart)
         Load();
         EXPECT_TRUE(boxes.Boxes().empty());
         EXPECT_EQ(Leftovers(), std::vector<std::string>{});
-        const std::vector<std::string> saved = Names("/isp");
-        EXPECT_EQ(Names("/dlg"), saved);
+        const std::vector<std::string> saved = Names(InstallLayout::Isp);
+        EXPECT_EQ(Names(InstallLayout::Dlg), saved);
         if (saved.size() == 1) {
-            EXPECT_EQ(ReadFile(Install("/dlg/" + saved[0])), kept);
-            EXPECT_EQ(ReadFile(Install("/isp/" + saved[0])), saying);
+            EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/" + saved[0])), kept);
+            EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/" + saved[0])), saying);
             EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
             EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
         } else {
@@ -360,14 +361,14 @@ TEST_F(KeepingDialogues, TheStartRemovesWhatAnInterruptedSaveLeft)
 {
     const std::string text = "\r\n\r\n\tA comment I saved once.";
     KeepFiles("\tA saying kept.", text, "A Title\r\n\tA suggestion kept.", " 1 \r\n");
-    WriteFile(Install("/dlg/76121409.300"), text);                       // the half of the cut Save
-    WriteFile(Install("/dlg/76121309.300"), "\r\n\r\n\tAnother text.");  // no kept Dialogue holds it
-    WriteFile(Install("/dlg/76121208.100.new"), "part");
-    WriteFile(Install("/isp/76121208.100.new"), "part");
-    WriteFile(Install("/dlg/notes.new"), "the user's own");
+    WriteFile(Install(InstallLayout::Dlg + "/76121409.300"), text);                       // the half of the cut Save
+    WriteFile(Install(InstallLayout::Dlg + "/76121309.300"), "\r\n\r\n\tAnother text.");  // no kept Dialogue holds it
+    WriteFile(Install(InstallLayout::Dlg + "/76121208.100.new"), "part");
+    WriteFile(Install(InstallLayout::Isp + "/76121208.100.new"), "part");
+    WriteFile(Install(InstallLayout::Dlg + "/notes.new"), "the user's own");
     Load();
-    EXPECT_EQ(Names("/dlg"), (std::vector<std::string>{"76121309.300", "notes.new"}));
-    EXPECT_EQ(Names("/isp"), std::vector<std::string>{});
+    EXPECT_EQ(Names(InstallLayout::Dlg), (std::vector<std::string>{"76121309.300", "notes.new"}));
+    EXPECT_EQ(Names(InstallLayout::Isp), std::vector<std::string>{});
     EXPECT_EQ(Text("cmdRemove"), "Continue");
     EXPECT_EQ(S().DialogueText, text);
 }

@@ -2,6 +2,7 @@
 // timer, a short Dialogue typed by key events, and the close, which keeps
 // the unfinished Dialogue and the settings.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "core/program.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
@@ -25,8 +26,9 @@ protected:
     // timer show the Write window.
     void Start()
     {
-        WriteFile(Install("/exe/Kvrmain"), "program");
-        WriteFile(Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+        WriteFile(Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
+        WriteFile(Install(InstallLayout::InExe(InstallLayout::FontAlias)),
+                  "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
         ResetProgramState();
         Main([] { LoadWriteWindow(); });
         ASSERT_NE(WriteWindowInstance(), nullptr);
@@ -61,12 +63,12 @@ TEST_F(WholeProgram, StartsHoldsADialogueAndKeepsItAtTheClose)
     EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), dialogue);
     EXPECT_EQ(ReadFile(ExeFile(KeptSuggestion)), Exchange.CurSuggestion);
     EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 2 \r\n");
-    EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")),
+    EXPECT_EQ(ReadFile(Install(InstallLayout::InExe(InstallLayout::SettingsFile))),
               " 1 \r\n 1 \r\n 0             0             0             0 \r\n 0             0 \r\n 1 \r\n"
               " 21            30 \r\n 0 \r\n");
     // The closing splash ends the program.
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
-    EXPECT_TRUE(fs::is_empty(Install("/dlg")));
+    EXPECT_TRUE(fs::is_empty(Install(InstallLayout::Dlg)));
     const std::string inspiration = Exchange.CurInspiration;
 
     // The next start shows the kept Dialogue, and Continue reopens it.
@@ -90,8 +92,8 @@ TEST_F(WholeProgram, ACutSaveAndADamagedSettingsFileLoseNoDialogue)
     std::vector<std::string> names;
     for (int k = 0; k < 30; ++k) {
         names.push_back(MakeDialogueName({2026, 3, 1, 8, k, 0}));
-        WriteFile(Install("/isp/" + names.back()), "\tAn Inspiration.");
-        WriteFile(Install("/dlg/" + names.back()), "\r\n\r\n\tA Dialogue.");
+        WriteFile(Install(InstallLayout::Isp + "/" + names.back()), "\tAn Inspiration.");
+        WriteFile(Install(InstallLayout::Dlg + "/" + names.back()), "\r\n\r\n\tA Dialogue.");
     }
     // The kept Dialogue and the Save of it, cut once its journal stood.
     const std::string cut = "76031911.000";
@@ -100,18 +102,18 @@ TEST_F(WholeProgram, ACutSaveAndADamagedSettingsFileLoseNoDialogue)
     WriteFile(ExeFile(KeptDialogue), "\r\n\r\n\tThe last Dialogue.");
     WriteFile(ExeFile(KeptSuggestion), "A Title\r\n\tA suggestion.");
     WriteFile(ExeFile(KeptCycles), " 1 \r\n");
-    WriteFile(Install("/dlg/" + cut + ".new"), "\r\n\r\n\tThe last Dialogue.");
-    WriteFile(Install("/isp/" + cut + ".new"), "\tThe last Inspiration.");
+    WriteFile(Install(InstallLayout::Dlg + "/" + cut + ".new"), "\r\n\r\n\tThe last Dialogue.");
+    WriteFile(Install(InstallLayout::Isp + "/" + cut + ".new"), "\tThe last Inspiration.");
     WriteFile(ExeFile(SaveJournal), cut);
-    WriteFile(Install("/exe/Corvex.ini"), "damaged");
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::SettingsFile)), "damaged");
 
     Start();
     std::vector<std::string> held;
-    for (const auto& e : fs::directory_iterator(Install("/dlg")))
+    for (const auto& e : fs::directory_iterator(Install(InstallLayout::Dlg)))
         held.push_back(e.path().filename().string());
     std::sort(held.begin(), held.end());
     EXPECT_EQ(held, names);
-    EXPECT_EQ(ReadFile(Install("/dlg/" + cut)), "\r\n\r\n\tThe last Dialogue.");
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/" + cut)), "\r\n\r\n\tThe last Dialogue.");
     EXPECT_EQ(DialogueLibrary.DialogueCount, 31);
     EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));  // saved, so not offered again
     EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
@@ -123,12 +125,12 @@ TEST_F(WholeProgram, ClosingIdleKeepsTheSettingsItRead)
 {
     const std::string settings = " 2 \r\n 3 \r\n 1             0             0             1 \r\n"
                                  "text           9 \r\n 3 \r\n 7             40 \r\n 0 \r\n";
-    WriteFile(Install("/exe/Corvex.ini"), settings);
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::SettingsFile)), settings);
     Start();
     EXPECT_NEAR(W().form.Width(), 13727.25, 0.01);
     EXPECT_FLOAT_EQ(Box("txtMirror").Font().Size, Display.TextFontSize[2]);
     W().form.Widget()->close();
-    EXPECT_EQ(ReadFile(Install("/exe/Corvex.ini")), settings);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::InExe(InstallLayout::SettingsFile))), settings);
     EXPECT_FALSE(fs::exists(ExeFile(KeptDialogue)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 1; }, 5000));
 }
@@ -168,8 +170,9 @@ TEST_F(WholeProgram, EndSignalsKeepTheDialogueInProgress)
 TEST_F(WholeProgram, EndSignalsDuringStartUpEndTheProgram)
 {
     WatchEndRequests();
-    WriteFile(Install("/exe/Kvrmain"), "program");
-    WriteFile(Install("/exe/Kvrfonts.ini"), "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::FontAlias)),
+              "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
     enum class When { BeforeTheSplash, DuringTheLoad, BeforeTheWindowShows };
     for (When when : {When::BeforeTheSplash, When::DuringTheLoad, When::BeforeTheWindowShows}) {
         SCOPED_TRACE(static_cast<int>(when));

@@ -2,6 +2,7 @@
 // typed key by key, the Corrections, the Text Status box, Comments, Finish,
 // Save, the resume of a kept Dialogue, Guest Mode and the Title Bar.
 #include "core/dialogue_library/dialogue_library.h"
+#include "core/folders/install_layout.h"
 #include "engine/exchange.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
@@ -532,11 +533,11 @@ TEST_F(WriteWindowCycle, ConverseCommentFinishAndSave)
     D().Click("cmdSave");
     EXPECT_TRUE(boxes.Boxes().empty());
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Install("/dlg")))
+    for (const auto& e : fs::directory_iterator(Install(InstallLayout::Dlg)))
         names.push_back(e.path().filename().string());
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(ReadFile(Install("/dlg/" + names[0])), comment + pair);
-    EXPECT_EQ(ReadFile(Install("/isp/" + names[0])), inspiration);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Dlg + "/" + names[0])), comment + pair);
+    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/" + names[0])), inspiration);
     for (const std::string& gone : {KeptInspiration, KeptDialogue, KeptCycles})
         EXPECT_FALSE(fs::exists(ExeFile(gone))) << gone;
     EXPECT_EQ(ReadFile(ExeFile(KeptSuggestion)), suggestion);
@@ -561,15 +562,15 @@ TEST_F(WriteWindowCycle, FailedSaveKeepsTheDialogue)
     D().Click("cmdConverse");
     const std::string pair = ConversePair("why am I afraid of the dark?");
     D().Click("cmdNew");  // Finish
-    fs::remove_all(Install("/dlg"));
-    WriteFile(Install("/dlg"), "not a folder");
+    fs::remove_all(Install(InstallLayout::Dlg));
+    WriteFile(Install(InstallLayout::Dlg), "not a folder");
     D().AnswerBox("Dialogue Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok, [&] { D().Click("cmdSave"); });
     EXPECT_EQ(S().DialogueText, pair);
     EXPECT_EQ(Text("cmdNew"), "New");
     EXPECT_TRUE(Enabled("cmdSave"));
     EXPECT_FALSE(S().DialogueSaved);
     EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), pair);
-    EXPECT_TRUE(fs::is_empty(Install("/isp")));  // no half of a pair
+    EXPECT_TRUE(fs::is_empty(Install(InstallLayout::Isp)));  // no half of a pair
 }
 
 class WriteWindowResume : public WriteWindowTest {
@@ -611,7 +612,7 @@ TEST_F(WriteWindowResume, APriorDialogueIsShownAndContinued)
     w.form.Widget()->close();
     EXPECT_EQ(ReadFile(ExeFile(KeptDialogue)), dialogue + pair);
     EXPECT_EQ(ReadFile(ExeFile(KeptCycles)), " 2 \r\n");
-    EXPECT_TRUE(fs::exists(Install("/exe/Corvex.ini")));
+    EXPECT_TRUE(fs::exists(Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
 }
 
 // The cycle file is read as a field of numbers is: a word reads as 0 cycles

@@ -7,6 +7,7 @@
 //                                               compilation
 //   kvr_datac --dump <file>                     writes every bank entry with
 //                                               its block and index
+#include "core/folders/install_layout.h"
 #include "platform/base/cp1252.h"
 #include "tools/datac/engine_source.h"
 
@@ -76,8 +77,8 @@ int main(int argc, char** argv)
         Compiled c = Compile(source, LoadedBanks());
         for (const std::string& name : UnusedElements(source))
             std::cerr << "element " << name << " is used by no section\n";
-        const fs::path sys = fs::path(args[1]) / "Kvr41.sys";
-        const fs::path mtx = fs::path(args[1]) / "Kvr41.mtx";
+        const fs::path sys = fs::path(args[1]) / kvr::InstallLayout::SystemFile;
+        const fs::path mtx = fs::path(args[1]) / kvr::InstallLayout::MatrixFile;
         if (check) {
             bool same = ReadBytes(sys) == c.Sys && ReadBytes(mtx) == c.Mtx;
             if (!same)
@@ -87,8 +88,8 @@ int main(int argc, char** argv)
         }
         WriteBytes(sys, c.Sys);
         WriteBytes(mtx, c.Mtx);
-        std::cout << "Kvr41.sys and Kvr41.mtx written: longest message " << c.MaxSections << " sections, "
-                  << c.MaxElements << " elements\n";
+        std::cout << kvr::InstallLayout::SystemFile << " and " << kvr::InstallLayout::MatrixFile
+                  << " written: longest message " << c.MaxSections << " sections, " << c.MaxElements << " elements\n";
         return 0;
     } catch (const SourceError& e) {
         std::cerr << e.Message << "\n";
