@@ -67,6 +67,9 @@ enum class LibraryId {
     Knowledge = 3,
     AdvancedKnowledge = 4,
 };
+// How many libraries there are: they run from 1 to this number.
+constexpr int LibraryCount = 4;
+static_assert(static_cast<int>(LibraryId::AdvancedKnowledge) == LibraryCount);
 // The library's slot in Settings.LibWindowMode.
 constexpr std::size_t SlotOf(LibraryId library)
 {

@@ -102,7 +102,7 @@ void ReadSysFile()
         t.NumJoinElems = f.Int16();
         t.SysBlocks = f.Int16();
         // Every count sizes a table; one Message matrix per message type.
-        Require(t.NumElements >= 0 && t.MaxOptions >= 0 && t.NumMessages >= 16 && t.NumSections >= 0 &&
+        Require(t.NumElements >= 0 && t.MaxOptions >= 0 && t.NumMessages >= MessageTypeCount && t.NumSections >= 0 &&
                 t.SeqExtra >= 0 && t.MaxSections >= 0 && t.NumBreakElems >= 0 && t.NumJoinElems >= 0 &&
                 t.SysBlocks >= 0);
         // The seed list's last slot must fit its 16-bit counter.

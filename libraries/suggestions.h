@@ -8,15 +8,18 @@
 
 namespace kvr {
 
+// How many Suggestions there are: slots 1 to this number.
+constexpr int SuggestionsTotal = 289;
+
 // One instance, Suggestions. Owner: LoadLibraries (libraries/libraries.h),
 // which assigns it the Suggestions the two loaders filled.
 struct SuggestionState {
     std::int16_t SuggestionCount = 0;
-    std::array<std::string, 290> SuggestionText;
+    std::array<std::string, SuggestionsTotal + 1> SuggestionText;
 };
 extern SuggestionState Suggestions;
 
-void LoadSuggestions1(SuggestionState& suggestions);  // sets SuggestionCount to 289, fills slots 1..229
-void LoadSuggestions2(SuggestionState& suggestions);  // fills slots 230..289
+void LoadSuggestions1(SuggestionState& suggestions);  // sets SuggestionCount to SuggestionsTotal, fills slots 1..229
+void LoadSuggestions2(SuggestionState& suggestions);  // fills slots 230..SuggestionsTotal
 
 }  // namespace kvr

@@ -38,7 +38,7 @@ bool InRange(const SettingsState& s, std::int16_t guestMode)
 {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
     bool modes = true;
-    for (int id = 1; id <= 4; ++id)
+    for (int id = 1; id <= LibraryCount; ++id)
         modes = modes && within(s.LibWindowMode[id], 0, 1);
     return within(s.WriteWindowFontSize, 1, WriteTextSizes) && within(s.ReaderFontSize, 1, ReadTextSizes) && modes &&
            within(s.DisplaySize, 0, DisplaySizes - 1) &&
@@ -53,7 +53,7 @@ SettingsState ParseSettings(const std::string& bytes)
     SettingsState s;
     s.WriteWindowFontSize = in.Int16();
     s.ReaderFontSize = in.Int16();
-    for (int id = 1; id <= 4; ++id)
+    for (int id = 1; id <= LibraryCount; ++id)
         s.LibWindowMode[id] = in.Int16();
     s.Reserved1 = in.General();
     s.Reserved2 = in.Int16();
@@ -182,7 +182,7 @@ void WriteSettings()
     ValueLineWriter out;
     out.Number(s.WriteWindowFontSize).EndLine();
     out.Number(s.ReaderFontSize).EndLine();
-    for (int id = 1; id <= 4; ++id)
+    for (int id = 1; id <= LibraryCount; ++id)
         out.Number(s.LibWindowMode[id]);
     out.EndLine();
     out.General(s.Reserved1).Number(s.Reserved2).EndLine();

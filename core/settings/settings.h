@@ -18,8 +18,8 @@ namespace kvr {
 struct SettingsState {
     std::int16_t WriteWindowFontSize = 1;
     std::int16_t ReaderFontSize = 1;
-    std::array<std::int16_t, 5> LibWindowMode{};  // by LibraryId 1..4; slot 0 unused
-    GeneralValue Reserved1;                       // kept as read, written back unchanged
+    std::array<std::int16_t, LibraryCount + 1> LibWindowMode{};  // by LibraryId 1..LibraryCount; slot 0 unused
+    GeneralValue Reserved1;                                      // kept as read, written back unchanged
     std::int16_t Reserved2 = 0;
     std::int16_t DisplaySize = 0;
     std::int16_t MaxDialogueDays = 21;

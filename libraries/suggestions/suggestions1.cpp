@@ -490,7 +490,7 @@ static_assert(std::size(kSuggestions) == kLast - kFirst + 1);
 
 void LoadSuggestions1(SuggestionState& suggestions)
 {
-    suggestions.SuggestionCount = 289;
+    suggestions.SuggestionCount = SuggestionsTotal;
     StoreSuggestions(suggestions, kFirst, kSuggestions);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // Suggestions 230 to 289, in entry order: each a title and one paragraph.
 constexpr int kFirst = 230;
-constexpr int kLast = 289;
+constexpr int kLast = SuggestionsTotal;
 
 constexpr SuggestionEntry kSuggestions[] = {
     // What the conversation helps you do.

@@ -239,7 +239,7 @@ TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
     EXPECT_TRUE(Libraries.KnowLibrary.EntryHead.empty());
     EXPECT_TRUE(Libraries.AknowLibrary.EntryKind.empty());
     EXPECT_EQ(Suggestions.SuggestionCount, 0);
-    EXPECT_TRUE(Suggestions.SuggestionText[289].empty());
+    EXPECT_TRUE(Suggestions.SuggestionText[SuggestionsTotal].empty());
     {
         LibraryPreload preload;
         LoadLibraries(&preload);
@@ -273,7 +273,7 @@ TEST_F(LoadedLibraries, CheckLibrariesRaises1001OnlyForAnEmptyCheckedLastEntry)
         {"complete", [] {}, false},
         {"Information last heading empty", [] { Libraries.HelpLibrary.EntryHead[174].clear(); }, true},
         {"Knowledge last heading empty", [] { Libraries.KnowLibrary.EntryHead[174].clear(); }, true},
-        {"last Suggestion empty", [] { Suggestions.SuggestionText[289].clear(); }, true},
+        {"last Suggestion empty", [] { Suggestions.SuggestionText[SuggestionsTotal].clear(); }, true},
         {"Suggestions never loaded", [] { Suggestions = {}; }, true},
         {"Information never loaded", [] { Libraries.HelpLibrary = {}; }, true},
         {"Information last heading a blank", [] { Libraries.HelpLibrary.EntryHead[174] = " "; }, false},

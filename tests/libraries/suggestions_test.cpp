@@ -46,7 +46,7 @@ TEST_F(LoadedSuggestions, EveryEntryIsATitleCrLfTabAndOneParagraph)
 {
     EXPECT_EQ(Suggestions.SuggestionCount, 289);
     EXPECT_TRUE(Suggestions.SuggestionText[0].empty());
-    for (int k = 1; k <= 289; ++k) {
+    for (int k = 1; k <= SuggestionsTotal; ++k) {
         SCOPED_TRACE(k);
         const std::string& s = Suggestions.SuggestionText[static_cast<std::size_t>(k)];
         const Parts p = Split(k);
@@ -73,7 +73,7 @@ TEST_F(LoadedSuggestions, EveryEntryIsATitleCrLfTabAndOneParagraph)
 TEST_F(LoadedSuggestions, LengthExtremesAndTrailingBlanksSitAtTheirEntries)
 {
     std::map<std::size_t, std::set<int>> byWhole, byText;
-    for (int k = 1; k <= 289; ++k) {
+    for (int k = 1; k <= SuggestionsTotal; ++k) {
         byWhole[Suggestions.SuggestionText[static_cast<std::size_t>(k)].size()].insert(k);
         byText[Split(k).text.size()].insert(k);
     }
@@ -86,7 +86,7 @@ TEST_F(LoadedSuggestions, LengthExtremesAndTrailingBlanksSitAtTheirEntries)
     EXPECT_EQ(byText.rbegin()->first, 179u);
     EXPECT_EQ(byText.rbegin()->second, std::set<int>{114});
 
-    for (int k = 1; k <= 289; ++k) {
+    for (int k = 1; k <= SuggestionsTotal; ++k) {
         const bool blankEnd = Split(k).title.back() == ' ';
         EXPECT_EQ(blankEnd, k == 33 || k == 193) << k;
     }
@@ -118,7 +118,7 @@ TEST_F(LoadedSuggestions, OnlyTheListedPairsShareATitleAndNoTwoTextsAreAlike)
     std::map<std::string, int> firstWithTitle;
     std::set<std::pair<int, int>> found;
     std::set<std::string> texts;
-    for (int k = 1; k <= 289; ++k) {
+    for (int k = 1; k <= SuggestionsTotal; ++k) {
         const Parts p = Split(k);
         const auto [it, fresh] = firstWithTitle.emplace(p.title, k);
         if (!fresh)
@@ -131,7 +131,7 @@ TEST_F(LoadedSuggestions, OnlyTheListedPairsShareATitleAndNoTwoTextsAreAlike)
 TEST_F(LoadedSuggestions, QuotationMarksAndTheAimsRunAsStated)
 {
     int doubleQuoted = 0, singleQuoted = 0, endingInQuote = 0;
-    for (int k = 1; k <= 289; ++k) {
+    for (int k = 1; k <= SuggestionsTotal; ++k) {
         const std::string text = Split(k).text;
         doubleQuoted += text.find('\x93') != std::string::npos;
         singleQuoted += text.find('\x91') != std::string::npos;
