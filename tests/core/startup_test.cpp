@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/back_window.h"
 #include "core/ui/banner.h"
+#include "core/ui/design_table.h"
 #include "core/ui/fonts_check.h"
 #include "core/ui/startup.h"
 #include "platform/base/busy_pointer.h"
@@ -308,9 +309,27 @@ TEST_F(Startup, DisplayParametersByClass)
         EXPECT_FALSE(Display.TextFontBold[2] || Display.TextFontBold[3]);
         EXPECT_FLOAT_EQ(Display.SplitListHeight[3], 2340);
         EXPECT_FLOAT_EQ(Display.FullListHeight[1], 5445);
+        // Every text size, not only those above, has a font and an Index box.
+        for (int k = 1; k <= ReadTextSizes; ++k) {
+            EXPECT_GT(Display.TextFontSize[k], 0) << "text size " << k;
+            EXPECT_GT(Display.SplitListHeight[k], 0) << "text size " << k;
+            EXPECT_GT(Display.FullListHeight[k], 0) << "text size " << k;
+        }
     }
-    // A design position of 480 twips at 120 %.
-    EXPECT_NEAR(480 * 1.21, 580.8, 1e-9);
+}
+
+// A control the design table puts at 480 twips stands at 580.8 at 120 %.
+TEST_F(Startup, DesignPositionsScaleByTheDisplayScale)
+{
+    Settings.DisplaySize = 2;
+    SetDisplayParameters();
+    Form form{"frmTest"};
+    Label label{form, "lblTest"};
+    PlaceControls({{&label, 480, 240, 960, 120}}, Display.DisplayScale);
+    EXPECT_NEAR(label.Left(), 580.8, 1e-3);
+    EXPECT_NEAR(label.Top(), 290.4, 1e-3);
+    EXPECT_NEAR(label.Width(), 1161.6, 1e-3);
+    EXPECT_NEAR(label.Height(), 145.2, 1e-3);
 }
 
 class FontsCheck : public Startup {};
