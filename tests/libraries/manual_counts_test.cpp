@@ -1,7 +1,8 @@
 // The counts our own texts tell the user, held against the program's own:
 // the text sizes of the Read and Write windows and the display sizes, as
-// the User's Manual, the README and the Information Library state them. A
-// new text that states such a count must be added here.
+// the User's Manual, the README, the Information Library and the windows'
+// own messages and instructions state them. A new text that states such a
+// count must be added here.
 #include "core/display/display.h"
 #include "libraries/libraries.h"
 #include "tests/libraries/library_text_kit.h"
@@ -9,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -33,12 +38,72 @@ struct Source {
     std::string text;
 };
 
+// The texts of a C++ source: its string literals, each run of adjacent ones
+// joined as the compiler joins them, without the comments.
+std::string SourceTexts(const std::string& code)
+{
+    std::string texts, run;
+    bool inRun = false;
+    for (std::size_t i = 0; i < code.size();) {
+        if (code.compare(i, 2, "//") == 0) {
+            i = code.find('\n', i);
+        } else if (code.compare(i, 2, "/*") == 0) {
+            i = code.find("*/", i);
+            i = i == std::string::npos ? i : i + 2;
+        } else if (code[i] == '\'' || code[i] == '"') {
+            const char quote = code[i++];
+            std::string literal;
+            for (; i < code.size() && code[i] != quote; ++i) {
+                if (code[i] == '\\' && i + 1 < code.size())
+                    ++i;
+                literal += code[i];
+            }
+            ++i;
+            if (quote == '"') {
+                run += literal;
+                inRun = true;
+            }
+            continue;
+        } else if (std::isspace(static_cast<unsigned char>(code[i]))) {
+            ++i;
+            continue;
+        } else {
+            ++i;
+        }
+        if (inRun)
+            texts += run + "\n";
+        run.clear();
+        inRun = false;
+        if (i == std::string::npos)
+            break;
+    }
+    return texts + run;
+}
+
+// The sources of the windows, the small settings windows and the program's
+// messages, by their paths, in order.
+std::vector<Source> ProgramTexts()
+{
+    namespace fs = std::filesystem;
+    const fs::path root = KVR_SOURCE_DIR;
+    std::vector<Source> texts;
+    for (const char* folder : {"apps", "core", "installer", "reader", "uninstaller", "write"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".cpp")
+                texts.push_back({fs::relative(entry.path(), root).generic_string(),
+                                 SourceTexts(test::ReadFile(entry.path().string()))});
+    std::sort(texts.begin(), texts.end(), [](const Source& a, const Source& b) { return a.name < b.name; });
+    return texts;
+}
+
 std::vector<Source> OurTexts()
 {
     std::vector<Source> texts = {
         {"README.md", test::ReadFile(std::string(KVR_SOURCE_DIR) + "/README.md")},
         {"the User's Manual", test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/Corvex.txt")},
     };
+    for (Source& text : ProgramTexts())
+        texts.push_back(std::move(text));
     LibraryState libraries;
     LoadHelpLibrary1(libraries);
     LoadHelpLibrary2(libraries);
@@ -73,6 +138,10 @@ TEST(ManualCounts, TheTextSizesOurTextsStateAreThoseOfTheWindows)
         std::vector<std::string> sources;
     } statements[] = {
         {"Window, " + read + " text sizes, Mark", {"README.md"}},
+        {"There are " + read + " font sizes available in the Read window.", {"reader/layout.cpp"}},
+        {"To toggle the font between its " + read + " sizes, right-click inside the text box.",
+         {"reader/dialogue_view.cpp", "reader/library_views.cpp"}},
+        {"There are " + write + " font sizes available in the Write window.", {"write/display_boxes.cpp"}},
         {"Right-click the text box for the next of its " + read + " font sizes;", {"Information Library entry 20"}},
         {"The Write window has " + write + " font sizes and the Read window " + read + ".",
          {"Information Library entry 33", "Information Library entry 42"}},
@@ -93,7 +162,7 @@ TEST(ManualCounts, TheTextSizesOurTextsStateAreThoseOfTheWindows)
             }
         EXPECT_EQ(found, statement.sources) << statement.sentence;
     }
-    const std::regex count(R"(\b(no|one|two|three|four|five|six|seven|eight|nine|ten|\d+) (font|text) sizes\b)",
+    const std::regex count(R"(\b(no|one|two|three|four|five|six|seven|eight|nine|ten|\d+) ((font|text) )?sizes\b)",
                            std::regex::icase);
     EXPECT_EQ(Matches(texts, count), stated) << "a count of text sizes not held against the windows' own";
 }
