@@ -1,11 +1,12 @@
 // The layer table of docs/ARCHITECTURE.md, held against every #include of
-// the program's sources.
+// the program's sources, in either form; and Qt kept inside platform/qt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -81,21 +82,33 @@ bool MayInclude(std::size_t from, std::size_t to)
     return a.Widgets || !b.Widgets;
 }
 
-// The program's own includes of a source file: the paths of its
-// #include "..." lines.
-std::vector<std::string> Includes(const fs::path& file)
+// One #include line of a source file: its path, and whether it names it in
+// angle brackets.
+struct Include {
+    std::string Path;
+    bool Angled;
+    std::string Written() const { return Angled ? "<" + Path + ">" : "\"" + Path + "\""; }
+};
+
+// Every #include of a source file, in either form.
+std::vector<Include> Includes(const fs::path& file)
 {
-    std::vector<std::string> paths;
+    static const std::regex line(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
+    std::vector<Include> includes;
     std::ifstream in(file);
-    const std::string opening = "#include \"";
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(opening, 0) != 0)
-            continue;
-        const std::size_t end = line.find('"', opening.size());
-        if (end != std::string::npos)
-            paths.push_back(line.substr(opening.size(), end - opening.size()));
-    }
-    return paths;
+    std::smatch m;
+    for (std::string text; std::getline(in, text);)
+        if (std::regex_search(text, m, line))
+            includes.push_back({m[2].str(), m[1].str() == "<"});
+    return includes;
+}
+
+// Whether an angled include names a Qt header: <QWidget>, <QtCore/QString>,
+// <qwidget.h>.
+bool IsQtHeader(const std::string& path)
+{
+    static const std::regex qt(R"(^(Q|Qt[A-Za-z]*/|q[a-z0-9_]*\.h$))");
+    return std::regex_search(path, qt);
 }
 
 // Every .h and .cpp file below the source folder's product folders, by its
@@ -137,14 +150,33 @@ TEST(LayerContract, IncludesPointDownTheTable)
         const std::optional<std::size_t> from = RowOf(file);
         if (!from)
             continue;
-        for (const std::string& include : Includes(fs::path(KVR_SOURCE_DIR) / file)) {
-            const std::optional<std::size_t> to = RowOf(include);
+        for (const Include& include : Includes(fs::path(KVR_SOURCE_DIR) / file)) {
+            const std::optional<std::size_t> to = RowOf(include.Path);
+            if (include.Angled && !to)
+                continue;  // the standard library, the system and Qt: see the next test
+            if (include.Angled)
+                ADD_FAILURE() << file << " includes " << include.Written()
+                              << ": the program's own headers are included in double quotes";
             if (!to)
-                ADD_FAILURE() << file << " includes \"" << include << "\", outside the program's folders";
+                ADD_FAILURE() << file << " includes " << include.Written() << ", outside the program's folders";
             else
-                EXPECT_TRUE(MayInclude(*from, *to)) << file << " (" << LayerTable()[*from].Folder << ") includes \""
-                                                    << include << "\" (" << LayerTable()[*to].Folder << ")";
+                EXPECT_TRUE(MayInclude(*from, *to)) << file << " (" << LayerTable()[*from].Folder << ") includes "
+                                                    << include.Written() << " (" << LayerTable()[*to].Folder << ")";
         }
+    }
+}
+
+// Qt is the platform's: no other folder includes a Qt header, whether it
+// links Qt or not.
+TEST(LayerContract, OnlyThePlatformIncludesQt)
+{
+    for (const std::string& file : ProgramSources()) {
+        const std::optional<std::size_t> from = RowOf(file);
+        if (!from || LayerTable()[*from].Folder == "platform/qt")
+            continue;
+        for (const Include& include : Includes(fs::path(KVR_SOURCE_DIR) / file))
+            EXPECT_FALSE(include.Angled && IsQtHeader(include.Path))
+                << file << " includes " << include.Written() << ": only platform/qt includes Qt";
     }
 }
 
