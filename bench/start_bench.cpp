@@ -15,6 +15,8 @@
 // loaded, so no start to the Write window can be quicker than that. A baseline (the same
 // program built from an earlier tree) takes its turn beside the two, so
 // that a change is measured against it in one run.
+#include "core/folders/install_layout.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -108,15 +110,16 @@ std::string LayOutHome(const fs::path& root, const fs::path& data, const fs::pat
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
-    const fs::path install = home / ".local/share/Corvane Ismerel";
-    for (const char* sub : {"exe", "isp", "dlg"})
-        fs::create_directories(install / sub);
+    using namespace kvr::InstallLayout;
+    const std::string install = (home / ".local/share" / InstallFolder).string();
+    for (const std::string& sub : {Exe, Isp, Dlg})
+        fs::create_directories(install + sub);
     fs::permissions(install, fs::perms::owner_all);
     for (const fs::directory_entry& f : fs::directory_iterator(data))
         if (f.is_regular_file())
-            fs::copy_file(f.path(), install / "exe" / f.path().filename());
-    fs::copy_file(mainProgram, install / "exe/Kvrmain");
-    std::ofstream(install / "exe/Kvrfonts.ini", std::ios::binary)
+            fs::copy_file(f.path(), install + InExe(f.path().filename().string()));
+    fs::copy_file(mainProgram, install + InExe(MainProgram));
+    std::ofstream(install + InExe(FontAlias), std::ios::binary)
         << "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n";
 
     std::string platform = "offscreen";
@@ -127,7 +130,7 @@ std::string LayOutHome(const fs::path& root, const fs::path& data, const fs::pat
         platform += ":configfile=" + screen.string();
     }
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    return (install / "exe").string();
+    return install + Exe;
 }
 
 }  // namespace
@@ -159,9 +162,9 @@ int main(int argc, char** argv)
     if (!root)
         return 1;
     const std::string exe = LayOutHome(root, data, mainStart, width, height);
-    const std::string program = exe + "/Kvrmain";
+    const std::string program = exe + "/" + kvr::InstallLayout::MainProgram;
     // The baseline runs from the same install folder under another name.
-    const std::string baseline = exe + "/Kvrmain-baseline";
+    const std::string baseline = program + "-baseline";
     if (!baselineStart.empty())
         fs::copy_file(baselineStart, baseline);
 
