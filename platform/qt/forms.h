@@ -330,6 +330,7 @@ public:
     ListBox(Control& parent, const std::string& name);
     void AddItem(const std::string& item);
     void RemoveItem(int index);
+    // Empties the list; the rows added next start at its top.
     void Clear();
     std::string List(int index) const;
     int ListCount() const;

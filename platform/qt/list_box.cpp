@@ -176,9 +176,13 @@ void ListBox::RemoveItem(int index)
 
 void ListBox::Clear()
 {
+    auto* l = ListWidget(widget_);
     settingIndex_ = true;
-    ListWidget(widget_)->clear();
+    l->clear();
     settingIndex_ = false;
+    // Qt keeps the scroll position of the rows it dropped until it lays out
+    // the list again; rows added before that would open there.
+    l->verticalScrollBar()->setValue(0);
 }
 
 std::string ListBox::List(int index) const

@@ -172,6 +172,20 @@ TEST_F(ListBoxTest, TopIndexScrollsByRows)
     EXPECT_EQ(list.TopIndex(), 0);
 }
 
+// A list cleared and filled again shows its first row at the top, as a new
+// list does, however far the rows it held were scrolled.
+TEST_F(ListBoxTest, AClearedListStartsAtItsTop)
+{
+    for (int i = 5; i <= 40; ++i)
+        list.AddItem(std::to_string(i) + "\tTopic");
+    list.SetTopIndex(30);
+    ASSERT_EQ(list.TopIndex(), 30);
+    list.Clear();
+    for (int i = 1; i <= 40; ++i)
+        list.AddItem(std::to_string(i) + "\tEntry");
+    EXPECT_EQ(list.TopIndex(), 0);
+}
+
 TEST_F(ListBoxTest, TabsStandAtTabStops)
 {
     // After numbers of one and of three digits the text begins at the same

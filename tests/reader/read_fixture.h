@@ -91,6 +91,13 @@ public:
         list.doItemsLayout();
         return list.count() ? list.verticalScrollBar()->value() : 0;
     }
+    // The user scrolls the Index box to show row at its top.
+    void ScrollTo(int row) const
+    {
+        auto& list = Find<QListWidget>("List1");
+        list.doItemsLayout();
+        list.verticalScrollBar()->setValue(row);
+    }
     // The user clicks a row of the Index box.
     void ClickRow(int row) const
     {

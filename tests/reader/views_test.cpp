@@ -7,6 +7,9 @@
 #include "tests/reader/read_fixture.h"
 #include "tests/support/run_tool.h"
 
+#include <cstdio>
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace kvr::test {
@@ -28,6 +31,17 @@ protected:
                                   "cmdNext", "cmdDelete"})
             seen.push_back(Reader().Seen(panel));
         return seen;
+    }
+    // Thirty Dialogues, three a day from March 1: Dialogue k (the k-th
+    // saved) has the Inspiration "Inspiration number k".
+    void SaveThirty()
+    {
+        for (int k = 1; k <= 30; ++k) {
+            const int day = 1 + (k - 1) / 3, hour = 8 + (k - 1) % 3;
+            char name[16];
+            std::snprintf(name, sizeof name, "7603%02d%02d.000", day, hour);
+            SaveDialogue(name, "\tInspiration number " + std::to_string(k), "\r\n\r\n\tText.");
+        }
     }
 };
 
@@ -177,6 +191,80 @@ TEST_F(ReadViews, DialoguesAreSteppedThroughLatestFirst)
     EXPECT_EQ(RBox("txtSpin").BackColor(), Grey);
     EXPECT_EQ(Reader().Seen("cmdNext"), "Latest");
     EXPECT_TRUE(RS().IndexOnly);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// An index or a search list filled afresh starts at its top row, whatever
+// the list it replaces was scrolled to; a mark opens it at the marked row.
+TEST_F(ReadViews, ListsFilledAfreshStartAtTheirTop)
+{
+    SaveThirty();
+    Load();
+    // The Knowledge Library at entry 75, its row fourth from the top.
+    auto knowledgeAt75 = [&] {
+        OpenFrom("cmdKnow");
+        Reader().Click("cmdSelect");  // < Index 1 >
+        Reader().ClickRow(75);
+        ASSERT_EQ(Reader().TopRow(), 72);
+    };
+    // The Dialogue Library at Dialogue 6, from the latest down.
+    auto dialogueSix = [&] {
+        OpenFrom("cmdRetrieve");
+        Reader().Click("cmdNext");  // Latest
+        for (int step = 0; step < 24; ++step)
+            Reader().PressKey(Key::Down);
+        ASSERT_EQ(Reader().Title().rfind("Corvane Dialogue -- 6/30 -- ", 0), 0u);
+        ASSERT_EQ(Reader().TopRow(), 21);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> scrolled;
+        std::function<void()> refill;
+        std::string firstRow;
+        int top;
+    };
+    const Case cases[] = {
+        {"the Dialogue index after Esc", dialogueSix, [&] { Reader().PressKey(Key::Escape); },
+         "26-03-10 -- Inspiration number 30", 0},
+        {"the Dialogue search list",
+         [&] {
+             OpenFrom("cmdRetrieve");
+             Reader().ScrollTo(21);
+         },
+         [&] { Reader().Click("cmdSearch"); }, "26-03-10 -- Inspiration number 30", 0},
+        {"the Dialogue index after the Knowledge Library", knowledgeAt75,
+         [&] {
+             Reader().CloseBox();
+             OpenFrom("cmdRetrieve");
+         },
+         "26-03-10 -- Inspiration number 30", 0},
+        {"the Knowledge search list", knowledgeAt75, [&] { Reader().Click("cmdSearch"); },
+         "1\t" + Libraries.KnowLibrary.EntryHead[0], 0},
+        {"Index-2 after Index-1", knowledgeAt75,
+         [&] {
+             Reader().Click("cmdSelect");  // < Index >: Index-1
+             Reader().Click("cmdSelect");  // < Index 1 >: Index-2
+         },
+         "1\t" + Libraries.KnowLibrary.EntryHead[0], 0},
+        {"the Knowledge Library at its mark after the Dialogue Library", dialogueSix,
+         [&] {
+             Reader().CloseBox();
+             knowledgeAt75();
+             Reader().Click("cmdExitM");
+             dialogueSix();
+             Reader().CloseBox();
+             OpenFrom("cmdKnow");
+         },
+         "1\t" + Libraries.KnowLibrary.EntryHead[0], 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.scrolled();
+        c.refill();
+        EXPECT_EQ(Reader().Row(0), c.firstRow);
+        EXPECT_EQ(Reader().TopRow(), c.top);
+        Reader().CloseBox();
+    }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
