@@ -322,9 +322,10 @@ private:
 
 // A list box: one row per item; Tabs inside a row stand at tab stops.
 // Setting ListIndex from the program raises Click once, at once; the user's
-// choice of a row (mouse or keys) raises it too, once the toolkit is done
-// with that mouse or key event, so that a Click may refill the list or
-// destroy its window.
+// choice of a row (the left button or keys) raises it too, once the toolkit
+// is done with that mouse or key event, so that a Click may refill the list
+// or destroy its window. The other buttons choose nothing: they raise
+// MouseDown and MouseUp alone.
 class ListBox : public Control {
 public:
     ListBox(Control& parent, const std::string& name);

@@ -97,6 +97,9 @@ protected:
             control_->GotFocus();
     }
     bool ClicksWith(Qt::MouseButton) const override { return false; }
+    // Rows are chosen with the left button; the others give MouseDown and
+    // MouseUp alone.
+    bool OwnHandlingOf(Qt::MouseButton b) const override { return b == Qt::LeftButton; }
 
 private:
     template <class F>

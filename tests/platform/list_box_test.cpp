@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,26 @@ TEST_F(ListBoxTest, UsersChoiceClicksButTheFocusAloneChoosesNothing)
     list.KeyPress = [&](int& ascii) { typed = ascii; };
     window.Type("4");
     EXPECT_EQ(typed, '4');
+}
+
+// Only the left button chooses a row; the others come as MouseDown alone.
+TEST_F(ListBoxTest, OnlyTheLeftButtonChoosesARow)
+{
+    std::vector<Mouse> downs;
+    list.MouseDown = [&](Mouse button, ShiftKey, float, float) { downs.push_back(button); };
+    auto& view = window.Find<QListWidget>("List1");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+        for (int row : {1, 2}) {
+            QTest::mouseClick(view.viewport(), button, {}, view.visualItemRect(view.item(row)).center());
+            QTest::mouseDClick(view.viewport(), button, {}, view.visualItemRect(view.item(row)).center());
+        }
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+    for (Mouse button : {Mouse::Right, Mouse::Middle})
+        EXPECT_GE(std::count(downs.begin(), downs.end(), button), 4);
+    EXPECT_EQ(std::count(downs.begin(), downs.end(), Mouse::Left), 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualItemRect(view.item(2)).center());
+    EXPECT_EQ(clicks, (std::vector<int>{2}));
 }
 
 // The user's choice raises Click once Qt has done with the mouse press or

@@ -90,8 +90,9 @@ TEST_F(ReadKeys, EachKeyRunsItsPanelsCommand)
 
 // The left button presses a panel in until it is let go; the right and the
 // middle buttons are refused with a box, leave the panel raised and run no
-// command. The boxes answer these buttons as well: the Text box tells of
-// the text sizes, the Search box of its missing menus.
+// command, and choose no row of the Index box. The boxes answer these
+// buttons as well: the Text box tells of the text sizes, the Search box of
+// its missing menus.
 TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
 {
     const std::string opened = FakeOpener();
@@ -140,6 +141,16 @@ TEST_F(ReadKeys, ButtonsOtherThanTheLeftAreRefused)
     }
     EXPECT_TRUE(std::filesystem::exists(Install(InstallLayout::Isp + "/76030514.300")));
     EXPECT_FALSE(std::filesystem::exists(opened));
+    // The Index box chooses with the left button only.
+    for (bool middle : {false, true}) {
+        for (int row : {0, 2}) {
+            SCOPED_TRACE(std::string(middle ? "middle" : "right") + " on row " + std::to_string(row));
+            Reader().ClickRow(row, middle ? Qt::MiddleButton : Qt::RightButton);
+            EXPECT_EQ(Reader().Chosen(), 1);
+            EXPECT_EQ(Reader().Title(), title);
+        }
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 18u);
 
     // The left button: pressed in while held, and the command runs.
     QWidget& window = Reader().Find("cmdWindow");

@@ -98,12 +98,13 @@ public:
         list.doItemsLayout();
         list.verticalScrollBar()->setValue(row);
     }
-    // The user clicks a row of the Index box.
-    void ClickRow(int row) const
+    // The user clicks a row of the Index box, with the left button unless
+    // another is given.
+    void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton) const
     {
         auto& list = Find<QListWidget>("List1");
         list.scrollToItem(list.item(row));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        QTest::mouseClick(list.viewport(), button, {}, list.visualItemRect(list.item(row)).center());
     }
     // The user closes the window with its close box.
     void CloseBox() const { Find("frmRead").close(); }
