@@ -1,7 +1,7 @@
 // The Dialogue Library as the Read window shows it: its index of saved
 // Dialogues, the latest first, each line the Dialogue's short date and its
-// Inspiration cut to the Index box's width; and one Dialogue, loaded from its
-// two files and shown with its date, Inspiration and text.
+// Inspiration cut to the width of the Index box's rows; and one Dialogue,
+// loaded from its two files and shown with its date, Inspiration and text.
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
@@ -67,7 +67,8 @@ void ReadWindow::BuildDialogueLines()
     const int count = DialogueLibrary.DialogueCount;
     if (count == 0)
         return;
-    const double room = std::round(List1.Width());
+    // The width the rows' text can use, clear of the scroll bar.
+    const double room = std::round(List1.TextRoom());
     auto fits = [&](const std::string& text, const char* end) {
         return List1.TextWidth(text) + List1.TextWidth(end) <= room;
     };

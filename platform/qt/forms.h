@@ -345,6 +345,11 @@ public:
     void SetTopIndex(int index);
     // The width of a text in the box's font, in twips.
     double TextWidth(const std::string& text) const;
+    // The width in twips that a row's text can use: the inside of the box
+    // less the row's margins and the scroll bar's room, kept free whether
+    // the bar shows or not, so that a text measured once stays clear of it
+    // however many rows the box holds and however high it stands.
+    double TextRoom() const;
     Rgb BackColor() const override;
     void SetMouseIcon(const char* const* xpm) override;
 

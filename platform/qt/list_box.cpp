@@ -9,10 +9,15 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace kvr {
 namespace {
 
 using namespace layer;
+
+// A row's text stands this many pixels in from each side of its row.
+constexpr int kRowMargin = 2;
 
 // Tab stops every eight average characters, as the old list box set them.
 qreal TabStop(const QFontMetricsF& fm)
@@ -40,7 +45,7 @@ public:
         p->save();
         p->setFont(o.font);
         p->setPen(o.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        p->drawText(QRectF(o.rect).adjusted(2, 0, -2, 0), text, to);
+        p->drawText(QRectF(o.rect).adjusted(kRowMargin, 0, -kRowMargin, 0), text, to);
         p->restore();
     }
 };
@@ -241,6 +246,13 @@ double ListBox::TextWidth(const std::string& text) const
 {
     QFontMetricsF fm(widget_->font());
     return fm.horizontalAdvance(ToQt(text)) * TwipsPerPixelF;
+}
+
+double ListBox::TextRoom() const
+{
+    auto* l = ListWidget(widget_);
+    const int px = l->contentsRect().width() - l->verticalScrollBar()->sizeHint().width() - 2 * kRowMargin;
+    return std::max(0, px) * TwipsPerPixelF;
 }
 
 Rgb ListBox::BackColor() const

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,20 @@ TEST_F(ListBoxTest, AClearedListStartsAtItsTop)
     for (int i = 1; i <= 40; ++i)
         list.AddItem(std::to_string(i) + "\tEntry");
     EXPECT_EQ(list.TopIndex(), 0);
+}
+
+// The room of a row's text ends two pixels short of the scroll bar, also
+// while the bar is not needed.
+TEST_F(ListBoxTest, TextRoomKeepsClearOfTheScrollBar)
+{
+    auto& view = window.Find<QListWidget>("List1");
+    const double few = list.TextRoom();
+    for (int i = 5; i <= 40; ++i)
+        list.AddItem(std::to_string(i) + "\tTopic");
+    view.doItemsLayout();
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_DOUBLE_EQ(list.TextRoom(), (view.viewport()->width() - 4) * 15.0);
+    EXPECT_DOUBLE_EQ(few, list.TextRoom());
 }
 
 TEST_F(ListBoxTest, TabsStandAtTabStops)

@@ -7,6 +7,9 @@
 #include "tests/reader/read_fixture.h"
 #include "tests/support/run_tool.h"
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -285,23 +288,45 @@ TEST_F(ReadViews, AFileWhoseNameIsNotADialogueNameIsLeftAlone)
 }
 
 // An index line is the short date and the Inspiration, cut with dots to the
-// Index box's width; a file without a Tab shows a format error.
+// width the Index box's rows can use beside its scroll bar, at each text
+// size; a file without a Tab shows a format error.
 TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
 {
-    const std::string longer(200, 'w');
-    SaveDialogue("76030109.150", "no tab here", "\r\n\r\n\tOne.");
-    SaveDialogue("76030514.300", "\t" + longer, "\r\n\r\n\tTwo.");
+    SaveThirty();  // enough for the scroll bar
+    WriteFile(Install("/isp/76031010.000"), "\t" + std::string(200, 'w'));
+    WriteFile(Install("/isp/76030108.000"), "no tab here");
     Load();
-    OpenFrom("cmdRetrieve");
-    ASSERT_EQ(Reader().RowCount(), 2);
-    EXPECT_EQ(Reader().Row(1), "26-03-01 -- < format error >");
-    const std::string line = Reader().Row(0);
-    ASSERT_GT(line.size(), 15u);
-    EXPECT_EQ(line.rfind("26-03-05 -- www", 0), 0u);
-    EXPECT_EQ(line.substr(line.size() - 4), "w...");
-    const std::string cut = line.substr(0, line.size() - 3);
-    EXPECT_LE(RList().TextWidth(cut) + RList().TextWidth("...<"), RList().Width());
-    EXPECT_GT(RList().TextWidth(cut + "ww") + RList().TextWidth("...<"), RList().Width());
+    for (int size = 1; size <= ReadTextSizes; ++size) {
+        SCOPED_TRACE(size);
+        Settings.ReaderFontSize = static_cast<std::int16_t>(size);
+        OpenFrom("cmdRetrieve");
+        ASSERT_EQ(Reader().RowCount(), 30);
+        EXPECT_EQ(Reader().Row(29), "26-03-01 -- < format error >");
+        const std::string line = Reader().Row(0);
+        ASSERT_EQ(line.rfind("26-03-10 -- www", 0), 0u);
+        ASSERT_EQ(line.substr(line.size() - 4), "w...");
+        // The longest cut that fits with its dots and a "<" after them.
+        const std::string cut = line.substr(0, line.size() - 3);
+        const double room = RList().TextRoom();
+        EXPECT_LE(RList().TextWidth(cut) + RList().TextWidth("...<"), room);
+        EXPECT_GT(RList().TextWidth(cut + "ww") + RList().TextWidth("...<"), room);
+        // The line is drawn two pixels in from each side of the rows' area,
+        // which ends at the scroll bar: its dots end inside that area.
+        auto& view = Reader().Find<QListWidget>("List1");
+        view.doItemsLayout();
+        ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+        const double end = 2 + RList().TextWidth(line) / TwipsPerPixelF;
+        EXPECT_LE(end, view.viewport()->width() - 2);
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect row = view.visualItemRect(view.item(0));
+        int lastInk = -1;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    lastInk = std::max(lastInk, x);
+        EXPECT_NEAR(lastInk, end, 3);
+        Reader().CloseBox();
+    }
 }
 
 // A Dialogue whose file went missing reports it and is shown without the
