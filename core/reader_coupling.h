@@ -106,8 +106,10 @@ struct ReaderCouplingState {
     // Installed by the Read window: opens the library asked for and shows the
     // window.
     WindowHook SetReader;
-    // Installed by the Read window: writes its state file, hides it and
-    // gives the Write window back its library panels.
+    // Installed by the Read window, run by the Write window when it is
+    // restored while the Read window is open: writes its state file, hides
+    // it and gives the Write window back its library panels, once no
+    // message box is up.
     WindowHook CloseReader;
     // Installed by the Read window: a request to unload it. It stays loaded
     // and hidden and runs CloseReader instead.

@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "core/ui/window_parts.h"
 #include "libraries/libraries.h"
+#include "platform/base/msgbox.h"
 #include "platform/base/screen.h"
 #include "reader/captions.h"
 #include "reader/read_window.h"
@@ -42,6 +43,15 @@ void ReportMarksNotSaved(const std::exception& e)
                   "The marks saved before, if any, are left as they were.");
 }
 
+// The Write window is restored while the Read window is open: the Read
+// window closes, as every way out closes it.
+void CloseOpenReadWindow()
+{
+    ReadWindow* window = ReadWindowInstance();
+    if (window && ReaderCoupling.ReaderState == Reader::Open)
+        window->CloseReader();
+}
+
 }  // namespace
 
 void ReadWindow::Load()
@@ -54,7 +64,10 @@ void ReadWindow::Load()
     SetReadColors();
 
     ReaderCoupling.SetReader = [this] { SetReader(); };
-    ReaderCoupling.CloseReader = [this] { CloseReader(); };
+    // A restore that comes while a box is up (the Read window's question,
+    // or a failure it reports) closes the window once the box is answered:
+    // the command that asked goes on, on a closed window.
+    ReaderCoupling.CloseReader = [] { WhenNoBoxIsUp(CloseOpenReadWindow); };
     ReaderCoupling.RequestReaderUnload = [this] { form.Unload(); };
     ReaderCoupling.ForgetLostDialogueMark = [this] { ForgetLostDialogueMark(); };
 }
@@ -167,6 +180,10 @@ void ReadWindow::OpenLibrary()
     }
     request.Open = OpenRequest::None;
 
+    // Closed while a box held this opening (the Write window was restored
+    // meanwhile), the window stays closed.
+    if (ReaderCoupling.ReaderState != Reader::Open)
+        return;
     form.SetWindowState(WindowState::Normal);
     form.BringToFront();
     txtCursor.SetFocus();

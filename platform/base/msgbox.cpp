@@ -3,11 +3,32 @@
 #include "platform/base/cp1252.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace kvr {
 namespace {
 MsgBoxHandler handler;
+int boxesUp = 0;
+std::vector<std::function<void()>> waiting;
+
+// Counts a box up while it lives.
+struct BoxUp {
+    BoxUp() { ++boxesUp; }
+    ~BoxUp() { --boxesUp; }
+    BoxUp(const BoxUp&) = delete;
+    BoxUp& operator=(const BoxUp&) = delete;
+};
+
+Mb ShowBox(const std::string& text, Mb style, const std::string& title)
+{
+    BoxUp up;
+    if (handler)
+        return handler(text, style, title);
+    std::fprintf(stderr, "%s\n%s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
+    return DefaultReply(style);
 }
+}  // namespace
 
 Mb DefaultReply(Mb style)
 {
@@ -23,10 +44,22 @@ Mb DefaultReply(Mb style)
 
 Mb MsgBox(const std::string& text, Mb style, const std::string& title)
 {
-    if (handler)
-        return handler(text, style, title);
-    std::fprintf(stderr, "%s\n%s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
-    return DefaultReply(style);
+    const Mb reply = ShowBox(text, style, title);
+    // An action may show a box of its own, which runs what waits for it.
+    while (boxesUp == 0 && !waiting.empty()) {
+        auto action = std::move(waiting.front());
+        waiting.erase(waiting.begin());
+        action();
+    }
+    return reply;
+}
+
+void WhenNoBoxIsUp(std::function<void()> action)
+{
+    if (boxesUp == 0)
+        action();
+    else
+        waiting.push_back(std::move(action));
 }
 
 void SetMsgBoxHandler(MsgBoxHandler h)

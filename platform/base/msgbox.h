@@ -62,6 +62,11 @@ inline const std::string CrLf2 = "\r\n\r\n";
 // Shows a box (texts in Windows-1252) and returns the reply.
 Mb MsgBox(const std::string& text, Mb style, const std::string& title);
 
+// Runs action at once when no box is up; otherwise once the last box up is
+// answered, just before its MsgBox returns the reply: the code that showed
+// the box goes on after the action.
+void WhenNoBoxIsUp(std::function<void()> action);
+
 using MsgBoxHandler = std::function<Mb(const std::string& text, Mb style, const std::string& title)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);
 

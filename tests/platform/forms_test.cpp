@@ -1,6 +1,7 @@
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
+#include "tests/support/msgbox_recorder.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/window_driver.h"
 
@@ -566,6 +567,30 @@ TEST_F(Forms, MessageBoxDefaultReplies)
                    Case{Mb::YesNoCancel | Mb::DefaultButton3, Mb::Cancel}, Case{Mb::YesNo, Mb::Yes},
                    Case{Mb::OkCancel | Mb::DefaultButton2, Mb::Cancel}})
         EXPECT_EQ(DefaultReply(c.style), c.reply) << static_cast<int>(c.style);
+}
+
+// What waits for the boxes runs at once when none is up; otherwise once the
+// last box up is answered, before the code that showed it goes on.
+TEST_F(Forms, WhatWaitsForTheBoxesRunsOnceTheLastIsAnswered)
+{
+    test::MsgBoxRecorder boxes;
+    std::vector<std::string> seen;
+    auto note = [&](const char* what) { return [&seen, what] { seen.push_back(what); }; };
+    WhenNoBoxIsUp(note("at once"));
+    boxes.WhileUp([&] {
+        WhenNoBoxIsUp(note("first waiting"));
+        WhenNoBoxIsUp([&] {
+            MsgBox("A box of its own.", Mb::OkOnly, "Waiting");
+            seen.push_back("second waiting");
+        });
+        MsgBox("Within.", Mb::OkOnly, "Inner");
+        seen.push_back("inner answered");
+    });
+    MsgBox("Without.", Mb::OkOnly, "Outer");
+    seen.push_back("outer answered");
+    EXPECT_EQ(seen, (std::vector<std::string>{"at once", "inner answered", "first waiting", "second waiting",
+                                              "outer answered"}));
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
 }
 
 TEST_F(Forms, HourglassIsOneProgramWideState)

@@ -6,6 +6,8 @@
 #include "libraries/libraries.h"
 #include "tests/reader/read_fixture.h"
 
+#include <functional>
+
 namespace kvr::test {
 namespace {
 
@@ -287,6 +289,76 @@ TEST_F(ReadOpening, EveryWayOutKeepsTheMarksItShould)
             EXPECT_EQ(Marks(), help + other);
         }
     }
+}
+
+// The Write window restored (a task bar click) while a box of the Read
+// window is up: the Read window stays until the box is answered, its
+// command ends, and it closes as a restore closes it. It is closed in every
+// respect: it opens again as ever, and Mark Exit keeps its mark. An opening
+// at a mark that a box holds keeps the mark for the next one.
+TEST_F(ReadOpening, RestoringTheWriteWindowOverABoxClosesTheReadWindowOnceAnswered)
+{
+    SaveThree();
+    WriteWindow& w = Load();
+    // The window manager restores the Write window: its state changes.
+    auto restore = [&] {
+        w.form.Widget()->showNormal();
+        EXPECT_EQ(w.form.State(), WindowState::Normal);
+        EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Open);
+    };
+    auto closed = [&] {
+        EXPECT_FALSE(Reader().Visible());
+        EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
+        EXPECT_EQ(ReaderCoupling.ReaderLibrary, LibraryId::None);
+        EXPECT_EQ(w.form.State(), WindowState::Normal);
+        EXPECT_EQ(Panel("cmdRetrieve").BevelOuter(), Bevel::Raised);
+    };
+    struct Case {
+        const char* title;
+        Mb style, reply;
+        std::function<void()> command;
+        std::function<void()> done;
+    };
+    const Case cases[] = {
+        {"Delete Dialogue", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
+         [&] { Reader().Click("cmdDelete"); }, [&] { EXPECT_FALSE(fs::exists(Install("/isp/76030514.300"))); }},
+        {"Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { Reader().RightClick("txtSpin"); },
+         [&] { EXPECT_EQ(Settings.ReaderFontSize, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        OpenFrom("cmdRetrieve");
+        Reader().Click("cmdNext");
+        Reader().Click("cmdNext");  // the second Dialogue
+        boxes.WhileUp([&] {
+            restore();
+            EXPECT_TRUE(Reader().Visible());
+        });
+        Reader().AnswerBox(c.title, c.style, c.reply, c.command);
+        c.done();
+        closed();
+        EXPECT_EQ(Marks(), NoMark + NoMark + NoMark + NoMark);
+
+        OpenFrom("cmdRetrieve");
+        EXPECT_EQ(w.form.State(), WindowState::Minimized);
+        EXPECT_EQ(Reader().Chosen(), -1);
+        Reader().Click("cmdNext");
+        Reader().Click("cmdExitM");
+        EXPECT_FALSE(Reader().Visible());
+        EXPECT_EQ(Marks(), NoMark + " 1             0 \r\n" + NoMark + NoMark);
+        OpenFrom("cmdRetrieve");
+        EXPECT_EQ(Reader().Chosen(), 0);
+        Reader().CloseBox();
+    }
+
+    const std::string marked = NoMark + " 1             1 \r\n" + NoMark + NoMark;
+    WriteFile(Install("/exe/Read.ini"), marked);
+    fs::remove(Install("/dlg/76030109.150"));  // the second of the two left
+    boxes.WhileUp(restore);
+    Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                       [&] { D().Click("cmdRetrieve"); });
+    closed();
+    EXPECT_EQ(Marks(), marked);
 }
 
 // A state file that cannot be written is reported; the window closes all
