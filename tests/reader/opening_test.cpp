@@ -321,7 +321,8 @@ TEST_F(ReadOpening, RestoringTheWriteWindowOverABoxClosesTheReadWindowOnceAnswer
     };
     const Case cases[] = {
         {"Delete Dialogue", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
-         [&] { Reader().Click("cmdDelete"); }, [&] { EXPECT_FALSE(fs::exists(Install("/isp/76030514.300"))); }},
+         [&] { Reader().Click("cmdDelete"); },
+         [&] { EXPECT_FALSE(fs::exists(Install(InstallLayout::Isp + "/76030514.300"))); }},
         {"Change Font Size", Mb::OkOnly | Mb::Information, Mb::Ok, [&] { Reader().RightClick("txtSpin"); },
          [&] { EXPECT_EQ(Settings.ReaderFontSize, 2); }},
     };
@@ -352,8 +353,8 @@ TEST_F(ReadOpening, RestoringTheWriteWindowOverABoxClosesTheReadWindowOnceAnswer
     }
 
     const std::string marked = NoMark + " 1             1 \r\n" + NoMark + NoMark;
-    WriteFile(Install("/exe/Read.ini"), marked);
-    fs::remove(Install("/dlg/76030109.150"));  // the second of the two left
+    WriteFile(Install(InstallLayout::InExe(InstallLayout::ReaderFile)), marked);
+    fs::remove(Install(InstallLayout::Dlg + "/76030109.150"));  // the second of the two left
     boxes.WhileUp(restore);
     Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                        [&] { D().Click("cmdRetrieve"); });

@@ -293,8 +293,8 @@ TEST_F(ReadViews, AFileWhoseNameIsNotADialogueNameIsLeftAlone)
 TEST_F(ReadViews, DialogueIndexLinesFitTheIndexBox)
 {
     SaveThirty();  // enough for the scroll bar
-    WriteFile(Install("/isp/76031010.000"), "\t" + std::string(200, 'w'));
-    WriteFile(Install("/isp/76030108.000"), "no tab here");
+    WriteFile(Install(InstallLayout::Isp + "/76031010.000"), "\t" + std::string(200, 'w'));
+    WriteFile(Install(InstallLayout::Isp + "/76030108.000"), "no tab here");
     Load();
     for (int size = 1; size <= ReadTextSizes; ++size) {
         SCOPED_TRACE(size);
@@ -358,8 +358,8 @@ TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
 TEST_F(ReadViews, AFifoNamedAsADialogueNeverHoldsTheWindow)
 {
     SaveThree();
-    fs::remove(Install("/dlg/76030820.450"));
-    ASSERT_EQ(::mkfifo(Install("/dlg/76030820.450").c_str(), 0600), 0);
+    fs::remove(Install(InstallLayout::Dlg + "/76030820.450"));
+    ASSERT_EQ(::mkfifo(Install(InstallLayout::Dlg + "/76030820.450").c_str(), 0600), 0);
     for (const char* half : {"/isp/76030920.450", "/dlg/76030920.450"})
         ASSERT_EQ(::mkfifo(Install(half).c_str(), 0600), 0);
     Load();
@@ -371,7 +371,7 @@ TEST_F(ReadViews, AFifoNamedAsADialogueNeverHoldsTheWindow)
     EXPECT_EQ(text.rfind("Error 75 attempting to retrieve a file from the Dialogue Library.", 0), 0u) << text;
     Reader().Click("cmdNext");
     EXPECT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 7), "Second.");
-    EXPECT_EQ(fs::status(Install("/dlg/76030820.450")).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status(Install(InstallLayout::Dlg + "/76030820.450")).type(), fs::file_type::fifo);
 }
 
 // The Dialogue the Read window shows is dated apart from the Write window's
