@@ -408,7 +408,10 @@ void WriteWindow::GenLibStatus()
     const int n = lib.DialogueCount;
     const std::string files = std::to_string(Settings.MaxDialogueFiles);
     const std::string days = std::to_string(Settings.MaxDialogueDays);
-    const auto left = static_cast<std::int16_t>(Settings.MaxDialogueDays - lib.OldestDialogueAge);
+    // An earliest Dialogue already past the age limit (kept by a run whose
+    // start reset the limits, or the one a Save just wrote) goes at the next
+    // start: no day is left, never fewer.
+    const auto left = static_cast<std::int16_t>(std::max(0, Settings.MaxDialogueDays - lib.OldestDialogueAge));
     std::string latest;
     if (n >= 1) {
         ParseDialogueName(lib.DialogueName[n]);

@@ -769,6 +769,13 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
          "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
          "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
          "delete those older than 21 days."},
+        // An earliest Dialogue already past the age limit (kept by a run
+        // whose start reset the limits) goes at the next start: no day is
+        // left, never fewer.
+        {2, 25, 0,
+         "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
+         "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
+         "delete those older than 21 days."},
         {2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
     };
     for (const Case& c : cases) {
