@@ -139,10 +139,18 @@ void ResetSettings()
 {
     const std::string path = InstallPath(kSettingsFile);
     const bool found = EntryExists(path);
-    const LibraryExtent library = MeasureDialogueLibrary();
+    // A Library that cannot be listed is not taken for an empty one: the
+    // limits are held as for a Library that holds Dialogues.
+    LibraryExtent library;
+    bool measured = true;
+    try {
+        library = MeasureDialogueLibrary();
+    } catch (const std::exception&) {
+        measured = false;
+    }
     Settings = {};
     Settings.DisplaySize = DefaultDisplaySize();
-    if (!found && library.Count == 0) {
+    if (!found && measured && library.Count == 0) {
         WriteSettings();
         return;
     }

@@ -18,6 +18,8 @@
 #include "platform/qt/app.h"
 #include "platform/qt/front_requests.h"
 
+#include <optional>
+
 namespace kvr {
 
 const char* const SupportContact = "support@corvane.example.com";
@@ -46,27 +48,69 @@ bool AlreadyRunning()
     return true;
 }
 
-// The first of the program's own folders the user may not write in, or "".
-std::string UnwritableProgramFolder()
+bool IsLibraryFolder(const std::string& folder)
+{
+    return folder == InstallPath(InstallLayout::Isp) || folder == InstallPath(InstallLayout::Dlg);
+}
+
+// A program folder the program cannot use, and why: it may not write in
+// it, or (a Library folder) it cannot list it.
+struct FolderFault {
+    std::string Folder;
+    std::optional<Err> Listing;  // the error of listing it, when that failed
+};
+
+// The error of listing the folder, none when it lists.
+std::optional<Err> ListingError(const std::string& folder)
+{
+    try {
+        ListFiles(folder, "*");
+    } catch (const std::exception& e) {
+        return ErrorCode(e);
+    }
+    return std::nullopt;
+}
+
+// The first of the program's own folders it cannot use, or no folder. A
+// Library folder that cannot be listed would be taken for an empty Library,
+// which a new installation's settings and the limits then act on.
+FolderFault ProgramFolderFault()
 {
     for (const std::string& sub : {InstallLayout::Exe, InstallLayout::Isp, InstallLayout::Dlg, std::string()}) {
         const std::string folder = InstallPath(sub);
-        if (EntryExists(folder) && !CanWriteIn(folder))
-            return folder;
+        if (!EntryExists(folder))
+            continue;
+        if (!CanWriteIn(folder))
+            return {folder, std::nullopt};
+        if (IsLibraryFolder(folder))
+            if (const std::optional<Err> n = ListingError(folder))
+                return {folder, n};
     }
     return {};
 }
 
-// A program folder the user may not write in is no program fault: the box
-// says which folder and what it holds, and the program ends as after any
-// start-up error.
-void TellUnwritableFolder(const std::string& folder)
+// A program folder the user may not write in, or a Library folder the
+// program cannot list, is no program fault: the box says which folder and
+// what it holds, and the program ends as after any start-up error, before
+// anything is written.
+void TellFolderFault(const FolderFault& fault)
 {
-    const bool library = folder == InstallPath(InstallLayout::Isp) || folder == InstallPath(InstallLayout::Dlg);
+    const std::string& folder = fault.Folder;
+    if (fault.Listing) {
+        MsgBox("Corvane Ismerel cannot read its folder:" + CrLf2 + folder + CrLf2 + "Listing the folder fails (error " +
+                   std::to_string(ErrNumber(*fault.Listing)) + ": " + ErrorDescription(*fault.Listing) +
+                   "). The program keeps the Dialogues saved in the Dialogue Library in this folder; it does not "
+                   "start while it cannot list them, so that it never takes the Library for an empty one. Give "
+                   "your user account read permission on the folder, then start the program again.",
+               Mb::OkOnly | Mb::Exclamation, "Cannot Read the Program's Folder");
+        EndProgram();
+        return;
+    }
     const std::string holds =
-        library ? "The program keeps the Dialogues saved in the Dialogue Library in this folder; it does not start "
-                  "while it cannot save or delete them there."
-                : "The program keeps your settings and your Dialogues in this folder, so it cannot run.";
+        IsLibraryFolder(folder)
+            ? "The program keeps the Dialogues saved in the Dialogue Library in this folder; it does not start "
+              "while it cannot save or delete them there."
+            : "The program keeps your settings and your Dialogues in this folder, so it cannot run.";
     MsgBox("Corvane Ismerel cannot write in its folder:" + CrLf2 + folder + CrLf2 +
                "Permission to write there is refused. " + holds +
                " Give your user account write permission on the folder, then start the program again.",
@@ -75,15 +119,15 @@ void TellUnwritableFolder(const std::string& folder)
 }
 
 // Permission refused later in the start, in a folder that became
-// unwritable meanwhile, is told the same way.
-bool ReportUnwritableFolder(Err n)
+// unwritable or unreadable meanwhile, is told the same way.
+bool ReportFolderFault(Err n)
 {
     if (n != Err::PermissionDenied)
         return false;
-    const std::string folder = UnwritableProgramFolder();
-    if (folder.empty())
+    const FolderFault fault = ProgramFolderFault();
+    if (fault.Folder.empty())
         return false;
-    TellUnwritableFolder(folder);
+    TellFolderFault(fault);
     return true;
 }
 
@@ -156,11 +200,13 @@ void Main(const std::function<void()>& loadWriteWindow)
         BuildVersionString();
         if (AlreadyRunning())
             return;
-        // Every folder the program writes in is checked before anything is
-        // written: a Library folder that cannot be written would otherwise
-        // be found out only when a Save or a delete fails there.
-        if (const std::string folder = UnwritableProgramFolder(); !folder.empty()) {
-            TellUnwritableFolder(folder);
+        // Every folder the program writes in, and the Library folders it
+        // lists, are checked before anything is written: a Library folder
+        // that cannot be written would otherwise be found out only when a
+        // Save or a delete fails there, and one that cannot be listed would
+        // pass for an empty Library.
+        if (const FolderFault fault = ProgramFolderFault(); !fault.Folder.empty()) {
+            TellFolderFault(fault);
             return;
         }
         ShowBanner();
@@ -177,7 +223,7 @@ void Main(const std::function<void()>& loadWriteWindow)
         WireBusyPointer();
         loadWriteWindow();
     } catch (const std::exception& e) {
-        if (!ReportUnwritableFolder(ErrorCode(e)))
+        if (!ReportFolderFault(ErrorCode(e)))
             StartupErrorReport(ErrorCode(e));
     }
 }

@@ -54,6 +54,7 @@ namespace {
 
 std::function<void(FileStep, const std::string&)> stepHook;
 std::function<std::uintmax_t(const std::string&)> freeSpaceSource;
+std::function<void(const std::string&)> listingHook;
 
 void Step(FileStep step, const std::string& path)
 {
@@ -130,6 +131,25 @@ private:
     sigset_t saved_;
 };
 
+// Frees a name the program writes a file at and renames, or removes: a file
+// or link there is removed; a folder, which no removal of a file may take,
+// is set aside whole beside it ("Corvex.ini.new set aside 2026-12-15
+// 10.42.07"), so that it neither blocks every later write nor is lost. True
+// when anything was there.
+bool ClearScratchName(const std::string& path)
+{
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    const int e = errno;
+    if (e == ENOENT)
+        return false;
+    struct stat st = {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        RaiseErrno(e);
+    SetAsideFiles(path + " set aside", {path});
+    return true;
+}
+
 // Writes every byte to the open file; false with errno set on a failure.
 bool WriteFully(int fd, const std::string& bytes)
 {
@@ -152,7 +172,7 @@ bool WriteFully(int fd, const std::string& bytes)
 void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess access)
 {
     Step(FileStep::Create, path);
-    ::unlink(path.c_str());
+    ClearScratchName(path);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode(access));
     if (fd < 0)
         RaiseOpenError(path, errno);
@@ -199,11 +219,7 @@ void RenameOver(const std::string& from, const std::string& to)
 bool RemoveIfThere(const std::string& path)
 {
     Step(FileStep::Remove, path);
-    if (::unlink(path.c_str()) == 0)
-        return true;
-    if (errno != ENOENT)
-        RaiseErrno(errno);
-    return false;
+    return ClearScratchName(path);
 }
 
 }  // namespace
@@ -355,8 +371,15 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
                     const std::vector<std::string>& removed)
 {
     struct stat st = {};
-    const bool committed = ::lstat(journal.c_str(), &st) == 0;
+    bool committed = ::lstat(journal.c_str(), &st) == 0;
     bool changed = false;
+    // Only a file is a journal: anything else at its name commits nothing
+    // and is cleared away.
+    if (committed && !S_ISREG(st.st_mode)) {
+        RemoveIfThere(journal);
+        committed = false;
+        changed = true;
+    }
     for (const std::string& path : paths) {
         const std::string fresh = path + ".new";
         if (::lstat(fresh.c_str(), &st) != 0)
@@ -668,9 +691,16 @@ bool MatchPattern(const std::string& name, const std::string& pattern)
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern)
 {
+    if (listingHook)
+        listingHook(folder);
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(folder, ec);
+    // A missing folder, or a file in its place, holds nothing; a folder that
+    // cannot be read is no empty folder, and neither is a listing cut short.
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+        return names;
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code fec;
         if (!it->is_regular_file(fec))
             continue;
@@ -678,7 +708,14 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
         if (MatchPattern(name, pattern))
             names.push_back(name);
     }
+    if (ec)
+        RaiseErrno(ec.value());
     return names;
+}
+
+void SetListingHook(std::function<void(const std::string& folder)> hook)
+{
+    listingHook = std::move(hook);
 }
 
 long DaySerial(int year, int month, int day)

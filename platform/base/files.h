@@ -139,8 +139,13 @@ void Kill(const std::string& path);
 void KillEntry(const std::string& folder, const std::string& name);
 // Names (not paths) of the ordinary files in a folder whose names match a
 // pattern of '*' and '?', unsorted; "*.*" matches names without a point too.
-// A missing folder lists nothing.
+// A missing folder (or a file in its place) lists nothing; a folder that
+// cannot be read, or a listing that fails part-way, raises the numbered
+// error (70 permission denied ...), never an empty list.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
+// Test seam: runs before each listing (the folder given); a test raises an
+// error there, as for a folder its user may not read. nullptr removes it.
+void SetListingHook(std::function<void(const std::string& folder)> hook);
 bool MatchPattern(const std::string& name, const std::string& pattern);
 
 // The numbered error of a failed system call (errno e), and of a failed

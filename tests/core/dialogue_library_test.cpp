@@ -372,6 +372,37 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
     EXPECT_EQ(Published(), (std::vector<std::string>{"54010515.050", "54011107.000"}));
 }
 
+// A listing of "isp/" that fails, at its first pass or part-way at its
+// second, is no empty Library: the box is shown, nothing is published and
+// no pair is deleted, though the limits would delete one.
+TEST_F(DialogueLibraryTest, AListingThatFailsDeletesNothing)
+{
+    const std::string isp = home_.Install(InstallLayout::Isp);
+    const std::vector<std::string> names = {"54010309.300", "54010515.050", "54011107.000"};
+    for (const std::string& name : names)
+        SavePair(name);
+    Settings.MaxDialogueFiles = 2;
+    for (int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        test::MsgBoxRecorder boxes;
+        int listings = 0;
+        SetListingHook([&](const std::string& folder) {
+            if (folder == isp && ++listings == failing)
+                Raise(Err::PermissionDenied);
+        });
+        DialogueLibrary.DialogueCount = 0;
+        DialogueLibrary.DialoguesHeld = 0;
+        ListDialogueLibrary();
+        SetListingHook(nullptr);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].Title, "Error 70 Dialogue Library File Names");
+        EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
+        EXPECT_EQ(DialogueLibrary.DialoguesHeld, 0);
+        for (const std::string& name : names)
+            EXPECT_TRUE(PairExists(name)) << name;
+    }
+}
+
 TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
 {
     std::string all;

@@ -1,6 +1,8 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
 #include "platform/base/screen.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -246,6 +248,36 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
     }
 }
 
+// A Library that cannot be listed is never taken for an empty one: with the
+// settings file missing as well, the start does not write a new
+// installation's limits, and the next start, which lists it again, deletes
+// none of its Dialogues.
+TEST_F(SettingsFile, AnUnlistableLibraryIsNotTakenForANewInstallation)
+{
+    SaveAged(1, 40);
+    const std::string isp = home.Install(InstallLayout::Isp);
+    SetListingHook([&](const std::string& folder) {
+        if (folder == isp)
+            Raise(Err::PermissionDenied);
+    });
+    ReadSettings();
+    SetListingHook(nullptr);
+    EXPECT_TRUE(Settings.LimitsHeld);
+    EXPECT_EQ(ReadFile(Path()), kLargestLimits1024);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Settings Reset");
+
+    for (int later = 0; later <= 1; ++later) {
+        SCOPED_TRACE(later);
+        SetNowSource([later] { return DaysAfter(kNow, later); });
+        Settings = {};
+        ReadSettings();
+        ListDialogueLibrary();
+        EXPECT_EQ(DialogueLibrary.DialogueCount, 40);
+        EXPECT_EQ(DialoguesHeld(), 40);
+    }
+}
+
 // With more Dialogues than the largest limit, the start that resets deletes
 // none and its box says what the next start deletes and what to copy first.
 TEST_F(SettingsFile, AResetOverALibraryBeyondTheLimitsDeletesNothingAndSaysWhatWillGo)
@@ -256,7 +288,9 @@ TEST_F(SettingsFile, AResetOverALibraryBeyondTheLimitsDeletesNothingAndSaysWhatW
     ListDialogueLibrary();
     EXPECT_EQ(DialoguesHeld(), 101);
     EXPECT_EQ(DialogueLibrary.DialogueCount, 99);  // the latest, as many as the listing has room for
-    EXPECT_EQ(DialogueLibrary.OldestDialogueAge, 99);
+    // What the user is told goes by the whole Library.
+    EXPECT_EQ(DialogueLibrary.DialoguesHeld, 101);
+    EXPECT_EQ(DialogueLibrary.OldestDialogueAge, 101);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const std::string& text = boxes.Boxes()[0].Text;
     EXPECT_NE(text.find("\r\n\r\nThe Dialogue Library is now set to save 99 Dialogues and delete those older than 99 "

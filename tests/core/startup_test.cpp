@@ -180,6 +180,38 @@ TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
     EXPECT_EQ(ends.Count(), 3);
 }
 
+// A Library folder the program may write in but not read (mode 0300) is
+// named at start, before anything is written: with the settings file
+// missing too, no new installation's settings are written, and the Library
+// it could not see is not taken for an empty one.
+TEST_F(Startup, AnUnreadableLibraryFolderIsNamedPlainly)
+{
+    test::ScreenPixels screen(1024, 768);
+    const std::string settings = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
+    for (const std::string& folder : {InstallLayout::Isp, InstallLayout::Dlg}) {
+        SCOPED_TRACE(folder);
+        test::MsgBoxRecorder local;
+        {
+            BoundByPermissions user(home.Root());
+            std::filesystem::permissions(home.Install(folder),
+                                         std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+            EXPECT_FALSE(RunMain());
+            std::filesystem::permissions(home.Install(folder), std::filesystem::perms::owner_all);
+        }
+        ASSERT_EQ(local.Boxes().size(), 1u);
+        EXPECT_EQ(local.Boxes()[0].Title, "Cannot Read the Program's Folder");
+        EXPECT_EQ(local.Boxes()[0].Style, Mb::OkOnly | Mb::Exclamation);
+        EXPECT_EQ(local.Boxes()[0].Text,
+                  "Corvane Ismerel cannot read its folder:\r\n\r\n" + home.Install(folder) +
+                      "\r\n\r\nListing the folder fails (error 70: Permission denied). The program keeps the "
+                      "Dialogues saved in the Dialogue Library in this folder; it does not start while it cannot list "
+                      "them, so that it never takes the Library for an empty one. Give your user account read "
+                      "permission on the folder, then start the program again.");
+        EXPECT_FALSE(std::filesystem::exists(settings));
+    }
+    EXPECT_EQ(ends.Count(), 2);
+}
+
 // A folder where the settings file should be is an unreadable settings
 // file: it is set aside, whole, and the program starts; one that cannot be
 // moved is named plainly and left where it is, and the program starts.
@@ -229,6 +261,40 @@ TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
         }
         UnloadBanner();
         std::filesystem::remove_all(path);
+    }
+    SetNowSource(nullptr);
+    EXPECT_EQ(ends.Count(), 0);
+}
+
+// A folder at a name the program writes and renames in exe/ (a settings
+// file's new file, the kept set's, a journal) never stops the start, also
+// with a damaged settings file that must be written anew: it is set aside
+// whole beside its name.
+TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
+{
+    test::ScreenPixels screen(1024, 768);
+    SetNowSource([] { return LocalDateTime{2026, 6, 15, 12, 0, 0}; });
+    using namespace InstallLayout;
+    const std::string names[] = {SettingsFile + ".new",
+                                 ReaderFile + ".new",
+                                 KeptInspiration + ".new",
+                                 KeptDialogue + ".new",
+                                 KeptSuggestion + ".new",
+                                 KeptCycles + ".new",
+                                 KeptJournal,
+                                 SaveJournal};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        test::MsgBoxRecorder local;
+        const std::string path = home.Install(InExe(name));
+        WriteFile(path + "/notes", "the user's own");
+        WriteFile(home.Install(InExe(SettingsFile)), "damaged");
+        EXPECT_TRUE(RunMain());
+        ASSERT_EQ(local.Boxes().size(), 1u);
+        EXPECT_EQ(local.Boxes()[0].Title, "Settings Reset");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(ReadFile(path + " set aside 2026-06-15 12.00.00/" + name + "/notes"), "the user's own");
+        UnloadBanner();
     }
     SetNowSource(nullptr);
     EXPECT_EQ(ends.Count(), 0);

@@ -111,6 +111,46 @@ TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsAPathFileAccessError)
     EXPECT_FALSE(fs::exists(Path("Corvex.ini.new")));
 }
 
+// A folder at a name the program writes and renames (a new file, a
+// journal) is set aside whole beside it, never in the way of every later
+// write; a folder at a journal's name commits nothing.
+TEST_F(ReplaceFileTest, AFolderAtAScratchNameIsSetAsideWhole)
+{
+    // What stood at the name, found in the folder it was set aside in.
+    auto setAside = [&](const std::string& name) {
+        std::string found;
+        for (const auto& e : fs::directory_iterator(home.Root()))
+            if (e.path().filename().string().rfind(name + " set aside ", 0) == 0)
+                found = test::ReadFile(e.path().string() + "/" + name + "/notes");
+        return found;
+    };
+    auto plant = [&](const std::string& name) { test::WriteFile(Path(name) + "/notes", "kept " + name); };
+
+    test::WriteFile(Path("Corvex.ini"), "old");
+    plant("Corvex.ini.new");
+    ReplaceFile(Path("Corvex.ini"), "new", FileAccess::Private);
+    EXPECT_EQ(test::ReadFile(Path("Corvex.ini")), "new");
+    EXPECT_EQ(setAside("Corvex.ini.new"), "kept Corvex.ini.new");
+
+    const std::vector<std::string> names = {Path("a.tmp"), Path("b.tmp")};
+    plant("a.tmp.new");
+    plant("set.jnl");
+    ReplaceFileSet({{names[0], "new"}, {names[1], "new"}}, Path("set.jnl"), FileAccess::Private);
+    EXPECT_EQ(test::ReadFile(names[0]), "new");
+    EXPECT_EQ(test::ReadFile(names[1]), "new");
+    EXPECT_EQ(setAside("a.tmp.new"), "kept a.tmp.new");
+    EXPECT_EQ(setAside("set.jnl"), "kept set.jnl");
+
+    // A set whose journal never stood: its new file is no commitment.
+    test::WriteFile(names[1] + ".new", "unfinished");
+    fs::remove_all(Path("set.jnl"));
+    test::WriteFile(Path("set.jnl") + "/notes", "again");
+    RecoverFileSet(names, Path("set.jnl"));
+    EXPECT_EQ(test::ReadFile(names[1]), "new");
+    EXPECT_FALSE(fs::exists(names[1] + ".new"));
+    EXPECT_FALSE(fs::exists(Path("set.jnl")));
+}
+
 TEST_F(ReplaceFileTest, AFullDiskIsErrorSixtyOne)
 {
     try {

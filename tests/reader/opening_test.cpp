@@ -4,6 +4,8 @@
 #include "core/folders/install_layout.h"
 #include "core/ui/settings_windows.h"
 #include "libraries/libraries.h"
+#include "platform/base/errors.h"
+#include "platform/base/files.h"
 #include "tests/reader/read_fixture.h"
 
 #include <functional>
@@ -369,9 +371,14 @@ TEST_F(ReadOpening, AStateFileThatCannotBeWrittenIsReported)
     WriteWindow& w = Load();
     OpenFrom("cmdHelp");
     const std::string before = Marks();  // written anew when the opening found none
-    fs::create_directory(Install(InstallLayout::InExe(InstallLayout::ReaderFile) + ".new"));
+    const std::string fresh = Install(InstallLayout::InExe(InstallLayout::ReaderFile) + ".new");
+    SetFileStepHook([&](FileStep step, const std::string& path) {
+        if (step == FileStep::Create && path == fresh)
+            Raise(Err::PermissionDenied);
+    });
     const std::string text = Reader().AnswerBox("Read Window Marks Not Saved", Mb::OkOnly | Mb::Exclamation, Mb::Ok,
                                                 [&] { Reader().CloseBox(); });
+    SetFileStepHook(nullptr);
     EXPECT_EQ(text.rfind("The Read window could not save its marks (error ", 0), 0u) << text;
     EXPECT_FALSE(Reader().Visible());
     EXPECT_EQ(ReaderCoupling.ReaderState, Reader::Closed);
