@@ -428,8 +428,8 @@ void WriteWindow::GenLibStatus()
     else if (n == 1)
         sentence = "You have 1 Dialogue saved in the Library. You created it on " + latest + ". " + limits;
     else
-        sentence = "You have " + std::to_string(n) + " Dialogues saved in the Library. You created the latest one on " +
-                   latest + "." +
+        sentence = "You have " + std::to_string(lib.DialoguesHeld) +
+                   " Dialogues saved in the Library. You created the latest one on " + latest + "." +
                    (left == 1 ? std::string(" Your earliest Dialogue will be automatically deleted in 1 day.")
                               : " Your earliest Dialogue will be automatically deleted in " + std::to_string(left) +
                                     " days.") +

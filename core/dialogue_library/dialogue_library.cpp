@@ -132,27 +132,33 @@ struct ListedName {
     double Key = 0;
 };
 
-// The listing: ranks the pairs once, deletes the oldest while a limit is
-// passed, and publishes what is left.
-void ListAndPrune(const std::string& spare)
+// The Dialogues in "isp/", oldest first: the folder is listed twice, and a
+// count that changed between the two raises 1001. Of equal keys the one met
+// first ranks later.
+std::vector<ListedName> RankedDialogueNames()
 {
-    std::vector<std::string> first = ListDialogueNames();
-    if (first.empty()) {
-        DialogueLibrary.DialogueCount = 0;
-        return;
-    }
-    const std::size_t n = first.size();
-
+    const std::size_t n = ListDialogueNames().size();
     std::vector<ListedName> files;
     for (auto& name : ListDialogueNames())
         files.push_back({name, KeyValue(name)});
     if (files.size() != n)
         Raise(Err::LibraryIncomplete);
-
-    // Oldest first; of equal keys the one met first ranks later.
     std::stable_sort(files.begin(), files.end(),
                      [](const ListedName& a, const ListedName& b) { return a.Key > b.Key; });
     std::reverse(files.begin(), files.end());
+    return files;
+}
+
+// The listing: ranks the pairs once, deletes the oldest while a limit is
+// passed, and publishes what is left.
+void ListAndPrune(const std::string& spare)
+{
+    std::vector<ListedName> files = RankedDialogueNames();
+    if (files.empty()) {
+        DialogueLibrary.DialogueCount = 0;
+        DialogueLibrary.DialoguesHeld = 0;
+        return;
+    }
 
     // The listing reads each name's date into its own values: DialogueDate
     // belongs to the Dialogue being shown, which a listing must not change.
@@ -167,8 +173,6 @@ void ListAndPrune(const std::string& spare)
     // published values is held at that room. In a run whose start reset the
     // limits nothing goes, and the latest that the room holds are published.
     const std::size_t maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
-    if (Settings.LimitsHeld && files.size() > MaxDialogueRanks)
-        files.erase(files.begin(), files.end() - MaxDialogueRanks);
     while (!Settings.LimitsHeld && files.size() > 1) {
         auto candidate = files.front().Name != spare ? files.begin() : files.begin() + 1;
         if (files.size() <= maxFiles && ageOf(candidate->Name) <= Settings.MaxDialogueDays)
@@ -176,6 +180,11 @@ void ListAndPrune(const std::string& spare)
         DeleteDialoguePair(candidate->Name);
         files.erase(candidate);
     }
+    // What the Library holds, also beyond the room of the ranks.
+    const auto held = static_cast<std::int16_t>(std::min<std::size_t>(files.size(), INT16_MAX));
+    const auto oldestAge = static_cast<std::int16_t>(ageOf(files.front().Name));
+    if (files.size() > MaxDialogueRanks)
+        files.erase(files.begin(), files.end() - MaxDialogueRanks);
 
     const int count = static_cast<int>(files.size());
     DialogueLibraryState captions;
@@ -190,7 +199,8 @@ void ListAndPrune(const std::string& spare)
     }
 
     DialogueLibrary.DialogueCount = static_cast<std::int16_t>(count);
-    DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(ageOf(files.front().Name));
+    DialogueLibrary.DialoguesHeld = held;
+    DialogueLibrary.OldestDialogueAge = oldestAge;
     for (int r = 1; r <= count; ++r) {
         DialogueLibrary.DialogueName[r] = std::move(captions.DialogueName[r]);
         DialogueLibrary.DialogueLongDate[r] = std::move(captions.DialogueLongDate[r]);
@@ -354,6 +364,13 @@ void DeleteDialoguePair(const std::string& name)
     ParseDialogueName(name, named);
     KillEntry(InstallPath(InstallLayout::Isp), name);
     KillEntry(InstallPath(InstallLayout::Dlg), name);
+}
+
+void DeleteAllDialoguePairs()
+{
+    std::vector<ListedName> files = RankedDialogueNames();
+    for (auto it = files.rbegin(); it != files.rend(); ++it)
+        DeleteDialoguePair(it->Name);
 }
 
 void FillDialogueListMap()

@@ -25,6 +25,12 @@ constexpr int MaxDialogueRanks = 99;
 struct DialogueLibraryState {
     // Published by a completed listing; rank 1 is the oldest Dialogue.
     std::int16_t DialogueCount = 0;
+    // The Dialogues the Library holds: DialogueCount, or more in a run whose
+    // start reset the limits, which keeps them all but ranks only the latest
+    // 99. What the user is told of the Library's size and what Clean
+    // deletes go by it.
+    std::int16_t DialoguesHeld = 0;
+    // The age of the oldest Dialogue held, ranked or not.
     std::int16_t OldestDialogueAge = 0;
     std::array<std::string, MaxDialogueRanks + 1> DialogueName;
     std::array<std::string, MaxDialogueRanks + 1> DialogueLongDate;   // "Monday, 3:05 pm, January 5, 2004"
@@ -57,7 +63,8 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date);
 // the last one, and never the pair named spare: the one a Save has just
 // written, whatever its date), and publishes the listing. Files in "isp/"
 // whose names are not Dialogue names are left alone and not listed. While
-// Settings.LimitsHeld no pair is deleted and the latest 99 are published.
+// Settings.LimitsHeld no pair is deleted; the latest 99 are published, and
+// DialoguesHeld and OldestDialogueAge tell the whole Library.
 // Reports its own failure in a message box and returns; a failed listing
 // publishes nothing. DialogueDate, the shown Dialogue's date, is left as it
 // was.
@@ -104,6 +111,12 @@ void RecoverKeptFiles();
 // folder is followed when it is a symbolic link (76), and a file that is one
 // is removed itself, never what it points to.
 void DeleteDialoguePair(const std::string& name);
+
+// Deletes every Dialogue pair in the Library, ranked or not, the latest
+// first, each as DeleteDialoguePair does. A failure is raised: the pairs
+// before it stay deleted, the others stay. Files in "isp/" whose names are
+// not Dialogue names are left alone.
+void DeleteAllDialoguePairs();
 
 // Fills ReaderCoupling.DialogueListMap from the published listing: slot k,
 // 1 to DialogueCount, holds the rank shown at position k of the Read

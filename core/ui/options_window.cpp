@@ -152,7 +152,7 @@ void OptionsWindow::Ok()
                                                          MostDialogueFiles);
     const auto& lib = DialogueLibrary;
     // An emptied library has no age to exceed, whatever the last listing left.
-    bool deletes = Settings.MaxDialogueFiles < lib.DialogueCount ||
+    bool deletes = Settings.MaxDialogueFiles < lib.DialoguesHeld ||
                    (lib.DialogueCount > 0 && lib.OldestDialogueAge > Settings.MaxDialogueDays);
     if (deletes && MsgBox("This procedure will delete one or more Dialogues from the Library. Are you certain "
                           "you wish to delete those Dialogues?",
@@ -177,7 +177,9 @@ void OptionsWindow::Cancel()
 
 void OptionsWindow::Clean()
 {
-    const int count = DialogueLibrary.DialogueCount;
+    // Every Dialogue the Library holds, also those a run that reset the
+    // limits does not rank.
+    const int count = DialogueLibrary.DialoguesHeld;
     if (MsgBox("This will delete all the Dialogues from the Library, a total of " + std::to_string(count) + " files." +
                    CrLf2 + "Are you certain you wish to delete all the Dialogues?",
                Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, "Delete All Dialogues") != Mb::Yes) {
@@ -187,8 +189,7 @@ void OptionsWindow::Clean()
     ReaderCoupling.RequestReaderUnload();
     FillDialogueListMap();
     try {
-        for (int k = 1; k <= count; ++k)
-            DeleteDialoguePair(DialogueLibrary.DialogueName[ReaderCoupling.DialogueListMap[k]]);
+        DeleteAllDialoguePairs();
     } catch (const KvrError& e) {
         MsgBox("Error " + std::to_string(e.Number()) +
                    " attempting to delete a file from the Dialogue Library. Because the Library has become "

@@ -264,6 +264,39 @@ TEST_F(OptionsWindowTest, CleanDeletesEveryDialogueAndStaysOpen)
     EXPECT_TRUE(Closing());
 }
 
+// A run whose start reset the limits ranks only the latest 99 Dialogues;
+// OK and Clean still go by all the Library holds.
+TEST_F(OptionsWindowTest, ARunThatResetTheLimitsCleansEveryDialogueItHolds)
+{
+    for (int n = 0; n < 150; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "7412%02d%02d.000", 1 + n / 24, n % 24);
+        WriteFile(home.Install(InstallLayout::Isp + "/") + name, "\tAn Inspiration");
+        WriteFile(home.Install(InstallLayout::Dlg + "/") + name, "\r\n\r\n\tA Dialogue");
+    }
+    Settings.MaxDialogueFiles = 99;
+    Settings.MaxDialogueDays = 99;
+    Settings.LimitsHeld = true;
+    OpenOptionsWindow();
+    ASSERT_EQ(DialogueLibrary.DialogueCount, 99);
+    // The next start deletes the 51 oldest: OK asks first.
+    Options().AnswerBox("Delete Dialogues", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::No,
+                        [&] { Click("cmdOK"); });
+    EXPECT_FALSE(Closing());
+    const std::string text = Options().AnswerBox("Delete All Dialogues",
+                                                 Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::Yes,
+                                                 [&] { Click("cmdClean"); });
+    EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 150 files.\r\n\r\n"
+                    "Are you certain you wish to delete all the Dialogues?");
+    EXPECT_TRUE(fs::is_empty(home.Install(InstallLayout::Isp)));
+    EXPECT_TRUE(fs::is_empty(home.Install(InstallLayout::Dlg)));
+    EXPECT_EQ(Label4(), "All Dialogues have been deleted.");
+    // The next start finds none.
+    Settings.LimitsHeld = false;
+    ListDialogueLibrary();
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
+}
+
 TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
 {
     SaveDialogue(3);

@@ -749,37 +749,44 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
 {
     Load();
     struct Case {
-        int count, oldestAge, guest;
+        int count, held, oldestAge, guest;
         const char* sentence;
     };
     // The latest Dialogue is named for Monday, January 5, 2004 at 3:05 pm.
     const Case cases[] = {
-        {1, 2, 0,
+        {1, 1, 2, 0,
          "You have 1 Dialogue saved in the Library. You created it on Monday, 3:05 pm, January 5, 2004.  The Library "
          "is set to save 30 Dialogues and delete those older than 21 days."},
-        {3, 5, 0,
+        {3, 3, 5, 0,
          "You have 3 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
          "Your earliest Dialogue will be automatically deleted in 16 days. The Library is set to save 30 Dialogues "
          "and delete those older than 21 days."},
-        {2, 20, 0,
+        {2, 2, 20, 0,
          "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
          "Your earliest Dialogue will be automatically deleted in 1 day. The Library is set to save 30 Dialogues and "
          "delete those older than 21 days."},
-        {2, 21, 0,
+        {2, 2, 21, 0,
          "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
          "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
          "delete those older than 21 days."},
         // An earliest Dialogue already past the age limit (kept by a run
         // whose start reset the limits) goes at the next start: no day is
         // left, never fewer.
-        {2, 25, 0,
+        {2, 2, 25, 0,
          "You have 2 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, 2004. "
          "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
          "delete those older than 21 days."},
-        {2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
+        // A run whose start reset the limits ranks the latest 99 but tells
+        // the whole Library.
+        {99, 150, 101, 0,
+         "You have 150 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, "
+         "2004. Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 "
+         "Dialogues and delete those older than 21 days."},
+        {2, 2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
     };
     for (const Case& c : cases) {
         DialogueLibrary.DialogueCount = static_cast<std::int16_t>(c.count);
+        DialogueLibrary.DialoguesHeld = static_cast<std::int16_t>(c.held);
         DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(c.oldestAge);
         for (int r = 1; r <= c.count; ++r)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
