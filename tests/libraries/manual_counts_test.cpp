@@ -2,7 +2,8 @@
 // the text sizes of the Read and Write windows and the display sizes, as
 // the User's Manual, the README, the Information Library and the windows'
 // own messages and instructions state them. A new text that states such a
-// count must be added here.
+// count must be added here. And the sections of the User's Manual that the
+// program's boxes send the user to: each is there, under its own heading.
 #include "core/display/display.h"
 #include "libraries/libraries.h"
 #include "tests/libraries/library_text_kit.h"
@@ -16,8 +17,11 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -182,6 +186,109 @@ TEST(ManualCounts, TheDisplaySizesOurTextsListAreThoseOfTheProgram)
                 << s.name << ": " << found;
         }
     EXPECT_EQ(lists, (std::vector<std::string>{"the User's Manual", "Information Library entry 36"}));
+}
+
+// A box's pointer to a section of the User's Manual.
+struct SectionPointer {
+    std::string source;
+    std::string section;
+    bool operator==(const SectionPointer&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SectionPointer& p)
+{
+    return out << p.source << ": '" << p.section << "'";
+}
+
+// The sections the program's boxes name: "... review the section,
+// 'Repairing the Dialogue Library'." names one up to the next quote or
+// period, "Details on how to resolve font problems are given in the User's
+// Manual." names one by its subject.
+std::vector<SectionPointer> ManualPointers()
+{
+    const std::regex pointers[] = {std::regex(R"(review the section, '([^'.]+))"),
+                                   std::regex(R"(how to resolve ([^.]+?) are given in the User's Manual)")};
+    std::vector<SectionPointer> found;
+    for (const Source& s : ProgramTexts())
+        for (const std::regex& pointer : pointers)
+            for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), pointer); m != std::sregex_iterator(); ++m)
+                found.push_back({s.name, (*m)[1].str()});
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.source, a.section) < std::tie(b.source, b.section);
+    });
+    return found;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A section of the manual: its heading, a number and a title in capitals on
+// a line of their own ("9. REPAIRING THE DIALOGUE LIBRARY"), and the lines
+// of text up to the next heading, blank lines not counted.
+struct ManualSection {
+    std::string number;
+    std::string title;
+    int textLines = 0;
+};
+
+std::vector<ManualSection> ManualSections()
+{
+    const std::regex heading(R"(^(\d+(\.\d+)*)\.?\s+([^a-z]*[A-Z][^a-z]*)$)");
+    std::vector<ManualSection> sections;
+    std::istringstream manual(test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/Corvex.txt"));
+    std::smatch m;
+    for (std::string line; std::getline(manual, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (std::regex_match(line, m, heading))
+            sections.push_back({m[1].str(), m[3].str()});
+        else if (!sections.empty() && line.find_first_not_of(' ') != std::string::npos)
+            ++sections.back().textLines;
+    }
+    return sections;
+}
+
+// Every section a box sends the user to is a heading of the manual, one
+// only, and holds more than a line or two. The boxes are listed, so that
+// one whose wording changes cannot drop out of the check unseen.
+TEST(ManualSections, EverySectionABoxNamesIsAHeadingOfTheManualWithTextOfItsOwn)
+{
+    constexpr int leastTextLines = 10;
+    const std::vector<SectionPointer> pointers = ManualPointers();
+    EXPECT_EQ(pointers, (std::vector<SectionPointer>{{"core/ui/fonts_check.cpp", "font problems"},
+                                                     {"core/ui/options_window.cpp", "Repairing the Dialogue Library"},
+                                                     {"reader/commands.cpp", "Repairing the Dialogue Library"},
+                                                     {"reader/dialogue_view.cpp", "Repairing the Dialogue Library"}}));
+    const std::vector<ManualSection> sections = ManualSections();
+    for (const SectionPointer& p : pointers) {
+        std::vector<const ManualSection*> named;
+        for (const ManualSection& s : sections)
+            if (Lower(s.title).find(Lower(p.section)) != std::string::npos)
+                named.push_back(&s);
+        if (named.size() != 1) {
+            ADD_FAILURE() << p << ": the manual has " << named.size() << " headings of that name, not one";
+            continue;
+        }
+        EXPECT_GT(named.front()->textLines, leastTextLines)
+            << p << ": section " << named.front()->number << " " << named.front()->title << " says too little";
+    }
+}
+
+// The manual's sections, which it refers to by number, are numbered 1, 2,
+// 3 ... in their order.
+TEST(ManualSections, TheManualsSectionsAreNumberedInOrder)
+{
+    std::vector<std::string> numbers, inOrder;
+    for (const ManualSection& s : ManualSections())
+        if (s.number.find('.') == std::string::npos) {
+            numbers.push_back(s.number);
+            inOrder.push_back(std::to_string(inOrder.size() + 1));
+        }
+    EXPECT_EQ(numbers, inOrder);
 }
 
 }  // namespace
