@@ -142,7 +142,7 @@ void LoadLcm9(BankState& banks)
         " The conversation cannot continue when you read the responses for grammar instead of meaning",
         " You are treating the responses as outside information instead of as stimulation",
         " Conversation cannot continue when you take the responses as self-separate information",
-        " The responses are meant to stimulate your thinking rather than inform you from outside",
+        " The answers that matter most to you take shape in your own thinking",
         " You are weighing every word of the responses and missing the ideas they stir",
         // An expected response; too narrow an interpretation.
         " You are holding on to the response you expected and overlooking the one you received",
@@ -169,7 +169,7 @@ void LoadLcm9(BankState& banks)
         " You are valuing the ideas in a response above your own ideas",
         " Conversation cannot continue when the language of a response outweighs your own choices",
         " You are measuring your own ideas against the responses instead of trusting them",
-        " Your own choices deserve more of your attention than the phrasing of any response",
+        " Your own ideas and choices deserve at least as much trust as any outside voice",
         // Conflicting responses; a subject closed too soon.
         " The responses appear to conflict because your own intentions are in conflict",
         " The conversation cannot continue when you close a subject that should remain open",

@@ -315,7 +315,13 @@ const char* const kRefusedWords[] = {
     "clarify your sense of self-worth", "learn to trust", "what you are sensing", "keeps you from moving forward",
     "the change taking place in your life", "suggests that you should",
     // a saying that blames the user for what befalls them
-    "the belief that invites it"};
+    "the belief that invites it",
+    // lines the readers marked stiff or empty: a verdict taken back at once,
+    // a meaning that changes "tomorrow", a closing whose "this" points at
+    // nothing, the interjections that talk about the program, and a
+    // reflection said to "illustrate" what the user knows
+    "no firm conclusion should be drawn", "may mean something different tomorrow", "listen to what this says",
+    "meant to stimulate your thinking", "the phrasing of any response", "illustrates what you"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
@@ -346,16 +352,21 @@ TEST(EngineDataRefusedWords, AreFoundAsWholeWordsInAnyCase)
     EXPECT_TRUE(RefusedWordsIn("\t Be unselfish and warm-hearted.").empty());
 }
 
-// No phrase an element can draw holds a refused word, however seldom it is
-// drawn (a saying among hundreds may escape any sample).
+// The compositions the readers marked (below, with the words of a response).
+std::vector<std::string> MarkedCompositionsIn(const std::string& text);
+
+// No phrase an element can draw holds a refused word or a marked composition,
+// however seldom it is drawn (a saying among hundreds may escape any sample).
 TEST(EngineDataRefusedWords, AreInNoPhraseAnElementDraws)
 {
     const Source source = ReadSource(SourceFiles());
     const BankTexts banks = LoadedBanks();
     for (const Element& e : source.Elements)
-        for (int phrase : e.Phrases)
-            EXPECT_EQ(RefusedWordsIn(banks.at(e.Bank).at(phrase)), std::vector<std::string>{})
-                << e.Name << ": " << Cp1252ToUtf8(banks.at(e.Bank).at(phrase));
+        for (int phrase : e.Phrases) {
+            const std::string& text = banks.at(e.Bank).at(phrase);
+            EXPECT_EQ(RefusedWordsIn(text), std::vector<std::string>{}) << e.Name << ": " << Cp1252ToUtf8(text);
+            EXPECT_EQ(MarkedCompositionsIn(text), std::vector<std::string>{}) << e.Name << ": " << Cp1252ToUtf8(text);
+        }
 }
 
 // The engine is loaded once for all types: generation only reads its tables
@@ -636,6 +647,61 @@ bool NamesAnAnswer(const std::string& sentence)
     return false;
 }
 
+// The verdicts on a yes/no question that already say the answer is not sure.
+const std::set<std::string> kHedgedVerdicts = {"maybe", "perhaps", "possibly", "probably", "likely", "unlikely"};
+
+// The compositions the readers marked in a response, each by its name: a
+// verdict that already hedges hedged again by an "although" clause ("Maybe,
+// although this may ..."), a reflection said to show "what you want to
+// know" (the question itself, which no reflection shows), and "Nature" with
+// its capital inside a sentence.
+std::vector<std::string> MarkedCompositionsIn(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const std::string& sentence : Sentences(text)) {
+        const std::vector<std::string> words = Words(sentence);
+        if (words.size() < 2)
+            continue;
+        const bool hedged = kHedgedVerdicts.count(words[0]) != 0 || (words[0] == "not" && words[1] == "likely");
+        if (hedged && sentence.find(", although ") != std::string::npos)
+            found.push_back("hedge on a hedged verdict");
+        std::string joined;
+        for (const std::string& w : words)
+            joined += " " + w;
+        if (words[0] == "your" && (words[1] == "reflection" || words[1] == "exploration") &&
+            joined.find(" what you want to know") != std::string::npos)
+            found.push_back("a reflection that shows what you want to know");
+    }
+    const std::size_t start = text.find_first_not_of("\t ");
+    for (std::size_t at = text.find("Nature"); at != std::string::npos; at = text.find("Nature", at + 1)) {
+        const bool opens = at == start ||
+                           (at >= 2 && (text[at - 2] == '.' || text[at - 2] == '?') && text[at - 1] == ' ');
+        if (!opens)
+            found.push_back("Nature capitalised inside a sentence");
+    }
+    return found;
+}
+
+TEST(EngineDataWords, MarkedCompositionsAreFoundWhereTheyStand)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"\t Maybe, although this may not hold true over time. Are you afraid to hear yes?",
+         {"hedge on a hedged verdict"}},
+        {"\t Not likely, although you may see it differently in time.", {"hedge on a hedged verdict"}},
+        {"\t Yes, although what you take from it is up to you. Would a yes answer please you?", {}},
+        {"\t Perhaps not, which is not to say never.", {}},
+        {"\t Your exploration clarifies what you want to know. Trust yourself.",
+         {"a reflection that shows what you want to know"}},
+        {"\t Ask yourself what you want to know.", {}},
+        {"\t Your spirit thrives on the quiet of Nature.", {"Nature capitalised inside a sentence"}},
+        {"\t Nature\u2019s way is to let the old leaf fall.", {}},
+        {" Creativity is Nature expressing itself through you", {"Nature capitalised inside a sentence"}},
+        {" Nature\u2019s slow seasons show you that waiting is growth", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(MarkedCompositionsIn(text), expected) << text;
+}
+
 TEST(EngineDataWords, SentencesEndAtTheirMark)
 {
     EXPECT_EQ(Sentences("\t Maybe, in part. Would a yes answer please you?"),
@@ -687,8 +753,9 @@ TEST(EngineDataWords, AnAnswerIsNamedInAStatementOnly)
 // again (its verb, the verb's stem or any other word of content), and none
 // speaks of "this answer" or "the answer" after a first sentence that gives
 // none: only a verdict on a yes/no question and a step that answers a how
-// give one; a pointing to where the user may look does not. The seed is
-// this test's own.
+// give one; a pointing to where the user may look does not. None holds a
+// refused word or a composition the readers marked. The seed is this test's
+// own.
 constexpr int kFrameSample = 1000;
 constexpr int kFrameMaximum = kFrameSample * 3 / 10;
 constexpr std::size_t kFrameDistinctMinimum = 700;
@@ -709,6 +776,9 @@ TEST_P(RealEngineData, RepeatsNoFrame)
         std::string text = Engine.ComposedText;
         distinct.insert(text);
         ++texts[text];
+        EXPECT_EQ(RefusedWordsIn(text), std::vector<std::string>{}) << "type " << GetParam() << ": \"" << text << "\"";
+        EXPECT_EQ(MarkedCompositionsIn(text), std::vector<std::string>{})
+            << "type " << GetParam() << ": \"" << text << "\"";
         const std::vector<std::string> sentences = Sentences(text);
         if (sentences.size() >= 2) {
             EXPECT_EQ(EchoedWords(sentences[0], sentences[1]), std::vector<std::string>{})
