@@ -11,6 +11,7 @@
 #include "platform/base/xdg_folders.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -66,8 +67,16 @@ std::vector<std::string> OwnedFolders()
 std::string MountPointReason(const std::string& folder)
 {
     return PathText(folder) +
-           " is the mount point of another file system, which the uninstaller does not remove: unmount it, then "
-           "uninstall again.";
+           " is the mount point of a file system or of a folder mounted there, which the uninstaller does not "
+           "remove: unmount it, then uninstall again.";
+}
+
+// A mount table that cannot be read is never taken for one without mounts.
+std::string MountTableReason()
+{
+    return std::string(MountTableFile) +
+           " could not be read, so the uninstaller cannot tell whether anything is mounted in the folders it would "
+           "remove.";
 }
 
 // Why a removal target may not be removed, "" when it may.
@@ -95,14 +104,37 @@ std::vector<std::string> RefusalReasons()
             refused.push_back(target.Path());
         }
     }
-    // Nothing is asked through a folder refused above.
+    // Every mount at or below a folder, found in the mount table (which
+    // lists a folder bind-mounted from the same file system too) and by the
+    // file system a folder is on, each named once; nothing is asked through
+    // a folder refused above.
+    std::optional<std::vector<std::string>> table;
+    bool tableRead = false;
+    std::vector<std::string> mounts;
+    const auto found = [&](const std::string& mount) {
+        if (std::find(mounts.begin(), mounts.end(), mount) == mounts.end())
+            mounts.push_back(mount);
+    };
     for (const std::string& folder : OwnedFolders()) {
         const bool throughRefused = std::any_of(refused.begin(), refused.end(), [&](const std::string& r) {
             return folder == r || folder.rfind(r + "/", 0) == 0;
         });
-        if (!throughRefused && IsMountPoint(folder))
-            reasons.push_back(MountPointReason(folder));
+        if (throughRefused)
+            continue;
+        if (!tableRead) {
+            table = MountTable();
+            tableRead = true;
+            if (!table)
+                reasons.push_back(MountTableReason());
+        }
+        if (IsMountPoint(folder))
+            found(folder);
+        if (table)
+            for (const std::string& mount : MountPointsAtOrBelow(folder, *table))
+                found(mount);
     }
+    for (const std::string& mount : mounts)
+        reasons.push_back(MountPointReason(mount));
     if (reasons.empty() && !HoldMainProgramLock())
         reasons.push_back("Corvane Ismerel is running: close it, then uninstall again.");
     return reasons;
@@ -117,7 +149,7 @@ std::string StayedReason(const std::string& path)
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0)
         return "it is read-only";
     if (IsMountPoint(path))
-        return "another file system is mounted there";
+        return "a file system or a folder is mounted there";
     return "it could not be deleted";
 }
 

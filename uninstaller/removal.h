@@ -17,7 +17,7 @@ struct RemovalReport {
     // Nothing was removed: something would have refused part of the
     // removal (the main program running, a link or a folder the delete may
     // not touch in place of the install folder or the group folder, a mount
-    // point at either or at a subfolder of the install folder).
+    // point at or below either, a mount table that cannot be read).
     bool Refused = false;
     // Why, one line each: what refused the removal, or what stayed and why.
     std::vector<std::string> Reasons;

@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override
     {
-        SetMountPointCheck(nullptr);
+        SetMountTableSource(nullptr);
         UnloadUninstallWindow();
         fs::current_path(savedCwd_);
     }
@@ -303,27 +303,6 @@ TEST_F(Uninstaller, AnInterruptDuringTheRemovalLetsItFinish)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ends.Count() == 2; }, 5000)) << "the interrupt's end request";
 }
 
-// Every check of every folder the removal would cut short is made before
-// the first removal.
-TEST_F(Uninstaller, EveryFolderIsCheckedBeforeAnythingIsRemoved)
-{
-    std::vector<std::string> asked;
-    SetMountPointCheck([&](const std::string& folder) {
-        for (const std::string& target : {InstallFolder, GroupFolder, DesktopEntry})
-            EXPECT_TRUE(fs::exists(Path(target))) << target << " gone before " << folder << " was checked";
-        asked.push_back(folder);
-        return false;
-    });
-    const test::TreeSnapshot before = Everything();
-    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
-    EXPECT_EQ(Everything(), AfterRemoval(before));
-    std::vector<std::string> owned;
-    for (const char* folder : {"", "/exe", "/lib", "/isp", "/dlg"})
-        owned.push_back(Path(InstallFolder + folder));
-    owned.push_back(Path(GroupFolder));
-    EXPECT_EQ(asked, owned);
-}
-
 struct Guard {
     const char* name;
     std::function<void(Uninstaller&)> arrange;
@@ -385,20 +364,41 @@ std::string LinkRefusal(const std::string& folder)
            NothingRemoved;
 }
 
-// Another file system mounted at the folder (relative to the root), as the
-// uninstaller's check finds it.
-void MountAt(Uninstaller& t, const std::string& folder)
+// The mount table as the system lists it, with a folder bind-mounted at
+// each of these (relative to the root) besides the usual mounts: each mount
+// point canonical, its blanks, tabs, line breaks and backslashes in octal.
+void MountAt(Uninstaller& t, const std::vector<std::string>& folders)
 {
-    SetMountPointCheck([path = t.Path(folder)](const std::string& f) { return f == path; });
+    std::string table = "1 0 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro\n"
+                        "22 1 0:21 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc rw\n";
+    int id = 40;
+    for (const std::string& folder : folders) {
+        std::string escaped;
+        for (const char c : fs::weakly_canonical(t.Path(folder)).string())
+            escaped += c == ' '    ? "\\040"
+                       : c == '\t' ? "\\011"
+                       : c == '\n' ? "\\012"
+                       : c == '\\' ? "\\134"
+                                   : std::string(1, c);
+        table += std::to_string(id++) + " 1 8:1 /srv/elsewhere " + escaped +
+                 " rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+    }
+    SetMountTableSource([table] { return table; });
 }
 
-std::string MountPointRefusal(const std::string& folder)
+// The refusal for mounts at or below the folders (relative to the root),
+// one line each.
+std::string MountPointRefusal(const std::vector<std::string>& folders)
 {
-    return "<root>/" + folder +
-           " is the mount point of another file system, which the uninstaller does not remove: unmount it, then "
-           "uninstall again." +
-           NothingRemoved;
+    std::string text;
+    for (const std::string& folder : folders)
+        text += (text.empty() ? "" : "\r\n") + ("<root>/" + folder) +
+                " is the mount point of a file system or of a folder mounted there, which the uninstaller does not "
+                "remove: unmount it, then uninstall again.";
+    return text + NothingRemoved;
 }
+
+const std::string Isp = InstallFolder + "/isp";
 
 const Guard guards[] = {
     {"InstallFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, InstallFolder); }, ErrorTitle, AllTargets,
@@ -444,12 +444,54 @@ const Guard guards[] = {
      ErrorTitle, AllTargets, "Corvane Ismerel is running: close it, then uninstall again." + NothingRemoved, true},
     {"TheMenuFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupFolder); }, ErrorTitle, AllTargets,
      LinkRefusal(GroupFolder), true},
-    {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, InstallFolder); }, ErrorTitle, AllTargets,
-     MountPointRefusal(InstallFolder), true},
-    {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, GroupFolder); }, ErrorTitle, AllTargets,
-     MountPointRefusal(GroupFolder), true},
-    {"TheDialogueFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, InstallFolder + "/dlg"); }, ErrorTitle,
-     AllTargets, MountPointRefusal(InstallFolder + "/dlg"), true},
+    // Mounts found in the mount table before anything is removed, a folder
+    // bind-mounted from the same file system among them.
+    {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder}); }, ErrorTitle, AllTargets,
+     MountPointRefusal({InstallFolder}), true},
+    {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupFolder}); }, ErrorTitle, AllTargets,
+     MountPointRefusal({GroupFolder}), true},
+    {"TheDialogueFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder + "/dlg"}); }, ErrorTitle,
+     AllTargets, MountPointRefusal({InstallFolder + "/dlg"}), true},
+    {"TheIspFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {Isp}); }, ErrorTitle, AllTargets,
+     MountPointRefusal({Isp}), true},
+    {"AMountBelowTheIspFolder",
+     [](Uninstaller& t) {
+         WriteFile(t.Path(Isp + "/sub/mounted.isp"), "from elsewhere\r\n");
+         MountAt(t, {Isp + "/sub"});
+     },
+     ErrorTitle, AllTargets, MountPointRefusal({Isp + "/sub"}), true},
+    {"MountsAtTheIspFolderAndTheMenuFolder",
+     [](Uninstaller& t) {
+         MountAt(t, {GroupFolder, Isp});
+     },
+     ErrorTitle, AllTargets, MountPointRefusal({Isp, GroupFolder}), true},
+    {"AMountNamedWithATabAndABackslash",
+     [](Uninstaller& t) {
+         WriteFile(t.Path(Isp + "/old\tdata\\2024/mounted.isp"), "from elsewhere\r\n");
+         MountAt(t, {Isp + "/old\tdata\\2024"});
+     },
+     ErrorTitle, AllTargets, MountPointRefusal({Isp + "/old\tdata\\2024"}), true},
+    // Beside the folders, not in them: the removal goes on.
+    {"MountsBesideTheFoldersWithACommonPrefix",
+     [](Uninstaller& t) {
+         MountAt(t, {InstallFolder + "2", GroupFolder + "2", "home/.local/share/Corvane Ismerel.old"});
+     },
+     CompleteTitle,
+     {},
+     "",
+     false},
+    {"TheMountTableCannotBeRead", [](Uninstaller&) { SetMountTableSource([] { return std::nullopt; }); }, ErrorTitle,
+     AllTargets,
+     "/proc/self/mountinfo could not be read, so the uninstaller cannot tell whether anything is mounted in the "
+     "folders it would remove." +
+         NothingRemoved,
+     true},
+    {"AnEmptyMountTable", [](Uninstaller&) { SetMountTableSource([] { return std::string(); }); }, ErrorTitle,
+     AllTargets,
+     "/proc/self/mountinfo could not be read, so the uninstaller cannot tell whether anything is mounted in the "
+     "folders it would remove." +
+         NothingRemoved,
+     true},
     // A data folder elsewhere, with no installation: the box names it as its
     // name reads, UTF-8 as the letters it spells, other bytes as they are
     // (an overlong '/' stays two bytes).
