@@ -3,6 +3,7 @@
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
 #include "installer/installer_state.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
@@ -146,7 +147,9 @@ void ReportUnattendedEnd(const std::string& state, const std::string& repairInst
     // Paragraphs of a box's text logged as one line: a line break each.
     for (std::size_t at; (at = report.find(CrLf)) != std::string::npos;)
         report.erase(at, 1);
-    std::fputs(report.c_str(), stderr);
+    // The paths as they are written, as in the log; the rest is the
+    // program's text.
+    std::fputs(TextNamingPathsToUtf8(report).c_str(), stderr);
 }
 
 void EndWithLog(const std::string& ending)

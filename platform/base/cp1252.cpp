@@ -117,6 +117,24 @@ std::string PathText(std::string_view path)
     return IsUtf8(path) ? Utf8ToCp1252(path) : std::string(path);
 }
 
+std::string TextNamingPathsToUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const std::size_t length = (b >> 5) == 0x06 ? 2 : (b >> 4) == 0x0E ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        if (length > 1 && IsUtf8(text.substr(i, length))) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += Cp1252ToUtf8(text.substr(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
 char LowerCaseChar(char c)
 {
     auto u = static_cast<unsigned char>(c);

@@ -21,6 +21,15 @@ bool IsUtf8(std::string_view bytes);
 // A path's bytes as the program's text (for a box that names the path): a
 // path in well-formed UTF-8 converted, any other kept byte for byte.
 std::string PathText(std::string_view path);
+// A text of the program that names paths with their bytes as the file
+// system has them (as the installer's messages and log lines do), in UTF-8
+// for standard error: each well-formed UTF-8 sequence of two to four bytes
+// is kept as it is, a path's letters as they are written; every other byte
+// is a character of the program's text and converted. A Windows-1252 text
+// reads as such a sequence only where a letter between 0xC2 and 0xF4 stands
+// before one to three of the characters 0x80 to 0xBF, which the program's
+// messages never hold.
+std::string TextNamingPathsToUtf8(std::string_view text);
 
 // Letter case of one Windows-1252 character, the same in every locale.
 char LowerCaseChar(char c);

@@ -25,7 +25,9 @@ Mb ShowBox(const std::string& text, Mb style, const std::string& title)
     BoxUp up;
     if (handler)
         return handler(text, style, title);
-    std::fprintf(stderr, "%s\n%s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
+    // A box's text may name a path as the file system has it (the
+    // installer's do): the path is printed as it is written.
+    std::fprintf(stderr, "%s\n%s\n", TextNamingPathsToUtf8(title).c_str(), TextNamingPathsToUtf8(text).c_str());
     return DefaultReply(style);
 }
 }  // namespace

@@ -29,7 +29,10 @@ QMessageBox::Icon IconOf(Mb style)
 
 Mb ShowBox(const std::string& text, Mb style, const std::string& title)
 {
-    QMessageBox box(IconOf(style), ToQt(title), ToQt(text));
+    // A box's text may name a path as the file system has it: the path is
+    // shown as it is written.
+    QMessageBox box(IconOf(style), QString::fromStdString(TextNamingPathsToUtf8(title)),
+                    QString::fromStdString(TextNamingPathsToUtf8(text)));
     box.setTextFormat(Qt::PlainText);
     struct Button {
         QMessageBox::StandardButton Qt;

@@ -630,6 +630,46 @@ const IncompleteRun incompleteRuns[] = {
 INSTANTIATE_TEST_SUITE_P(InstallRun, UnattendedIncompleteRun, ::testing::ValuesIn(incompleteRuns),
                          [](const ::testing::TestParamInfo<IncompleteRun>& p) { return std::string(p.param.name); });
 
+// Under a home named beyond ASCII, standard error names every path with the
+// bytes it has on the disk (UTF-8), in a message as in the closing report,
+// as the log does.
+TEST_F(InstallRun, UnattendedStandardErrorNamesPathsAsTheyAreWritten)
+{
+    const std::string userHome = home.Root() + "/h\xC3\xA4 \xC3\xB6";
+    setenv("HOME", userHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", (userHome + "/.local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (userHome + "/.config").c_str(), 1);
+    fs::create_directories(userHome + "/Desktop");
+    const std::string vendor = userHome + "/.local/share/Corvane Technology/";
+    const std::string group = userHome + "/.local/share/applications/Corvane Technology/";
+    // The program's entry cannot be written: the run ends incomplete, and a
+    // message names the group folder.
+    SetFileStepHook([entry = group + "Corvane Ismerel.desktop"](FileStep step, const std::string& path) {
+        if (step == FileStep::Write && path.rfind(entry, 0) == 0)
+            Raise(Err::DiskFull);
+    });
+    Installer.Unattended = true;
+    SetMsgBoxHandler(nullptr);  // the messages go to standard error, as Kvrinst's do
+    ::testing::internal::CaptureStderr();
+    RunMain();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    SetFileStepHook(nullptr);
+    EXPECT_TRUE(Installer.InstallErrors);
+    const std::string entryError = "Error 61 creating the Start menu entry " + group + "Corvane Ismerel.desktop.";
+    const std::string linkError = "Error 1002 checking Program Start Link Corvane Ismerel.desktop. Path " + group +
+                                  " returned linkname = <none>.";
+    EXPECT_EQ(errors, "Error 1002 GetStartMenuLink\n" + linkError +
+                          "\r\n\r\nThis error may be a temporary timing problem and not affect the setup. "
+                          "Installation will continue.\n"
+                          "Installation has finished but is incomplete with errors and needs repair.\n" +
+                          entryError + "\n" + linkError + "\nCorvex Install Log: " + vendor +
+                          "CorvexInstallNew.log\nInstructions to Repair Installation: " + vendor +
+                          "Temp/KvRepair.txt\n");
+    const std::vector<std::string> log = test::SplitCrLf(ReadFile(vendor + "CorvexInstallNew.log"));
+    for (const std::string& line : {vendor + "CorvexInstallNew.log", entryError, linkError})
+        EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+}
+
 // The messages that tell when the log and the repair instructions open say,
 // unattended, that they are named on standard error: nothing opens.
 TEST_F(InstallRun, UnattendedNoMessageSaysADocumentOpens)
