@@ -15,6 +15,8 @@
 // (ForgetLostDialogueMark); the Write window sets a library's open request
 // as its library click opens it; the settings procedures read and write the
 // values to the state file "exe/Read.ini".
+#include "core/dialogue_library/dialogue_library.h"
+
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -97,7 +99,7 @@ struct ReaderCouplingState {
     std::int16_t HintTicks = 0;
     // Slot k (1..DialogueCount) holds the rank shown at position k of the
     // Read window's Index box, latest first.
-    std::array<std::int16_t, 100> DialogueListMap{};
+    std::array<std::int16_t, MaxDialogueRanks + 1> DialogueListMap{};  // slot 0 unused
 
     // Installed by the program's main function: loads the Read window,
     // hidden (the Write window runs it while it loads). None installed: the

@@ -51,6 +51,9 @@ constexpr bool IsRefusal(EntryCategory category)
 // What the Write window hands the engine. Owner: the Write window, which
 // writes it only through SetEntryType, SetSeedTime, InitKeyHistory and
 // RecordTypedKey (seeds.h); nothing else in the program calls them.
+// The typed keys the key history keeps.
+constexpr int KeySlots = 16;
+
 struct ExchangeInput {
     // The category of the current entry. ValidateEntry clears it and sets
     // Statement or the category ClassifyQuestion returns, ProcessEntry sets
@@ -60,9 +63,9 @@ struct ExchangeInput {
     EntryCategory EntryType = EntryCategory::None;
 
     // Key history, slot 0 the newest: clock value and character code (0 for
-    // a Tab) of each of the last sixteen typed keys.
-    std::array<float, 16> KeyTimes{};
-    std::array<std::int16_t, 16> KeyCodes{};
+    // a Tab) of each of the last KeySlots typed keys.
+    std::array<float, KeySlots> KeyTimes{};
+    std::array<std::int16_t, KeySlots> KeyCodes{};
     // The clock value the seed list is built from: taken at the load, at a
     // new Dialogue and at each answered entry.
     float SeedTime = 0;

@@ -9,7 +9,6 @@
 
 namespace kvr {
 namespace {
-constexpr int KeySlots = 16;
 constexpr int SeedRun = 15;
 // The outcome a test fixed for RollChance; none: the draw decides.
 std::optional<bool> fixedChance;

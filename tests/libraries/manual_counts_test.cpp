@@ -4,8 +4,10 @@
 // own messages and instructions state them. A new text that states such a
 // count must be added here. And the sections of the User's Manual that the
 // program's boxes send the user to: each is there, under its own heading.
+#include "banks/banks.h"
 #include "core/display/display.h"
 #include "libraries/libraries.h"
+#include "libraries/suggestions.h"
 #include "tests/libraries/library_text_kit.h"
 #include "tests/support/temp_home.h"
 
@@ -19,6 +21,7 @@
 #include <map>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -186,6 +189,65 @@ TEST(ManualCounts, TheDisplaySizesOurTextsListAreThoseOfTheProgram)
                 << s.name << ": " << found;
         }
     EXPECT_EQ(lists, (std::vector<std::string>{"the User's Manual", "Information Library entry 36"}));
+}
+
+// The count our texts write as a word up to twenty, else in digits.
+const std::array<const char*, 21> kCountWords = {"no",       "one",      "two",      "three",   "four",    "five",
+                                                 "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                                 "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                                 "eighteen", "nineteen", "twenty"};
+
+int CountOf(const std::string& word)
+{
+    for (std::size_t n = 0; n < kCountWords.size(); ++n)
+        if (word == kCountWords[n])
+            return static_cast<int>(n);
+    return std::stoi(word);
+}
+
+// The Suggestions and the phrase banks our texts count, the developers'
+// documents and the Knowledge Library among them: each count is the
+// program's own.
+TEST(ManualCounts, TheSuggestionsAndPhraseBanksOurTextsCountAreThoseOfTheProgram)
+{
+    std::vector<Source> texts = OurTexts();
+    for (const char* doc : {"ARCHITECTURE.md", "CHANGING.md", "GLOSSARY.md", "TEXTS.md"})
+        texts.push_back({std::string("docs/") + doc, test::ReadFile(std::string(KVR_SOURCE_DIR) + "/docs/" + doc)});
+    LibraryState libraries;
+    LoadKnowLibrary1(libraries);
+    LoadKnowLibrary2(libraries);
+    LoadKnowLibrary3(libraries);
+    LoadKnowLibrary4(libraries);
+    const TextLibrary& know = libraries.KnowLibrary;
+    for (std::size_t j = 0; j < know.EntryText.size(); ++j)
+        texts.push_back(
+            {"Knowledge Library entry " + std::to_string(j), std::string(test::ShownText(know.EntryText[j]))});
+
+    std::string word = R"((\d+)";
+    for (const char* w : kCountWords)
+        word += std::string("|") + w;
+    word += ")";
+    const struct {
+        std::regex pattern;
+        int count;
+        const char* what;
+    } counts[] = {
+        {std::regex(R"(\b)" + word + R"( Suggestions\b)"), SuggestionsTotal, "Suggestions"},
+        {std::regex(R"(\b)" + word + R"( (phrase )?banks\b)", std::regex::icase), MaxDataBlocks, "phrase banks"},
+    };
+    for (const auto& c : counts) {
+        std::set<std::string> stating;
+        for (const Source& s : texts)
+            for (auto m = std::sregex_iterator(s.text.begin(), s.text.end(), c.pattern); m != std::sregex_iterator();
+                 ++m) {
+                stating.insert(s.name);
+                EXPECT_EQ(CountOf((*m)[1].str()), c.count) << s.name << ": " << m->str();
+            }
+        // The texts known to state the count are read, so that the check
+        // cannot pass on finding none.
+        EXPECT_TRUE(stating.count("README.md")) << c.what;
+        EXPECT_TRUE(stating.count("docs/ARCHITECTURE.md")) << c.what;
+    }
 }
 
 // A box's pointer to a section of the User's Manual.
