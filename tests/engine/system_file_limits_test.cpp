@@ -54,7 +54,8 @@ TEST_F(SystemFileLimits, RefusesOptionCountsThatAnnounceMorePairsThanTheFileHold
 {
     // Two elements whose option counts ask for 30000 pairs in a short file.
     std::string text = Header(1, 30000);
-    for (int m = 1; m <= 17; ++m)
+    // A record for each message type and the one section the header names.
+    for (int m = 1; m <= MessageTypeCount + 1; ++m)
         text += " 0 1\r\n";
     text += " 0 15000 0 15000\r\n";
     Write(text + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n 10 1 10 1\r\nParity\r\n");

@@ -1,3 +1,4 @@
+#include "core/reader_coupling.h"
 #include "libraries/libraries.h"
 #include "libraries/library_fill.h"
 #include "libraries/library_preload.h"
@@ -244,7 +245,7 @@ TEST_F(LoadedLibraries, TakesTheLibrariesLoadedBesideTheStart)
         LibraryPreload preload;
         LoadLibraries(&preload);
     }
-    for (int id = 2; id <= 4; ++id) {
+    for (int id = 2; id <= LibraryCount; ++id) {
         SCOPED_TRACE(id);
         const TextLibrary& here = id == 2   ? loadedHere.HelpLibrary
                                   : id == 3 ? loadedHere.KnowLibrary
