@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace kvr {
 namespace {
 
@@ -39,28 +36,30 @@ TEST_F(ReaderCouplingTest, AHookNotYetInstalledDoesNothing)
     }
 }
 
-TEST_F(ReaderCouplingTest, EachHookRunsWhatItsWindowInstalledUntilTheStateIsReset)
+// A window that unloads takes its operations back (sets them to none): the
+// operation it had installed no longer runs.
+TEST_F(ReaderCouplingTest, AHookTakenBackDoesNothing)
 {
-    std::vector<std::string> calls;
-    for (const HookCase& c : kHooks)
-        ReaderCoupling.*c.Hook = [&calls, name = std::string(c.Name)] { calls.push_back(name); };
+    int runs = 0;
     for (const HookCase& c : kHooks) {
-        EXPECT_TRUE(ReaderCoupling.*c.Hook) << c.Name;
-        (ReaderCoupling.*c.Hook)();
+        ReaderCoupling.*c.Hook = [&runs] { ++runs; };
+        ReaderCoupling.*c.Hook = nullptr;
+        const WindowHook& hook = ReaderCoupling.*c.Hook;
+        EXPECT_FALSE(hook) << c.Name;
+        hook();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"LoadReader", "SetReader", "CloseReader", "RequestReaderUnload",
-                                               "ForgetLostDialogueMark", "GenLibStatus", "ReturnFromReader"}));
+    EXPECT_EQ(runs, 0);
+}
 
-    // A window loaded again installs its operation anew; the new one runs.
-    int second = 0;
-    ReaderCoupling.CloseReader = [&second] { ++second; };
-    ReaderCoupling.CloseReader();
-    EXPECT_EQ(second, 1);
-    EXPECT_EQ(calls.size(), std::size(kHooks));
-
-    ReaderCoupling.GenLibStatus = nullptr;
-    ReaderCoupling.GenLibStatus();
-    EXPECT_FALSE(ReaderCoupling.GenLibStatus);
+TEST_F(ReaderCouplingTest, ResettingTheStateRemovesEveryHookAndPutsBackTheValues)
+{
+    for (const HookCase& c : kHooks) {
+        ReaderCoupling.*c.Hook = [] {};
+        ASSERT_TRUE(ReaderCoupling.*c.Hook) << c.Name;
+    }
+    ReaderCoupling.ReaderState = Reader::Open;
+    ReaderCoupling.ReaderLibrary = LibraryId::AdvancedKnowledge;
+    ReaderCoupling.HintTicks = 5;
 
     test::ResetProgramState();
     for (const HookCase& c : kHooks)

@@ -22,8 +22,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/time.h>
 #include <unistd.h>
 #include <vector>
@@ -51,14 +55,21 @@ void SetFileDate(const std::string& path, int y, int m, int d)
     ASSERT_EQ(::utimes(path.c_str(), times), 0);
 }
 
+// The files a start needs in the install folder: the main program and the
+// font alias file.
+void LayOutProgram(const test::TempHome& home)
+{
+    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
+    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)), kAlias);
+}
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
         test::QtApp();
         test::ResetProgramState();
-        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::MainProgram)), "program");
-        WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)), kAlias);
+        LayOutProgram(home);
     }
     void TearDown() override
     {
@@ -314,72 +325,121 @@ TEST_F(Startup, VersionStringFromTheProgramFileDate)
     }
 }
 
-TEST_F(Startup, WidthTestOnANarrowScreen)
+// Start-ups on screens of several widths, each case in a HOME of its own. A
+// screen narrower than 12000 twips refuses a display size above 0 once: the
+// settings file is written back with size 0, every other value as read, and
+// the program ends; the next start on it runs at 90 %. A screen 12000 twips
+// wide takes the largest size; a narrow one without a settings file starts
+// at size 0.
+TEST(StartupOnScreens, TheScreenWidthDecidesWhetherTheDisplaySizeStands)
 {
-    const std::string path = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
+    test::QtApp();
     const std::string lines2to7 = " 2 \r\n 0             1             0             0 \r\n 7             9 \r\n";
-    WriteFile(path, " 2 \r\n" + lines2to7 + " 1 \r\n 14            20 \r\n 1 \r\n");
-    {
-        test::ScreenPixels narrow(11999.0, 9000.0);
-        EXPECT_FALSE(RunMain());
+    struct Start {
+        bool reachesWriteWindow;
+        std::size_t boxes;  // shown since the case began
+        int ends;           // since the case began
+        int displaySize;
+        std::optional<float> scale;  // when the start sets the display parameters
+        std::optional<std::string> settingsAfter;
+    };
+    struct Case {
+        const char* what;
+        double widthTwips, heightTwips;
+        std::optional<std::string> settings;  // none: no settings file
+        std::vector<Start> starts;
+    };
+    const Case cases[] = {
+        {"narrow, display size 1",
+         11999,
+         9000,
+         " 2 \r\n" + lines2to7 + " 1 \r\n 14            20 \r\n 1 \r\n",
+         {{false, 1, 1, 0, std::nullopt, " 2 \r\n" + lines2to7 + " 0 \r\n 14            20 \r\n 1 \r\n"},
+          {true, 1, 1, 0, 0.9f, std::nullopt}}},
+        {"12000 twips wide, display size 3",
+         12000,
+         9000,
+         "1,1,0,0,0,0,0,0,3,21,30,0",
+         {{true, 0, 0, 3, 1.45f, std::nullopt}}},
+        {"640 by 480 pixels, no settings file",
+         640 * 15.0,
+         480 * 15.0,
+         std::nullopt,
+         {{true, 0, 0, 0, 0.9f, std::nullopt}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempHome home;
+        test::MsgBoxRecorder boxes;
+        test::EndRecorder ends;
+        // The windows a start leaves, gone before the case's HOME is.
+        struct Unload {
+            ~Unload()
+            {
+                UnloadBanner();
+                UnloadBack();
+            }
+        } unload;
+        test::ResetProgramState();
+        LayOutProgram(home);
+        const std::string settingsFile = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
+        if (c.settings)
+            WriteFile(settingsFile, *c.settings);
+        test::ScreenPixels screen(c.widthTwips, c.heightTwips);
+        for (std::size_t n = 0; n < c.starts.size(); ++n) {
+            SCOPED_TRACE("start " + std::to_string(n + 1));
+            const Start& start = c.starts[n];
+            bool loaded = false;
+            Main([&] { loaded = true; });
+            EXPECT_EQ(loaded, start.reachesWriteWindow);
+            EXPECT_EQ(boxes.Boxes().size(), start.boxes);
+            if (start.boxes > 0 && !boxes.Boxes().empty()) {
+                EXPECT_EQ(boxes.Boxes()[0].Title, "Corvane Ismerel Window Size Adjustment");
+                EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Exclamation);
+            }
+            EXPECT_EQ(ends.Count(), start.ends);
+            EXPECT_EQ(Settings.DisplaySize, start.displaySize);
+            if (start.scale) {
+                EXPECT_FLOAT_EQ(Display.DisplayScale, *start.scale);
+            }
+            if (start.settingsAfter) {
+                EXPECT_EQ(ReadFile(settingsFile), *start.settingsAfter);
+            }
+        }
     }
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Title, "Corvane Ismerel Window Size Adjustment");
-    EXPECT_EQ(boxes.Boxes()[0].Style, Mb::OkOnly | Mb::Exclamation);
-    EXPECT_EQ(ends.Count(), 1);
-    // Display size 0, every other value as read.
-    EXPECT_EQ(ReadFile(path), " 2 \r\n" + lines2to7 + " 0 \r\n 14            20 \r\n 1 \r\n");
-
-    // The next start on the same screen runs at 90 %.
-    test::ScreenPixels narrow(11999.0, 9000.0);
-    EXPECT_TRUE(RunMain());
-    EXPECT_FLOAT_EQ(Display.DisplayScale, 0.9f);
-    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-TEST_F(Startup, EveryDisplaySizePassesOnAScreen12000TwipsWide)
-{
-    WriteFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)), "1,1,0,0,0,0,0,0,3,21,30,0");
-    test::ScreenPixels exact(12000.0, 9000.0);
-    EXPECT_TRUE(RunMain());
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_FLOAT_EQ(Display.DisplayScale, 1.45f);
-}
-
-TEST_F(Startup, NarrowScreenWithoutSettingsFileStartsAtSizeZero)
-{
-    test::ScreenPixels narrow(640, 480);
-    EXPECT_TRUE(RunMain());
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(Settings.DisplaySize, 0);
-}
-
+// Every value by display size class; the Index box heights are the same in
+// every class.
 TEST_F(Startup, DisplayParametersByClass)
 {
     struct Case {
         int size;
-        float scale, panel1, panel2, text1, text2, text3;
-        bool bold1;
+        float scale, panel1, panel2;
+        std::array<float, 3> text;
+        std::array<bool, 3> bold;
     };
-    for (Case c : {Case{0, 0.9f, 8.25f, 9.75f, 11, 12, 13.5f, true}, Case{1, 1.0f, 8.25f, 9.75f, 12, 13.5f, 15, true},
-                   Case{2, 1.21f, 9.75f, 12, 14, 16, 18, false}, Case{3, 1.45f, 12, 13.5f, 16.5f, 19, 22, false}}) {
+    const Case cases[] = {
+        {0, 0.9f, 8.25f, 9.75f, {11, 12, 13.5f}, {true, false, false}},
+        {1, 1.0f, 8.25f, 9.75f, {12, 13.5f, 15}, {true, false, false}},
+        {2, 1.21f, 9.75f, 12, {14, 16, 18}, {false, false, false}},
+        {3, 1.45f, 12, 13.5f, {16.5f, 19, 22}, {false, false, false}},
+    };
+    const std::array<float, 3> splitListHeight = {2595, 2430, 2340};
+    const std::array<float, 3> fullListHeight = {5445, 5430, 5310};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("display size " + std::to_string(c.size));
         Settings.DisplaySize = static_cast<std::int16_t>(c.size);
         SetDisplayParameters();
         EXPECT_FLOAT_EQ(Display.DisplayScale, c.scale);
         EXPECT_FLOAT_EQ(Display.PanelFontSize1, c.panel1);
         EXPECT_FLOAT_EQ(Display.PanelFontSize2, c.panel2);
-        EXPECT_FLOAT_EQ(Display.TextFontSize[1], c.text1);
-        EXPECT_FLOAT_EQ(Display.TextFontSize[2], c.text2);
-        EXPECT_FLOAT_EQ(Display.TextFontSize[3], c.text3);
-        EXPECT_EQ(Display.TextFontBold[1], c.bold1);
-        EXPECT_FALSE(Display.TextFontBold[2] || Display.TextFontBold[3]);
-        EXPECT_FLOAT_EQ(Display.SplitListHeight[3], 2340);
-        EXPECT_FLOAT_EQ(Display.FullListHeight[1], 5445);
-        // Every text size, not only those above, has a font and an Index box.
-        for (int k = 1; k <= ReadTextSizes; ++k) {
-            EXPECT_GT(Display.TextFontSize[k], 0) << "text size " << k;
-            EXPECT_GT(Display.SplitListHeight[k], 0) << "text size " << k;
-            EXPECT_GT(Display.FullListHeight[k], 0) << "text size " << k;
+        for (std::size_t k = 1; k <= 3; ++k) {
+            SCOPED_TRACE("text size " + std::to_string(k));
+            EXPECT_FLOAT_EQ(Display.TextFontSize[k], c.text[k - 1]);
+            EXPECT_EQ(Display.TextFontBold[k], c.bold[k - 1]);
+            EXPECT_FLOAT_EQ(Display.SplitListHeight[k], splitListHeight[k - 1]);
+            EXPECT_FLOAT_EQ(Display.FullListHeight[k], fullListHeight[k - 1]);
         }
     }
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace kvr {
@@ -36,36 +38,57 @@ protected:
             WritableInput().KeyTimes[k] = 30000.0f + 17.0f * static_cast<float>(k);
         }
     }
-
-    static float KeyBase(int slot)
-    {
-        return static_cast<float>(Exchange.KeyCodes[slot]) * (Exchange.KeyTimes[slot] / 100.0f);
-    }
 };
+
+// By key slot, the base of the seeds that slot gives in the history
+// FillHistory lays down: key code × (key time / 100). The test puts a Tab
+// (code 0) in slot 3.
+constexpr std::array<float, 16> kKeyBase = {
+    0,         12306.97f, 12614.28f, 0,         13229.92f, 13538.25f, 13846.92f, 14155.93f,
+    14465.28f, 14774.97f, 15085.0f,  15395.37f, 15706.08f, 16017.13f, 16328.52f, 16640.25f,
+};
+
+// The key slot behind each seed list slot 1 to 23: a run of fifteen from key
+// slot 1, then a second run, cut short at key slot 8.
+// clang-format off
+constexpr std::array<int, 24> kKeySlotOfSeed = {
+    0,
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+    1, 2, 3, 4, 5, 6, 7, 8,
+};
+// clang-format on
+constexpr std::size_t kSecondRun = 16;  // the seed list slot that opens the second run
 
 TEST_F(SeedsTest, SeedListRunsOfFifteenFromKeySlotsOneToFifteen)
 {
     FillHistory();
     WritableInput().KeyCodes[3] = 0;  // a Tab
     WritableInput().SeedTime = 41234.5f;
+    SetRandomState(4711);
     GenSeedList();
     const ExchangeState& x = Exchange;
     ASSERT_EQ(x.SeedLast, 23);
     ASSERT_EQ(x.SeedList.size(), 24u);
-    const float first = x.SeedList[1] / KeyBase(1);
-    const float second = x.SeedList[16] / KeyBase(1);
-    for (float f : {first, second}) {
-        EXPECT_GE(f, 0.4239f);
-        EXPECT_LT(f, 0.9239f);
+
+    // Each run's factor lies from 0.4239 up to 0.9239.
+    for (std::size_t k : {std::size_t{1}, kSecondRun}) {
+        const float factor = x.SeedList[k] / kKeyBase[1];
+        EXPECT_GE(factor, 0.4239f) << k;
+        EXPECT_LT(factor, 0.9239f) << k;
     }
-    for (int k = 1; k <= 23; ++k) {
-        int slot = (k - 1) % 15 + 1;
-        float factor = k <= 15 ? first : second;
-        if (slot == 3)
-            EXPECT_EQ(x.SeedList[k], 0.0f) << k;
-        else
-            EXPECT_FLOAT_EQ(x.SeedList[k], KeyBase(slot) * factor) << k;
+    // The same generator state, drawn by hand: the list is reseeded with the
+    // seed time, then one draw r opens each run, whose factor is r × 0.5 +
+    // 0.4239.
+    SetRandomState(4711);
+    Randomize(41234.5f);
+    const float first = static_cast<float>(Rnd() * 0.5 + 0.4239);
+    const float second = static_cast<float>(Rnd() * 0.5 + 0.4239);
+    for (std::size_t k = 1; k <= 23; ++k) {
+        const float factor = k < kSecondRun ? first : second;
+        EXPECT_FLOAT_EQ(x.SeedList[k], kKeyBase[static_cast<std::size_t>(kKeySlotOfSeed[k])] * factor) << k;
     }
+    EXPECT_EQ(x.SeedList[3], 0.0f);
+    EXPECT_EQ(x.SeedList[18], 0.0f);
 }
 
 TEST_F(SeedsTest, SameTimeAndStateGiveTheSameList)

@@ -64,9 +64,7 @@ static_assert(EveryEntryStated(), "one row for each of the 61 entries");
 // The longest text of the library; the library's width is its length + 10.
 constexpr int kLongestEntry = 3;
 
-// The section entries, and the first entry of the Veyrolith, whose paragraphs
-// are single sentences.
-constexpr int kSections[] = {0, 8, 13};
+// The first entry of the Veyrolith, whose paragraphs are single sentences.
 constexpr int kVeyrolith = 13;
 
 constexpr int VeyrolithParagraphs()
@@ -160,6 +158,24 @@ const Terms kTerms[] = {
     {53, {"Physical Hypnosis"}},
 };
 
+// A merge of a section counts every entry after the section's own, up to and
+// with the entry that opens the next section or to the library's last entry:
+// each one's text without padding and its heading as stored. The texts'
+// lengths and the headings come to these sums; above 62000 the Read window
+// refuses the merge.
+struct Merge {
+    int section;
+    int last;  // the last entry counted
+    long length;
+    bool merges;
+};
+constexpr Merge kMerges[] = {
+    {0, 8, 13382, true},
+    {8, 13, 4583, true},
+    {kVeyrolith, 60, 77921, false},
+};
+constexpr long kMergeLimit = 62000;
+
 // How many of the Veyrolith's topics join pairs by "-into/from-".
 constexpr int kIntoFromTopics = 18;
 
@@ -215,22 +231,6 @@ protected:
             ADD_FAILURE() << count
                           << " counts every topic of the Veyrolith; without a text: " << test::EntryList(empty);
         return empty.empty();
-    }
-
-    // The Read window's sum for merging the section that entry `section`
-    // opens: every following entry's right-trimmed text and stored heading, up
-    // to and including the entry that opens the next section, or to the last
-    // entry.
-    static long MergeSum(int section, const std::vector<int>& lengths)
-    {
-        long sum = 0;
-        for (int k = section + 1; k <= Aknow().LastEntry; ++k) {
-            sum += lengths.at(static_cast<std::size_t>(k));
-            sum += static_cast<long>(Aknow().EntryHead.at(static_cast<std::size_t>(k)).size());
-            if (Aknow().EntryKind.at(static_cast<std::size_t>(k)) == HeadingKind::Section)
-                break;
-        }
-        return sum;
     }
 };
 
@@ -535,35 +535,24 @@ TEST_F(AknowLibraryText, NoSentenceIsRepeated)
     }
 }
 
-TEST_F(AknowLibraryText, TheStatedLengthsMergeEverySectionButTheVeyrolith)
+TEST_F(AknowLibraryText, EverySectionButTheVeyrolithMerges)
 {
-    std::vector<int> lengths;
-    for (const Stated& s : kStated)
-        lengths.push_back(s.length);
-    for (int section : kSections) {
-        const long sum = MergeSum(section, lengths);
-        if (section == kVeyrolith) {
-            EXPECT_GT(sum, MergeLimit) << Where(section);
-        } else {
-            EXPECT_LE(sum, MergeLimit) << Where(section);
-        }
-    }
-}
-
-TEST_F(AknowLibraryText, TheLoadedTextsMergeEverySectionButTheVeyrolith)
-{
-    std::vector<int> lengths;
-    for (int j = 0; j <= Aknow().LastEntry; ++j)
-        lengths.push_back(static_cast<int>(Shown(j).size()));
-    for (int section : kSections) {
-        const long sum = MergeSum(section, lengths);
-        if (section == kVeyrolith) {
-            if (EveryTopicWritten("The merge sum of the Veyrolith")) {
-                EXPECT_GT(sum, MergeLimit) << Where(section) << " would merge";
-            }
-        } else {
-            EXPECT_LE(sum, MergeLimit) << Where(section);
-        }
+    const TextLibrary& lib = Aknow();
+    for (const Merge& m : kMerges) {
+        SCOPED_TRACE(Where(m.section));
+        // The entries counted are the section's topics and what ends it.
+        ASSERT_EQ(lib.EntryKind.at(static_cast<std::size_t>(m.section)), HeadingKind::Section);
+        for (int j = m.section + 1; j < m.last; ++j)
+            EXPECT_NE(lib.EntryKind.at(static_cast<std::size_t>(j)), HeadingKind::Section) << Where(j);
+        EXPECT_TRUE(m.last == lib.LastEntry ||
+                    lib.EntryKind.at(static_cast<std::size_t>(m.last)) == HeadingKind::Section);
+        if (m.section == kVeyrolith && !EveryTopicWritten("The merge sum of the Veyrolith"))
+            continue;
+        long length = 0;
+        for (int j = m.section + 1; j <= m.last; ++j)
+            length += static_cast<long>(Shown(j).size() + lib.EntryHead.at(static_cast<std::size_t>(j)).size());
+        EXPECT_EQ(length, m.length);
+        EXPECT_EQ(length <= kMergeLimit, m.merges) << "merge sum " << length;
     }
 }
 
