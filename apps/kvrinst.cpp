@@ -6,6 +6,7 @@
 //                              message goes to standard error, and the exit
 //                              status is 0 only for a complete installation.
 //                              scripts/run installs this way.
+#include "core/folders/install_layout.h"
 #include "installer/installer_startup.h"
 #include "installer/installer_state.h"
 #include "platform/base/msgbox.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
 {
     const bool unattended = argc == 2 && std::string(argv[1]) == "--non-interactive";
     if (argc > 1 && !unattended) {
-        std::fprintf(stderr, "usage: Kvrinst [--non-interactive]\n");
+        std::fprintf(stderr, "usage: %s [--non-interactive]\n", kvr::InstallLayout::InstallerProgram.c_str());
         return 2;
     }
     if (unattended)

@@ -6,6 +6,7 @@
 // record alone and writes the scratch file in place; on the same seeds both
 // paths must leave the same message.
 #include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/values/values_file.h"
 #include "engine/engine.h"
 #include "engine/exchange.h"
@@ -28,7 +29,7 @@ inline void FirstFindMatrix(MatrixKind kind, int n)
 {
     const EngineState& t = Engine;
     const int records = std::max<int>(0, t.NumMessages) + std::max<int>(0, t.NumSections);
-    ValueReader f(ReadAllBytes(InstallPath("/exe/Kvr41.mtx")));
+    ValueReader f(ReadAllBytes(InstallPath(InstallLayout::InExe(InstallLayout::MatrixFile))));
     if (records == 0)
         return;
     int record = records - 1;
@@ -44,7 +45,7 @@ inline void FirstFindMatrix(MatrixKind kind, int n)
 inline void FirstLoadSeq()
 {
     EngineState& t = Engine;
-    const std::string path = InstallPath("/exe/z_seq.tmp");
+    const std::string path = InstallPath(InstallLayout::InExe(InstallLayout::SeqScratch));
     WriteAllBytes(path, t.SeqText + "\r\n");
     ValueReader f(ReadAllBytes(path));
     std::vector<std::int16_t> list(1, 0);

@@ -198,9 +198,11 @@ int main(int argc, char** argv)
         std::printf("%-34s %8.2f ms   %7.2f MiB resident   (%.2f times the anchor, anchor + %.2f MiB)\n",
                     "Baseline start to Write window", base, baseMiB, base / qt, baseMiB - qtMiB);
     }
-    std::printf("%-34s %8.2f ms   (%.2f times the anchor)\n", "Kvrmain start to splash shown", Median(splashMs),
-                Median(splashMs) / qt);
-    std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", "Kvrmain start to Write window", main, mainMiB);
+    const std::string& mainProgram = kvr::InstallLayout::MainProgram;
+    std::printf("%-34s %8.2f ms   (%.2f times the anchor)\n", (mainProgram + " start to splash shown").c_str(),
+                Median(splashMs), Median(splashMs) / qt);
+    std::printf("%-34s %8.2f ms   %7.2f MiB resident\n", (mainProgram + " start to Write window").c_str(), main,
+                mainMiB);
     std::printf("start-up %.2f times the anchor (target 1.6); resident memory the anchor + %.2f MiB (target 10)\n",
                 main / qt, mainMiB - qtMiB);
     fs::remove_all(root);

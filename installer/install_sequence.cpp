@@ -42,18 +42,20 @@ std::vector<ProgramFile> ProgramFiles()
 // starts its file.
 struct MenuItem {
     std::string Title;  // Windows-1252
+    std::string Entry;  // the entry's file name in the group folder
     std::string File;
     std::vector<std::string> Command;
 };
 
 std::vector<MenuItem> MenuItems()
 {
-    const std::string program = InstallPath(InstallLayout::InExe(InstallLayout::MainProgram));
-    const std::string manual = InstallPath(InstallLayout::InTop(InstallLayout::UsersManual));
-    const std::string uninstaller = Folders.WinDir + InstallLayout::Uninstaller;
-    return {{"Corvane Ismerel", program, {program}},
-            {Utf8ToCp1252("Ismerel User’s Manual"), manual, {"xdg-open", manual}},
-            {"Uninstall Ismerel", uninstaller, {uninstaller}}};
+    using namespace InstallLayout;
+    const std::string program = InstallPath(InExe(MainProgram));
+    const std::string manual = InstallPath(InTop(UsersManual));
+    const std::string uninstaller = Folders.WinDir + Uninstaller;
+    return {{Utf8ToCp1252(StartTitle), StartLink, program, {program}},
+            {Utf8ToCp1252(ManualTitle), ManualLink, manual, {"xdg-open", manual}},
+            {Utf8ToCp1252(UninstallTitle), UninstallLink, uninstaller, {uninstaller}}};
 }
 
 // Every file the installation writes outside the Temp folder, whose
@@ -65,7 +67,7 @@ std::vector<std::string> WrittenFiles()
     for (const ProgramFile& file : ProgramFiles())
         files.push_back(file.Target);
     for (const MenuItem& item : MenuItems())
-        files.push_back(ProgramItemPath(item.Title));
+        files.push_back(ProgramItemPath(item.Entry));
     return files;
 }
 
@@ -93,11 +95,11 @@ bool ProgramInPlace()
 // missing (an earlier run ended before it). True when it was made.
 bool MakeProgramItem(bool update, const MenuItem& item)
 {
-    if (!FileExists(item.File) || (update && FileExists(ProgramItemPath(item.Title))))
+    if (!FileExists(item.File) || (update && FileExists(ProgramItemPath(item.Entry))))
         return false;
     if (update)
         CreateProgmanGroup(ProgramGroupName);
-    return CreateProgmanItem(item.Command, item.Title);
+    return CreateProgmanItem(item.Command, item.Title, item.Entry);
 }
 
 const std::string IncompleteLine = "Installation has finished but is incomplete with errors and needs repair.";

@@ -50,9 +50,9 @@ std::string ProgramGroupFolder()
     return Folders.ProgramsDir + "/" + ProgramGroupName + "/";
 }
 
-std::string ProgramItemPath(const std::string& title)
+std::string ProgramItemPath(const std::string& entry)
 {
-    return ProgramGroupFolder() + Cp1252ToUtf8(title) + ".desktop";
+    return ProgramGroupFolder() + entry;
 }
 
 void CreateProgmanGroup(const std::string& group)
@@ -66,15 +66,14 @@ void CreateProgmanGroup(const std::string& group)
     }
 }
 
-bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title)
+bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title, const std::string& entry)
 {
-    DesktopEntry entry{title, "", command, "Utility;"};
-    const std::string path = ProgramItemPath(title);
+    const std::string path = ProgramItemPath(entry);
     try {
         // Never written through a link in the group folder's place.
         if (IsSymbolicLink(ProgramGroupFolder()))
             Raise(Err::PathFileAccess);
-        ReplaceFile(path, DesktopEntryText(entry), FileAccess::Executable);
+        ReplaceFile(path, DesktopEntryText(DesktopEntry{title, "", command, "Utility;"}), FileAccess::Executable);
         return true;
     } catch (const KvrError& e) {
         LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");

@@ -16,15 +16,15 @@ inline const std::string& StartLinkFile = InstallLayout::StartLink;
 // The group folder: ProgramsDir + "/Corvane Technology/".
 std::string ProgramGroupFolder();
 
-// The entry of that title (Windows-1252) in the group folder.
-std::string ProgramItemPath(const std::string& title);
+// The entry of that file name in the group folder.
+std::string ProgramItemPath(const std::string& entry);
 
-// Make the group folder and one entry in it, named after its title; no
-// one but the user may write either. A failure of the folder shows as its
-// entries' failures; an entry that cannot be written is logged and leaves
-// the installation incomplete (false).
+// Make the group folder and one entry in it, the file `entry` that shows
+// `title` (Windows-1252); no one but the user may write either. A failure of
+// the folder shows as its entries' failures; an entry that cannot be written
+// is logged and leaves the installation incomplete (false).
 void CreateProgmanGroup(const std::string& group);
-bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title);
+bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title, const std::string& entry);
 
 // Looks for the program's entry in the group folder (a name differing only
 // in case does not count), sets StartLinkName and logs it, or warns and

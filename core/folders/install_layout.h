@@ -3,7 +3,12 @@
 // folder, by name. Paths inside the install folder are relative to InstallDir
 // the way InstallPath takes them ("/exe/savem.tmp"); the other names are file
 // or folder names, each in the folder its comment gives. The three programs
-// and their tests take these names from here.
+// and their tests take these names from here, and so does the build: CMake
+// reads each line of the form
+//   inline const std::string Name = "value";
+// (core/folders/install_layout.cmake) to name the programs and lay out the
+// setup folder, and scripts/run reads the names it needs the same way. Keep
+// every name on one such line of its own.
 #include <array>
 #include <string>
 
@@ -15,9 +20,19 @@ inline const std::string VendorFolder = "Corvane Technology";     // in the data
 inline const std::string VendorTemp = "Temp";                     // in the vendor folder: the repair instructions
 inline const std::string VendorRuntime = "runtime";               // in the vendor folder: the "System folder"
 inline const std::string ProgramGroup = "Corvane Technology";     // in ProgramsDir
-inline const std::string StartLink = "Corvane Ismerel.desktop";   // in the group folder and on the desktop
 inline const std::string NewInstallLog = "CorvexInstallNew.log";  // in the vendor folder
 inline const std::string UpdateInstallLog = "CorvexInstallUpd.log";
+
+// The entries of the program group, in the group folder, each by its title
+// (UTF-8, as the sources write text; the installer turns it into
+// Windows-1252) and by its file, the title and ".desktop". The program's
+// entry is also copied onto the desktop.
+inline const std::string StartTitle = "Corvane Ismerel";
+inline const std::string StartLink = "Corvane Ismerel.desktop";
+inline const std::string ManualTitle = "Ismerel User’s Manual";
+inline const std::string ManualLink = "Ismerel User’s Manual.desktop";
+inline const std::string UninstallTitle = "Uninstall Ismerel";
+inline const std::string UninstallLink = "Uninstall Ismerel.desktop";
 
 // The install folder's subfolders.
 inline const std::string Exe = "/exe";  // the programs, their data, the settings and the kept set
@@ -37,9 +52,11 @@ inline std::string InTop(const std::string& name)
     return "/" + name;
 }
 
-// The programs, by the names they have in the setup folder and installed:
-// the main program in Exe, the uninstaller in the vendor folder.
+// The programs, by the names the build gives them and they keep in the
+// setup folder and installed: the main program in Exe, the uninstaller in
+// the vendor folder; the installer runs from the setup folder only.
 inline const std::string MainProgram = "Kvrmain";
+inline const std::string InstallerProgram = "Kvrinst";
 inline const std::string Uninstaller = "Kvrdrop";
 
 // The files of Exe the installer copies (the engine's data files) or writes
@@ -81,5 +98,11 @@ inline const std::string ExportFile = "Dialogue.txt";
 // VendorTemp when shown).
 inline const std::string Agreement = "Eula.txe";
 inline const std::string RepairInstructions = "KvRepair.txt";
+
+// Everything the setup folder holds: the three programs, the files the
+// installer copies and the two it only reads.
+inline const std::array<std::string, 9> SetupFolderFiles = {MainProgram, InstallerProgram, Uninstaller,
+                                                            SystemFile,  MatrixFile,       UsersManual,
+                                                            Description, Agreement,        RepairInstructions};
 
 }  // namespace kvr::InstallLayout

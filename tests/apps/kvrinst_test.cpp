@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadFile;
 
-const std::string kSetup = std::string(KVR_BINARY_DIR) + "/setup";
+const std::string kSetup = KVR_SETUP_DIR;
+const std::string kInstaller = kSetup + "/" + InstallLayout::InstallerProgram;
 
 // The environment of a run in the temporary HOME, each variable replaced or
 // added by those given ("NAME=" alone takes it away).
@@ -45,8 +46,7 @@ std::vector<std::string> Environment(const test::TempHome& home, const std::vect
 // a leak makes the status 1.
 std::unique_ptr<test::ChildProgram> StartInstaller(const std::vector<std::string>& env, const std::string& folder)
 {
-    return std::make_unique<test::ChildProgram>(std::vector<std::string>{kSetup + "/Kvrinst", "--non-interactive"},
-                                                folder, env);
+    return std::make_unique<test::ChildProgram>(std::vector<std::string>{kInstaller, "--non-interactive"}, folder, env);
 }
 
 // Runs it to its end; its exit status (-1 when it did not end in time).
@@ -106,7 +106,7 @@ TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
     test::TempHome home(false);
     const std::string setup = SetupOfLinks(home);
     const test::TreeSnapshot before = test::SnapshotTree(home.Root());
-    test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup,
+    test::ChildProgram run({kInstaller, "--non-interactive"}, setup,
                            Environment(home, {"HOME=relhome", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}));
     EXPECT_EQ(run.Wait(60), 1);
     EXPECT_NE(run.StandardError().find("The folder <relhome/.local/share> is not a full path: the home folder "
@@ -128,8 +128,8 @@ TEST(Installer, UnattendedARunThatIsNotCompleteOpensNothingAndSaysWhyAndWhereThe
         std::string ending, error;
     };
     for (const Case& c :
-         {Case{"aborted", "Kvr41.mtx", "", "Installation has failed.", "Error 53 copying program file "},
-          Case{"incomplete", "", "applications/Corvane Technology/Uninstall Ismerel.desktop",
+         {Case{"aborted", InstallLayout::MatrixFile, "", "Installation has failed.", "Error 53 copying program file "},
+          Case{"incomplete", "", "applications/" + InstallLayout::ProgramGroup + "/" + InstallLayout::UninstallLink,
                "Installation has finished but is incomplete with errors and needs repair.",
                "Error 75 creating the Start menu entry "}}) {
         SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST(Installer, UnattendedARunThatIsNotCompleteOpensNothingAndSaysWhyAndWhereThe
         const std::string bin = home.Root() + "/bin";
         test::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + home.Root() + "/opened'\n");
         fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
-        test::ChildProgram run({kSetup + "/Kvrinst", "--non-interactive"}, setup, Environment(home, {"PATH=" + bin}));
+        test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {"PATH=" + bin}));
         EXPECT_EQ(run.Wait(60), 1);
         EXPECT_FALSE(fs::exists(home.Root() + "/opened"));
         const std::string technology = data + "Corvane Technology/";
@@ -154,7 +154,8 @@ TEST(Installer, UnattendedARunThatIsNotCompleteOpensNothingAndSaysWhyAndWhereThe
               "\nInstructions to Repair Installation: " + technology + "Temp/KvRepair.txt\n"})
             EXPECT_NE(errors.find(line), std::string::npos) << line << "\nin\n" << errors;
         EXPECT_EQ(errors.find("Notepad"), std::string::npos) << errors;
-        EXPECT_EQ(ReadFile(technology + "Temp/KvRepair.txt"), ReadFile(kSetup + "/KvRepair.txt"));
+        EXPECT_EQ(ReadFile(technology + "Temp/KvRepair.txt"),
+                  ReadFile(kSetup + "/" + InstallLayout::RepairInstructions));
     }
 }
 
@@ -166,8 +167,9 @@ TEST(Installer, UnattendedASignalEndsTheInstallerInItsStep)
         SCOPED_TRACE(signal);
         test::TempHome home(false);
         const std::string setup = SetupOfLinks(home);
-        fs::remove(setup + "/Kvr41.mtx");
-        ASSERT_EQ(::mkfifo((setup + "/Kvr41.mtx").c_str(), 0600), 0);
+        const std::string matrix = setup + "/" + InstallLayout::MatrixFile;
+        fs::remove(matrix);
+        ASSERT_EQ(::mkfifo(matrix.c_str(), 0600), 0);
         auto run = StartInstaller(Environment(home), setup);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!fs::exists(home.Install(InstallLayout::InExe(InstallLayout::SystemFile))) && run->Wait(0) == -1 &&

@@ -136,10 +136,10 @@ class MainProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::copy_file(std::string(KVR_BINARY_DIR) + "/apps/Kvrmain",
+        fs::copy_file(std::string(KVR_BINARY_DIR) + "/apps/" + InstallLayout::MainProgram,
                       home.Install(InstallLayout::InExe(InstallLayout::MainProgram)));
-        for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
-            fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file, home.Install(InstallLayout::Exe) + file);
+        for (const std::string& file : {InstallLayout::SystemFile, InstallLayout::MatrixFile})
+            fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/" + file, home.Install(InstallLayout::InExe(file)));
         WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)),
                   "\"Times New Roman\"\r\n\"Times New Roman Italic\"\r\n");
     }

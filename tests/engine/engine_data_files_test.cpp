@@ -234,8 +234,9 @@ TEST(EngineDataCompiler, TakesHyphenatedWordsOnlyFromAWordsGroupAndJoinsOnlyPref
 TEST(EngineDataFiles, MatchTheirSource)
 {
     Compiled c = Compile(ReadSource(SourceFiles()), LoadedBanks());
-    EXPECT_TRUE(Slurp(kData / "Kvr41.sys") == c.Sys) << "data/Kvr41.sys is out of date: run kvr_datac data/source data";
-    EXPECT_TRUE(Slurp(kData / "Kvr41.mtx") == c.Mtx) << "data/Kvr41.mtx is out of date: run kvr_datac data/source data";
+    const std::string outOfDate = " is out of date: run kvr_datac data/source data";
+    EXPECT_TRUE(Slurp(kData / InstallLayout::SystemFile) == c.Sys) << "data/" << InstallLayout::SystemFile << outOfDate;
+    EXPECT_TRUE(Slurp(kData / InstallLayout::MatrixFile) == c.Mtx) << "data/" << InstallLayout::MatrixFile << outOfDate;
 }
 
 // ---------------------------------------------------------------------------
@@ -378,8 +379,8 @@ protected:
         source_ = new Source(ReadSource(SourceFiles()));
         home_ = new test::TempHome;
         test::ResetProgramState();
-        for (const char* name : {"Kvr41.sys", "Kvr41.mtx"})
-            fs::copy_file(kData / name, InstallPath(std::string(InstallLayout::Exe + "/") + name));
+        for (const std::string& name : {InstallLayout::SystemFile, InstallLayout::MatrixFile})
+            fs::copy_file(kData / name, InstallPath(InstallLayout::InExe(name)));
         test::MsgBoxRecorder boxes;
         test::EndRecorder end;
         LoadSystem();

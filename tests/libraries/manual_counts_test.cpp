@@ -6,6 +6,7 @@
 // program's boxes send the user to: each is there, under its own heading.
 #include "banks/banks.h"
 #include "core/display/display.h"
+#include "core/folders/install_layout.h"
 #include "libraries/libraries.h"
 #include "libraries/suggestions.h"
 #include "tests/libraries/library_text_kit.h"
@@ -107,7 +108,8 @@ std::vector<Source> OurTexts()
 {
     std::vector<Source> texts = {
         {"README.md", test::ReadFile(std::string(KVR_SOURCE_DIR) + "/README.md")},
-        {"the User's Manual", test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/Corvex.txt")},
+        {"the User's Manual",
+         test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/" + InstallLayout::UsersManual)},
     };
     for (Source& text : ProgramTexts())
         texts.push_back(std::move(text));
@@ -301,7 +303,8 @@ std::vector<ManualSection> ManualSections()
 {
     const std::regex heading(R"(^(\d+(\.\d+)*)\.?\s+([^a-z]*[A-Z][^a-z]*)$)");
     std::vector<ManualSection> sections;
-    std::istringstream manual(test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/Corvex.txt"));
+    std::istringstream manual(
+        test::ReadFile(std::string(KVR_SOURCE_DIR) + "/data/setup/" + InstallLayout::UsersManual));
     std::smatch m;
     for (std::string line; std::getline(manual, line);) {
         if (!line.empty() && line.back() == '\r')

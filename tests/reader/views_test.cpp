@@ -360,8 +360,8 @@ TEST_F(ReadViews, AFifoNamedAsADialogueNeverHoldsTheWindow)
     SaveThree();
     fs::remove(Install(InstallLayout::Dlg + "/76030820.450"));
     ASSERT_EQ(::mkfifo(Install(InstallLayout::Dlg + "/76030820.450").c_str(), 0600), 0);
-    for (const char* half : {"/isp/76030920.450", "/dlg/76030920.450"})
-        ASSERT_EQ(::mkfifo(Install(half).c_str(), 0600), 0);
+    for (const std::string& folder : {InstallLayout::Isp, InstallLayout::Dlg})
+        ASSERT_EQ(::mkfifo(Install(folder + "/76030920.450").c_str(), 0600), 0);
     Load();
     OpenFrom("cmdRetrieve");
     EXPECT_EQ(Reader().RowCount(), 3);

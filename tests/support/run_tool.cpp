@@ -1,5 +1,6 @@
 #include "tests/support/run_tool.h"
 
+#include "core/folders/install_layout.h"
 #include "tests/support/temp_home.h"
 
 #include <chrono>
@@ -98,9 +99,9 @@ void LinkSetupFolder(const std::string& folder)
 {
     namespace fs = std::filesystem;
     fs::create_directories(folder);
-    for (const auto& f : fs::directory_iterator(std::string(KVR_BINARY_DIR) + "/setup")) {
+    for (const auto& f : fs::directory_iterator(KVR_SETUP_DIR)) {
         const std::string name = f.path().filename().string();
-        const bool program = name == "Kvrmain" || name == "Kvrdrop";
+        const bool program = name == InstallLayout::MainProgram || name == InstallLayout::Uninstaller;
         fs::create_symlink(program ? fs::path("/bin/true") : f.path(), fs::path(folder) / name);
     }
 }

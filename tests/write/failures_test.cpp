@@ -105,7 +105,7 @@ TEST_F(WriteWindowFailures, EngineFailureKeepsTheEntryAndTheDialogue)
     EXPECT_FALSE(S().EnterAdvances);
     EXPECT_EQ(S().EntryCount, 1);
     // With the file back, Enter answers the same entry.
-    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx",
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/" + InstallLayout::MatrixFile,
                   Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     D().Type("\n");
     EXPECT_EQ(S().EntryVerdict, Verdict::Valid);
@@ -129,7 +129,7 @@ TEST_F(WriteWindowFailures, EngineFailureAtSelectKeepsTheIdeas)
     EXPECT_FALSE(Enabled("txtMirror"));
     EXPECT_EQ(Text("cmdNew"), "Select");
     EXPECT_EQ(DialogueShown(), "");
-    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/Kvr41.mtx",
+    fs::copy_file(std::string(KVR_SOURCE_DIR) + "/data/" + InstallLayout::MatrixFile,
                   Install(InstallLayout::InExe(InstallLayout::MatrixFile)));
     D().Click("cmdNew");
     EXPECT_FALSE(Visible("txtAnalyze"));
