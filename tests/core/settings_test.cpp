@@ -3,9 +3,9 @@
 #include "core/settings/settings.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
-#include "platform/base/screen.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
+#include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +40,8 @@ protected:
         test::ResetProgramState();
         Screen(1024);
     }
-    void TearDown() override
-    {
-        SetScreenProvider(nullptr);
-        SetNowSource(nullptr);
-    }
-    static void Screen(int pixels)
-    {
-        SetScreenProvider([pixels] { return ScreenSize{pixels * 15.0, 768 * 15.0}; });
-    }
+    // The screen the program measures: pixels wide, 768 high.
+    void Screen(int pixels) { screen.emplace(pixels, 768); }
     std::string Path() const { return home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)); }
     static LocalDateTime DaysAfter(LocalDateTime t, int n)
     {
@@ -75,6 +68,7 @@ protected:
     static constexpr LocalDateTime kNow{2026, 6, 15, 12, 0, 0};
     TempHome home;
     test::MsgBoxRecorder boxes;
+    std::optional<test::ScreenPixels> screen;
 };
 
 TEST_F(SettingsFile, MissingFileGetsDefaultsByScreenWidth)

@@ -144,6 +144,7 @@ protected:
         Settings.DisplaySize = 1;
         SetDisplayParameters();
         ReaderCoupling.LoadReader = [] { LoadReadWindow(); };
+        SetNowSource([] { return Today; });
     }
 
     ReadWindow& R() { return *ReadWindowInstance(); }

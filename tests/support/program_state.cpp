@@ -14,6 +14,9 @@
 #include "libraries/suggestions.h"
 #include "platform/base/busy_pointer.h"
 #include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/mounts.h"
+#include "platform/base/shared_libraries.h"
 #include "tests/support/temp_home.h"
 
 // Built with KVR_TEST_WINDOWS where the test links the window layer, whose
@@ -22,10 +25,16 @@
 #include "core/ui/back_window.h"
 #include "core/ui/fonts_check.h"
 #include "platform/qt/app.h"
+#include "platform/qt/end_request.h"
+#include "platform/qt/forms.h"
+#include "platform/qt/printer.h"
 #endif
 
 namespace kvr::test {
 
+// tests/core/program_state_test.cpp holds this list against the sources:
+// every program-wide value and seam is put back here, or named there with
+// the reason it is not.
 void ResetProgramState()
 {
     // The folders as a start finds them, in the test's temporary HOME; a
@@ -47,10 +56,22 @@ void ResetProgramState()
     SetRandomState(StartingRandomState);
     SetChanceOutcome(std::nullopt);
     SetBusyPointerHandler(nullptr);
+
+    // The seams, back to the real clock, files, mounts and loader.
+    SetClockSource(nullptr);
+    SetNowSource(nullptr);
+    SetFileStepHook(nullptr);
+    SetListingHook(nullptr);
+    SetDiskFreeSpaceSource(nullptr);
+    SetMountTableSource(nullptr);
+    SetSharedLibraryLookup(nullptr);
 #ifdef KVR_TEST_WINDOWS
     BackFlags = {};
     Fonts = {};
     SetHourglass(false);
+    SetEndRequestHandler(nullptr);
+    Printer::SetPdfOutput("");
+    FormTimer::SetSpeedUp(1);
 #endif
 }
 

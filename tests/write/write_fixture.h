@@ -81,15 +81,23 @@ protected:
     {
         QtApp();
         ResetProgramState();
-        for (const char* file : {"/Kvr41.sys", "/Kvr41.mtx"})
-            std::filesystem::copy_file(std::string(KVR_SOURCE_DIR) + "/data" + file,
-                                       Install(InstallLayout::Exe) + file);
+        for (const std::string& file : {InstallLayout::SystemFile, InstallLayout::MatrixFile})
+            std::filesystem::copy_file(std::string(KVR_SOURCE_DIR) + "/data/" + file,
+                                       Install(InstallLayout::InExe(file)));
         Settings.DisplaySize = 1;
         SetDisplayParameters();
-        FormTimer::SetSpeedUp(50);
-        // A fixed clock and generator: the same draws on every run.
-        SetClockSource([] { return 40000.5f; });
+        // A fixed generator: the same draws on every run.
         SetRandomState(12345);
+    }
+    // A fresh start of the program under this fixture, before its test and
+    // again where a test starts the program anew: every program-wide value
+    // and seam back at its start (test::ResetProgramState, which this hides
+    // in the fixture's tests), then the fast timers and the fixed clock.
+    static void ResetProgramState()
+    {
+        test::ResetProgramState();
+        FormTimer::SetSpeedUp(50);
+        SetClockSource([] { return 40000.5f; });
     }
     void TearDown() override
     {
