@@ -32,12 +32,16 @@
 namespace kvr {
 namespace {
 
-// A small count as our texts write it.
+// The count our texts write as a word up to twenty, else in digits.
+const std::array<const char*, 21> kCountWords = {"no",       "one",      "two",      "three",   "four",    "five",
+                                                 "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                                                 "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                                                 "eighteen", "nineteen", "twenty"};
+
 std::string CountWord(int n)
 {
-    static const std::array<const char*, 11> words = {"no",  "one",   "two",   "three", "four", "five",
-                                                      "six", "seven", "eight", "nine",  "ten"};
-    return n >= 0 && n < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(n)] : std::to_string(n);
+    return n >= 0 && n < static_cast<int>(kCountWords.size()) ? kCountWords[static_cast<std::size_t>(n)]
+                                                              : std::to_string(n);
 }
 
 // One text, named for a failure message.
@@ -104,6 +108,13 @@ std::vector<Source> ProgramTexts()
     return texts;
 }
 
+// Each entry of a library as the Read window shows it.
+void AddEntries(std::vector<Source>& texts, const std::string& name, const TextLibrary& library)
+{
+    for (std::size_t j = 0; j < library.EntryText.size(); ++j)
+        texts.push_back({name + " entry " + std::to_string(j), std::string(test::ShownText(library.EntryText[j]))});
+}
+
 std::vector<Source> OurTexts()
 {
     std::vector<Source> texts = {
@@ -117,10 +128,7 @@ std::vector<Source> OurTexts()
     LoadHelpLibrary1(libraries);
     LoadHelpLibrary2(libraries);
     LoadHelpLibrary3(libraries);
-    const TextLibrary& help = libraries.HelpLibrary;
-    for (std::size_t j = 0; j < help.EntryText.size(); ++j)
-        texts.push_back(
-            {"Information Library entry " + std::to_string(j), std::string(test::ShownText(help.EntryText[j]))});
+    AddEntries(texts, "Information Library", libraries.HelpLibrary);
     return texts;
 }
 
@@ -193,12 +201,6 @@ TEST(ManualCounts, TheDisplaySizesOurTextsListAreThoseOfTheProgram)
     EXPECT_EQ(lists, (std::vector<std::string>{"the User's Manual", "Information Library entry 36"}));
 }
 
-// The count our texts write as a word up to twenty, else in digits.
-const std::array<const char*, 21> kCountWords = {"no",       "one",      "two",      "three",   "four",    "five",
-                                                 "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
-                                                 "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-                                                 "eighteen", "nineteen", "twenty"};
-
 int CountOf(const std::string& word)
 {
     for (std::size_t n = 0; n < kCountWords.size(); ++n)
@@ -220,10 +222,7 @@ TEST(ManualCounts, TheSuggestionsAndPhraseBanksOurTextsCountAreThoseOfTheProgram
     LoadKnowLibrary2(libraries);
     LoadKnowLibrary3(libraries);
     LoadKnowLibrary4(libraries);
-    const TextLibrary& know = libraries.KnowLibrary;
-    for (std::size_t j = 0; j < know.EntryText.size(); ++j)
-        texts.push_back(
-            {"Knowledge Library entry " + std::to_string(j), std::string(test::ShownText(know.EntryText[j]))});
+    AddEntries(texts, "Knowledge Library", libraries.KnowLibrary);
 
     std::string word = R"((\d+)";
     for (const char* w : kCountWords)
