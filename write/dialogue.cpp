@@ -410,8 +410,11 @@ void WriteWindow::GenLibStatus()
     const std::string days = std::to_string(Settings.MaxDialogueDays);
     // An earliest Dialogue already past the age limit (kept by a run whose
     // start reset the limits, or the one a Save just wrote) goes at the next
-    // start: no day is left, never fewer.
-    const auto left = static_cast<std::int16_t>(std::max(0, Settings.MaxDialogueDays - lib.OldestDialogueAge));
+    // start: no day is left, never fewer. So does one of more Dialogues than
+    // the Library is set to save (a run whose start reset the limits).
+    const bool overFull = lib.DialoguesHeld > Settings.MaxDialogueFiles;
+    const auto left = static_cast<std::int16_t>(
+        overFull ? 0 : std::max(0, Settings.MaxDialogueDays - lib.OldestDialogueAge));
     std::string latest;
     if (n >= 1) {
         ParseDialogueName(lib.DialogueName[n]);

@@ -777,7 +777,12 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
          "Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 Dialogues and "
          "delete those older than 21 days."},
         // A run whose start reset the limits ranks the latest 99 but tells
-        // the whole Library.
+        // the whole Library, whose earliest goes at the next start when it
+        // holds more than the Library is set to save, however young.
+        {99, 150, 5, 0,
+         "You have 150 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, "
+         "2004. Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 "
+         "Dialogues and delete those older than 21 days."},
         {99, 150, 101, 0,
          "You have 150 Dialogues saved in the Library. You created the latest one on Monday, 3:05 pm, January 5, "
          "2004. Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 "
