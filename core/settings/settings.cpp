@@ -95,10 +95,30 @@ std::string Days(long n)
     return std::to_string(n) + (n == 1 ? " day" : " days");
 }
 
+// An error as a box names it: "error 70: Permission denied".
+std::string ErrorText(const std::exception& e)
+{
+    const Err n = ErrorCode(e);
+    return "error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n);
+}
+
+// Why the new settings file could not be written, naming what stands in
+// the way at the name the new file is written at, when anything does.
+std::string WriteFailure(const std::exception& e)
+{
+    const std::string fresh = InstallPath(kSettingsFile) + ".new";
+    std::string why = ErrorText(e);
+    if (EntryExists(fresh))
+        why += "; a " + KindOfEntry(fresh) + " the program cannot move stands at " + fresh +
+               ", where it writes the new file: move it out of the folder " + InstallPath(InstallLayout::Exe) +
+               " or remove it yourself";
+    return why;
+}
+
 // The box after a reset. Each sentence holds whatever the Library holds:
 // what the next start will delete is said, and what to copy first.
 void TellSettingsReset(const std::string& found, const std::string& setAside, const std::string& failure,
-                       const LibraryExtent& library)
+                       const std::string& unwritten, const LibraryExtent& library)
 {
     const std::string path = InstallPath(kSettingsFile);
     std::string text = "The settings file " + path +
@@ -111,6 +131,9 @@ void TellSettingsReset(const std::string& found, const std::string& setAside, co
                 "), so it has been left where it is, unchanged. Move it out of the folder " +
                 InstallPath(InstallLayout::Exe) +
                 " or remove it yourself; the program then writes a new settings file.";
+    if (!unwritten.empty())
+        text += " The new settings file could not be written (" + unwritten +
+                "). This run uses the settings below, and the program writes them again when it closes.";
     const std::string files = std::to_string(MostDialogueFiles);
     const std::string days = std::to_string(MostDialogueDays);
     text += CrLf2 + "The Dialogue Library is now set to save " + files + " Dialogues and delete those older than " +
@@ -164,12 +187,19 @@ void ResetSettings()
     } catch (const std::exception& e) {
         // Left where it is and named: the program starts all the same, and
         // nothing is written over it now.
-        const Err n = ErrorCode(e);
-        failure = "error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n);
+        failure = ErrorText(e);
     }
-    if (failure.empty())
-        WriteSettings();
-    TellSettingsReset(kind, setAside, failure, library);
+    // A write that fails (something the program cannot move stands where it
+    // writes the new file) is told, and the program starts all the same.
+    std::string unwritten;
+    if (failure.empty()) {
+        try {
+            WriteSettings();
+        } catch (const std::exception& e) {
+            unwritten = WriteFailure(e);
+        }
+    }
+    TellSettingsReset(kind, setAside, failure, unwritten, library);
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
 // A folder at a name the program writes and renames in exe/ (a settings
 // file's new file, the kept set's, a journal) never stops the start, also
 // with a damaged settings file that must be written anew: it is set aside
-// whole beside its name.
+// whole beside its name, or, where it cannot be moved, named.
 TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
 {
     test::ScreenPixels screen(1024, 768);
@@ -307,6 +307,34 @@ TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
         EXPECT_EQ(ReadFile(path + " set aside 2026-06-15 12.00.00/" + name + "/notes"), "the user's own");
         UnloadBanner();
     }
+
+    // One the program may not move (no write permission on it) is named
+    // plainly and left where it is; the program starts on the settings it
+    // could not write.
+    test::MsgBoxRecorder local;
+    const std::string fresh = home.Install(InExe(SettingsFile + ".new"));
+    WriteFile(fresh + "/notes", "the user's own");
+    WriteFile(home.Install(InExe(SettingsFile)), "damaged");
+    bool started = false;
+    {
+        BoundByPermissions user(home.Root());
+        std::filesystem::permissions(fresh, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        started = RunMain();
+        std::filesystem::permissions(fresh, std::filesystem::perms::owner_all);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(Settings.MaxDialogueFiles, 99);
+    ASSERT_EQ(local.Boxes().size(), 1u);
+    EXPECT_EQ(local.Boxes()[0].Title, "Settings Reset");
+    EXPECT_NE(local.Boxes()[0].Text.find(" The new settings file could not be written (error 70: Permission denied; "
+                                         "a folder the program cannot move stands at " +
+                                         fresh + ", where it writes the new file: move it out of the folder " +
+                                         home.Install(Exe) +
+                                         " or remove it yourself). This run uses the settings below, and the "
+                                         "program writes them again when it closes.\r\n\r\n"),
+              std::string::npos)
+        << local.Boxes()[0].Text;
+    EXPECT_EQ(ReadFile(fresh + "/notes"), "the user's own");
     SetNowSource(nullptr);
     EXPECT_EQ(ends.Count(), 0);
 }
