@@ -3,6 +3,7 @@
 // are held against the names the installation is known by, written out, and
 // every source outside the tests against spelling one of them itself.
 #include "core/folders/install_layout.h"
+#include "tests/support/source_tree.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -168,21 +169,11 @@ TEST(InstallLayout, TheSourceScanReadsStringLiteralsOnly)
 // the header that holds the names, by its path relative to the source folder.
 std::vector<fs::path> SourcesOutsideTheTests()
 {
-    const fs::path root = KVR_SOURCE_DIR;
     std::vector<fs::path> files;
-    for (const auto& top : fs::directory_iterator(root)) {
-        const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name.front() == '.' || name == "tests" || name == "build" ||
-            fs::exists(top.path() / "CMakeCache.txt"))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-            const std::string ext = entry.path().extension().string();
-            const fs::path relative = fs::relative(entry.path(), root);
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp") &&
-                relative != fs::path("core/folders/install_layout.h"))
-                files.push_back(relative);
-        }
-    }
+    for (const std::string& file :
+         test::SourceFiles([](const std::string& top) { return top != "tests" && top != "build"; }))
+        if (file != "core/folders/install_layout.h")
+            files.push_back(file);
     return files;
 }
 

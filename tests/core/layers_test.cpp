@@ -1,5 +1,7 @@
 // The layer table of docs/ARCHITECTURE.md, held against every #include of
 // the program's sources, in either form; and Qt kept inside platform/qt.
+#include "tests/support/source_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,11 +52,6 @@ const std::vector<Row>& LayerTable()
     };
     return rows;
 }
-
-// The folders beside the program: its data, tests, benches, tools, documents
-// and scripts, and the build folders (and any build tree, a folder with a
-// CMakeCache.txt, made elsewhere in the source folder).
-const std::vector<std::string> kBesideTheProgram = {"bench", "build", "data", "docs", "scripts", "tests", "tools"};
 
 // The row of a path relative to the source folder: the longest folder of
 // the table the path lies in.
@@ -111,30 +108,9 @@ bool IsQtHeader(const std::string& path)
     return std::regex_search(path, qt);
 }
 
-// Every .h and .cpp file below the source folder's product folders, by its
-// path relative to the source folder.
-std::vector<std::string> ProgramSources()
-{
-    const fs::path root = KVR_SOURCE_DIR;
-    std::vector<std::string> files;
-    for (const auto& top : fs::directory_iterator(root)) {
-        const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name.front() == '.' ||
-            std::find(kBesideTheProgram.begin(), kBesideTheProgram.end(), name) != kBesideTheProgram.end() ||
-            fs::exists(top.path() / "CMakeCache.txt"))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
-                files.push_back(fs::relative(entry.path(), root).generic_string());
-        }
-    }
-    return files;
-}
-
 TEST(LayerContract, EveryProgramSourceHasItsRow)
 {
-    const std::vector<std::string> files = ProgramSources();
+    const std::vector<std::string> files = test::ProgramSourceFiles();
     for (const Row& row : LayerTable())
         EXPECT_TRUE(
             std::any_of(files.begin(), files.end(),
@@ -146,7 +122,7 @@ TEST(LayerContract, EveryProgramSourceHasItsRow)
 
 TEST(LayerContract, IncludesPointDownTheTable)
 {
-    for (const std::string& file : ProgramSources()) {
+    for (const std::string& file : test::ProgramSourceFiles()) {
         const std::optional<std::size_t> from = RowOf(file);
         if (!from)
             continue;
@@ -170,7 +146,7 @@ TEST(LayerContract, IncludesPointDownTheTable)
 // links Qt or not.
 TEST(LayerContract, OnlyThePlatformIncludesQt)
 {
-    for (const std::string& file : ProgramSources()) {
+    for (const std::string& file : test::ProgramSourceFiles()) {
         const std::optional<std::size_t> from = RowOf(file);
         if (!from || LayerTable()[*from].Folder == "platform/qt")
             continue;

@@ -9,6 +9,7 @@
 // - every other value that lives for the whole run: a variable at namespace
 //   scope, a static member or a function's static, neither const nor
 //   constexpr (put back by the call kPutBackBy names).
+#include "tests/support/source_tree.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -331,27 +332,6 @@ std::vector<std::string> Seams(const std::string& header, const std::set<std::st
     return seams;
 }
 
-// The product folders: everything at the top of the source folder but what
-// lies beside the program (as tests/core/layers_test.cpp has it).
-std::vector<std::string> ProgramSources()
-{
-    static const std::set<std::string> beside = {"bench", "build", "data", "docs", "scripts", "tests", "tools"};
-    std::vector<std::string> files;
-    for (const auto& top : fs::directory_iterator(kRoot)) {
-        const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name.front() == '.' || beside.contains(name) ||
-            fs::exists(top.path() / "CMakeCache.txt"))
-            continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
-                files.push_back(fs::relative(entry.path(), kRoot).generic_string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 struct Value {
     enum class Kind { Instance, Seam, Stored } Of;
     std::string Id;  // "Program", "SetFileStepHook", "engine/matrix.cpp: matrixRecords"
@@ -362,7 +342,7 @@ std::vector<Value> FindProgramWideValues()
     static const std::regex functionType(R"(\busing\s+(\w+)\s*=\s*std::function<)");
     std::map<std::string, std::string> code;
     std::set<std::string> functionTypes;
-    for (const std::string& file : ProgramSources()) {
+    for (const std::string& file : test::ProgramSourceFiles()) {
         code[file] = CodeOnly(test::ReadFile((kRoot / file).string()));
         for (std::sregex_iterator it(code[file].begin(), code[file].end(), functionType), end; it != end; ++it)
             functionTypes.insert((*it)[1].str());
