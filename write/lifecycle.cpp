@@ -146,9 +146,8 @@ bool WriteWindow::KeepUnfinishedDialogue()
         WriteTempDialogue();
         return true;
     } catch (const std::exception& e) {
-        const Err n = ErrorCode(e);
-        return MsgBox("Your Dialogue could not be kept for your next session (error " + std::to_string(ErrNumber(n)) +
-                          ": " + ErrorDescription(n) + ")." + CrLf2 +
+        return MsgBox("Your Dialogue could not be kept for your next session (" + ErrorText(ErrorCode(e)) + ")." +
+                          CrLf2 +
                           "Click 'No' to go back to your Dialogue: you may save, print or file it, or free some "
                           "space, and close again. Click 'Yes' to go on without it: the Dialogue will be lost.",
                       Mb::YesNo | Mb::Exclamation | Mb::DefaultButton2, "Dialogue Not Kept") == Mb::Yes;

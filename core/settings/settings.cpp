@@ -95,19 +95,12 @@ std::string Days(long n)
     return std::to_string(n) + (n == 1 ? " day" : " days");
 }
 
-// An error as a box names it: "error 70: Permission denied".
-std::string ErrorText(const std::exception& e)
-{
-    const Err n = ErrorCode(e);
-    return "error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n);
-}
-
 // Why the new settings file could not be written, naming what stands in
 // the way at the name the new file is written at, when anything does.
 std::string WriteFailure(const std::exception& e)
 {
     const std::string fresh = InstallPath(kSettingsFile) + ".new";
-    std::string why = ErrorText(e);
+    std::string why = ErrorText(ErrorCode(e));
     if (EntryExists(fresh))
         why += "; a " + KindOfEntry(fresh) + " the program cannot move stands at " + fresh +
                ", where it writes the new file: move it out of the folder " + InstallPath(InstallLayout::Exe) +
@@ -187,7 +180,7 @@ void ResetSettings()
     } catch (const std::exception& e) {
         // Left where it is and named: the program starts all the same, and
         // nothing is written over it now.
-        failure = ErrorText(e);
+        failure = ErrorText(ErrorCode(e));
     }
     // A write that fails (something the program cannot move stands where it
     // writes the new file) is told, and the program starts all the same.

@@ -97,8 +97,8 @@ void TellFolderFault(const FolderFault& fault)
 {
     const std::string& folder = fault.Folder;
     if (fault.Listing) {
-        MsgBox("Corvane Ismerel cannot read its folder:" + CrLf2 + folder + CrLf2 + "Listing the folder fails (error " +
-                   std::to_string(ErrNumber(*fault.Listing)) + ": " + ErrorDescription(*fault.Listing) +
+        MsgBox("Corvane Ismerel cannot read its folder:" + CrLf2 + folder + CrLf2 + "Listing the folder fails (" +
+                   ErrorText(*fault.Listing) +
                    "). The program keeps the Dialogues saved in the Dialogue Library in this folder; it does not "
                    "start while it cannot list them, so that it never takes the Library for an empty one. Give "
                    "your user account read permission on the folder, then start the program again.",

@@ -38,9 +38,7 @@ void DesignPanels(std::initializer_list<PanelDesign> panels)
 void ReportFailure(const std::string& title, const std::string& what, const std::exception& e,
                    const std::string& consequence)
 {
-    const Err n = ErrorCode(e);
-    MsgBox(what + " (error " + std::to_string(ErrNumber(n)) + ": " + ErrorDescription(n) + ")." + CrLf2 + consequence,
-           Mb::OkOnly | Mb::Exclamation, title);
+    MsgBox(what + " (" + ErrorText(ErrorCode(e)) + ")." + CrLf2 + consequence, Mb::OkOnly | Mb::Exclamation, title);
 }
 
 }  // namespace kvr

@@ -28,6 +28,11 @@ std::string ErrorDescription(Err code)
     }
 }
 
+std::string ErrorText(Err code)
+{
+    return "error " + std::to_string(ErrNumber(code)) + ": " + ErrorDescription(code);
+}
+
 KvrError::KvrError(Err code, const std::string& description)
     : std::runtime_error(description.empty() ? ErrorDescription(code) : description), code_(code)
 {

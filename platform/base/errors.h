@@ -52,6 +52,8 @@ private:
 
 // The standard description of a numbered error ("File not found" for 53).
 std::string ErrorDescription(Err code);
+// The error as a box names it in a sentence: "error 70: Permission denied".
+std::string ErrorText(Err code);
 
 // The error a handler reports for any exception: a KvrError's own,
 // OutOfMemory for exhausted memory, SubscriptOutOfRange for an index out of
