@@ -2,6 +2,7 @@
 
 #include "core/folders/folders.h"
 #include "core/ui/font_probe.h"
+#include "core/values/values_file.h"
 #include "installer/install_log.h"
 #include "installer/installer_state.h"
 #include "platform/base/errors.h"
@@ -205,8 +206,13 @@ void WriteFontAlias()
 {
     const std::string path = InstallPath(FontAliasFile);
     try {
-        ReplaceFile(path, "\"" + InstallFonts.RegularFace + "\"" + CrLf + "\"" + InstallFonts.ItalicFace + "\"" + CrLf,
-                    FileAccess::Private);
+        const std::string text = ValueLineWriter()
+                                     .Quoted(InstallFonts.RegularFace)
+                                     .EndLine()
+                                     .Quoted(InstallFonts.ItalicFace)
+                                     .EndLine()
+                                     .Bytes();
+        ReplaceFile(path, text, FileAccess::Private);
     } catch (const std::exception& e) {
         const std::string n = std::to_string(ErrorNumber(e));
         FailInstallStep("Error " + n + " creating the font alias file " + path + ". Installation aborted.",

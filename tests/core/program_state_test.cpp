@@ -9,6 +9,9 @@
 // - every other value that lives for the whole run: a variable at namespace
 //   scope, a static member or a function's static, neither const nor
 //   constexpr (put back by the call kPutBackBy names).
+// Each is put back as a fresh process holds it: an instance defined without
+// a value of its own; a stored value given its initialiser, or without one
+// the empty value of its type, by the call that puts it back.
 #include "tests/support/source_tree.h"
 #include "tests/support/temp_home.h"
 
@@ -103,9 +106,36 @@ const std::vector<LeftAlone> kLeftAlone = {
 
 // ---- Reading the sources ----------------------------------------------------------------------------------------
 
+// A character inside a literal, as CodeOnly writes it: a letter, a digit or
+// a blank stands as it is, any other character as '%' and its code in hex,
+// so that no literal holds a brace, a parenthesis, a quote or a ';'.
+std::string Encoded(char c)
+{
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ')
+        return std::string(1, c);
+    static const char hex[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    return {'%', hex[byte >> 4], hex[byte & 15]};
+}
+
+// What CodeOnly encoded, as it was written, for a message.
+std::string Decoded(const std::string& code)
+{
+    std::string text;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '%' && i + 2 < code.size()) {
+            text += static_cast<char>(std::stoi(code.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += code[i];
+        }
+    }
+    return text;
+}
+
 // The text with its comments and preprocessor lines blanked and the insides
-// of its string and character literals dropped (the quotes stay); line ends
-// are kept.
+// of its string and character literals encoded (Encoded), those of a raw
+// string dropped; line ends are kept.
 std::string CodeOnly(const std::string& text)
 {
     std::string out;
@@ -143,11 +173,12 @@ std::string CodeOnly(const std::string& text)
             std::size_t end = i + 1;
             while (end < n && text[end] != c)
                 end += text[end] == '\\' ? 2 : 1;
+            end = std::min(n, end);
             out += c;
-            ++i;
-            skipTo(std::min(n, end));
+            for (std::size_t k = i + 1; k < end; ++k)
+                out += Encoded(text[k]);
             out += c;
-            ++i;
+            i = end + 1;
         } else {
             out += c;
             ++i;
@@ -182,9 +213,9 @@ std::string OutsideParentheses(const std::string& s)
 }
 
 // A declaration that ends in ';' where values can be declared: at namespace
-// scope, in a class, or in a function's body. What braces enclose (a
-// function's body, an initialiser) is not part of its text: an initialiser
-// stands as "{}".
+// scope, in a class, or in a function's body. What the braces of a
+// namespace, a class or a function's body enclose is not part of its text;
+// an initialiser's braces stand with what they enclose.
 struct Statement {
     enum class Scope { Namespace, Class, Body } In;
     std::string Text;
@@ -192,7 +223,7 @@ struct Statement {
 
 const std::regex& NamespaceHead()
 {
-    static const std::regex head(R"((^|\s)(namespace(\s+[\w:]+)?|extern\s*"")\s*$)");
+    static const std::regex head(R"((^|\s)(namespace(\s+[\w:]+)?|extern\s*"\w*")\s*$)");
     return head;
 }
 const std::regex& ClassHead()
@@ -222,11 +253,14 @@ std::vector<Statement> Statements(const std::string& code)
     std::string current;
     int parens = 0;
     int initialiser = 0;  // depth of braces inside an initialiser
+    std::string inside;   // what the initialiser's braces enclose
     for (char c : code) {
         if (initialiser > 0) {
             initialiser += c == '{' ? 1 : c == '}' ? -1 : 0;
             if (initialiser == 0)
-                current += "{}";
+                current += "{" + Trimmed(inside) + "}";
+            else
+                inside += c;
             continue;
         }
         const Scope in = open.back();
@@ -238,6 +272,7 @@ std::vector<Statement> Statements(const std::string& code)
             const std::string head = std::regex_replace(Trimmed(current), label, "");
             if (parens > 0 || ((in != Scope::Body || head.rfind("static ", 0) == 0) && OpensInitialiser(head))) {
                 initialiser = 1;
+                inside.clear();
                 continue;
             }
             if (in == Scope::Body)
@@ -265,9 +300,15 @@ std::vector<Statement> Statements(const std::string& code)
     return statements;
 }
 
-// A value that lives for the whole run: its name in a declaration that
-// declares one, else "".
-std::string DeclaredValue(const Statement& s)
+// A value that lives for the whole run as a declaration declares it: its
+// name, its declarator without the name (its type), and its initialiser as
+// written ("" for none).
+struct Declared {
+    std::string Name, Type, Initialiser;
+};
+
+// The value a declaration declares; no Name when it declares none.
+Declared DeclarationOf(const Statement& s)
 {
     static const std::regex leading(R"(^((\[\[[^\]]*\]\]|static|inline|extern|thread_local|constinit|mutable)\s+)*)");
     static const std::regex notAValue(
@@ -275,30 +316,38 @@ std::string DeclaredValue(const Statement& s)
     static const std::regex function(R"(\)[\w\s&]*$|\boperator\b)");
     static const std::regex name(R"(([A-Za-z_]\w*(::[A-Za-z_]\w*)*)\s*(\[[^\]]*\]\s*)*$)");
     if (s.In != Statement::Scope::Namespace && s.Text.rfind("static ", 0) != 0 && s.Text.rfind("thread_local ", 0) != 0)
-        return "";
+        return {};
     const std::string text = std::regex_replace(s.Text, leading, "");
     if (text.empty() || std::regex_search(text, notAValue) || text.find("constexpr") != std::string::npos)
-        return "";
-    // The declarator: before the initialiser, "= ..." or "{}".
+        return {};
+    // The declarator: before the initialiser, "= ..." or "{...}".
     std::size_t end = text.size();
     int depth = 0;
     for (std::size_t i = 0; i < text.size() && end == text.size(); ++i) {
         depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
-        if (depth == 0 && (text[i] == '=' || text.compare(i, 2, "{}") == 0))
+        if (depth == 0 && (text[i] == '=' || text[i] == '{'))
             end = i;
     }
     const std::string declarator = Trimmed(text.substr(0, end));
-    const std::string initialiser = Trimmed(text.substr(std::min(text.size(), end + 1)));
+    const bool assigned = end < text.size() && text[end] == '=';
+    const std::string initialiser = Trimmed(text.substr(std::min(text.size(), end + (assigned ? 1 : 0))));
     if (std::regex_search(declarator, function) || initialiser == "default" || initialiser == "delete")
-        return "";
+        return {};
     // const, unless it is a pointer to const: "const char* p"
     const std::size_t star = declarator.rfind('*');
     const bool constant = declarator.rfind("const ", 0) == 0 &&
                           (star == std::string::npos || Trimmed(declarator.substr(star + 1)).rfind("const ", 0) == 0);
     std::smatch m;
     if (constant || !std::regex_search(declarator, m, name) || m.position(0) == 0)
-        return "";
-    return m[1].str();
+        return {};
+    return {m[1].str(), Trimmed(declarator.substr(0, static_cast<std::size_t>(m.position(0)))), initialiser};
+}
+
+// A value that lives for the whole run: its name in a declaration that
+// declares one, else "".
+std::string DeclaredValue(const Statement& s)
+{
+    return DeclarationOf(s).Name;
 }
 
 // A header's seams: the Set... functions that take a function, or that the
@@ -335,37 +384,64 @@ std::vector<std::string> Seams(const std::string& header, const std::set<std::st
 struct Value {
     enum class Kind { Instance, Seam, Stored } Of;
     std::string Id;  // "Program", "SetFileStepHook", "engine/matrix.cpp: matrixRecords"
+    // An instance's definition, a stored value's declaration, and the code
+    // of the file that holds it.
+    Declared Declaration;
+    std::string File;
 };
+
+// The program's sources as CodeOnly gives them, by path, and the names of
+// the function types they declare (`using MsgBoxHandler = std::function<...>`).
+struct ProgramSources {
+    std::map<std::string, std::string> Code;
+    std::set<std::string> FunctionTypes;
+};
+
+const ProgramSources& Sources()
+{
+    static const ProgramSources sources = [] {
+        static const std::regex functionType(R"(\busing\s+(\w+)\s*=\s*std::function<)");
+        ProgramSources read;
+        for (const std::string& file : test::ProgramSourceFiles()) {
+            const std::string& code = read.Code[file] = CodeOnly(test::ReadFile((kRoot / file).string()));
+            for (std::sregex_iterator it(code.begin(), code.end(), functionType), end; it != end; ++it)
+                read.FunctionTypes.insert((*it)[1].str());
+        }
+        return read;
+    }();
+    return sources;
+}
 
 std::vector<Value> FindProgramWideValues()
 {
-    static const std::regex functionType(R"(\busing\s+(\w+)\s*=\s*std::function<)");
-    std::map<std::string, std::string> code;
-    std::set<std::string> functionTypes;
-    for (const std::string& file : test::ProgramSourceFiles()) {
-        code[file] = CodeOnly(test::ReadFile((kRoot / file).string()));
-        for (std::sregex_iterator it(code[file].begin(), code[file].end(), functionType), end; it != end; ++it)
-            functionTypes.insert((*it)[1].str());
-    }
+    const ProgramSources& sources = Sources();
     std::vector<Value> values;
-    std::set<std::string> instances;
-    for (const auto& [file, text] : code) {
+    std::map<std::string, std::size_t> instances;  // the instance's place in values
+    for (const auto& [file, text] : sources.Code) {
         if (file.ends_with(".h"))
             for (const Statement& s : Statements(text))
                 if (s.Text.rfind("extern ", 0) == 0)
-                    if (const std::string name = DeclaredValue(s); !name.empty() && instances.insert(name).second)
-                        values.push_back({Value::Kind::Instance, name});
+                    if (const std::string name = DeclaredValue(s); !name.empty() && !instances.contains(name)) {
+                        instances[name] = values.size();
+                        values.push_back({Value::Kind::Instance, name, {}, ""});
+                    }
     }
     std::set<std::string> seams;
-    for (const auto& [file, text] : code) {
+    for (const auto& [file, text] : sources.Code) {
         if (file.ends_with(".h"))
-            for (const std::string& seam : Seams(test::ReadFile((kRoot / file).string()), functionTypes))
+            for (const std::string& seam : Seams(test::ReadFile((kRoot / file).string()), sources.FunctionTypes))
                 if (seams.insert(seam).second)
-                    values.push_back({Value::Kind::Seam, seam});
+                    values.push_back({Value::Kind::Seam, seam, {}, ""});
         for (const Statement& s : Statements(text)) {
-            const std::string name = DeclaredValue(s);
-            if (!name.empty() && s.Text.rfind("extern ", 0) != 0 && !instances.contains(name))
-                values.push_back({Value::Kind::Stored, file + ": " + name});
+            const Declared d = DeclarationOf(s);
+            if (d.Name.empty() || s.Text.rfind("extern ", 0) == 0)
+                continue;
+            if (const auto instance = instances.find(d.Name); instance != instances.end()) {
+                values[instance->second].Declaration = d;
+                values[instance->second].File = file;
+            } else {
+                values.push_back({Value::Kind::Stored, file + ": " + d.Name, d, file});
+            }
         }
     }
     return values;
@@ -377,11 +453,14 @@ const std::vector<Value>& ProgramWideValues()
     return values;
 }
 
-// The body of ResetProgramState, comments left out.
-std::string ResetBody()
+// The body of the function defined in code, braces included; "" when code
+// does not define it.
+std::string BodyOf(const std::string& code, const std::string& function)
 {
-    const std::string code = CodeOnly(test::ReadFile((kRoot / "tests/support/program_state.cpp").string()));
-    const std::size_t start = code.find('{', code.find("void ResetProgramState()"));
+    std::smatch m;
+    if (!std::regex_search(code, m, std::regex("\\b" + function + "\\s*\\([^;{]*\\)\\s*\\{")))
+        return "";
+    const std::size_t start = static_cast<std::size_t>(m.position(0) + m.length(0)) - 1;
     int depth = 0;
     for (std::size_t i = start; i < code.size(); ++i) {
         depth += code[i] == '{' ? 1 : code[i] == '}' ? -1 : 0;
@@ -391,9 +470,74 @@ std::string ResetBody()
     return "";
 }
 
+// The body of ResetProgramState, comments left out.
+std::string ResetBody()
+{
+    return BodyOf(CodeOnly(test::ReadFile((kRoot / "tests/support/program_state.cpp").string())),
+                  "void\\s+ResetProgramState");
+}
+
 bool Calls(const std::string& code, const std::string& function)
 {
     return std::regex_search(code, std::regex("\\b" + function + "\\s*\\("));
+}
+
+// What each call of the function in code is given, as written.
+std::vector<std::string> ArgumentsOfCalls(const std::string& code, const std::string& function)
+{
+    std::vector<std::string> arguments;
+    const std::regex call("\\b" + function + "\\s*\\(");
+    for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0));
+        int depth = 1;
+        std::size_t i = open;
+        for (; i < code.size() && depth > 0; ++i)
+            depth += code[i] == '(' ? 1 : code[i] == ')' ? -1 : 0;
+        arguments.push_back(Trimmed(code.substr(open, i - open - 1)));
+    }
+    return arguments;
+}
+
+// An initialiser as a value: without the braces around it ("{x}" and "= {x}"
+// are x; "{}" is nothing).
+std::string InitialValue(const std::string& initialiser)
+{
+    const std::string value = Trimmed(initialiser);
+    if (value.size() >= 2 && value.front() == '{' && value.back() == '}')
+        return Trimmed(value.substr(1, value.size() - 2));
+    return value;
+}
+
+// How a call writes what a fresh process holds in a value it puts back: the
+// value's initialiser, or without one the empty value of its type ({} stands
+// for that of any type).
+std::set<std::string> FreshArguments(const Declared& d)
+{
+    if (const std::string initial = InitialValue(d.Initialiser); !initial.empty())
+        return {initial};
+    static const std::regex number(
+        R"(^((un)?signed|int|long|short|char|float|double|std::u?int\d+_t|std::size_t|std::atomic<\w+>)\b)");
+    const std::string leading = d.Type.substr(0, d.Type.find_first_of(" <"));
+    if (d.Type.find("std::function<") != std::string::npos || Sources().FunctionTypes.contains(leading) ||
+        d.Type.ends_with("*"))
+        return {"{}", "nullptr"};
+    if (d.Type.rfind("std::optional<", 0) == 0)
+        return {"{}", "std::nullopt"};
+    if (d.Type == "std::string")
+        return {"{}", "\"\""};
+    if (d.Type == "bool")
+        return {"{}", "false"};
+    if (std::regex_search(d.Type, number))
+        return {"{}", "0"};
+    return {"{}"};
+}
+
+std::string Listed(const std::set<std::string>& texts)
+{
+    std::string list;
+    for (const std::string& text : texts)
+        list += (list.empty() ? "" : " or ") + text;
+    return list;
 }
 
 std::map<std::string, std::string> LeftAloneWhy()
@@ -407,13 +551,33 @@ std::map<std::string, std::string> LeftAloneWhy()
     return why;
 }
 
+// A stored value put back by a call: the call gives it what a fresh process
+// holds (a setter stores what it is given), or, given nothing, assigns it {}
+// itself.
+void ExpectPutBackAsFresh(const std::string& body, const Value& v, const std::string& by)
+{
+    const std::set<std::string> fresh = FreshArguments(v.Declaration);
+    for (const std::string& argument : ArgumentsOfCalls(body, by)) {
+        if (argument.empty()) {
+            const std::string own = BodyOf(Sources().Code.at(v.File), by);
+            EXPECT_TRUE(std::regex_search(own, std::regex("\\b" + v.Declaration.Name + "\\s*=\\s*\\{\\s*\\}")))
+                << v.Id << " is put back by " << by << "(), which does not assign it {}";
+        } else {
+            EXPECT_TRUE(fresh.contains(argument))
+                << v.Id << " is put back by " << by << "(" << Decoded(argument) << "), but a fresh process holds "
+                << Decoded(Listed(fresh)) << " in it";
+        }
+    }
+}
+
 // ---- The checks -------------------------------------------------------------------------------------------------
 
-TEST(ProgramState, EveryProgramWideValueIsPutBackOrLeftAloneForAReason)
+TEST(ProgramState, EveryProgramWideValueIsPutBackAsAFreshProcessHoldsItOrLeftAloneForAReason)
 {
     const std::string body = ResetBody();
     ASSERT_FALSE(body.empty()) << "ResetProgramState not found in tests/support/program_state.cpp";
     const std::map<std::string, std::string> leftAlone = LeftAloneWhy();
+    std::set<std::string> checkedSeams;
     for (const Value& v : ProgramWideValues()) {
         if (leftAlone.contains(v.Id))
             continue;
@@ -422,6 +586,8 @@ TEST(ProgramState, EveryProgramWideValueIsPutBackOrLeftAloneForAReason)
             EXPECT_TRUE(std::regex_search(body, std::regex("\\b" + v.Id + "\\s*=\\s*\\{\\s*\\}")))
                 << v.Id << " is a program-wide instance that ResetProgramState does not put back: add `" << v.Id
                 << " = {};` there, or name it in kLeftAlone with the reason";
+            EXPECT_EQ(InitialValue(v.Declaration.Initialiser), "")
+                << v.Id << " is defined in " << v.File << " with a value that `" << v.Id << " = {}` does not put back";
             break;
         case Value::Kind::Seam:
             EXPECT_TRUE(Calls(body, v.Id)) << v.Id << " is a seam that ResetProgramState does not put back: call it "
@@ -430,14 +596,25 @@ TEST(ProgramState, EveryProgramWideValueIsPutBackOrLeftAloneForAReason)
             break;
         case Value::Kind::Stored: {
             const auto by = kPutBackBy.find(v.Id);
-            if (by == kPutBackBy.end())
+            if (by == kPutBackBy.end()) {
                 ADD_FAILURE() << v.Id << " lives for the whole run: name what puts it back in kPutBackBy (and call "
                               << "that in ResetProgramState), or name it in kLeftAlone with the reason";
-            else
-                EXPECT_TRUE(leftAlone.contains(by->second) || Calls(body, by->second))
+            } else if (!leftAlone.contains(by->second)) {
+                EXPECT_TRUE(Calls(body, by->second))
                     << v.Id << " is put back by " << by->second << ", which ResetProgramState does not call";
+                ExpectPutBackAsFresh(body, v, by->second);
+                checkedSeams.insert(by->second);
+            }
             break;
         }
+        }
+    }
+    // A seam the reset calls puts back a value of the sources, so that what
+    // it is given is checked.
+    for (const Value& v : ProgramWideValues()) {
+        if (v.Of == Value::Kind::Seam && !leftAlone.contains(v.Id)) {
+            EXPECT_TRUE(checkedSeams.contains(v.Id))
+                << v.Id << " is a seam whose value kPutBackBy does not name: name it there with " << v.Id;
         }
     }
 }

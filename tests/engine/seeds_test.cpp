@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace kvr {
 namespace {
@@ -205,6 +206,38 @@ TEST_F(SeedsTest, RollChanceAtItsBounds)
         EXPECT_FALSE(Exchange.ChanceFlag) << clock;
         RollChance(0);
         EXPECT_TRUE(Exchange.ChanceFlag) << clock;
+    }
+}
+
+// The roll draws x from 1 to 100 and sets the flag when x is above p: a draw
+// of exactly p falls on the side without the flag, one more on the flag's.
+// Each generator state, reseeded with the clock at 4321.25 as the roll
+// reseeds, gives the draw written beside it.
+TEST_F(SeedsTest, RollChanceSplitsAtP)
+{
+    struct Case {
+        unsigned State;
+        float Draw;  // x is floor(Draw × 100) + 1
+        int P;
+        bool Flag;
+    };
+    const Case cases[] = {
+        {0, 4152499.0f / 16777216, 25, false},    // x = 25
+        {0, 4152499.0f / 16777216, 24, true},     //
+        {3, 4263836.0f / 16777216, 25, true},     // x = 26
+        {127, 3273360.0f / 16777216, 20, false},  // x = 20
+        {130, 3384697.0f / 16777216, 20, true},   // x = 21
+        {130, 3384697.0f / 16777216, 21, false},  //
+    };
+    SetClock(4321.25f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.State) + ", p " + std::to_string(c.P));
+        SetRandomState(c.State);
+        RandomizeTimer();
+        ASSERT_EQ(Rnd(), c.Draw);
+        SetRandomState(c.State);
+        RollChance(c.P);
+        EXPECT_EQ(Exchange.ChanceFlag, c.Flag);
     }
 }
 

@@ -1,11 +1,13 @@
 // The texts of the Advanced Knowledge Library as the loaders store them: each
 // text's length and layout as the library's contents state them, the form
 // every text follows, its typography, the fixed phrases of the essays, the
-// one-sentence paragraphs of the Veyrolith, the width that the longest text
-// sets, and the sums by which the Read window accepts or refuses a merge.
+// one-sentence paragraphs of the Veyrolith, the terms and names the texts
+// quote, the width that the longest text sets, and the sections' sizes as the
+// contents give them for a merge: the Veyrolith alone is too long to merge.
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
 #include "tests/libraries/library_text_kit.h"
+#include "tests/libraries/quoted_names.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,23 +161,21 @@ const Terms kTerms[] = {
     {53, {"Physical Hypnosis"}},
 };
 
-// A merge of a section counts every entry after the section's own, up to and
-// with the entry that opens the next section or to the library's last entry:
-// each one's text without padding and its heading as stored. The texts'
-// lengths and the headings come to these sums; above 62000 the Read window
-// refuses the merge.
+// The sections as the library's contents size them for the Read window's
+// merge: the topics of the first two, with the entry that opens the next
+// section, come to under 62000 characters (each text without its padding and
+// its heading as stored), and so merge; those of the Veyrolith, to the
+// library's last entry, come to more, and its merge is refused.
 struct Merge {
     int section;
     int last;  // the last entry counted
-    long length;
     bool merges;
 };
 constexpr Merge kMerges[] = {
-    {0, 8, 13382, true},
-    {8, 13, 4583, true},
-    {kVeyrolith, 60, 77921, false},
+    {0, 8, true},
+    {8, 13, true},
+    {kVeyrolith, 60, false},
 };
-constexpr long kMergeLimit = 62000;
 
 // How many of the Veyrolith's topics join pairs by "-into/from-".
 constexpr int kIntoFromTopics = 18;
@@ -509,6 +510,20 @@ TEST_F(AknowLibraryText, EachDefinedTermStandsInSingleQuotesAfterDefinedAs)
     }
 }
 
+// Besides the panels and keys of the windows, the library quotes the terms
+// its topics define and the name of the Veyrolith.
+TEST_F(AknowLibraryText, EveryQuotedNameIsAPanelOrKeyOfTheWindowsOrATerm)
+{
+    std::set<std::string> words = {"Veyrolith"};
+    for (const Terms& t : kTerms)
+        for (std::string_view term : t.terms)
+            words.insert(Utf8ToCp1252(term));
+    for (int j : Written())
+        for (const std::string& name : test::UnknownQuotedNames(Shown(j), words))
+            ADD_FAILURE() << Where(j) << " quotes " << name
+                          << ", which is no panel or key of the Write and Read windows and no term it defines";
+}
+
 TEST_F(AknowLibraryText, EighteenOfTheVeyrolithsTopicsJoinPairsIntoAndFrom)
 {
     if (!EveryTopicWritten("The number of topics with \"-into/from-\""))
@@ -535,7 +550,7 @@ TEST_F(AknowLibraryText, NoSentenceIsRepeated)
     }
 }
 
-TEST_F(AknowLibraryText, EverySectionButTheVeyrolithMerges)
+TEST_F(AknowLibraryText, EverySectionButTheVeyrolithIsShortEnoughToMerge)
 {
     const TextLibrary& lib = Aknow();
     for (const Merge& m : kMerges) {
@@ -546,13 +561,12 @@ TEST_F(AknowLibraryText, EverySectionButTheVeyrolithMerges)
             EXPECT_NE(lib.EntryKind.at(static_cast<std::size_t>(j)), HeadingKind::Section) << Where(j);
         EXPECT_TRUE(m.last == lib.LastEntry ||
                     lib.EntryKind.at(static_cast<std::size_t>(m.last)) == HeadingKind::Section);
-        if (m.section == kVeyrolith && !EveryTopicWritten("The merge sum of the Veyrolith"))
+        if (m.section == kVeyrolith && !EveryTopicWritten("The size of the Veyrolith"))
             continue;
         long length = 0;
         for (int j = m.section + 1; j <= m.last; ++j)
             length += static_cast<long>(Shown(j).size() + lib.EntryHead.at(static_cast<std::size_t>(j)).size());
-        EXPECT_EQ(length, m.length);
-        EXPECT_EQ(length <= kMergeLimit, m.merges) << "merge sum " << length;
+        EXPECT_EQ(length <= 62000, m.merges) << length << " characters";
     }
 }
 

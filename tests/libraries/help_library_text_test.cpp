@@ -4,10 +4,9 @@
 // longest text sets, and the names of panels and keys the texts quote.
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
-#include "reader/captions.h"
 #include "tests/libraries/library_text_kit.h"
+#include "tests/libraries/quoted_names.h"
 #include "tests/support/program_state.h"
-#include "write/captions.h"
 
 #include <gtest/gtest.h>
 
@@ -99,26 +98,6 @@ static_assert(EveryEntryStated(), "one row for each of the 175 entries");
 // The longest text of the library; the library's width is its length + 10.
 constexpr int kLongestEntry = 113;
 
-// Keys as the texts name them.
-constexpr std::string_view kKeyNames[] = {
-    "F1",  "F2",  "F3", "F4",   "F5",      "F6",        "F7",   "F8",  "F9",        "F10",  "F11", "F12",      "Enter",
-    "Esc", "Tab", "Up", "Down", "Page Up", "Page Down", "Home", "End", "Backspace", "Ctrl", "Alt", "SpaceBar",
-};
-
-// Quoted names that are neither a panel of the two windows nor a key: the
-// buttons of the settings windows and of the installer.
-constexpr std::string_view kOtherQuotedNames[] = {
-    "OK",
-    "Library Options Window",
-    "Display Size Window",
-    "About Corvane Ismerel",
-    "Clean Dialogue Library",
-    "I Do Not Agree",
-};
-
-constexpr char kOpenQuote = '\x91';   // ‘
-constexpr char kCloseQuote = '\x92';  // ’, also the apostrophe
-
 class HelpLibraryText : public ::testing::Test {
 protected:
     void SetUp() override
@@ -159,71 +138,6 @@ int Tabs(const std::string& line)
 {
     const std::size_t first = line.find_first_not_of('\t');
     return static_cast<int>(first == std::string::npos ? line.size() : first);
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// Every name in single typographic quotes, a list of names split at ", ".
-// An apostrophe stands between letters; a closing quote does not.
-std::vector<std::string> QuotedNames(const std::string& text)
-{
-    std::vector<std::string> names;
-    for (std::size_t open = text.find(kOpenQuote); open != std::string::npos; open = text.find(kOpenQuote, open + 1)) {
-        std::size_t close = text.find(kCloseQuote, open + 1);
-        while (close != std::string::npos && close + 1 < text.size() && IsLetter(text[close + 1]))
-            close = text.find(kCloseQuote, close + 1);
-        const std::string quoted = text.substr(open + 1, close == std::string::npos ? close : close - open - 1);
-        for (std::size_t at = 0;;) {
-            const std::size_t comma = quoted.find(", ", at);
-            names.push_back(quoted.substr(at, comma == std::string::npos ? comma : comma - at));
-            if (comma == std::string::npos)
-                break;
-            at = comma + 2;
-        }
-        if (close == std::string::npos)
-            break;
-        open = close;
-    }
-    return names;
-}
-
-// A caption as a text names it: without the arrows and brackets around it.
-std::string NameOfCaption(std::string_view caption)
-{
-    const std::size_t first = caption.find_first_not_of("<> ");
-    const std::size_t last = caption.find_last_not_of("<> ");
-    return std::string(caption.substr(first, last - first + 1));
-}
-
-std::set<std::string> KnownQuotedNames()
-{
-    namespace c = caption;
-    const std::string_view writeCaptions[] = {
-        c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know,   c::Help, c::Rewrite,
-        c::Edit,     c::Remove,  c::Keep,    c::Continue, c::Save,   c::Show, c::Display,
-        c::Write,    c::File,    c::Print,   c::Finish,   c::Cancel, c::New,  c::Select,
-    };
-    std::set<std::string> known;
-    for (std::string_view name : writeCaptions)
-        known.insert(NameOfCaption(name));
-    namespace r = read_caption;
-    const std::string_view readCaptions[] = {
-        r::Print,     r::Merge,    r::File,   r::Search,  r::EnterText, r::Go,    r::NextInstance,
-        r::NewSearch, r::MarkExit, r::Window, r::Prior,   r::Later,     r::Index, r::Index1,
-        r::Index2,    r::Cancel,   r::Next,   r::Earlier, r::Latest,    r::First, r::Delete,
-    };
-    // A panel is named as the texts name it, or by its caption as it stands
-    // where two panels share a name (the Search panel's '< Next >').
-    for (std::string_view name : readCaptions) {
-        known.insert(NameOfCaption(name));
-        known.insert(std::string(name));
-    }
-    known.insert(std::begin(kKeyNames), std::end(kKeyNames));
-    known.insert(std::begin(kOtherQuotedNames), std::end(kOtherQuotedNames));
-    return known;
 }
 
 TEST_F(HelpLibraryText, TheLibraryHas175EntriesAndEveryOneAText)
@@ -342,11 +256,10 @@ TEST_F(HelpLibraryText, TheLongestTextSetsTheWidth)
 
 TEST_F(HelpLibraryText, QuotedPanelAndKeyNamesAreThoseOfTheWindows)
 {
-    const std::set<std::string> known = KnownQuotedNames();
     for (int j : Written()) {
-        for (const std::string& name : QuotedNames(Shown(j)))
-            EXPECT_TRUE(known.count(name)) << Where(j) << " quotes \u2018" << Cp1252ToUtf8(name)
-                                           << "\u2019, which names no panel or key of the Write and Read windows";
+        for (const std::string& name : test::UnknownQuotedNames(Shown(j)))
+            ADD_FAILURE() << Where(j) << " quotes " << name
+                          << ", which names no panel or key of the Write and Read windows";
     }
 }
 
@@ -382,7 +295,7 @@ TEST(HelpLibraryQuotes, QuotedNamesSplitAtCommasAndSkipApostrophes)
         {Utf8ToCp1252("\tClick ‘User’s Manual’, then ‘OK’.\r\n"), {"User\x92s Manual", "OK"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QuotedNames(c.text), c.names) << Cp1252ToUtf8(c.text);
+        EXPECT_EQ(test::QuotedNames(c.text), c.names) << Cp1252ToUtf8(c.text);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The Knowledge Library's texts against what its contents state for every
 // entry: the stored form, each text's length and layout, the fixed openings of
 // the questions and answers, the typography, the width that the longest text
-// sets, and the length sums by which the Read window merges a section.
+// sets, the names the texts quote, and the sections' sizes as the contents
+// give them for a merge: each is short enough to merge whole.
 #include "libraries/libraries.h"
 #include "tests/libraries/library_text_kit.h"
+#include "tests/libraries/quoted_names.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -415,6 +418,19 @@ TEST_F(KnowLibraryText, Entry113IsTheLongestAndSetsTheWidth)
         EXPECT_LT(kStated[j].length, kStated[kLongestEntry].length);
         EXPECT_LT(Text(j).size(), static_cast<std::size_t>(kStated[kLongestEntry].length));
     }
+}
+
+// Besides the panels and keys of the windows, the essays quote two words as
+// words.
+TEST_F(KnowLibraryText, EveryQuotedNameIsAPanelOrKeyOfTheWindowsOrAWordQuoted)
+{
+    const std::set<std::string> words = {"victim viewpoint", "Random"};
+    std::vector<std::string> problems;
+    for (int j : Written())
+        for (const std::string& name : test::UnknownQuotedNames(std::string(Text(j)), words))
+            problems.push_back(Entry(j) + name);
+    EXPECT_TRUE(problems.empty()) << "quoted names that are no panel or key of the Write and Read windows:"
+                                  << Listing(problems);
 }
 
 // Merge sums, for each entry after the section's own, the shown text's length

@@ -1,4 +1,5 @@
 #include "libraries/suggestions.h"
+#include "tests/libraries/quoted_names.h"
 #include "tests/support/program_state.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,16 @@ TEST_F(LoadedSuggestions, OnlyTheListedPairsShareATitleAndNoTwoTextsAreAlike)
         EXPECT_TRUE(texts.insert(p.text).second) << k;
     }
     EXPECT_EQ(found, shared);
+}
+
+// What a Suggestion quotes in single quotes is a panel or a key the user
+// clicks or presses.
+TEST_F(LoadedSuggestions, EveryQuotedNameIsAPanelOrKeyOfTheWindows)
+{
+    for (int k = 1; k <= SuggestionsTotal; ++k)
+        for (const std::string& name : test::UnknownQuotedNames(Split(k).text))
+            ADD_FAILURE() << "Suggestion " << k << " quotes " << name
+                          << ", which names no panel or key of the Write and Read windows";
 }
 
 TEST_F(LoadedSuggestions, QuotationMarksAndTheAimsRunAsStated)

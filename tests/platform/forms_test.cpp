@@ -250,7 +250,7 @@ TEST_F(Forms, EnablingARunningTimerDoesNotRestartIt)
     ASSERT_NE(qt, nullptr);
     timer.SetInterval(10000);
     timer.SetEnabled(true);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qt->remainingTime() < 10000; }));
     int left = qt->remainingTime();
     EXPECT_LT(left, 10000);
     timer.SetEnabled(true);

@@ -422,7 +422,12 @@ TEST_F(KeepingDialogues, AnAnswerIsShownOnlyOnceItIsKept)
     ASSERT_EQ(S().PairState, Pair::Added);
     const std::string answered = S().PairBlock;
     const std::string response = S().PairResponse;
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (const ShownAndKept& p : recorder.Paints())
+            if (p.Response == response)
+                return true;
+        return false;
+    }));
     int shown = 0;
     for (const ShownAndKept& p : recorder.Paints())
         if (p.Response == response) {
@@ -437,10 +442,13 @@ TEST_F(KeepingDialogues, AnAnswerIsShownOnlyOnceItIsKept)
     Enter("I will tell my brother first.");
     ASSERT_EQ(S().PairState, Pair::NotAdded);
     const std::string offered = S().PairBlock;
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !recorder.Paints().empty() && recorder.Paints().back().Response == S().PairResponse &&
+               recorder.Paints().back().Remove == "Keep";
+    }));
     const std::size_t before = recorder.Paints().size();
     D().Click("cmdRemove");  // Keep
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Paints().size() > before; }));
     ASSERT_GT(recorder.Paints().size(), before);
     for (std::size_t i = before; i < recorder.Paints().size(); ++i) {
         EXPECT_EQ(recorder.Paints()[i].Remove, "Remove");

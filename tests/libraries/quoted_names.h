@@ -1,0 +1,26 @@
+#pragma once
+// The names the library texts and the Suggestions quote in single
+// typographic quotes, and the names of the two windows' panels and keys they
+// may quote.
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kvr::test {
+
+// Every name a text (Windows-1252) holds in single typographic quotes, a list
+// of names split at ", ". An apostrophe stands between letters; a closing
+// quote does not.
+std::vector<std::string> QuotedNames(const std::string& text);
+
+// The names a text may quote for a control: the captions of the Write and
+// Read windows' panels (as the texts name them, and as they stand where two
+// share a name), the keys, and the buttons of the settings windows and the
+// installer.
+const std::set<std::string>& ControlNames();
+
+// The quoted names of a text that are neither a control's nor one of the
+// words the text may quote as words, each as "‘name’" in UTF-8.
+std::vector<std::string> UnknownQuotedNames(const std::string& text, const std::set<std::string>& words = {});
+
+}  // namespace kvr::test
