@@ -274,6 +274,11 @@ void WriteAllBytes(const std::string& path, const std::string& bytes)
 void OverwriteFile(const std::string& path, const std::string& bytes)
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EISDIR) {
+        // A folder at the name would fail every write: it goes aside whole.
+        ClearScratchName(path);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    }
     if (fd < 0)
         RaiseOpenError(path, errno);
     int error = 0;

@@ -23,7 +23,9 @@ void WriteAllBytes(const std::string& path, const std::string& bytes);
 
 // Writes the bytes over the start of the file and cuts it to their length,
 // creating it (readable by the user only) when it is missing: a scratch file
-// rewritten often, without the cost of creating it anew each time.
+// rewritten often, without the cost of creating it anew each time. A folder
+// at the path is set aside whole beside it first, as at the names that
+// ReplaceFile writes and renames.
 void OverwriteFile(const std::string& path, const std::string& bytes);
 
 // Who may read a file the program writes: the user only (the user's

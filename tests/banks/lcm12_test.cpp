@@ -288,6 +288,27 @@ TEST(Lcm12, ApostrophesStandAtTheirSayings)
     EXPECT_EQ(total, 18);
 }
 
+// A capital inside a saying marks a concept word: each of them stands
+// inside at least one saying, not only where it opens one ("Nature" as a
+// word of its own, not the first part of "Nature’s").
+TEST(Lcm12, ConceptWordsStandInsideSayings)
+{
+    auto t = BankTexts(12);
+    const std::string concepts[] = {"Nature" + Apostrophe + "s", "Nature", "Now", "Miracle of Life",
+                                    "Man" + Apostrophe + "s"};
+    for (const std::string& word : concepts) {
+        bool inside = false;
+        for (const auto& g : SayingGroups)
+            for (int i = g.First; i <= g.Last; ++i)
+                for (std::size_t at = t[i].find(" " + word); at != std::string::npos;
+                     at = t[i].find(" " + word, at + 1)) {
+                    const std::size_t end = at + 1 + word.size();
+                    inside = inside || end == t[i].size() || t[i][end] == ' ' || t[i][end] == ',';
+                }
+        EXPECT_TRUE(inside) << word;
+    }
+}
+
 // No saying of bank 12 repeats a saying of bank 11, and within bank 12 only
 // the saying at 130 stands twice.
 TEST(Lcm12, SayingsStandOnce)

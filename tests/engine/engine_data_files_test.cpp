@@ -319,10 +319,12 @@ const char* const kRefusedWords[] = {
     "the belief that invites it",
     // lines the readers marked stiff or empty: a verdict taken back at once,
     // a meaning that changes "tomorrow", a closing whose "this" points at
-    // nothing, the interjections that talk about the program, and a
-    // reflection said to "illustrate" what the user knows
+    // nothing, the interjections that talk about the program, a reflection
+    // said to "illustrate" what the user knows, and the saying of a spirit
+    // that thrives on "the quiet of Nature", in either of its wordings
     "no firm conclusion should be drawn", "may mean something different tomorrow", "listen to what this says",
-    "meant to stimulate your thinking", "the phrasing of any response", "illustrates what you"};
+    "meant to stimulate your thinking", "the phrasing of any response", "illustrates what you", "the quiet of nature",
+    "the quiet of the natural world"};
 
 // The refused words the text holds.
 std::vector<std::string> RefusedWordsIn(const std::string& text)
@@ -654,8 +656,7 @@ const std::set<std::string> kHedgedVerdicts = {"maybe", "perhaps", "possibly", "
 // The compositions the readers marked in a response, each by its name: a
 // verdict that already hedges hedged again by an "although" clause ("Maybe,
 // although this may ..."), a reflection said to show "what you want to
-// know" (the question itself, which no reflection shows), and "Nature" with
-// its capital inside a sentence.
+// know" (the question itself, which no reflection shows).
 std::vector<std::string> MarkedCompositionsIn(const std::string& text)
 {
     std::vector<std::string> found;
@@ -673,13 +674,6 @@ std::vector<std::string> MarkedCompositionsIn(const std::string& text)
             joined.find(" what you want to know") != std::string::npos)
             found.push_back("a reflection that shows what you want to know");
     }
-    const std::size_t start = text.find_first_not_of("\t ");
-    for (std::size_t at = text.find("Nature"); at != std::string::npos; at = text.find("Nature", at + 1)) {
-        const bool opens = at == start ||
-                           (at >= 2 && (text[at - 2] == '.' || text[at - 2] == '?') && text[at - 1] == ' ');
-        if (!opens)
-            found.push_back("Nature capitalised inside a sentence");
-    }
     return found;
 }
 
@@ -694,10 +688,6 @@ TEST(EngineDataWords, MarkedCompositionsAreFoundWhereTheyStand)
         {"\t Your exploration clarifies what you want to know. Trust yourself.",
          {"a reflection that shows what you want to know"}},
         {"\t Ask yourself what you want to know.", {}},
-        {"\t Your spirit thrives on the quiet of Nature.", {"Nature capitalised inside a sentence"}},
-        {"\t Nature\u2019s way is to let the old leaf fall.", {}},
-        {" Creativity is Nature expressing itself through you", {"Nature capitalised inside a sentence"}},
-        {" Nature\u2019s slow seasons show you that waiting is growth", {}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(MarkedCompositionsIn(text), expected) << text;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     setenv("HOME", pattern, 1);
     unsetenv("XDG_DATA_HOME");
     kvr::InitFolders();
-    std::filesystem::create_directories(kvr::InstallPath(InstallLayout::Exe));
+    std::filesystem::create_directories(kvr::InstallPath(kvr::InstallLayout::Exe));
     kvr::fuzz::QuietBoxes();
     return 0;
 }
