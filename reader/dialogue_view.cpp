@@ -53,7 +53,7 @@ std::string IndexTitle()
     const DialogueLibraryState& lib = DialogueLibrary;
     const int n = lib.DialogueCount;
     if (n == 0)
-        return std::string(kLibraryTitle) + " -- No Dialogues Saved";
+        return std::string(kLibraryTitle) + (lib.ListingFailed ? " -- Not Listed" : " -- No Dialogues Saved");
     std::string labels = n == 1 ? lib.DialogueLabel[1] : lib.DialogueLabel[n] + " -- " + lib.DialogueLabel[1];
     return std::string(kLibraryTitle) + " -- " + std::to_string(n) + "/" + std::to_string(Settings.MaxDialogueFiles) +
            " Saved/Max -- " + labels + " -- " + std::to_string(lib.OldestDialogueAge) + "/" +
@@ -129,9 +129,15 @@ void ReadWindow::ShowDialogueIndex()
     SetViewState(ViewState::Index);
     cmdNext.SetCaption(std::string(read_caption::Latest));
     if (count == 0) {
-        txtSpin.SetText("Dialogue Library\r\n\tThere are currently no Dialogues saved in the Library.");
+        // A Library that cannot be listed is not said to be empty.
+        const bool unlisted = DialogueLibrary.ListingFailed;
+        txtSpin.SetText("Dialogue Library\r\n\t" +
+                        std::string(unlisted ? "The Dialogue Library could not be listed, so the Dialogues saved in "
+                                               "it cannot be shown."
+                                             : "There are currently no Dialogues saved in the Library."));
         ApplyWindowMode(WindowMode::Split);
-        s.NoteText = "There are no Dialogues saved in the Library.";
+        s.NoteText = unlisted ? "The Dialogue Library could not be listed."
+                              : "There are no Dialogues saved in the Library.";
         List1.SetBackColor(read_color::EmptyList);
     } else {
         ApplyWindowMode(LibraryWindowMode(LibraryId::Dialogue));

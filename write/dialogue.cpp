@@ -425,6 +425,11 @@ void WriteWindow::GenLibStatus()
     std::string sentence;
     if (Settings.GuestMode)
         sentence = "The Library is in the Guest Mode. No Dialogues are saved or retrieved.";
+    else if (lib.ListingFailed)
+        // What the last listing left may be anything but what the Library
+        // holds: never "no Dialogues" while there may be some.
+        sentence = "The Dialogue Library could not be listed, so the number of Dialogues saved in it is not known." +
+                   limits;
     else if (n < 1)
         sentence = "There are currently no Dialogues saved in the Library. The Library is set to save " + files +
                    " Dialogues and delete those older than " + days + " days.";

@@ -111,6 +111,9 @@ std::optional<std::string> WriteWindow::HoverTextOf(const Panel3D& panel) const
         if (ReaderCoupling.ReaderLibrary == LibraryId::Dialogue)
             return "The Dialogue Library is already open. You must close the Read window to right-click for Library "
                    "Options.";
+        if (DialogueLibrary.ListingFailed)
+            return "Open the Dialogue Library. It could not be listed, so the number of saved Dialogues is not known. "
+                   "Right-click for Library Options.";
         if (n == 0)
             return "Open the Dialogue Library. You have no saved Dialogues. Right-click for Library Options.";
         if (n == 1)

@@ -150,13 +150,14 @@ std::vector<ListedName> RankedDialogueNames()
 }
 
 // The listing: ranks the pairs once, deletes the oldest while a limit is
-// passed, and publishes what is left.
-void ListAndPrune(const std::string& spare)
+// passed (when pruning), and publishes what is left.
+void ListAndPrune(const std::string& spare, bool pruning)
 {
     std::vector<ListedName> files = RankedDialogueNames();
     if (files.empty()) {
         DialogueLibrary.DialogueCount = 0;
         DialogueLibrary.DialoguesHeld = 0;
+        DialogueLibrary.ListingFailed = false;
         return;
     }
 
@@ -170,10 +171,10 @@ void ListAndPrune(const std::string& spare)
 
     // While a limit is passed the oldest pair goes, unless it is the one just
     // saved; the last one always stays. A limit above the room of the
-    // published values is held at that room. In a run whose start reset the
-    // limits nothing goes, and the latest that the room holds are published.
+    // published values is held at that room. When not pruning nothing goes,
+    // and the latest that the room holds are published.
     const std::size_t maxFiles = std::min<int>(Settings.MaxDialogueFiles, MaxDialogueRanks);
-    while (!Settings.LimitsHeld && files.size() > 1) {
+    while (pruning && files.size() > 1) {
         auto candidate = files.front().Name != spare ? files.begin() : files.begin() + 1;
         if (files.size() <= maxFiles && ageOf(candidate->Name) <= Settings.MaxDialogueDays)
             break;
@@ -201,6 +202,7 @@ void ListAndPrune(const std::string& spare)
     DialogueLibrary.DialogueCount = static_cast<std::int16_t>(count);
     DialogueLibrary.DialoguesHeld = held;
     DialogueLibrary.OldestDialogueAge = oldestAge;
+    DialogueLibrary.ListingFailed = false;
     for (int r = 1; r <= count; ++r) {
         DialogueLibrary.DialogueName[r] = std::move(captions.DialogueName[r]);
         DialogueLibrary.DialogueLongDate[r] = std::move(captions.DialogueLongDate[r]);
@@ -396,9 +398,21 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date)
 void ListDialogueLibrary(const std::string& spare)
 {
     try {
-        ListAndPrune(spare);
+        // In a run whose start reset the limits nothing is deleted.
+        ListAndPrune(spare, !Settings.LimitsHeld);
+        return;
     } catch (const std::exception& e) {
         ReportListingFailure(ErrorNumber(e));
+    }
+    // A failure often costs the listing only (a pair's twin missing, the
+    // folder changed while it was read): what the Library still holds is
+    // listed once more, deleting nothing, so that the Write window and the
+    // Read window tell the Dialogues that are there. When that fails too it
+    // is not reported again, and the Library is marked as not listed.
+    try {
+        ListAndPrune(spare, false);
+    } catch (const std::exception&) {
+        DialogueLibrary.ListingFailed = true;
     }
 }
 

@@ -32,6 +32,11 @@ struct DialogueLibraryState {
     std::int16_t DialoguesHeld = 0;
     // The age of the oldest Dialogue held, ranked or not.
     std::int16_t OldestDialogueAge = 0;
+    // True while the Library cannot be listed: the last listing failed and
+    // so did its listing again. The values here are then those of the last
+    // completed listing (none before the first), which may not be what the
+    // Library holds; the next completed listing sets it back to false.
+    bool ListingFailed = false;
     std::array<std::string, MaxDialogueRanks + 1> DialogueName;
     std::array<std::string, MaxDialogueRanks + 1> DialogueLongDate;   // "Monday, 3:05 pm, January 5, 2004"
     std::array<std::string, MaxDialogueRanks + 1> DialogueLabel;      // "Earliest, Jan 3", "Prior, ...", "Latest, ..."
@@ -65,9 +70,10 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date);
 // whose names are not Dialogue names are left alone and not listed. While
 // Settings.LimitsHeld no pair is deleted; the latest 99 are published, and
 // DialoguesHeld and OldestDialogueAge tell the whole Library.
-// Reports its own failure in a message box and returns; a failed listing
-// publishes nothing. DialogueDate, the shown Dialogue's date, is left as it
-// was.
+// Reports its own failure in a message box, then lists the Library again
+// without deleting anything and publishes what it holds; when that fails
+// too, nothing more is shown or published and ListingFailed is set.
+// DialogueDate, the shown Dialogue's date, is left as it was.
 void ListDialogueLibrary(const std::string& spare = {});
 
 // The number of Dialogues in "isp/" and the age in whole days of the oldest

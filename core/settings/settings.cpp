@@ -10,6 +10,7 @@
 #include "platform/base/screen.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace kvr {
 
@@ -144,6 +145,16 @@ void TellSettingsReset(const std::string& found, const std::string& setAside, co
     MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Settings Reset");
 }
 
+// What the Library holds, or nothing when it cannot be listed.
+std::optional<LibraryExtent> MeasureLibrary()
+{
+    try {
+        return MeasureDialogueLibrary();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // A settings file that cannot be read gives way to the defaults, written at
 // once, but never costs a saved Dialogue: the Library limits become the
 // largest there are, this run deletes nothing, whatever stood in the file's
@@ -157,16 +168,10 @@ void ResetSettings()
     const bool found = EntryExists(path);
     // A Library that cannot be listed is not taken for an empty one: the
     // limits are held as for a Library that holds Dialogues.
-    LibraryExtent library;
-    bool measured = true;
-    try {
-        library = MeasureDialogueLibrary();
-    } catch (const std::exception&) {
-        measured = false;
-    }
+    const std::optional<LibraryExtent> library = MeasureLibrary();
     Settings = {};
     Settings.DisplaySize = DefaultDisplaySize();
-    if (!found && measured && library.Count == 0) {
+    if (!found && library && library->Count == 0) {
         WriteSettings();
         return;
     }
@@ -192,7 +197,7 @@ void ResetSettings()
             unwritten = WriteFailure(e);
         }
     }
-    TellSettingsReset(kind, setAside, failure, unwritten, library);
+    TellSettingsReset(kind, setAside, failure, unwritten, library.value_or(LibraryExtent{}));
 }
 
 }  // namespace

@@ -131,7 +131,12 @@ void OptionsWindow::Load()
     lblSetDays.SetCaption("Set maximum saved days between " + std::to_string(LeastDialogueDays) + " and " +
                           std::to_string(MostDialogueDays) + " days");
     ListDialogueLibrary();
-    if (DialogueLibrary.DialogueCount == 0) {
+    if (DialogueLibrary.ListingFailed) {
+        // A Library that cannot be listed is not an empty one, and Clean
+        // could not tell what it deletes.
+        cmdClean.SetEnabled(false);
+        Label4.SetCaption("The Library could not be listed.");
+    } else if (DialogueLibrary.DialogueCount == 0) {
         cmdClean.SetEnabled(false);
         Label4.SetCaption("There are no files to clean.");
     }

@@ -336,7 +336,9 @@ TEST_F(DialogueLibraryTest, StrayFilesAreNeitherListedNorDeleted)
     }
 }
 
-TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
+// A missing twin stops the limits with the box; the Library is then listed
+// again as it is, deleting nothing more, so that what is left is published.
+TEST_F(DialogueLibraryTest, MissingTwinStopsTheLimitsWithItsBox)
 {
     Settings.MaxDialogueDays = 100;
     SavePair("54010309.300");
@@ -363,9 +365,12 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
               "the Library: before it, copy these two folders to a safe place, and once the program is installed "
               "again, copy the files in them back into the same folders:\r\n\r\n" +
                   home_.Install(InstallLayout::Isp) + "\r\n" + home_.Install(InstallLayout::Dlg));
-    // Nothing is published; the delete already made stays made.
-    EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
+    // The delete already made stays made; the two pairs left are published.
     EXPECT_FALSE(fs::exists(home_.Install(InstallLayout::Isp + "/54010309.300")));
+    EXPECT_EQ(Published(), (std::vector<std::string>{"54010515.050", "54011107.000"}));
+    EXPECT_EQ(DialogueLibrary.DialoguesHeld, 2);
+    EXPECT_FALSE(DialogueLibrary.ListingFailed);
+    EXPECT_TRUE(PairExists("54010515.050") && PairExists("54011107.000"));
 
     ListDialogueLibrary();
     EXPECT_EQ(boxes_.Boxes().size(), 1u);
@@ -373,34 +378,52 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheListingWithItsBox)
 }
 
 // A listing of "isp/" that fails, at its first pass or part-way at its
-// second, is no empty Library: the box is shown, nothing is published and
-// no pair is deleted, though the limits would delete one.
+// second, is no empty Library: the box is shown once and no pair is deleted,
+// though the limits would delete one. The Library listed again is published
+// whole; when that fails too, nothing is published and the Library is
+// marked as not listed, until a listing completes.
 TEST_F(DialogueLibraryTest, AListingThatFailsDeletesNothing)
 {
     const std::string isp = home_.Install(InstallLayout::Isp);
     const std::vector<std::string> names = {"54010309.300", "54010515.050", "54011107.000"};
     for (const std::string& name : names)
         SavePair(name);
+    Settings.MaxDialogueDays = 100;
     Settings.MaxDialogueFiles = 2;
-    for (int failing : {1, 2}) {
-        SCOPED_TRACE(failing);
+    struct Case {
+        const char* what;
+        std::function<bool(int)> fails;  // by the number of the listing of "isp/"
+        std::vector<std::string> published;
+        bool unlisted;
+    };
+    const Case cases[] = {
+        {"the first pass", [](int n) { return n == 1; }, names, false},
+        {"the second pass", [](int n) { return n == 2; }, names, false},
+        {"every pass", [](int) { return true; }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         test::MsgBoxRecorder boxes;
         int listings = 0;
         SetListingHook([&](const std::string& folder) {
-            if (folder == isp && ++listings == failing)
+            if (folder == isp && c.fails(++listings))
                 Raise(Err::PermissionDenied);
         });
-        DialogueLibrary.DialogueCount = 0;
-        DialogueLibrary.DialoguesHeld = 0;
+        DialogueLibrary = {};
         ListDialogueLibrary();
         SetListingHook(nullptr);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].Title, "Error 70 Dialogue Library File Names");
-        EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
-        EXPECT_EQ(DialogueLibrary.DialoguesHeld, 0);
+        EXPECT_EQ(Published(), c.published);
+        EXPECT_EQ(DialogueLibrary.DialoguesHeld, static_cast<int>(c.published.size()));
+        EXPECT_EQ(DialogueLibrary.ListingFailed, c.unlisted);
         for (const std::string& name : names)
             EXPECT_TRUE(PairExists(name)) << name;
     }
+    // The next listing that completes applies the limits again.
+    ListDialogueLibrary();
+    EXPECT_EQ(Published(), std::vector<std::string>(names.begin() + 1, names.end()));
+    EXPECT_FALSE(DialogueLibrary.ListingFailed);
 }
 
 TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)

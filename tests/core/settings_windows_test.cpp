@@ -8,6 +8,7 @@
 #include "core/ui/banner.h"
 #include "core/ui/settings_windows.h"
 #include "platform/base/clock.h"
+#include "platform/base/errors.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
@@ -181,6 +182,26 @@ TEST_F(OptionsWindowTest, LoadShowsTheLimitsAndAnEmptyLibrary)
     EXPECT_EQ(Options().Text("lblSetDays"), "Set maximum saved days between 3 and 99 days");
     EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "There are no files to clean.");
+}
+
+// A Library that cannot be listed is not an empty one: nothing is offered
+// to clean, and the window does not say there is nothing there.
+TEST_F(OptionsWindowTest, AnUnlistableLibraryIsNotCalledEmpty)
+{
+    SaveDialogue(10);
+    SaveDialogue(11);
+    const std::string isp = home.Install(InstallLayout::Isp);
+    SetListingHook([&](const std::string& folder) {
+        if (folder == isp)
+            Raise(Err::PermissionDenied);
+    });
+    OpenOptionsWindow();
+    SetListingHook(nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Title, "Error 70 Dialogue Library File Names");
+    EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
+    EXPECT_EQ(Label4(), "The Library could not be listed.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(isp), fs::directory_iterator()), 2);
 }
 
 TEST_F(OptionsWindowTest, OkClampsTheLimits)

@@ -144,6 +144,10 @@ TEST_F(HoverAndKeys, HintTextsFollowThePanelStates)
     EXPECT_EQ(hint("cmdRemove"), "Open the prior conversation with the saved Dialogue displayed, so it may be "
                                  "continued.");
     EXPECT_EQ(hint("cmdDisplay"), "Save the displayed Dialogue as a text file in Notepad.");
+    // A Library the last listing could not read is not said to be empty.
+    DialogueLibrary.ListingFailed = true;
+    EXPECT_EQ(hint("cmdRetrieve"), "Open the Dialogue Library. It could not be listed, so the number of saved "
+                                   "Dialogues is not known. Right-click for Library Options.");
 }
 
 // Each function key stands for its panel's click; all are swallowed.

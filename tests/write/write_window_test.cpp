@@ -751,6 +751,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
     struct Case {
         int count, held, oldestAge, guest;
         const char* sentence;
+        bool unlisted = false;  // the last listing failed, and its listing again
     };
     // The latest Dialogue is named for Monday, January 5, 2004 at 3:05 pm.
     const Case cases[] = {
@@ -788,11 +789,19 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
          "2004. Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 "
          "Dialogues and delete those older than 21 days."},
         {2, 2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
+        // A Library that cannot be listed: what an earlier listing left is
+        // not told as what it holds.
+        {3, 3, 5, 0,
+         "The Dialogue Library could not be listed, so the number of Dialogues saved in it is not known. The Library "
+         "is set to save 30 Dialogues and delete those older than 21 days.",
+         true},
+        {2, 2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved.", true},
     };
     for (const Case& c : cases) {
         DialogueLibrary.DialogueCount = static_cast<std::int16_t>(c.count);
         DialogueLibrary.DialoguesHeld = static_cast<std::int16_t>(c.held);
         DialogueLibrary.OldestDialogueAge = static_cast<std::int16_t>(c.oldestAge);
+        DialogueLibrary.ListingFailed = c.unlisted;
         for (int r = 1; r <= c.count; ++r)
             DialogueLibrary.DialogueName[r] = r == c.count ? "54010515.050" : "54010101.000";
         Settings.GuestMode = c.guest == 1;
