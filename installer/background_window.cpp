@@ -27,6 +27,8 @@ BackgroundWindow::BackgroundWindow()
     form.SetBorderStyle(BorderStyle::FixedSingle);
     form.SetBackColor({128, 128, 128});
     form.SetFont({"MS Sans Serif", 8.25f, true, false});
+    // Nothing can be done here: the installer's windows stand in front.
+    form.SetMousePointer(MousePointer::NoDrop);
     const FontSpec title{"Times New Roman", 24, false, true};
     const FontSpec subtitle{"Times New Roman", 18, false, true};
     Label1.Move(360, 120, 4695, 735);
@@ -59,7 +61,6 @@ void BackgroundWindow::Load()
     Label3.SetCaption("Orvessine");
     Label4.SetCaption("Orvessine");
     Label4.Move(Label3.Left() + 30, Label3.Top() + 30);
-    form.SetWindowState(WindowState::Maximized);
 }
 
 BackgroundWindow& Loaded()
@@ -85,7 +86,7 @@ std::string BackgroundCaption()
 
 void ShowBackground()
 {
-    Loaded().form.Show();
+    Loaded().form.ShowMaximized();
 }
 
 void DisableBackground()

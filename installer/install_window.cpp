@@ -70,6 +70,8 @@ RunOwned<InstallWindow> window;
 
 InstallWindow::InstallWindow()
 {
+    // The log names the folders as the file system has them.
+    form.SetTextsNamePaths(true);
     form.SetBorderStyle(BorderStyle::FixedSingle);
     form.SetBackColor({192, 192, 192});
     form.SetFont({"MS Sans Serif", 8.25f, true, false});
@@ -89,6 +91,7 @@ InstallWindow::InstallWindow()
     txtInstall.SetMultiLine(true);
     txtInstall.SetVerticalScrollBar(true);
     txtInstall.SetReadOnly(true);
+    txtInstall.SetMousePointer(MousePointer::Arrow);
     txtInstall.SetForeColor(kWhite);
     lblProgress.SetBorder(true);
     lblProgress.SetFont({"MS Sans Serif", kSmallText, false, false});
@@ -133,7 +136,7 @@ void InstallWindow::Load()
     txtInstall.SetText(Installer.UpdateInstall ? WizardText::WelcomeUpdate() : WizardText::WelcomeNew());
     SetLogView({[this] {
                     txtInstall.SetText(Installer.InstallLog);
-                    txtInstall.SetSelStart(static_cast<int>(Installer.InstallLog.size()));
+                    txtInstall.SetSelStart(txtInstall.TextLength());
                     DoEvents();
                 },
                 [this](int bars) { lblProgress.SetCaption(std::string(static_cast<std::size_t>(bars), '|')); },
@@ -326,6 +329,7 @@ bool InstallWindow::CloseAsked()
 void ShowInstallWindow()
 {
     window = std::make_unique<InstallWindow>();
+    window->form.SetOwner(BackgroundForm());
     window->Load();
     window->form.Show();
     window->cmdNoInstall.SetFocus();

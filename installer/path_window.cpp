@@ -3,6 +3,7 @@
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
 #include "core/ui/design_table.h"
+#include "installer/background_window.h"
 #include "installer/installer_state.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
@@ -39,6 +40,8 @@ PathWindow* window = nullptr;
 
 PathWindow::PathWindow()
 {
+    // It names the folders as the file system has them.
+    form.SetTextsNamePaths(true);
     form.SetCaption("Location of Setup Files");
     form.SetBorderStyle(BorderStyle::FixedSingle);
     form.SetBackColor({192, 192, 192});
@@ -155,6 +158,7 @@ void PathWindow::Cancel()
 void LocateSetupFiles()
 {
     PathWindow locator;
+    locator.form.SetOwner(BackgroundForm());
     window = &locator;
     try {
         locator.Load();

@@ -1,5 +1,7 @@
 #pragma once
 // The application object, the message loop and program-wide pointer state.
+#include "platform/base/msgbox.h"
+
 #include <string>
 
 class QString;
@@ -20,6 +22,9 @@ void DoEvents();
 // The hourglass pointer: one program-wide state, set and cleared once each.
 void SetHourglass(bool on);
 bool Hourglass();
+// The message box of the window layer, which PlatformInit makes MsgBox's
+// handler.
+Mb ShowMessageBox(const std::string& text, Mb style, const std::string& title);
 
 QString ToQt(const std::string& cp1252);
 std::string FromQt(const QString& text);

@@ -47,6 +47,9 @@ int KeyAscii(const QKeyEvent* e);
 
 // The form whose window holds the widget (null outside forms).
 Form* FormOf(QWidget* widget);
+// A text of the program as the widget shows it: Windows-1252, or, in a window
+// whose texts name paths (Form::SetTextsNamePaths), those paths as written.
+QString TextToQt(QWidget* widget, const std::string& text);
 
 struct KeyOutcome {
     Key KeyCode = Key::None;  // None: the key's own effect is cancelled

@@ -1,8 +1,10 @@
 #include "platform/qt/forms.h"
 
+#include "platform/base/cp1252.h"
 #include "platform/qt/app.h"
 #include "platform/qt/control_widget.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,8 +20,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace kvr {
+
+QString layer::TextToQt(QWidget* widget, const std::string& text)
+{
+    const Form* form = FormOf(widget);
+    return form && form->TextsNamePaths() ? QString::fromStdString(TextNamingPathsToUtf8(text)) : ToQt(text);
+}
 
 double TwipsToPixels(double twips)
 {
@@ -42,8 +51,30 @@ public:
     {
         setProperty("kvrForm", QVariant::fromValue<void*>(form));
     }
+    // Qt puts the system's arrow over a disabled window (and again whenever
+    // the mouse enters one of its controls): the window's own pointer is
+    // put back each time.
+    void KeepPointer()
+    {
+        if (QWindow* w = windowHandle()) {
+            w->installEventFilter(this);
+            RestorePointer();
+        }
+    }
+    void RestorePointer()
+    {
+        QWindow* w = windowHandle();
+        if (w && !isEnabled() && testAttribute(Qt::WA_SetCursor) && w->cursor().shape() != cursor().shape())
+            w->setCursor(cursor());
+    }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::CursorChange && watched == windowHandle())
+            RestorePointer();
+        return EventWidget<QWidget>::eventFilter(watched, e);
+    }
     void closeEvent(QCloseEvent* e) override
     {
         if (form_->QueryUnload && form_->QueryUnload())
@@ -116,7 +147,7 @@ protected:
         int flags = static_cast<int>(alignment);
         if (area.height() >= 2 * QFontMetrics(font()).lineSpacing())
             flags |= Qt::TextWordWrap;
-        QString caption = ToQt(panel_->Caption());
+        QString caption = TextToQt(this, panel_->Caption());
         if (textStyle == TextStyle3D::Inset) {
             // Engraved: a light copy one pixel down and right, grey on top.
             p.setPen(QColor(255, 255, 255));
@@ -296,6 +327,15 @@ void Control::SetMouseIcon(const char* const* xpm)
     widget_->setCursor(QCursor(QPixmap(xpm)));
 }
 
+void Control::SetMousePointer(MousePointer pointer)
+{
+    const QCursor cursor(pointer == MousePointer::NoDrop ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    widget_->setCursor(cursor);
+    // Boxes and lists take the mouse on their viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data()))
+        area->viewport()->setCursor(cursor);
+}
+
 void Control::Adopt(QWidget* widget, const std::string& name)
 {
     widget_ = widget;
@@ -331,7 +371,7 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::SetCaption(const std::string& caption)
 {
-    widget_->setWindowTitle(ToQt(caption));
+    widget_->setWindowTitle(TextToQt(widget_, caption));
 }
 
 std::string Form::Caption() const
@@ -438,10 +478,61 @@ double Form::ScaleHeight() const
     return widget_->height() * TwipsPerPixelF;
 }
 
+void Form::SetOwner(Form* owner)
+{
+    owner_ = owner ? owner->Widget() : nullptr;
+    if (QWindow* w = widget_->windowHandle())
+        w->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
+    if (widget_->isVisible())
+        PrepareWindow();
+}
+
+void Form::SetEnabled(bool enabled)
+{
+    Control::SetEnabled(enabled);
+    static_cast<FormWidget*>(widget_.data())->RestorePointer();
+}
+
+// The native window exists from here on: it learns its owner (again: a
+// change of border makes it anew) and keeps its pointer.
+void Form::PrepareWindow()
+{
+    widget_->winId();
+    if (owner_) {
+        owner_->winId();
+        widget_->windowHandle()->setTransientParent(owner_->windowHandle());
+    }
+    static_cast<FormWidget*>(widget_.data())->KeepPointer();
+}
+
 void Form::Show()
 {
     CoverScreenWhenMaximized();
+    PrepareWindow();
     widget_->show();
+    widget_->raise();
+}
+
+// The window takes the work area itself, then asks to be maximised: a window
+// manager fits it, frame and all, into the work area; without one it stays
+// where it placed itself. A window of fixed size could not be maximised: its
+// size is left free.
+void Form::ShowMaximized()
+{
+    maximized_ = false;
+    widget_->setMinimumSize(0, 0);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        if (!widget_->isMaximized())
+            widget_->setGeometry(r);
+        left_ = Tw(r.x());
+        top_ = Tw(r.y());
+        width_ = Tw(r.width());
+        height_ = Tw(r.height());
+    }
+    PrepareWindow();
+    widget_->showMaximized();
     widget_->raise();
 }
 
@@ -461,6 +552,7 @@ void Form::PaintNow()
 void Form::BringToFront()
 {
     CoverScreenWhenMaximized();
+    PrepareWindow();
     widget_->show();
     widget_->raise();
     widget_->activateWindow();
@@ -521,7 +613,7 @@ Label::Label(Control& parent, const std::string& name)
 void Label::SetCaption(const std::string& caption)
 {
     auto* l = static_cast<QLabel*>(widget_.data());
-    l->setText(ToQt(caption));
+    l->setText(TextToQt(widget_, caption));
     if (autoSize_) {
         l->adjustSize();
         width_ = Tw(l->width());
@@ -588,7 +680,7 @@ CommandButton::CommandButton(Control& parent, const std::string& name, const std
 
 void CommandButton::SetCaption(const std::string& caption)
 {
-    static_cast<QPushButton*>(widget_.data())->setText(ToQt(caption));
+    static_cast<QPushButton*>(widget_.data())->setText(TextToQt(widget_, caption));
 }
 
 std::string CommandButton::Caption() const
@@ -658,7 +750,7 @@ Panel3D::Panel3D(Control& parent, const std::string& name)
 void Panel3D::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    widget_->setAccessibleName(ToQt(caption));
+    widget_->setAccessibleName(TextToQt(widget_, caption));
     widget_->update();
 }
 

@@ -67,6 +67,12 @@ struct FontSpec {
     bool Underline = false;
 };
 
+// The system's mouse pointers that a control can show over it.
+enum class MousePointer {
+    Arrow,
+    NoDrop,  // the sign that nothing can be dropped or done there
+};
+
 // A control wraps one widget. Controls are members of their window's class;
 // the window owns them, so they cannot be copied. Destroying a control
 // destroys its widget.
@@ -98,6 +104,8 @@ public:
     // The mouse pointer over the control: a picture of the program's own
     // (XPM image data, hot spot at the centre).
     virtual void SetMouseIcon(const char* const* xpm);
+    // The mouse pointer over the control: one of the system's.
+    void SetMousePointer(MousePointer pointer);
     // Brings the control in front of its siblings.
     void ZOrder();
     // Puts the control behind its siblings (a window behind the others).
@@ -172,7 +180,26 @@ public:
     // Inner size in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The window stays in front of its owner (none when null), as a dialog
+    // stays in front of the window it belongs to: a window manager never
+    // puts the owner over it, whatever the user clicks. Set it before the
+    // window shows (X11 window managers read it as the window appears).
+    void SetOwner(Form* owner);
+    // The window's texts (caption, labels, buttons, text boxes) may name
+    // paths with their bytes as the file system has them, as the installer's
+    // log does: with this on, such a path shows as it is written (see
+    // TextNamingPathsToUtf8), and a text read back is the Windows-1252 of
+    // what is shown. Set it before the texts.
+    void SetTextsNamePaths(bool namePaths) { textsNamePaths_ = namePaths; }
+    bool TextsNamePaths() const { return textsNamePaths_; }
+    // A disabled window keeps showing its own mouse pointer.
+    void SetEnabled(bool enabled) override;
     void Show();
+    // Shows the window maximised as a window manager maximises a window: it
+    // fills the primary screen's work area, its frame and title bar inside
+    // it, whatever its border (without a window manager it places itself
+    // there). Not the screen-covering state of SetWindowState.
+    void ShowMaximized();
     void Hide();
     // Shows the window in front of the others and activates it.
     void BringToFront();
@@ -206,7 +233,11 @@ public:
 
 private:
     void CoverScreenWhenMaximized();
+    // Before the window shows: its owner and its pointer.
+    void PrepareWindow();
 
+    QPointer<QWidget> owner_;
+    bool textsNamePaths_ = false;
     double frameWidth_ = 0, frameHeight_ = 0;
     bool fixedSize_ = false;  // a fixed border: the user cannot resize the window
     bool maximized_ = false;

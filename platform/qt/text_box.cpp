@@ -28,9 +28,10 @@ QString EditorText(QString raw)
     return raw.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
-// The editor's lines are the document's blocks. The document holds only
-// characters of Windows-1252, one each (typed, set and pasted text is
-// Windows-1252), so positions follow from the blocks without the text.
+// The editor's lines are the document's blocks. The document holds one
+// character for each of the program's text (typed, set and pasted text is
+// Windows-1252; a path named in a window's texts shows one a letter), so
+// positions follow from the blocks without the text.
 class DocumentLines : public EditorLines {
 public:
     explicit DocumentLines(const QTextDocument* document) : document_(document) {}
@@ -267,7 +268,7 @@ void TextBox::Edit(const std::function<void()>& edit)
 void TextBox::SetText(const std::string& text)
 {
     // Setting the same text still counts as a change.
-    Edit([&] { Editor(widget_)->setPlainText(ToQt(ToEditorLines(text))); });
+    Edit([&] { Editor(widget_)->setPlainText(layer::TextToQt(widget_, ToEditorLines(text))); });
 }
 
 std::string TextBox::Text() const
@@ -325,7 +326,7 @@ void TextBox::SetSelText(const std::string& text)
     Edit([&] {
         auto* e = Editor(widget_);
         QTextCursor c = e->textCursor();
-        c.insertText(ToQt(ToEditorLines(text)));
+        c.insertText(layer::TextToQt(widget_, ToEditorLines(text)));
         e->setTextCursor(c);
     });
 }

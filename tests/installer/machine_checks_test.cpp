@@ -1,6 +1,6 @@
 // The start-up's machine checks and the setup files locator: each failing
 // check shows its box, and the installer ends before anything is installed.
-#include "tests/installer/installer_fixture.h"
+#include "tests/installer/locator_fixture.h"
 
 #include "core/folders/folders.h"
 #include "installer/install_window.h"
@@ -10,9 +10,6 @@
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
 #include "tests/support/qt_app.h"
-
-#include <QListWidget>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -133,41 +130,7 @@ TEST_F(MachineChecks, ALogThatCannotBeWrittenIsReported)
     EXPECT_EQ(ends.Count(), 1);
 }
 
-// The locator, shown while the start-up waits for it; the steps run inside
-// its modal loop.
-class Locator : public test::InstallerTest {
-protected:
-    void WhileShown(std::function<void(test::WindowDriver&)> steps)
-    {
-        QTimer::singleShot(0, [this, steps] {
-            ASSERT_NE(PathForm(), nullptr);
-            test::WindowDriver w(PathForm(), &boxes);
-            steps(w);
-        });
-    }
-    // Double-clicks the folder list's row of a folder name.
-    static void Open(test::WindowDriver& w, const std::string& name)
-    {
-        auto& list = w.Find<QListWidget>("Dir1");
-        for (int row = 0; row < list.count(); ++row) {
-            if (list.item(row)->text().trimmed().toStdString() != name)
-                continue;
-            list.doItemsLayout();
-            list.scrollToItem(list.item(row));
-            const QRect r = list.visualItemRect(list.item(row));
-            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, r.center());
-            return;
-        }
-        ADD_FAILURE() << "no folder " << name << " in the list";
-    }
-    // Opens each folder from the start drive down to the path.
-    static void OpenPath(test::WindowDriver& w, const std::string& path)
-    {
-        fs::path from = fs::relative(path, MountPointOf(path));
-        for (const auto& part : from)
-            Open(w, part.string());
-    }
-};
+class Locator : public test::LocatorTest {};
 
 TEST_F(Locator, TheUserFindsTheSetupFilesAndTheWizardReadsThemThere)
 {
