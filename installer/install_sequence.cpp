@@ -68,6 +68,8 @@ std::vector<std::string> WrittenFiles()
         files.push_back(file.Target);
     for (const MenuItem& item : MenuItems())
         files.push_back(ProgramItemPath(item.Entry));
+    files.push_back(GroupMenuPath());
+    files.push_back(GroupDirectoryPath());
     return files;
 }
 
@@ -156,9 +158,13 @@ void RemoveLeftoverPartialFiles()
         RemovePartialFiles(file);
 }
 
-void RestoreDialogueFolders()
+void RestoreMissingFolders()
 {
-    for (const std::string& folder : {InstallPath(InstallLayout::Isp), InstallPath(InstallLayout::Dlg)}) {
+    using namespace InstallLayout;
+    const std::pair<std::string, std::string> subfolders[] = {{InstallPath(Lib), "Corvex folder"},
+                                                              {InstallPath(Isp), "Dialogue folder"},
+                                                              {InstallPath(Dlg), "Dialogue folder"}};
+    for (const auto& [folder, kind] : subfolders) {
         if (EntryExists(folder))
             continue;
         try {
@@ -166,7 +172,7 @@ void RestoreDialogueFolders()
         } catch (const std::exception& e) {
             FailDirectoryAssignment(folder, ErrorCode(e));
         }
-        AppendLogLine("The Dialogue folder " + folder + " was missing and has been made again.");
+        AppendLogLine("The " + kind + " " + folder + " was missing and has been made again.");
     }
 }
 
@@ -233,7 +239,7 @@ void InstallSystem()
         VerifyUpdateSystem();
         AppendLogLine("Verified current Corvex system for update.");
         AppendLogLine("Temporary setup folder " + Installer.SetupDir + ".");
-        RestoreDialogueFolders();
+        RestoreMissingFolders();
         CheckDialogueFolders();
         RefreshLogView();
     }
@@ -275,9 +281,15 @@ void InstallSystem()
     YieldToWindows();
     ShowProgress(140);
     MakeProgramItem(update, items[1]);
+    RemoveEarlierItem(InstallLayout::EarlierManualLink);
     YieldToWindows();
     ShowProgress(160);
     MakeProgramItem(update, items[2]);
+    YieldToWindows();
+    std::vector<std::string> entries;
+    for (const MenuItem& item : items)
+        entries.push_back(item.Entry);
+    CreateGroupMenu(entries);
     YieldToWindows();
     ShowProgress(180);
     GetStartMenuLink();

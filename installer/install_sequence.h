@@ -20,9 +20,10 @@ void CheckOwnFolders();
 // else.
 void RemoveLeftoverPartialFiles();
 
-// Update: a Dialogue folder (isp, dlg) that is missing is made again, and
-// logged; the other keeps what it holds.
-void RestoreDialogueFolders();
+// Update: a subfolder of the install folder that is missing (lib, or a
+// Dialogue folder, isp or dlg) is made again, and logged; the others keep
+// what they hold.
+void RestoreMissingFolders();
 // After the Dialogue folders are made (new) or made again (update): a file
 // where one belongs is the user's and stays, and the installation is not
 // complete.

@@ -8,6 +8,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/xdg_folders.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,6 +44,38 @@ std::string StoredStartLinkName()
     return "";
 }
 
+// Makes the folder and each missing folder above it: the XDG base folder
+// it lies in (home) and those above private, as the XDG rules ask, the
+// folders below never writable by others.
+void MakeMenuFolder(const std::string& home, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> missing;
+    for (fs::path p = folder; !p.empty() && !EntryExists(p.string()); p = p.parent_path()) {
+        missing.insert(missing.begin(), p.string());
+        if (p == p.parent_path())
+            break;
+    }
+    for (const std::string& p : missing) {
+        const bool atOrAboveHome = home == p || home.rfind(p + "/", 0) == 0;
+        MakeFolder(p, atOrAboveHome ? FileAccess::Private : FileAccess::Executable);
+    }
+}
+
+// Writes one of the group's menu files; false, logged, when it cannot.
+bool WriteGroupMenuFile(const std::string& home, const std::string& folder, const std::string& path,
+                        const std::string& text)
+{
+    try {
+        MakeMenuFolder(home, folder);
+        ReplaceFile(path, text, FileAccess::Private);
+        return true;
+    } catch (const std::exception& e) {
+        LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu group " + path + ".");
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string ProgramGroupFolder()
@@ -73,11 +106,47 @@ bool CreateProgmanItem(const std::vector<std::string>& command, const std::strin
         // Never written through a link in the group folder's place.
         if (IsSymbolicLink(ProgramGroupFolder()))
             Raise(Err::PathFileAccess);
-        ReplaceFile(path, DesktopEntryText(DesktopEntry{title, "", command, "Utility;"}), FileAccess::Executable);
+        // No category: the group's folder is the entries' one place in the
+        // menu, and a desktop that shows no such folder lists them among its
+        // programs of no category.
+        ReplaceFile(path, DesktopEntryText(DesktopEntry{title, "", command, ""}), FileAccess::Executable);
         return true;
     } catch (const KvrError& e) {
         LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");
         return false;
+    }
+}
+
+std::string GroupMenuPath()
+{
+    return Folders.MenuMergeDir + "/" + InstallLayout::GroupMenu;
+}
+
+std::string GroupDirectoryPath()
+{
+    return Folders.DirectoryEntriesDir + "/" + InstallLayout::GroupDirectory;
+}
+
+bool CreateGroupMenu(const std::vector<std::string>& entries)
+{
+    MergedMenu menu{ProgramGroupName, InstallLayout::GroupDirectory, {}};
+    for (const std::string& entry : entries)
+        menu.EntryIds.push_back(DesktopFileId(ProgramGroupName + "/" + entry));
+    // The directory entry first: the menu that names it never stands without it.
+    return WriteGroupMenuFile(DataHome(), Folders.DirectoryEntriesDir, GroupDirectoryPath(),
+                              DirectoryEntryText(Utf8ToCp1252(ProgramGroupName))) &&
+           WriteGroupMenuFile(ConfigHome(), Folders.MenuMergeDir, GroupMenuPath(), MergedMenuText(menu));
+}
+
+void RemoveEarlierItem(const std::string& entry)
+{
+    try {
+        KillEntry(Folders.ProgramsDir + "/" + ProgramGroupName, entry);
+    } catch (const KvrError& e) {
+        if (e.Code() == Err::FileNotFound || e.Code() == Err::PathNotFound)
+            return;
+        LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " removing the earlier Start menu entry " +
+                        ProgramItemPath(entry) + ".");
     }
 }
 

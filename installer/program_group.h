@@ -1,7 +1,8 @@
 #pragma once
-// The program group: the desktop's applications menu keeps it as a folder
-// "Corvane Technology" of desktop entries in the user's applications folder
-// (ProgramsDir); the program's entry is also copied onto the desktop.
+// The program group: a folder "Corvane Technology" of desktop entries in the
+// user's applications folder (ProgramsDir), which a menu file and a
+// directory entry of its own make a folder of the desktop's applications
+// menu; the program's entry is also copied onto the desktop.
 #include "core/folders/install_layout.h"
 
 #include <string>
@@ -25,6 +26,23 @@ std::string ProgramItemPath(const std::string& entry);
 // is logged and leaves the installation incomplete (false).
 void CreateProgmanGroup(const std::string& group);
 bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title, const std::string& entry);
+
+// The group's menu file and directory entry.
+std::string GroupMenuPath();
+std::string GroupDirectoryPath();
+
+// Makes the group a folder of the desktop's menu, named as the group and
+// holding exactly these entries (file names in the group folder): first the
+// directory entry that names it, then the menu file that adds it, each
+// replaced whole, in folders made when missing. Every run writes both
+// anew. A file that cannot be written is logged and leaves the installation
+// incomplete (false).
+bool CreateGroupMenu(const std::vector<std::string>& entries);
+
+// Removes an entry an earlier installation made under another name from the
+// group folder (it is ours); none there is nothing to do. One that cannot be
+// removed is logged and leaves the installation incomplete.
+void RemoveEarlierItem(const std::string& entry);
 
 // Looks for the program's entry in the group folder (a name differing only
 // in case does not count), sets StartLinkName and logs it, or warns and

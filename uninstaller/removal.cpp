@@ -41,13 +41,27 @@ bool HoldMainProgramLock()
 
 struct Target {
     std::string Base, Name;
+    bool Folder = true;
     std::string Path() const { return Base + "/" + Name; }
+    std::string Kind() const { return Folder ? "folder" : "file"; }
 };
 
-// The two folders whose removal sets the error flag.
+// The targets whose removal sets the error flag: the install folder, and
+// the program group, its menu file and directory entry before its folder,
+// so that the menu loses the group before its entries go.
 Target InstallFolder()
 {
     return {Folders.ProgramFilesDir, InstallLayout::InstallFolder};
+}
+
+Target GroupMenu()
+{
+    return {Folders.MenuMergeDir, InstallLayout::GroupMenu, false};
+}
+
+Target GroupDirectory()
+{
+    return {Folders.DirectoryEntriesDir, InstallLayout::GroupDirectory, false};
 }
 
 Target GroupFolder()
@@ -55,13 +69,18 @@ Target GroupFolder()
     return {Folders.ProgramsDir, InstallLayout::ProgramGroup};
 }
 
-// The folders whose removal a mount point would cut short: the two folders
-// removed, and the install folder's own subfolders.
-std::vector<std::string> OwnedFolders()
+std::vector<Target> Targets()
+{
+    return {InstallFolder(), GroupMenu(), GroupDirectory(), GroupFolder()};
+}
+
+// What a mount point would cut short the removal of: the targets, and the
+// install folder's own subfolders.
+std::vector<std::string> OwnedPaths()
 {
     using namespace InstallLayout;
-    return {InstallFolder().Path(), InstallPath(Exe), InstallPath(Lib),
-            InstallPath(Isp),       InstallPath(Dlg), GroupFolder().Path()};
+    return {InstallFolder().Path(), InstallPath(Exe),   InstallPath(Lib),        InstallPath(Isp),
+            InstallPath(Dlg),       GroupMenu().Path(), GroupDirectory().Path(), GroupFolder().Path()};
 }
 
 std::string MountPointReason(const std::string& folder)
@@ -83,12 +102,12 @@ std::string MountTableReason()
 std::string TargetRefusal(const Target& target)
 {
     if (!DeleteAllowedInside(target.Base, target.Name))
-        return "The folder " + PathText(target.Path()) +
+        return "The " + target.Kind() + " " + PathText(target.Path()) +
                " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" +
                PathText(HomeFolder()) + "\" must be given from the root (/) and not be the root itself.";
     if (IsSymbolicLink(target.Path()))
-        return PathText(target.Path()) +
-               " is a symbolic link, not a folder of the installation: remove the link, then uninstall again.";
+        return PathText(target.Path()) + " is a symbolic link, not a " + target.Kind() +
+               " of the installation: remove the link, then uninstall again.";
     return "";
 }
 
@@ -98,7 +117,7 @@ std::vector<std::string> RefusalReasons()
 {
     std::vector<std::string> reasons;
     std::vector<std::string> refused;
-    for (const Target& target : {InstallFolder(), GroupFolder()}) {
+    for (const Target& target : Targets()) {
         if (std::string reason = TargetRefusal(target); !reason.empty()) {
             reasons.push_back(std::move(reason));
             refused.push_back(target.Path());
@@ -115,7 +134,7 @@ std::vector<std::string> RefusalReasons()
         if (std::find(mounts.begin(), mounts.end(), mount) == mounts.end())
             mounts.push_back(mount);
     };
-    for (const std::string& folder : OwnedFolders()) {
+    for (const std::string& folder : OwnedPaths()) {
         const bool throughRefused = std::any_of(refused.begin(), refused.end(), [&](const std::string& r) {
             return folder == r || folder.rfind(r + "/", 0) == 0;
         });
@@ -168,11 +187,12 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
         reasons.push_back("... and " + std::to_string(own.size() - kNamedItems) + " more.");
 }
 
-// Deletes one of the two folders: true when it is gone whole; else its
-// reasons are added.
-bool RemoveFolder(const Target& target, const std::string& last, std::vector<std::string>& reasons)
+// Deletes one of the targets: true when it is gone whole; else its reasons
+// are added.
+bool RemoveTarget(const Target& target, const std::string& last, std::vector<std::string>& reasons)
 {
-    const DeleteReport report = DeleteFolderInside(target.Base, target.Name, last);
+    const DeleteReport report = target.Folder ? DeleteFolderInside(target.Base, target.Name, last)
+                                              : DeleteFileInside(target.Base, target.Name);
     switch (report.Outcome) {
     case DeleteOutcome::Deleted: return true;
     case DeleteOutcome::NotFound: reasons.push_back(PathText(target.Path()) + " was not found."); break;
@@ -189,7 +209,7 @@ bool RemoveInstallFolder(std::vector<std::string>& reasons)
 {
     if (lockedHook)
         lockedHook();
-    return RemoveFolder(InstallFolder(), InstallLayout::InExe(InstallLayout::MainProgramLock).substr(1), reasons);
+    return RemoveTarget(InstallFolder(), InstallLayout::InExe(InstallLayout::MainProgramLock).substr(1), reasons);
 }
 
 // A desktop entry that is missing or cannot be deleted is no error.
@@ -228,8 +248,9 @@ RemovalReport RemoveInstallation()
     }
     if (!RemoveInstallFolder(report.Reasons))
         report.Errors = true;
-    if (!RemoveFolder(GroupFolder(), "", report.Reasons))
-        report.Errors = true;
+    for (const Target& target : {GroupMenu(), GroupDirectory(), GroupFolder()})
+        if (!RemoveTarget(target, "", report.Reasons))
+            report.Errors = true;
     RemoveDesktopLink();
     RemovePartialFilesLeft();
     return report;

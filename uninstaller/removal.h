@@ -1,8 +1,10 @@
 #pragma once
 // The removal of an installation, in this order: the install folder with
-// everything in it (the user's Dialogues too), the program group folder
-// with its entries, and the program's entry on the desktop. The install
-// logs, the uninstaller itself and the runtime folder stay.
+// everything in it (the user's Dialogues too), the program group (the menu
+// file and the directory entry that make it a folder of the desktop's menu,
+// then its folder with its entries), and the program's entry on the
+// desktop. The install logs, the uninstaller itself, the runtime folder and
+// the desktop's shared menu folders stay.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,14 +12,15 @@
 namespace kvr {
 
 struct RemovalReport {
-    // The install folder or the group folder was not deleted whole (not
-    // there, refused, an item that stayed). The desktop entry's step never
-    // sets it.
+    // The install folder, the group's menu file or directory entry, or the
+    // group folder was not deleted whole (not there, refused, an item that
+    // stayed). The desktop entry's step never sets it.
     bool Errors = false;
     // Nothing was removed: something would have refused part of the
-    // removal (the main program running, a link or a folder the delete may
-    // not touch in place of the install folder or the group folder, a mount
-    // point at or below either, a mount table that cannot be read).
+    // removal (the main program running, a link or a place the delete may
+    // not touch in place of the install folder, the group's menu file or
+    // directory entry or the group folder, a mount point at or below one, a
+    // mount table that cannot be read).
     bool Refused = false;
     // Why, one line each: what refused the removal, or what stayed and why.
     std::vector<std::string> Reasons;

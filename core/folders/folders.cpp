@@ -34,6 +34,8 @@ void InitFolders()
     Folders.ProgramsDir = GetSpecialFolder(Csidl::CommonPrograms);
     if (Folders.ProgramsDir.empty())
         Folders.ProgramsDir = GetSpecialFolder(Csidl::Programs);
+    Folders.MenuMergeDir = MenuMergeFolder();
+    Folders.DirectoryEntriesDir = DirectoryEntriesFolder();
     Folders.DesktopDir = GetSpecialFolder(Csidl::Desktop);
     Folders.FontsDir = GetSpecialFolder(Csidl::Fonts);
     Folders.ProgramFilesDir = GetSpecialFolder(Csidl::ProgramFilesX86);

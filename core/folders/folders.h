@@ -12,6 +12,8 @@ struct FolderState {
     std::string SysDir;    // trailing '/'
     std::string WinDrive;  // the mount point holding ProgramFilesDir, trailing '/'
     std::string ProgramsDir;
+    std::string MenuMergeDir;         // the menu files that add sub-menus to the desktop's menu
+    std::string DirectoryEntriesDir;  // the entries that name those sub-menus
     std::string DesktopDir;
     std::string FontsDir;
     std::string ProgramFilesDir;

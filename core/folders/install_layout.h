@@ -29,10 +29,24 @@ inline const std::string UpdateInstallLog = "CorvexInstallUpd.log";
 // entry is also copied onto the desktop.
 inline const std::string StartTitle = "Corvane Ismerel";
 inline const std::string StartLink = "Corvane Ismerel.desktop";
-inline const std::string ManualTitle = "Ismerel User’s Manual";
-inline const std::string ManualLink = "Ismerel User’s Manual.desktop";
+inline const std::string ManualTitle = "Ismerel User's Manual";
+inline const std::string ManualLink = "Ismerel User's Manual.desktop";
 inline const std::string UninstallTitle = "Uninstall Ismerel";
 inline const std::string UninstallLink = "Uninstall Ismerel.desktop";
+// The manual's entry as earlier installations named it (a typographic
+// apostrophe): ours, so the installer removes it from the group folder.
+inline const std::string EarlierManualLink = "Ismerel User’s Manual.desktop";
+
+// What makes the group folder a folder of the desktop's menu, as the
+// freedesktop menu rules have a program add one for its user: a menu file in
+// the merge folder of the config home (Folders.MenuMergeDir) that adds the
+// sub-menu holding the three entries, and the directory entry in the data
+// home's directory entries folder (Folders.DirectoryEntriesDir) that gives
+// it its name. Both folders are shared by every program that adds a menu,
+// so the names begin with our vendor's, lower case and joined by '-', as
+// the desktop's own tools (xdg-desktop-menu) name such files.
+inline const std::string GroupMenu = "corvane-technology.menu";
+inline const std::string GroupDirectory = "corvane-technology.directory";
 
 // The install folder's subfolders.
 inline const std::string Exe = "/exe";  // the programs, their data, the settings and the kept set

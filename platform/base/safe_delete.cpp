@@ -45,13 +45,13 @@ bool IsAtOrInside(const std::string& path, const std::string& folder)
     return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-// The folders a target may lie in: the user's home, and the data home and
-// desktop folder the special folders name, which may lie elsewhere (a data
-// disk). Each is absolute and normal, and never "/".
+// The folders a target may lie in: the user's home, and the data home,
+// config home and desktop folder the special folders name, which may lie
+// elsewhere (a data disk). Each is absolute and normal, and never "/".
 std::vector<std::string> AllowedRoots()
 {
     std::vector<std::string> roots;
-    for (const std::string& folder : {HomeFolder(), DataHome(), SpecialFolderPath(Csidl::Desktop)}) {
+    for (const std::string& folder : {HomeFolder(), DataHome(), ConfigHome(), SpecialFolderPath(Csidl::Desktop)}) {
         const std::string root = NormalFolder(folder);
         if (IsNormalAbsolute(root) && root != "/")
             roots.push_back(root);

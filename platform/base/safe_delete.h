@@ -7,10 +7,10 @@
 // the base folder is empty, relative or not in its normal form (no ".",
 // "..", doubled or trailing '/'), when the name is not one plain component,
 // when the target lies neither inside the user's home nor inside the data
-// home or the desktop folder (either may lie outside the home), when it is
-// the home, an XDG base folder, the desktop folder or a folder above one,
-// when the target is a symbolic link, or when it lies on another file system
-// than its base folder.
+// home, the config home or the desktop folder (each may lie outside the
+// home), when it is the home, an XDG base folder, the desktop folder or a
+// folder above one, when the target is a symbolic link, or when it lies on
+// another file system than its base folder.
 //
 // Inside the target nothing is followed: a symbolic link is deleted as a
 // link, its target left alone; a folder on another file system (a mount

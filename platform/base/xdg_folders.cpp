@@ -68,10 +68,7 @@ std::string XdgVariable(const char* name)
 // XDG_DESKTOP_DIR from user-dirs.dirs, "$HOME/..." or absolute; "" when absent.
 std::string UserDirsDesktop()
 {
-    std::string config = XdgVariable("XDG_CONFIG_HOME");
-    if (config.empty())
-        config = HomeFolder() + "/.config";
-    std::ifstream in(config + "/user-dirs.dirs");
+    std::ifstream in(ConfigHome() + "/user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_DESKTOP_DIR=\"";
     while (std::getline(in, line)) {
@@ -94,6 +91,22 @@ std::string DataHome()
 {
     std::string d = XdgVariable("XDG_DATA_HOME");
     return NormalFolder(d.empty() ? HomeFolder() + "/.local/share" : d);
+}
+
+std::string ConfigHome()
+{
+    std::string c = XdgVariable("XDG_CONFIG_HOME");
+    return NormalFolder(c.empty() ? HomeFolder() + "/.config" : c);
+}
+
+std::string MenuMergeFolder()
+{
+    return ConfigHome() + "/menus/applications-merged";
+}
+
+std::string DirectoryEntriesFolder()
+{
+    return DataHome() + "/desktop-directories";
 }
 
 std::string SpecialFolderPath(Csidl csidl)

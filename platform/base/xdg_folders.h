@@ -27,6 +27,14 @@ std::string SpecialFolderPath(Csidl csidl);
 // $XDG_DATA_HOME, or ~/.local/share when unset or relative; relative itself
 // only when HOME is.
 std::string DataHome();
+// $XDG_CONFIG_HOME, or ~/.config when unset or relative, the same way.
+std::string ConfigHome();
+// The folders of the desktop's menu a program adds a sub-menu with: the
+// merge folder of the applications menu in the config home, where a menu
+// file of its own adds the sub-menu, and the directory entries folder in
+// the data home, where the entry that names it stands.
+std::string MenuMergeFolder();
+std::string DirectoryEntriesFolder();
 // The user's home folder: $HOME, else the one the user database gives.
 std::string HomeFolder();
 // The XDG base folders (data, config, cache, state, runtime) and the

@@ -1,15 +1,21 @@
 // The names of an installation: core/folders/install_layout.h holds them
-// once for the programs, the build, the benches and scripts/run. Here they
-// are held against the names the installation is known by, written out, and
-// every source outside the tests against spelling one of them itself.
+// once for the programs, the build, the benches and scripts/run. Here the
+// names are read from the header's text as the build reads them, each held
+// against the name the installation is known by, written out, and every
+// source outside the tests against spelling one of them itself.
 #include "core/folders/install_layout.h"
 #include "tests/support/source_tree.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +26,34 @@ namespace {
 namespace fs = std::filesystem;
 using namespace InstallLayout;
 
+std::string ReadSource(const fs::path& file)
+{
+    std::ifstream in(fs::path(KVR_SOURCE_DIR) / file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The names of the header as its text holds them, by the name's name: every
+// line `inline const std::string Name = "value";`, the form the build and
+// scripts/run read.
+const std::map<std::string, std::string>& HeaderNames()
+{
+    static const std::map<std::string, std::string> names = [] {
+        static const std::regex line(R"re(^inline const std::string (\w+) = "([^"]*)";)re");
+        std::map<std::string, std::string> read;
+        std::istringstream in(ReadSource("core/folders/install_layout.h"));
+        std::smatch m;
+        for (std::string text; std::getline(in, text);)
+            if (std::regex_search(text, m, line))
+                read[m[1].str()] = m[2].str();
+        return read;
+    }();
+    return names;
+}
+
 struct Named {
+    std::string Id;           // the name's name in the header
     const std::string& Name;  // as the header holds it
     std::string Known;        // as the installation is known by it
 };
@@ -32,65 +65,86 @@ const std::vector<Named>& KnownNames()
 {
     static const std::vector<Named> names = {
         // Outside the install folder.
-        {InstallFolder, "Corvane Ismerel"},
-        {VendorFolder, "Corvane Technology"},
-        {VendorTemp, "Temp"},
-        {VendorRuntime, "runtime"},
-        {ProgramGroup, "Corvane Technology"},
-        {NewInstallLog, "CorvexInstallNew.log"},
-        {UpdateInstallLog, "CorvexInstallUpd.log"},
-        {StartTitle, "Corvane Ismerel"},
-        {StartLink, "Corvane Ismerel.desktop"},
-        {ManualTitle, "Ismerel User’s Manual"},
-        {ManualLink, "Ismerel User’s Manual.desktop"},
-        {UninstallTitle, "Uninstall Ismerel"},
-        {UninstallLink, "Uninstall Ismerel.desktop"},
+        {"InstallFolder", InstallFolder, "Corvane Ismerel"},
+        {"VendorFolder", VendorFolder, "Corvane Technology"},
+        {"VendorTemp", VendorTemp, "Temp"},
+        {"VendorRuntime", VendorRuntime, "runtime"},
+        {"ProgramGroup", ProgramGroup, "Corvane Technology"},
+        {"NewInstallLog", NewInstallLog, "CorvexInstallNew.log"},
+        {"UpdateInstallLog", UpdateInstallLog, "CorvexInstallUpd.log"},
+        {"StartTitle", StartTitle, "Corvane Ismerel"},
+        {"StartLink", StartLink, "Corvane Ismerel.desktop"},
+        {"ManualTitle", ManualTitle, "Ismerel User's Manual"},
+        {"ManualLink", ManualLink, "Ismerel User's Manual.desktop"},
+        {"UninstallTitle", UninstallTitle, "Uninstall Ismerel"},
+        {"UninstallLink", UninstallLink, "Uninstall Ismerel.desktop"},
+        {"EarlierManualLink", EarlierManualLink, "Ismerel User’s Manual.desktop"},
+        {"GroupMenu", GroupMenu, "corvane-technology.menu"},
+        {"GroupDirectory", GroupDirectory, "corvane-technology.directory"},
         // The install folder.
-        {Exe, "/exe"},
-        {Lib, "/lib"},
-        {Isp, "/isp"},
-        {Dlg, "/dlg"},
-        {MainProgram, "Kvrmain"},
-        {InstallerProgram, "Kvrinst"},
-        {Uninstaller, "Kvrdrop"},
-        {SystemFile, "Kvr41.sys"},
-        {MatrixFile, "Kvr41.mtx"},
-        {FontAlias, "Kvrfonts.ini"},
-        {SettingsFile, "Corvex.ini"},
-        {ReaderFile, "Read.ini"},
-        {SeqScratch, "z_seq.tmp"},
-        {KeptInspiration, "savei.tmp"},
-        {KeptDialogue, "savem.tmp"},
-        {KeptSuggestion, "saves.tmp"},
-        {KeptCycles, "savep.tmp"},
-        {UsersManual, "Corvex.txt"},
-        {Description, "file_id.diz"},
-        {ExportFile, "Dialogue.txt"},
+        {"Exe", Exe, "/exe"},
+        {"Lib", Lib, "/lib"},
+        {"Isp", Isp, "/isp"},
+        {"Dlg", Dlg, "/dlg"},
+        {"MainProgram", MainProgram, "Kvrmain"},
+        {"InstallerProgram", InstallerProgram, "Kvrinst"},
+        {"Uninstaller", Uninstaller, "Kvrdrop"},
+        {"SystemFile", SystemFile, "Kvr41.sys"},
+        {"MatrixFile", MatrixFile, "Kvr41.mtx"},
+        {"FontAlias", FontAlias, "Kvrfonts.ini"},
+        {"SettingsFile", SettingsFile, "Corvex.ini"},
+        {"ReaderFile", ReaderFile, "Read.ini"},
+        {"SeqScratch", SeqScratch, "z_seq.tmp"},
+        {"KeptInspiration", KeptInspiration, "savei.tmp"},
+        {"KeptDialogue", KeptDialogue, "savem.tmp"},
+        {"KeptSuggestion", KeptSuggestion, "saves.tmp"},
+        {"KeptCycles", KeptCycles, "savep.tmp"},
+        {"UsersManual", UsersManual, "Corvex.txt"},
+        {"Description", Description, "file_id.diz"},
+        {"ExportFile", ExportFile, "Dialogue.txt"},
         // The setup folder.
-        {Agreement, "Eula.txe"},
-        {RepairInstructions, "KvRepair.txt"},
+        {"Agreement", Agreement, "Eula.txe"},
+        {"RepairInstructions", RepairInstructions, "KvRepair.txt"},
         // Of our own making, kept on disk.
-        {MainProgramLock, "Kvrmain.lock"},
-        {KeptJournal, "savej.tmp"},
-        {SaveJournal, "savel.tmp"},
-        {KeptSetAside, "Dialogue set aside"},
-        {SettingsSetAside, "Settings set aside"},
+        {"MainProgramLock", MainProgramLock, "Kvrmain.lock"},
+        {"KeptJournal", KeptJournal, "savej.tmp"},
+        {"SaveJournal", SaveJournal, "savel.tmp"},
+        {"KeptSetAside", KeptSetAside, "Dialogue set aside"},
+        {"SettingsSetAside", SettingsSetAside, "Settings set aside"},
     };
     return names;
 }
 
 TEST(InstallLayout, EveryNameIsTheOneTheInstallationIsKnownBy)
 {
-    for (const Named& n : KnownNames())
-        EXPECT_EQ(n.Name, n.Known);
+    const std::map<std::string, std::string>& header = HeaderNames();
+    std::set<std::string> known;
+    for (const Named& n : KnownNames()) {
+        known.insert(n.Id);
+        EXPECT_EQ(n.Name, n.Known) << n.Id;
+        EXPECT_EQ(header.contains(n.Id) ? header.at(n.Id) : "", n.Name)
+            << n.Id << " as its line `inline const std::string " << n.Id
+            << " = \"...\";` of the header holds it, which the build and the scan read";
+    }
+    for (const auto& [id, name] : header)
+        EXPECT_TRUE(known.contains(id)) << "the header names " << id << " (\"" << name
+                                        << "\"): write here the name the installation knows it by";
+    // Every string of the header stands on such a line, or the build and the
+    // scan would not see it.
+    const std::string text = std::regex_replace(ReadSource("core/folders/install_layout.h"), std::regex("//.*"), "");
+    const std::regex declared(R"(\binline\s+const\s+std::string\s+\w+\s*=)");
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::distance(std::sregex_iterator(text.begin(), text.end(), declared), std::sregex_iterator())),
+              header.size());
     EXPECT_THAT(KeptSet, testing::ElementsAre("savei.tmp", "savem.tmp", "saves.tmp", "savep.tmp"));
     EXPECT_THAT(SetupFolderFiles,
                 testing::UnorderedElementsAre("Kvrmain", "Kvrinst", "Kvrdrop", "Kvr41.sys", "Kvr41.mtx", "Corvex.txt",
                                               "file_id.diz", "Eula.txe", "KvRepair.txt"));
 }
 
-// The string literals of a C++ source, without its comments and
-// preprocessor lines (#include "core/folders/install_layout.h" is no name).
+// The string literals of a C++ source, their escapes read, without its
+// comments and preprocessor lines (#include "core/folders/install_layout.h"
+// is no name).
 std::vector<std::string> StringLiterals(const std::string& text)
 {
     std::vector<std::string> literals;
@@ -120,9 +174,12 @@ std::vector<std::string> StringLiterals(const std::string& text)
         } else if (c == '"' || c == '\'') {
             std::string literal;
             for (++i; i < text.size() && text[i] != c; ++i) {
-                if (text[i] == '\\')
-                    ++i;
-                literal += text[i];
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    const char e = text[++i];
+                    literal += e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e == '0' ? '\0' : e;
+                } else {
+                    literal += text[i];
+                }
             }
             if (c == '"')
                 literals.push_back(literal);
@@ -136,33 +193,81 @@ std::vector<std::string> StringLiterals(const std::string& text)
     return literals;
 }
 
-// What in a string literal spells one of the header's names: a file name, a
-// program's name, or a path through a subfolder of the install folder.
+// The names the program's texts also say as words: the program's and the
+// vendor's names, and the titles of the menu entries, which the messages and
+// the Information Library name as the user sees them. Such a name is spelled
+// as a name only in a path, with a '/' beside it.
+const std::map<std::string, const char*> kSaidInTexts = {
+    {"InstallFolder", "the program's name"},
+    {"StartTitle", "the program's name"},
+    {"VendorFolder", "the vendor's name"},
+    {"ProgramGroup", "the vendor's name"},
+    {"ManualTitle", "the User's Manual, as the uninstaller's window names it"},
+    {"UninstallTitle", "the entry the Information Library tells the user to choose"},
+};
+
+// Literals that hold a name's text but name something else, by source.
+struct NotAName {
+    std::string File, Literal;
+    const char* Why;
+};
+const NotAName kNotNames[] = {
+    {"bench/start_bench.cpp", "runtime", "the runtime folder of the bench's own XDG home"},
+};
+
+bool IsWordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// What in a string literal spells one of the header's names (by its name's
+// name): the name as a whole, neither letter, digit nor '_' beside it, or,
+// for a name the texts also say, the name in a path.
 std::string SpelledName(const std::string& literal)
 {
-    for (const Named& n : KnownNames()) {
-        const std::string& name = n.Name;
-        const bool file = name.find('.') != std::string::npos;
-        const bool program = name == MainProgram || name == InstallerProgram || name == Uninstaller;
-        const bool subfolder = name == Exe || name == Lib || name == Isp || name == Dlg;
-        if (((file || program) && literal.find(name) != std::string::npos) ||
-            (subfolder && (literal == name || literal.rfind(name + "/", 0) == 0)))
-            return name;
+    for (const auto& [id, name] : HeaderNames()) {
+        const bool saidInTexts = kSaidInTexts.contains(id);
+        for (std::size_t at = literal.find(name); at != std::string::npos; at = literal.find(name, at + 1)) {
+            const char before = at > 0 ? literal[at - 1] : ' ';
+            const char after = at + name.size() < literal.size() ? literal[at + name.size()] : ' ';
+            if (saidInTexts ? before == '/' || after == '/' : !IsWordCharacter(before) && !IsWordCharacter(after))
+                return id;
+        }
     }
     return "";
 }
 
-TEST(InstallLayout, TheSourceScanReadsStringLiteralsOnly)
+TEST(InstallLayout, TheSourceScanReadsStringLiteralsAndFindsEveryNameWhole)
 {
     const std::vector<std::string> literals = StringLiterals(
         "#include \"core/folders/install_layout.h\"\n"
         "// \"Kvr41.sys\"\n/* \"Kvr41.mtx\" */\n"
-        "f(R\"x(a \"quoted\" (raw))x\", 'a', '\"', \"b\\\"c\");\n");
-    EXPECT_THAT(literals, testing::ElementsAre("a \"quoted\" (raw)", "b\"c"));
-    EXPECT_EQ(SpelledName("/exe/Kvr41.mtz"), Exe);
-    EXPECT_EQ(SpelledName("Kvrmain start"), MainProgram);
-    EXPECT_EQ(SpelledName("a copy of Corvex.ini"), SettingsFile);
-    EXPECT_EQ(SpelledName("/usr/lib/x86_64-linux-gnu"), "");
+        "f(R\"x(a \"quoted\" (raw))x\", 'a', '\"', \"b\\\"c\", \"\\tCorvex.ini\");\n");
+    EXPECT_THAT(literals, testing::ElementsAre("a \"quoted\" (raw)", "b\"c", "\tCorvex.ini"));
+    struct Case {
+        std::string Literal;
+        std::string Spelled;  // the name's text
+    };
+    const Case cases[] = {
+        {"/exe/Kvr41.mtz", "/exe"},
+        {"Kvrmain start", "Kvrmain"},
+        {"a copy of Corvex.ini", "Corvex.ini"},
+        {"\tCorvex.ini", "Corvex.ini"},
+        {"Settings set aside", "Settings set aside"},
+        {"Temp", "Temp"},
+        {"Corvane Technology/", "Corvane Technology"},
+        {"/Corvane Ismerel", "Corvane Ismerel"},
+        {"/usr/lib/x86_64-linux-gnu", ""},
+        {"Temporary setup folder ", ""},
+        {"KvrmainX", ""},
+        {"Published by Corvane Technology", ""},
+        {"About Corvane Ismerel", ""},
+        {"then review the Ismerel User's Manual.", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string id = SpelledName(c.Literal);
+        EXPECT_EQ(id.empty() ? "" : HeaderNames().at(id), c.Spelled) << c.Literal;
+    }
 }
 
 // Every C++ source outside the tests (the programs, benches and tools) and
@@ -183,14 +288,16 @@ TEST(InstallLayout, NoSourceOutsideTheTestsSpellsAName)
 {
     const std::vector<fs::path> files = SourcesOutsideTheTests();
     EXPECT_THAT(files, testing::Contains(fs::path("bench/first_message.h")));
+    const std::map<std::string, std::string>& header = HeaderNames();
     for (const fs::path& file : files) {
-        std::ifstream in(fs::path(KVR_SOURCE_DIR) / file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (const std::string& literal : StringLiterals(text.str())) {
-            const std::string name = SpelledName(literal);
-            EXPECT_EQ(name, "") << file.generic_string() << " spells \"" << name << "\" in \"" << literal
-                                << "\": take it from core/folders/install_layout.h";
+        for (const std::string& literal : StringLiterals(ReadSource(file))) {
+            const std::string id = SpelledName(literal);
+            const bool notAName = std::any_of(std::begin(kNotNames), std::end(kNotNames), [&](const NotAName& n) {
+                return n.File == file.generic_string() && n.Literal == literal;
+            });
+            EXPECT_TRUE(id.empty() || notAName)
+                << file.generic_string() << " spells \"" << header.at(id) << "\" in \"" << literal << "\": take " << id
+                << " from core/folders/install_layout.h";
         }
     }
 }

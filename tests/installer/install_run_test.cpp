@@ -111,6 +111,7 @@ TEST_F(InstallRun, NewInstallationLaysOutTheProgramLogsEachStepAndEndsAtExit)
               "\"Liberation Serif\"\r\n\"Liberation Serif Italic\"\r\n");
     EXPECT_EQ(test::Mode(Install(InstallLayout::InExe(InstallLayout::FontAlias))), 0600u);
     EXPECT_EQ(test::Mode(Install("")), 0700u);
+    EXPECT_EQ(test::Mode(home.Home() + "/.config"), 0700u);  // made for the menu file, private as an XDG folder
     for (const std::string& folder : {InstallLayout::Exe, InstallLayout::Lib, InstallLayout::Isp, InstallLayout::Dlg})
         EXPECT_TRUE(fs::is_directory(Install(folder))) << folder;
     ExpectNoStrayFiles(Install(InstallLayout::Exe));
@@ -165,7 +166,9 @@ TEST_F(InstallRun, EveryControlOfTheWizardShowsWhole)
 
 // Each entry is one the desktop's own loader opens and starts: a program
 // whose path holds '%' is run through env, as the loader looks the program
-// up before it turns "%%" into '%'.
+// up before it turns "%%" into '%'. The entries carry no category: the
+// group's folder in the menu is their place. The directory entry that names
+// that folder is valid too.
 TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
 {
     // A data folder whose path needs every kind of quoting.
@@ -192,14 +195,17 @@ TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
     };
     for (const Entry& e :
          {Entry{"Corvane Ismerel", "Exec=env \"" + exec(data + "/Corvane Ismerel/exe/Kvrmain") + "\""},
-          Entry{"Ismerel User\u2019s Manual", "Exec=xdg-open \"" + exec(data + "/Corvane Ismerel/Corvex.txt") + "\""},
+          Entry{"Ismerel User's Manual", "Exec=xdg-open \"" + exec(data + "/Corvane Ismerel/Corvex.txt") + "\""},
           Entry{"Uninstall Ismerel", "Exec=env \"" + exec(data + "/Corvane Technology/Kvrdrop") + "\""}}) {
         const std::string file = group + e.title + ".desktop";
-        EXPECT_EQ(ReadFile(file), "[Desktop Entry]\nType=Application\nName=" + e.title + "\n" + e.execLine +
-                                      "\nTerminal=false\nCategories=Utility;\n");
+        EXPECT_EQ(ReadFile(file),
+                  "[Desktop Entry]\nType=Application\nName=" + e.title + "\n" + e.execLine + "\nTerminal=false\n");
         EXPECT_EQ(test::RunTool({"desktop-file-validate", file}), 0) << file;
         EXPECT_EQ(test::RunTool({"gio", "launch", file}), 0) << file;
     }
+    const std::string directory = data + "/desktop-directories/corvane-technology.directory";
+    EXPECT_EQ(ReadFile(directory), "[Desktop Entry]\nType=Directory\nName=Corvane Technology\n");
+    EXPECT_EQ(test::RunTool({"desktop-file-validate", directory}), 0);
 }
 
 TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWritesTheUpdateLog)
@@ -258,28 +264,81 @@ TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWrit
     EXPECT_EQ(LogLines("CorvexInstallNew.log")[0], "CORVEX NEW INSTALLATION LOG FILE");  // the new log stays
 }
 
-// An installation that lost a Dialogue folder is updated: the folder is
-// made again and logged, and the other keeps what it holds.
-TEST_F(InstallRun, AnUpdateMakesAMissingDialogueFolderAgain)
+struct LostFolder {
+    const char* name;
+    std::string folder;  // of the install folder
+    std::string made;    // the log line's words for it
+};
+
+void PrintTo(const LostFolder& c, std::ostream* out)
 {
-    for (const std::string& f : {InstallLayout::InExe(InstallLayout::MainProgram), InstallLayout::Isp + "/I1.isp"})
-        WriteFile(Install(f), "old");
+    *out << c.name;
+}
+
+class AnUpdate : public InstallRun, public ::testing::WithParamInterface<LostFolder> {};
+
+// An installation that lost a folder of its own is updated: the folder is
+// made again and logged, and the others keep what they hold.
+TEST_P(AnUpdate, MakesAMissingFolderAgain)
+{
+    const LostFolder& c = GetParam();
+    using namespace InstallLayout;
+    for (const std::string& folder : {Lib, Isp, Dlg})
+        if (folder != c.folder)
+            WriteFile(Install(folder + "/kept"), "old");
+    WriteFile(Install(InExe(MainProgram)), "old");
     RunMain();
     AcceptAgreements();
     ClickInstall();
     EXPECT_EQ(boxes.Boxes().size(), 1u);  // the prompt to close other programs only
     EXPECT_EQ(ends.Count(), 0);
-    EXPECT_TRUE(fs::is_directory(Install(InstallLayout::Dlg)));
-    EXPECT_EQ(test::Mode(Install(InstallLayout::Dlg)), 0700u);
-    EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/I1.isp")), "old");
+    EXPECT_TRUE(fs::is_directory(Install(c.folder)));
+    EXPECT_EQ(test::Mode(Install(c.folder)), 0700u);
+    for (const std::string& folder : {Lib, Isp, Dlg}) {
+        if (folder == c.folder)
+            continue;
+        EXPECT_EQ(ReadFile(Install(folder + "/kept")), "old") << folder;
+    }
     ExpectProgramFiles();
     const std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
     const auto made = std::find(log.begin(), log.end(),
-                                "The Dialogue folder " + Install(InstallLayout::Dlg) +
-                                    " was missing and has been made again.");
+                                c.made + " " + Install(c.folder) + " was missing and has been made again.");
     ASSERT_NE(made, log.end());
     EXPECT_EQ(*(made - 1), "Temporary setup folder " + SetupPath("") + "/.");
     EXPECT_EQ(log.back(), "Installation is complete.");
+}
+
+const LostFolder lostFolders[] = {
+    {"Dlg", "/dlg", "The Dialogue folder"},
+    {"Isp", "/isp", "The Dialogue folder"},
+    {"Lib", "/lib", "The Corvex folder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(InstallRun, AnUpdate, ::testing::ValuesIn(lostFolders),
+                         [](const ::testing::TestParamInfo<LostFolder>& p) { return std::string(p.param.name); });
+
+// An earlier installation named the manual's entry with a typographic
+// apostrophe: the update leaves the group the three entries of today,
+// not a fourth.
+TEST_F(InstallRun, AnUpdateReplacesTheManualsEntryOfAnEarlierInstallation)
+{
+    InstallNew();
+    UnloadInstallWindow();
+    const std::string group = ProgramsDir() + "/Corvane Technology/";
+    fs::remove(group + "Ismerel User's Manual.desktop");
+    WriteFile(group + "Ismerel User\u2019s Manual.desktop",
+              "[Desktop Entry]\nType=Application\nName=Ismerel User\u2019s Manual\nExec=xdg-open " +
+                  Install("/Corvex.txt") + "\nTerminal=false\nCategories=Utility;\n");
+    Installer = {};
+    fs::current_path(SetupPath(""));
+    InstallNew();
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(group))
+        entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Corvane Ismerel.desktop", "Ismerel User's Manual.desktop",
+                                                 "Uninstall Ismerel.desktop"}));
+    EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
 }
 
 TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
@@ -350,7 +409,7 @@ TEST_F(InstallRun, AnInstallationThatFailedIsCompletedByTheNextRun)
     ClickInstall();
     EXPECT_EQ(boxes.Boxes().size(), boxesBefore + 1);  // the prompt to close other programs only
     ExpectProgramFiles();
-    for (const char* title : {"Corvane Ismerel", "Ismerel User\u2019s Manual", "Uninstall Ismerel"})
+    for (const char* title : {"Corvane Ismerel", "Ismerel User's Manual", "Uninstall Ismerel"})
         EXPECT_TRUE(fs::exists(GroupEntry(title))) << title;
     EXPECT_EQ(ReadFile(Desktop() + "/Corvane Ismerel.desktop"), ReadFile(GroupEntry("Corvane Ismerel")));
     EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");

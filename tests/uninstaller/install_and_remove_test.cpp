@@ -75,7 +75,7 @@ const std::string Errors = "Uninstall Error(s)";
 const std::string RepairCopy = "Temp/KvRepair.txt";
 const std::string Repair = "Read 'Instructions to Repair Installation' in <vendor>" + RepairCopy + ".";
 
-const char* const EntryTitles[] = {"Corvane Ismerel", "Ismerel User\u2019s Manual", "Uninstall Ismerel"};
+const char* const EntryTitles[] = {"Corvane Ismerel", "Ismerel User's Manual", "Uninstall Ismerel"};
 
 class InstallAndRemove : public ::testing::TestWithParam<Case> {
 protected:
@@ -94,9 +94,12 @@ protected:
         desktop_ = home + "/Desktop";
         if (c.also == Also::HomeIsRoot)
             WriteFile(root() + "/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desktop_ + "\"\n");
-        // The user's folders, made before the installation.
+        // The user's folders, made before the installation, the menu folders
+        // every program that adds to the menu shares among them.
         fs::create_directories(desktop_);
         fs::create_directories(dataHome_ + "/applications");
+        fs::create_directories(dataHome_ + "/desktop-directories");
+        fs::create_directories(root() + "/config/menus/applications-merged");
         WriteFile(desktop_ + "/notes.txt", "my notes\n");
         if (c.also == Also::ReadOnlySetupFiles)
             CopySetupFolderReadOnly(root() + "/setup");
@@ -171,9 +174,10 @@ protected:
         }
     }
 
-    // What a complete installation made, with its modes: the programs and
-    // the data files the user's own, the menu entries, their folder and the
-    // launcher never writable by group or others.
+    // What a complete installation made, with its modes: the programs, the
+    // data files and the group's menu file and directory entry the user's
+    // own, the menu entries, their folder and the launcher never writable by
+    // group or others.
     void ExpectTheInstallation()
     {
         const std::string install = dataHome_ + "/Corvane Ismerel";
@@ -183,7 +187,9 @@ protected:
             {install + InstallLayout::InExe(InstallLayout::SystemFile), 0600u},
             {install + InstallLayout::InExe(InstallLayout::MatrixFile), 0600u},
             {install + InstallLayout::InTop(InstallLayout::UsersManual), 0600u},
-            {install + InstallLayout::InTop(InstallLayout::Description), 0600u}};
+            {install + InstallLayout::InTop(InstallLayout::Description), 0600u},
+            {root() + "/config/menus/applications-merged/corvane-technology.menu", 0600u},
+            {dataHome_ + "/desktop-directories/corvane-technology.directory", 0600u}};
         for (const auto& [file, mode] : files)
             EXPECT_EQ(Mode(file), mode) << file;
         std::vector<std::string> launchers = {dataHome_ + "/applications/Corvane Technology",

@@ -49,6 +49,10 @@ const std::string ErrorTitle = "Uninstall Error(s)";
 // What the installation made, relative to the temporary root.
 const std::string InstallFolder = "home/.local/share/Corvane Ismerel";
 const std::string GroupFolder = "home/.local/share/applications/Corvane Technology";
+// The menu file and the directory entry that make the group a folder of the
+// desktop's menu.
+const std::string GroupMenu = "home/.config/menus/applications-merged/corvane-technology.menu";
+const std::string GroupDirectory = "home/.local/share/desktop-directories/corvane-technology.directory";
 const std::string DesktopEntry = "home/Desktop/Corvane Ismerel.desktop";
 
 class Uninstaller : public ::testing::Test {
@@ -105,8 +109,9 @@ protected:
         InstallSystem();
         ASSERT_FALSE(Installer.InstallErrors);
         ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].Text;
-        for (const std::string& made : {InstallFolder + InstallLayout::InExe(InstallLayout::MainProgram),
-                                        GroupFolder + "/Corvane Ismerel.desktop", DesktopEntry})
+        for (const std::string& made :
+             {InstallFolder + InstallLayout::InExe(InstallLayout::MainProgram),
+              GroupFolder + "/Corvane Ismerel.desktop", GroupMenu, GroupDirectory, DesktopEntry})
             ASSERT_TRUE(fs::exists(Path(made))) << made;
     }
 
@@ -154,7 +159,7 @@ protected:
     test::TreeSnapshot AfterRemoval(const test::TreeSnapshot& before, const std::vector<std::string>& kept = {})
     {
         test::TreeSnapshot expected = before;
-        for (const std::string& target : {InstallFolder, GroupFolder, DesktopEntry})
+        for (const std::string& target : {InstallFolder, GroupMenu, GroupDirectory, GroupFolder, DesktopEntry})
             expected = test::Without(expected, target);
         for (const auto& [path, item] : before)
             for (const std::string& k : kept)
@@ -248,8 +253,10 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
     UnloadUninstallWindow();
     const test::ShownBox second = ClosingBoxOfRemoval();
     EXPECT_EQ(second.Title, ErrorTitle);
-    EXPECT_EQ(second.Text, ClosingText(ErrorTitle, Path(InstallFolder) + " was not found.\r\n" + Path(GroupFolder) +
-                                                       " was not found."));
+    std::string notFound;
+    for (const std::string& target : {InstallFolder, GroupMenu, GroupDirectory, GroupFolder})
+        notFound += (notFound.empty() ? "" : "\r\n") + Path(target) + " was not found.";
+    EXPECT_EQ(second.Text, ClosingText(ErrorTitle, notFound));
     EXPECT_EQ(Everything(), removed);
 }
 
@@ -347,21 +354,21 @@ void WorkInDecoy(Uninstaller& t, const std::string& folder)
 }
 
 const std::string NothingRemoved = "\r\n\r\nNothing has been removed.";
-const std::vector<std::string> AllTargets = {InstallFolder, GroupFolder, DesktopEntry};
+const std::vector<std::string> AllTargets = {InstallFolder, GroupMenu, GroupDirectory, GroupFolder, DesktopEntry};
 
-// The folder (relative to the root) moved aside, a link to it in its place.
-void LinkToDecoy(Uninstaller& t, const std::string& folder)
+// The folder or file (relative to the root) moved aside, a link to it in
+// its place.
+void LinkToDecoy(Uninstaller& t, const std::string& target)
 {
-    const std::string decoy = t.Path("decoy of " + fs::path(folder).filename().string());
-    fs::rename(t.Path(folder), decoy);
-    fs::create_directory_symlink(decoy, t.Path(folder));
+    const std::string decoy = t.Path("decoy of " + fs::path(target).filename().string());
+    fs::rename(t.Path(target), decoy);
+    fs::create_symlink(decoy, t.Path(target));
 }
 
-std::string LinkRefusal(const std::string& folder)
+std::string LinkRefusal(const std::string& target, const std::string& kind = "folder")
 {
-    return "<root>/" + folder +
-           " is a symbolic link, not a folder of the installation: remove the link, then uninstall again." +
-           NothingRemoved;
+    return "<root>/" + target + " is a symbolic link, not a " + kind +
+           " of the installation: remove the link, then uninstall again." + NothingRemoved;
 }
 
 // The mount table as the system lists it, with a folder bind-mounted at
@@ -429,9 +436,14 @@ const Guard guards[] = {
      },
      ErrorTitle, AllTargets,
      "The folder home/.local/share/Corvane Ismerel lies outside the folders the uninstaller may remove from: the "
-     "home folder HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe folder "
-     "home/.local/share/applications/Corvane Technology lies outside the folders the uninstaller may remove from: "
-     "the home folder HOME=\"home\" must be given from the root (/) and not be the root itself." +
+     "home folder HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe file <root>/" +
+         GroupMenu +
+         " lies outside the folders the uninstaller may remove from: the home folder HOME=\"home\" must be given "
+         "from the root (/) and not be the root itself.\r\nThe file home/.local/share/desktop-directories/"
+         "corvane-technology.directory lies outside the folders the uninstaller may remove from: the home folder "
+         "HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe folder "
+         "home/.local/share/applications/Corvane Technology lies outside the folders the uninstaller may remove "
+         "from: the home folder HOME=\"home\" must be given from the root (/) and not be the root itself." +
          NothingRemoved,
      true},
     {"TheProgramRunning",
@@ -444,12 +456,16 @@ const Guard guards[] = {
      ErrorTitle, AllTargets, "Corvane Ismerel is running: close it, then uninstall again." + NothingRemoved, true},
     {"TheMenuFolderIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupFolder); }, ErrorTitle, AllTargets,
      LinkRefusal(GroupFolder), true},
+    {"TheGroupsMenuFileIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupMenu); }, ErrorTitle, AllTargets,
+     LinkRefusal(GroupMenu, "file"), true},
     // Mounts found in the mount table before anything is removed, a folder
     // bind-mounted from the same file system among them.
     {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder}); }, ErrorTitle, AllTargets,
      MountPointRefusal({InstallFolder}), true},
     {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupFolder}); }, ErrorTitle, AllTargets,
      MountPointRefusal({GroupFolder}), true},
+    {"TheGroupsDirectoryEntryIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupDirectory}); }, ErrorTitle,
+     AllTargets, MountPointRefusal({GroupDirectory}), true},
     {"TheDialogueFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder + "/dlg"}); }, ErrorTitle,
      AllTargets, MountPointRefusal({InstallFolder + "/dlg"}), true},
     {"TheIspFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {Isp}); }, ErrorTitle, AllTargets,
@@ -495,17 +511,20 @@ const Guard guards[] = {
     // A data folder elsewhere, with no installation: the box names it as its
     // name reads, UTF-8 as the letters it spells, other bytes as they are
     // (an overlong '/' stays two bytes).
+    // (The menu file in the config home goes.)
     {"AFolderNamedInUtf8",
      [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC3\xA4ta").c_str(), 1); },
      ErrorTitle,
-     {InstallFolder, GroupFolder},
-     "<root>/d\xE4ta/Corvane Ismerel was not found.\r\n<root>/d\xE4ta/applications/Corvane Technology was not found.",
+     {InstallFolder, GroupDirectory, GroupFolder},
+     "<root>/d\xE4ta/Corvane Ismerel was not found.\r\n<root>/d\xE4ta/desktop-directories/corvane-technology.directory "
+     "was not found.\r\n<root>/d\xE4ta/applications/Corvane Technology was not found.",
      false},
     {"AFolderNamedWithAnOverlongSlash",
      [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC0\xAFta").c_str(), 1); },
      ErrorTitle,
-     {InstallFolder, GroupFolder},
-     "<root>/d\xC0\xAFta/Corvane Ismerel was not found.\r\n<root>/d\xC0\xAFta/applications/Corvane Technology was "
+     {InstallFolder, GroupDirectory, GroupFolder},
+     "<root>/d\xC0\xAFta/Corvane Ismerel was not found.\r\n<root>/d\xC0\xAFta/desktop-directories/"
+     "corvane-technology.directory was not found.\r\n<root>/d\xC0\xAFta/applications/Corvane Technology was "
      "not found.",
      false},
     {"TheDesktopEntryDeletedBefore",
