@@ -271,13 +271,34 @@ void WriteAllBytes(const std::string& path, const std::string& bytes)
         RaiseErrno(error);
 }
 
+namespace {
+
+// Opens the ordinary file at the path for writing, made when missing; -1 with
+// errno set when anything else stands there: a link is never followed (it
+// would write over what it points to), a FIFO never waited on.
+int OpenOrdinaryFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st = {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 void OverwriteFile(const std::string& path, const std::string& bytes)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EISDIR) {
-        // A folder at the name would fail every write: it goes aside whole.
+    int fd = OpenOrdinaryFile(path);
+    if (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO || errno == EINVAL)) {
+        // What stands at the name in place of the file would fail every
+        // write, or take it elsewhere: a folder goes aside whole, a link or
+        // anything else is removed.
         ClearScratchName(path);
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        fd = OpenOrdinaryFile(path);
     }
     if (fd < 0)
         RaiseOpenError(path, errno);

@@ -36,5 +36,25 @@ TEST_F(EngineScratchFile, AFolderAtItsNameIsSetAsideAndTheIsmerelAnswers)
         ADD_FAILURE() << box.Title << ": " << box.Text;
 }
 
+// A link at the scratch file's name is never written through: the file it
+// points to keeps its bytes, and a file of the program's own takes the
+// link's place.
+TEST_F(EngineScratchFile, ALinkAtItsNameIsNotWrittenThrough)
+{
+    const std::string scratch = ExeFile(InstallLayout::SeqScratch);
+    const std::string own = home.Root() + "/notes.txt";
+    WriteFile(own, "the user's own");
+    fs::create_symlink(own, scratch);
+
+    Load();
+    D().Click("cmdConverse");
+    ConversePair("why am I afraid of the dark?");
+    EXPECT_EQ(ReadFile(own), "the user's own");
+    EXPECT_FALSE(fs::is_symlink(scratch));
+    EXPECT_TRUE(fs::is_regular_file(scratch));
+    for (const ShownBox& box : boxes.Boxes())
+        ADD_FAILURE() << box.Title << ": " << box.Text;
+}
+
 }  // namespace
 }  // namespace kvr::test
