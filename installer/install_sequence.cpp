@@ -95,13 +95,31 @@ bool ProgramInPlace()
 // One entry of the program group, made only when the file it starts is in
 // place. A new installation makes it; an update makes it again when it is
 // missing (an earlier run ended before it). True when it was made.
+// Whether the file holds exactly the text.
+bool HoldsText(const std::string& path, const std::string& text)
+{
+    try {
+        return ReadAllBytes(path) == text;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// True when the entry was made where there was none. An update keeps an
+// entry as this version writes it, and writes again one an earlier version
+// wrote otherwise (with a category that listed it outside the group's
+// folder as well).
 bool MakeProgramItem(bool update, const MenuItem& item)
 {
-    if (!FileExists(item.File) || (update && FileExists(ProgramItemPath(item.Entry))))
+    if (!FileExists(item.File))
+        return false;
+    const std::string path = ProgramItemPath(item.Entry);
+    const bool there = update && FileExists(path);
+    if (there && HoldsText(path, ProgramItemText(item.Command, item.Title)))
         return false;
     if (update)
         CreateProgmanGroup(ProgramGroupName);
-    return CreateProgmanItem(item.Command, item.Title, item.Entry);
+    return CreateProgmanItem(item.Command, item.Title, item.Entry) && !there;
 }
 
 const std::string IncompleteLine = "Installation has finished but is incomplete with errors and needs repair.";

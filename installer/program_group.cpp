@@ -99,6 +99,14 @@ void CreateProgmanGroup(const std::string& group)
     }
 }
 
+std::string ProgramItemText(const std::vector<std::string>& command, const std::string& title)
+{
+    // No category: the group's folder is the entries' one place in the
+    // menu, and a desktop that shows no such folder lists them among its
+    // programs of no category.
+    return DesktopEntryText(DesktopEntry{title, "", command, ""});
+}
+
 bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title, const std::string& entry)
 {
     const std::string path = ProgramItemPath(entry);
@@ -106,10 +114,7 @@ bool CreateProgmanItem(const std::vector<std::string>& command, const std::strin
         // Never written through a link in the group folder's place.
         if (IsSymbolicLink(ProgramGroupFolder()))
             Raise(Err::PathFileAccess);
-        // No category: the group's folder is the entries' one place in the
-        // menu, and a desktop that shows no such folder lists them among its
-        // programs of no category.
-        ReplaceFile(path, DesktopEntryText(DesktopEntry{title, "", command, ""}), FileAccess::Executable);
+        ReplaceFile(path, ProgramItemText(command, title), FileAccess::Executable);
         return true;
     } catch (const KvrError& e) {
         LogInstallError("Error " + std::to_string(ErrorNumber(e)) + " creating the Start menu entry " + path + ".");

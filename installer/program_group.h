@@ -26,6 +26,8 @@ std::string ProgramItemPath(const std::string& entry);
 // is logged and leaves the installation incomplete (false).
 void CreateProgmanGroup(const std::string& group);
 bool CreateProgmanItem(const std::vector<std::string>& command, const std::string& title, const std::string& entry);
+// The text of the entry CreateProgmanItem writes.
+std::string ProgramItemText(const std::vector<std::string>& command, const std::string& title);
 
 // The group's menu file and directory entry.
 std::string GroupMenuPath();

@@ -318,13 +318,22 @@ INSTANTIATE_TEST_SUITE_P(InstallRun, AnUpdate, ::testing::ValuesIn(lostFolders),
                          [](const ::testing::TestParamInfo<LostFolder>& p) { return std::string(p.param.name); });
 
 // An earlier installation named the manual's entry with a typographic
-// apostrophe: the update leaves the group the three entries of today,
-// not a fourth.
-TEST_F(InstallRun, AnUpdateReplacesTheManualsEntryOfAnEarlierInstallation)
+// apostrophe and gave the entries a category: the update leaves the group
+// the three entries of today, as a new installation writes them, not a
+// fourth.
+TEST_F(InstallRun, AnUpdateReplacesTheEntriesOfAnEarlierInstallation)
 {
     InstallNew();
     UnloadInstallWindow();
     const std::string group = ProgramsDir() + "/Corvane Technology/";
+    const std::vector<std::string> names = {"Corvane Ismerel.desktop", "Ismerel User's Manual.desktop",
+                                            "Uninstall Ismerel.desktop"};
+    std::vector<std::string> written;
+    for (const std::string& name : names)
+        written.push_back(ReadFile(group + name));
+    // The earlier entries listed the program among the utilities as well.
+    for (const std::string& name : {names[0], names[2]})
+        WriteFile(group + name, ReadFile(group + name) + "Categories=Utility;\n");
     fs::remove(group + "Ismerel User's Manual.desktop");
     WriteFile(group + "Ismerel User\u2019s Manual.desktop",
               "[Desktop Entry]\nType=Application\nName=Ismerel User\u2019s Manual\nExec=xdg-open " +
@@ -336,8 +345,9 @@ TEST_F(InstallRun, AnUpdateReplacesTheManualsEntryOfAnEarlierInstallation)
     for (const auto& e : fs::directory_iterator(group))
         entries.push_back(e.path().filename().string());
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Corvane Ismerel.desktop", "Ismerel User's Manual.desktop",
-                                                 "Uninstall Ismerel.desktop"}));
+    EXPECT_EQ(entries, names);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(ReadFile(group + names[i]), written[i]) << names[i];
     EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
 }
 
