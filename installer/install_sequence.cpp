@@ -92,9 +92,6 @@ bool ProgramInPlace()
     return FileExists(InstallPath(InstallLayout::InExe(InstallLayout::MainProgram)));
 }
 
-// One entry of the program group, made only when the file it starts is in
-// place. A new installation makes it; an update makes it again when it is
-// missing (an earlier run ended before it). True when it was made.
 // Whether the file holds exactly the text.
 bool HoldsText(const std::string& path, const std::string& text)
 {
@@ -105,10 +102,11 @@ bool HoldsText(const std::string& path, const std::string& text)
     }
 }
 
-// True when the entry was made where there was none. An update keeps an
-// entry as this version writes it, and writes again one an earlier version
-// wrote otherwise (with a category that listed it outside the group's
-// folder as well).
+// One entry of the program group, made only when the file it starts is in
+// place. A new installation makes it; an update makes it again when it is
+// missing (an earlier run ended before it), and writes again one an earlier
+// version wrote otherwise (with a category that listed it outside the
+// group's folder as well). True when it was made where there was none.
 bool MakeProgramItem(bool update, const MenuItem& item)
 {
     if (!FileExists(item.File))

@@ -167,14 +167,8 @@ void CheckProgramFilesDir()
     RefuseFoldersTheUninstallerRefuses();
     const std::string& folder = Folders.ProgramFilesDir;
     try {
-        std::vector<fs::path> missing;
-        for (fs::path p = folder; !p.empty() && !EntryExists(p.string()); p = p.parent_path()) {
-            missing.insert(missing.begin(), p);
-            if (p == p.parent_path())
-                break;
-        }
-        for (const fs::path& p : missing)
-            MakeFolder(p.string(), FileAccess::Private);
+        for (const std::string& p : MissingFolders(folder))
+            MakeFolder(p, FileAccess::Private);
         std::error_code ec;
         if (!fs::is_directory(folder, ec))
             Raise(Err::PathFileAccess);

@@ -49,14 +49,7 @@ std::string StoredStartLinkName()
 // folders below never writable by others.
 void MakeMenuFolder(const std::string& home, const std::string& folder)
 {
-    namespace fs = std::filesystem;
-    std::vector<std::string> missing;
-    for (fs::path p = folder; !p.empty() && !EntryExists(p.string()); p = p.parent_path()) {
-        missing.insert(missing.begin(), p.string());
-        if (p == p.parent_path())
-            break;
-    }
-    for (const std::string& p : missing) {
+    for (const std::string& p : MissingFolders(folder)) {
         const bool atOrAboveHome = home == p || home.rfind(p + "/", 0) == 0;
         MakeFolder(p, atOrAboveHome ? FileAccess::Private : FileAccess::Executable);
     }

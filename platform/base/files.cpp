@@ -494,6 +494,17 @@ void MakeFolder(const std::string& path, FileAccess access)
         RaiseOpenError(path, errno);
 }
 
+std::vector<std::string> MissingFolders(const std::string& path)
+{
+    std::vector<std::string> missing;
+    for (fs::path p = path; !p.empty() && !EntryExists(p.string()); p = p.parent_path()) {
+        missing.insert(missing.begin(), p.string());
+        if (p == p.parent_path())
+            break;
+    }
+    return missing;
+}
+
 bool CanWriteIn(const std::string& folder)
 {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;

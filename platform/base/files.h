@@ -82,6 +82,9 @@ bool EntryExists(const std::string& path);
 // as the user's file-creation mask allows (Executable: never writable by
 // group or others).
 void MakeFolder(const std::string& path, FileAccess access);
+// The folders of the path that do not exist yet, the outermost first: those
+// a make of the whole path creates, one MakeFolder each.
+std::vector<std::string> MissingFolders(const std::string& path);
 // A folder the program makes and writes into, never followed when a
 // symbolic link stands in its place: made as MakeFolder does when nothing
 // stands there; a link there raises 75 (path/file access error). Anything
