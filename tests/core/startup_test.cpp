@@ -12,6 +12,7 @@
 #include "platform/base/clock.h"
 #include "platform/qt/app.h"
 #include "platform/qt/forms.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/other_lock_holder.h"
@@ -124,35 +125,6 @@ TEST_F(Startup, ASecondStartThatCannotReachTheRunningOneSaysItRuns)
     EXPECT_FALSE(std::filesystem::exists(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
 }
 
-// Runs as a user whom file permissions bind while it lives: as root, the
-// temporary HOME is handed to an unprivileged user, who becomes the
-// effective user.
-class BoundByPermissions {
-public:
-    explicit BoundByPermissions(const std::string& root)
-    {
-        if (::geteuid() != 0)
-            return;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-            EXPECT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::lchown(root.c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::setegid(kNobody), 0);
-        EXPECT_EQ(::seteuid(kNobody), 0);
-        switched_ = true;
-    }
-    ~BoundByPermissions()
-    {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-            EXPECT_EQ(::setegid(0), 0);
-        }
-    }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool switched_ = false;
-};
-
 // A program folder the user may not write in is named in a plain box at
 // start, also when nothing the start writes would go there, and the program
 // ends as after any start-up error, having written nothing.
@@ -173,7 +145,7 @@ TEST_F(Startup, AnUnwritableProgramFolderIsNamedPlainly)
         test::MsgBoxRecorder local;
         WriteFile(home.Install(InstallLayout::InExe(InstallLayout::SettingsFile)), settings);
         {
-            BoundByPermissions user(home.Root());
+            test::BoundByPermissions user(home.Root());
             std::filesystem::permissions(home.Install(c.folder),
                                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
             EXPECT_FALSE(RunMain());
@@ -203,7 +175,7 @@ TEST_F(Startup, AnUnreadableLibraryFolderIsNamedPlainly)
         SCOPED_TRACE(folder);
         test::MsgBoxRecorder local;
         {
-            BoundByPermissions user(home.Root());
+            test::BoundByPermissions user(home.Root());
             std::filesystem::permissions(home.Install(folder),
                                          std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
             EXPECT_FALSE(RunMain());
@@ -240,7 +212,7 @@ TEST_F(Startup, AFolderInPlaceOfTheSettingsFileDoesNotStopTheStart)
         WriteFile(path + "/notes", "the user's own");
         bool started = false;
         {
-            BoundByPermissions user(home.Root());
+            test::BoundByPermissions user(home.Root());
             if (!movable)
                 std::filesystem::permissions(path,
                                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -317,7 +289,7 @@ TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
     WriteFile(home.Install(InExe(SettingsFile)), "damaged");
     bool started = false;
     {
-        BoundByPermissions user(home.Root());
+        test::BoundByPermissions user(home.Root());
         std::filesystem::permissions(fresh, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         started = RunMain();
         std::filesystem::permissions(fresh, std::filesystem::perms::owner_all);
