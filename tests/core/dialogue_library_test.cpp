@@ -10,6 +10,7 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unlistable_library.h"
 
 #include <gtest/gtest.h>
 
@@ -384,7 +385,6 @@ TEST_F(DialogueLibraryTest, MissingTwinStopsTheLimitsWithItsBox)
 // marked as not listed, until a listing completes.
 TEST_F(DialogueLibraryTest, AListingThatFailsDeletesNothing)
 {
-    const std::string isp = home_.Install(InstallLayout::Isp);
     const std::vector<std::string> names = {"54010309.300", "54010515.050", "54011107.000"};
     for (const std::string& name : names)
         SavePair(name);
@@ -404,14 +404,11 @@ TEST_F(DialogueLibraryTest, AListingThatFailsDeletesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::MsgBoxRecorder boxes;
-        int listings = 0;
-        SetListingHook([&](const std::string& folder) {
-            if (folder == isp && c.fails(++listings))
-                Raise(Err::PermissionDenied);
-        });
         DialogueLibrary = {};
-        ListDialogueLibrary();
-        SetListingHook(nullptr);
+        {
+            test::UnlistableLibrary unlistable(c.fails);
+            ListDialogueLibrary();
+        }
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].Title, "Error 70 Dialogue Library File Names");
         EXPECT_EQ(Published(), c.published);

@@ -1,12 +1,12 @@
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/folders/install_layout.h"
 #include "core/settings/settings.h"
-#include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unlistable_library.h"
 
 #include <gtest/gtest.h>
 
@@ -249,13 +249,10 @@ TEST_F(SettingsFile, ADamagedSettingsFileCostsNoSavedDialogue)
 TEST_F(SettingsFile, AnUnlistableLibraryIsNotTakenForANewInstallation)
 {
     SaveAged(1, 40);
-    const std::string isp = home.Install(InstallLayout::Isp);
-    SetListingHook([&](const std::string& folder) {
-        if (folder == isp)
-            Raise(Err::PermissionDenied);
-    });
-    ReadSettings();
-    SetListingHook(nullptr);
+    {
+        test::UnlistableLibrary unlistable;
+        ReadSettings();
+    }
     EXPECT_TRUE(Settings.LimitsHeld);
     EXPECT_EQ(ReadFile(Path()), kLargestLimits1024);
     ASSERT_EQ(boxes.Boxes().size(), 1u);

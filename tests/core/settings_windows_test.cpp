@@ -8,13 +8,13 @@
 #include "core/ui/banner.h"
 #include "core/ui/settings_windows.h"
 #include "platform/base/clock.h"
-#include "platform/base/errors.h"
 #include "platform/qt/forms.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/unlistable_library.h"
 #include "tests/support/window_driver.h"
 
 #include <QAbstractButton>
@@ -190,18 +190,15 @@ TEST_F(OptionsWindowTest, AnUnlistableLibraryIsNotCalledEmpty)
 {
     SaveDialogue(10);
     SaveDialogue(11);
-    const std::string isp = home.Install(InstallLayout::Isp);
-    SetListingHook([&](const std::string& folder) {
-        if (folder == isp)
-            Raise(Err::PermissionDenied);
-    });
-    OpenOptionsWindow();
-    SetListingHook(nullptr);
+    {
+        test::UnlistableLibrary unlistable;
+        OpenOptionsWindow();
+    }
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Title, "Error 70 Dialogue Library File Names");
     EXPECT_FALSE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "The Library could not be listed.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(isp), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Install(InstallLayout::Isp)), fs::directory_iterator()), 2);
 }
 
 TEST_F(OptionsWindowTest, OkClampsTheLimits)

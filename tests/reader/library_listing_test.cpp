@@ -2,11 +2,12 @@
 // once, and then the Write window's status and the Read window tell the
 // Dialogues the Library holds, never "no Dialogues" while it holds some.
 #include "core/folders/install_layout.h"
-#include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "tests/reader/read_fixture.h"
+#include "tests/support/unlistable_library.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,9 @@ TEST_F(LibraryListing, AfterAFailedListingTheDialoguesHeldAreTold)
         for (int k = 0; k <= 30; ++k)
             SaveDialogue(names[k], inspiration(k), dialogue(k));
         fs::remove(Install(InstallLayout::Dlg + "/" + names[0]));
-        const std::string isp = Install(InstallLayout::Isp);
+        std::optional<UnlistableLibrary> unlistable;
         if (c.unreadable)
-            SetListingHook([isp](const std::string& folder) {
-                if (folder == isp && WriteWindowInstance())
-                    Raise(Err::PermissionDenied);
-            });
+            unlistable.emplace([](int) { return WriteWindowInstance() != nullptr; });
         const std::size_t before = boxes.Boxes().size();
 
         Load();
@@ -93,7 +91,7 @@ TEST_F(LibraryListing, AfterAFailedListingTheDialoguesHeldAreTold)
         EXPECT_EQ(Reader().Title(), c.readTitle);
         EXPECT_EQ(Reader().Rows(), c.rows);
         EXPECT_EQ(Reader().Shown("txtSpin").rfind(c.readText, 0), 0u) << Reader().Shown("txtSpin");
-        SetListingHook(nullptr);
+        unlistable.reset();
 
         for (int k = 1; k <= 30; ++k) {
             EXPECT_EQ(ReadFile(Install(InstallLayout::Isp + "/" + names[k])), inspiration(k)) << names[k];
