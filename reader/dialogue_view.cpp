@@ -51,7 +51,7 @@ const std::string& DialogueIndexInstructions()
 std::string IndexTitle()
 {
     const DialogueLibraryState& lib = DialogueLibrary;
-    const int n = lib.DialogueCount;
+    const int n = ListedDialogueCount();
     if (n == 0)
         return std::string(kLibraryTitle) + (lib.ListingFailed ? " -- Not Listed" : " -- No Dialogues Saved");
     std::string labels = n == 1 ? lib.DialogueLabel[1] : lib.DialogueLabel[n] + " -- " + lib.DialogueLabel[1];
@@ -62,9 +62,12 @@ std::string IndexTitle()
 
 }  // namespace
 
+// A Library that cannot be listed shows none of the Dialogues an earlier
+// listing found: the Read window goes by the last listing, as the Write
+// window's status does.
 void ReadWindow::BuildDialogueLines()
 {
-    const int count = DialogueLibrary.DialogueCount;
+    const int count = ListedDialogueCount();
     if (count == 0)
         return;
     // The width the rows' text can use, clear of the scroll bar.
@@ -111,13 +114,13 @@ void ReadWindow::FillDialogueIndex()
 {
     List1.Clear();
     FillDialogueListMap();
-    for (int k = 1; k <= DialogueLibrary.DialogueCount; ++k)
+    for (int k = 1; k <= ListedDialogueCount(); ++k)
         List1.AddItem(s.DialogueLine[static_cast<std::size_t>(ReaderCoupling.DialogueListMap[k])]);
 }
 
 void ReadWindow::ShowDialogueIndex()
 {
-    const int count = DialogueLibrary.DialogueCount;
+    const int count = ListedDialogueCount();
     FillDialogueIndex();
     txtSpin.SetText(DialogueIndexInstructions());
     txtSpin.SetBackColor(read_color::IndexGround);

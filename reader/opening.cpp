@@ -165,6 +165,8 @@ void ReadWindow::OpenLibrary()
         cmdPrint.SetCaption(std::string(read_caption::Print));
         s.KeyLine = kDialogueKeyLine;
         ListDialogueLibrary();
+        // The Write window's status goes by the listing just made.
+        ReaderCoupling.GenLibStatus();
         BuildDialogueLines();
         ShowDialogueIndex();
         if (markInIndex(List1.ListCount()))

@@ -182,7 +182,7 @@ bool ReadWindow::SearchShownDialogue()
 // read (its box shown) holds nothing to find.
 bool ReadWindow::SearchAllDialogues()
 {
-    while (s.SearchIndex < DialogueLibrary.DialogueCount) {
+    while (s.SearchIndex < ListedDialogueCount()) {
         bool readable = true;
         if (s.SearchLoaded <= s.SearchIndex) {
             s.SearchLoaded = s.SearchIndex;

@@ -33,7 +33,7 @@ std::optional<PanelLook> DialogueLook(ViewState state, const ReadWindowState& s)
     using namespace read_caption;
     switch (state) {
     case ViewState::Index:
-        return PanelLook{Index, false, false, false, false, true, DialogueLibrary.DialogueCount > 0, nullptr};
+        return PanelLook{Index, false, false, false, false, true, ListedDialogueCount() > 0, nullptr};
     case ViewState::Content:
         return PanelLook{Index, true, true, true, true, true, true,
                          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow "

@@ -416,6 +416,11 @@ void ListDialogueLibrary(const std::string& spare)
     }
 }
 
+int ListedDialogueCount()
+{
+    return DialogueLibrary.ListingFailed ? 0 : DialogueLibrary.DialogueCount;
+}
+
 void ReadTextFile(const std::string& path, std::string& text)
 {
     ReadTextFile(path, text, DialogueLibrary.DialogueDate);

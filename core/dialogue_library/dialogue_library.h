@@ -76,6 +76,10 @@ void ParseDialogueName(const std::string& name, LocalDateTime& date);
 // DialogueDate, the shown Dialogue's date, is left as it was.
 void ListDialogueLibrary(const std::string& spare = {});
 
+// The Dialogues the listing shows: DialogueCount, or none while the Library
+// cannot be listed, whatever an earlier listing left.
+int ListedDialogueCount();
+
 // The number of Dialogues in "isp/" and the age in whole days of the oldest
 // (0 and 0 when there is none), as a listing would find them.
 struct LibraryExtent {

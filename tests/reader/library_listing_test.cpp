@@ -4,6 +4,7 @@
 #include "core/folders/install_layout.h"
 #include "platform/base/files.h"
 #include "tests/reader/read_fixture.h"
+#include "tests/support/tree_snapshot.h"
 #include "tests/support/unlistable_library.h"
 
 #include <cstddef>
@@ -99,6 +100,89 @@ TEST_F(LibraryListing, AfterAFailedListingTheDialoguesHeldAreTold)
         }
         EXPECT_EQ(fs::exists(Install(InstallLayout::Isp + "/" + names[0])), c.oldestInspirationKept);
     }
+}
+
+// The Library listed at start cannot be listed when the Read window opens it,
+// then can again, then cannot: each time the Read window and the Write
+// window's status go by the last listing. One that failed shows no Dialogue
+// an earlier listing found, and one that completes is told at once, without
+// a click on the Dialogue box. Nothing is deleted.
+TEST_F(LibraryListing, TheReadWindowAndTheStatusFollowEveryListing)
+{
+    SaveThree();
+    auto library = [&] {
+        return std::vector<TreeSnapshot>{SnapshotTree(Install(InstallLayout::Isp)),
+                                         SnapshotTree(Install(InstallLayout::Dlg))};
+    };
+    const std::vector<TreeSnapshot> files = library();
+    const std::string limits = " The Library is set to save 30 Dialogues and delete those older than 21 days.";
+    const std::string listed = "You have 3 Dialogues saved in the Library. You created the latest one on Sunday, 8:45 "
+                               "pm, March 8, 2026. Your earliest Dialogue will be automatically deleted in 12 days." +
+                               limits;
+    const std::string unlisted =
+        "The Dialogue Library could not be listed, so the number of Dialogues saved in it is not known." + limits;
+    const std::vector<std::string> threeRows = {"26-03-08 -- The third Inspiration.",
+                                                "26-03-05 -- The second Inspiration.",
+                                                "26-03-01 -- The first Inspiration."};
+    auto status = [&] { return Text("txtSaved").substr(Exchange.CurSuggestion.size()); };
+    auto said = [](const std::string& sentence) { return "\r\n\r\nDialogue Library Status\r\n\t" + sentence; };
+
+    {
+        // Once the Write window loads (the start's recovery goes first).
+        UnlistableLibrary unlistable([](int) { return WriteWindowInstance() != nullptr; });
+        Load();
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(status(), said(unlisted));
+
+    struct Opening {
+        bool unlistable;
+        std::string title;
+        std::vector<std::string> rows;
+        std::string text;  // how the Text box begins
+        std::string next;  // the Next and Search panels as seen
+        std::string search;
+        std::string note;
+        std::string status;
+    };
+    const Opening openings[] = {
+        {false, "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max",
+         threeRows, "Dialogue Library\r\n\tDialogues are listed latest-to-earliest", "Latest", "Search",
+         "Select a Dialogue. It will be displayed in the currently-set window mode.", listed},
+        {true,
+         "Corvane Dialogue Library -- Not Listed",
+         {},
+         "Dialogue Library\r\n\tThe Dialogue Library could not be listed, so the Dialogues saved in it cannot be "
+         "shown.",
+         "(Latest)",
+         "(Search)",
+         "The Dialogue Library could not be listed.",
+         unlisted},
+        {false, "Corvane Dialogue Library -- 3/30 Saved/Max -- Latest, Mar 8 -- Earliest, Mar 1 -- 9/21 Days Old/Max",
+         threeRows, "Dialogue Library\r\n\tDialogues are listed latest-to-earliest", "Latest", "Search",
+         "Select a Dialogue. It will be displayed in the currently-set window mode.", listed},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.title);
+        const std::size_t before = boxes.Boxes().size();
+        {
+            std::optional<UnlistableLibrary> unlistable;
+            if (o.unlistable)
+                unlistable.emplace();
+            OpenFrom("cmdRetrieve");
+        }
+        ASSERT_EQ(boxes.Boxes().size(), before + (o.unlistable ? 1 : 0));
+        EXPECT_EQ(Reader().Title(), o.title);
+        EXPECT_EQ(Reader().Rows(), o.rows);
+        EXPECT_EQ(Reader().Shown("txtSpin").rfind(o.text, 0), 0u) << Reader().Shown("txtSpin");
+        EXPECT_EQ(Reader().Seen("cmdNext"), o.next);
+        EXPECT_EQ(Reader().Seen("cmdSearch"), o.search);
+        EXPECT_EQ(Reader().Shown("txtNote"), o.note);
+        EXPECT_EQ(status(), said(o.status));
+        Reader().CloseBox();
+        EXPECT_EQ(status(), said(o.status));
+    }
+    EXPECT_EQ(library(), files);
 }
 
 }  // namespace
