@@ -156,12 +156,23 @@ void OptionsWindow::Ok()
     Settings.MaxDialogueFiles = std::clamp<std::int16_t>(Settings.MaxDialogueFiles, LeastDialogueFiles,
                                                          MostDialogueFiles);
     const auto& lib = DialogueLibrary;
-    // An emptied library has no age to exceed, whatever the last listing left.
-    bool deletes = Settings.MaxDialogueFiles < lib.DialoguesHeld ||
-                   (lib.DialogueCount > 0 && lib.OldestDialogueAge > Settings.MaxDialogueDays);
-    if (deletes && MsgBox("This procedure will delete one or more Dialogues from the Library. Are you certain "
-                          "you wish to delete those Dialogues?",
-                          Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, "Delete Dialogues") != Mb::Yes) {
+    std::string question;
+    if (lib.ListingFailed) {
+        // What the Library holds is not known: a limit lowered below the one
+        // the window opened with may delete Dialogues the old limits keep.
+        if (Settings.MaxDialogueFiles < PriorMaxFiles || Settings.MaxDialogueDays < PriorMaxDays)
+            question = "The Dialogue Library could not be listed, so the number and age of the Dialogues saved in "
+                       "it are not known. The lower limits may delete one or more Dialogues from the Library when it "
+                       "is next listed. Are you certain you wish to set those limits?";
+    } else if (Settings.MaxDialogueFiles < lib.DialoguesHeld ||
+               // An emptied library has no age to exceed, whatever the last
+               // listing left.
+               (lib.DialogueCount > 0 && lib.OldestDialogueAge > Settings.MaxDialogueDays)) {
+        question = "This procedure will delete one or more Dialogues from the Library. Are you certain you wish to "
+                   "delete those Dialogues?";
+    }
+    if (!question.empty() &&
+        MsgBox(question, Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, "Delete Dialogues") != Mb::Yes) {
         Settings.MaxDialogueDays = PriorMaxDays;
         Settings.MaxDialogueFiles = PriorMaxFiles;
         ShowLimits();

@@ -14,6 +14,7 @@
 #include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/tree_snapshot.h"
 #include "tests/support/unlistable_library.h"
 #include "tests/support/window_driver.h"
 
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,78 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskBeforeDialoguesWouldGo)
     EXPECT_EQ(SettingsFile(), SettingsBytes(1, 21, 1, 1));
     // OK itself deletes nothing.
     EXPECT_EQ(std::distance(fs::directory_iterator(home.Install(InstallLayout::Dlg)), fs::directory_iterator()), 2);
+}
+
+// A Library that cannot be listed may hold any number of Dialogues of any
+// age: a limit lowered below the one the window opened with asks first,
+// and only Yes keeps it, so that no start deletes a Dialogue the old
+// limits keep without the user's yes. Limits that are not lowered delete
+// nothing the old ones keep, and OK ends the program at once.
+TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
+{
+    const std::string isp = home.Install(InstallLayout::Isp), dlg = home.Install(InstallLayout::Dlg);
+    auto library = [&] { return std::vector<test::TreeSnapshot>{test::SnapshotTree(isp), test::SnapshotTree(dlg)}; };
+    struct Case {
+        const char* files;
+        const char* days;
+        std::optional<Mb> answer;  // none: no question
+        std::string written;       // the settings file at the end
+        long left;                 // Dialogues the next start leaves
+    };
+    const Case cases[] = {
+        {"5", "21", Mb::No, SettingsBytes(1, 21, 30, 0), 10},
+        {"30", "3", Mb::No, SettingsBytes(1, 21, 30, 0), 10},
+        {"5", "21", Mb::Yes, SettingsBytes(1, 21, 5, 0), 5},
+        {"50", "60", std::nullopt, SettingsBytes(1, 60, 50, 0), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.files) + " files, " + c.days + " days");
+        UnloadSettingsWindows();
+        Program.RunState = Run::Running;
+        Settings.MaxDialogueFiles = 30;
+        Settings.MaxDialogueDays = 21;
+        fs::remove_all(isp);
+        fs::remove_all(dlg);
+        for (int day = 1; day <= 10; ++day)  // aged 9 days to none
+            SaveDialogue(day);
+        const std::vector<test::TreeSnapshot> before = library();
+        {
+            test::UnlistableLibrary unlistable;
+            OpenOptionsWindow();
+        }
+        ASSERT_EQ(Label4(), "The Library could not be listed.");
+        Type("txtSetSave", c.files);
+        Type("txtSetDays", c.days);
+        if (!c.answer) {
+            Click("cmdOK");
+        } else {
+            const std::string text = Options().AnswerBox("Delete Dialogues",
+                                                         Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, *c.answer,
+                                                         [&] { Click("cmdOK"); });
+            EXPECT_EQ(text, "The Dialogue Library could not be listed, so the number and age of the Dialogues "
+                            "saved in it are not known. The lower limits may delete one or more Dialogues from the "
+                            "Library when it is next listed. Are you certain you wish to set those limits?");
+        }
+        if (c.answer == Mb::No) {
+            // The old limits are shown again and the window stays open.
+            EXPECT_EQ(Files(), "30");
+            EXPECT_EQ(Days(), "21");
+            EXPECT_FALSE(Closing());
+            Click("cmdCancel");
+        }
+        EXPECT_TRUE(Closing());
+        EXPECT_EQ(SettingsFile(), c.written);
+        // Nothing is deleted before the next start, which can list the
+        // Library and applies the limits written.
+        EXPECT_EQ(library(), before);
+        Settings = {};
+        ReadSettings();
+        ListDialogueLibrary();
+        EXPECT_EQ(std::distance(fs::directory_iterator(dlg), fs::directory_iterator()), c.left);
+        if (c.left == 10) {
+            EXPECT_EQ(library(), before);
+        }
+    }
 }
 
 TEST_F(OptionsWindowTest, CancelAndCloseBoxKeepTheSettingsAsOpened)
