@@ -423,6 +423,23 @@ TEST_F(DialogueLibraryTest, AListingThatFailsDeletesNothing)
     EXPECT_FALSE(DialogueLibrary.ListingFailed);
 }
 
+// A Library marked as not listed is listed by the next listing that
+// completes, also when that finds it empty.
+TEST_F(DialogueLibraryTest, AnEmptyLibraryListedAfterAFailureIsListed)
+{
+    SavePair("54010309.300");
+    {
+        test::UnlistableLibrary unlistable;
+        ListDialogueLibrary();
+    }
+    ASSERT_TRUE(DialogueLibrary.ListingFailed);
+    ClearLibrary();
+    ListDialogueLibrary();
+    EXPECT_FALSE(DialogueLibrary.ListingFailed);
+    EXPECT_EQ(DialogueLibrary.DialogueCount, 0);
+    EXPECT_EQ(boxes_.Boxes().size(), 1u);
+}
+
 TEST_F(DialogueLibraryTest, WholeFilesAreWrittenAndReadByteForByte)
 {
     std::string all;

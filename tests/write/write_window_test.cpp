@@ -789,9 +789,13 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
          "2004. Your earliest Dialogue will be automatically deleted in 0 days. The Library is set to save 30 "
          "Dialogues and delete those older than 21 days."},
         {2, 2, 5, 1, "The Library is in the Guest Mode. No Dialogues are saved or retrieved."},
-        // A Library that cannot be listed: what an earlier listing left is
-        // not told as what it holds.
+        // A Library that cannot be listed: what an earlier listing left, or
+        // the nothing before the first, is not told as what it holds.
         {3, 3, 5, 0,
+         "The Dialogue Library could not be listed, so the number of Dialogues saved in it is not known. The Library "
+         "is set to save 30 Dialogues and delete those older than 21 days.",
+         true},
+        {0, 0, 0, 0,
          "The Dialogue Library could not be listed, so the number of Dialogues saved in it is not known. The Library "
          "is set to save 30 Dialogues and delete those older than 21 days.",
          true},
@@ -809,7 +813,7 @@ TEST_F(WriteWindowCycle, LibraryStatusParagraph)
         ReaderCoupling.GenLibStatus();  // as the Read window runs it
         EXPECT_EQ(Text("txtSaved"), Exchange.CurSuggestion + "\r\n\r\nDialogue Library Status\r\n\t" + c.sentence);
         // The latest Dialogue's date is read in Guest Mode too.
-        EXPECT_EQ(DialogueLibrary.DialogueDate.Day, 5);
+        EXPECT_EQ(DialogueLibrary.DialogueDate.Day, c.count >= 1 ? 5 : LocalDateTime{}.Day);
     }
 }
 
