@@ -273,8 +273,11 @@ void WriteWindow::AnswerSupposition(bool select)
         txtAnalyze.SetEnabled(false);
         txtAnalyze.SetVisible(false);
         lblRemS.SetVisible(false);
+        // The Entry box takes the keys again: the next Enter begins the
+        // next entry.
         txtMirror.SetEnabled(true);
         txtMirror.SetSelStart(0);
+        txtMirror.SetFocus();
         txtResponse.SetText(ProcessingText);
         DoEvents();
         try {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 namespace kvr::test {
@@ -192,6 +193,48 @@ TEST_F(Supposition, SelectAnswersTheChosenIdeaOrGenerally)
         EXPECT_EQ(DialogueShown(), dialogue);
         EXPECT_EQ(S().CycleCount, c.chance ? 1 : 0);
         EXPECT_EQ(Text("txtSaved"), "Dialogue" + dialogue);
+    }
+}
+
+// Once the ideas are answered the Entry box takes the keys, its caret at its
+// start: the Enter the instruction asks for begins the next entry, and what
+// is typed then goes into it. Alike after a click on Select, after F12 and
+// after the 98th idea.
+TEST_F(Supposition, AfterTheAnswerEnterBeginsTheNextEntry)
+{
+    struct Case {
+        const char* what;
+        int ideas;  // typed before the answer is asked for
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"Select clicked", 2, [&] { D().Click("cmdNew"); }},
+        {"F12", 2, [&] { D().PressKey(FunctionKey(12)); }},
+        {"the 98th idea", 97, [&] { Idea("idea 98"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetKeptDialogue();
+        Load();
+        ASSERT_TRUE(OpenIdeaList("why do I avoid my old friends?"));
+        for (int n = 1; n <= c.ideas; ++n)
+            Idea("idea " + std::to_string(n));
+        ASSERT_EQ(Text("cmdNew"), "Select");
+        c.answer();
+        ASSERT_FALSE(Visible("txtAnalyze"));
+        ASSERT_EQ(S().CycleCount, 1);
+        EXPECT_EQ(Text("txtNote"), "Text was added into the Dialogue. Click 'Remove' to erase it, before continuing. "
+                                   "Press 'Enter' to continue.");
+        EXPECT_EQ(D().Focused(), Box("txtMirror").Widget());
+        EXPECT_EQ(Caret("txtMirror"), 0);
+
+        D().Type("\n");
+        EXPECT_EQ(Text("txtNote"), "Type your question or statement. Then press 'Enter' for the Ismerel response.");
+        EXPECT_EQ(Text("txtMirror"), "\t" + Open);
+        D().Type("why do I wait?");
+        EXPECT_EQ(Text("txtMirror"), "\t" + Open + "why do I wait?");
+        EXPECT_EQ(S().CycleCount, 1);  // the answer stays in the Dialogue
+        EXPECT_TRUE(boxes.Boxes().empty());
     }
 }
 
