@@ -4,12 +4,15 @@
 // joins the topics of the section shown into one text.
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/export/export.h"
+#include "core/folders/folders.h"
+#include "core/folders/install_layout.h"
 #include "core/reader_coupling.h"
 #include "core/ui/printing.h"
 #include "core/ui/window_parts.h"
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
+#include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
 #include "reader/captions.h"
@@ -132,13 +135,18 @@ void ReadWindow::FileClick()
 }
 
 // The Dialogue on show leaves the library, both its files; the index comes
-// back without it and the Write window's status follows.
+// back without it and the Write window's status follows. A pair that cannot
+// be deleted whole stays whole and on show; one whose "dlg/" file was
+// missing has left the library all the same, and the index and the status
+// follow that too.
 void ReadWindow::DeleteClick()
 {
     hover.EndHint();
     if (MsgBox("Are you certain you want to delete this Dialogue?", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2,
                "Delete Dialogue") != Mb::Yes)
         return;
+    const std::string inspiration = InstallPath(InstallLayout::Isp + "/" + s.ShownDialogue.Name);
+    const bool listed = EntryExists(inspiration);
     try {
         DeleteDialoguePair(s.ShownDialogue.Name);
         OpenLibrary();
@@ -149,6 +157,10 @@ void ReadWindow::DeleteClick()
                    "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
                    "Ismerel program group and review the section, 'Repairing the Dialogue Library'.",
                Mb::OkOnly | Mb::Exclamation, "Dialogue Library Corrupted");
+        if (listed && !EntryExists(inspiration)) {
+            OpenLibrary();
+            ReaderCoupling.GenLibStatus();
+        }
     }
 }
 

@@ -358,12 +358,21 @@ void RecoverKeptFiles()
     RecoverDialogueLibrary(EndedKeptPaths(), InstallPath(InstallLayout::InExe(InstallLayout::KeptDialogue)));
 }
 
-void DeleteDialoguePair(const std::string& name)
+void CheckPairDeletable(const std::string& name)
 {
     // Only a Dialogue name (digits and a point) reaches the two folders, and
     // no symbolic link leads the deletion out of them.
     LocalDateTime named;
     ParseDialogueName(name, named);
+    if (!CheckEntryRemovable(InstallPath(InstallLayout::Isp), name))
+        Raise(Err::FileNotFound);
+    // A missing "dlg/" twin stops nothing: the pair is half gone already.
+    CheckEntryRemovable(InstallPath(InstallLayout::Dlg), name);
+}
+
+void DeleteDialoguePair(const std::string& name)
+{
+    CheckPairDeletable(name);
     KillEntry(InstallPath(InstallLayout::Isp), name);
     KillEntry(InstallPath(InstallLayout::Dlg), name);
 }
@@ -371,6 +380,8 @@ void DeleteDialoguePair(const std::string& name)
 void DeleteAllDialoguePairs()
 {
     std::vector<ListedName> files = RankedDialogueNames();
+    for (const ListedName& file : files)
+        CheckPairDeletable(file.Name);
     for (auto it = files.rbegin(); it != files.rend(); ++it)
         DeleteDialoguePair(it->Name);
 }

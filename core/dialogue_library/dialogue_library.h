@@ -115,17 +115,26 @@ std::vector<std::string> EndedKeptPaths();
 // by a Save cut between its halves (by an earlier version).
 void RecoverKeptFiles();
 
-// Deletes the pair of that name: "isp/" first, then "dlg/". A failure is
-// raised; when the "isp/" file cannot be deleted the "dlg/" file is not tried.
-// A name that is not a Dialogue name raises 13 and deletes nothing; neither
-// folder is followed when it is a symbolic link (76), and a file that is one
-// is removed itself, never what it points to.
+// Raises what would stop DeleteDialoguePair from deleting the pair of that
+// name whole, without deleting anything: 13 for a name that is not a
+// Dialogue name, 53 when its "isp/" file is missing, and the error of
+// either removal (70 when the user may not remove files from the folder,
+// 75 for a folder at the name, 76 for a folder that is missing or a
+// symbolic link). A missing "dlg/" file is no hindrance.
+void CheckPairDeletable(const std::string& name);
+
+// Deletes the pair of that name, whole or not at all: CheckPairDeletable
+// first, then "isp/", then "dlg/". A failure is raised. When the "dlg/"
+// file is missing, the "isp/" file is deleted and 53 raised after it, so
+// nothing of the pair is left; a file that is a symbolic link is removed
+// itself, never what it points to.
 void DeleteDialoguePair(const std::string& name);
 
 // Deletes every Dialogue pair in the Library, ranked or not, the latest
-// first, each as DeleteDialoguePair does. A failure is raised: the pairs
-// before it stay deleted, the others stay. Files in "isp/" whose names are
-// not Dialogue names are left alone.
+// first, each as DeleteDialoguePair does, once every pair is checked
+// deletable: a pair that is not stops Clean before any pair is deleted. A
+// failure is raised; the pairs deleted before it stay deleted, the others
+// stay. Files in "isp/" whose names are not Dialogue names are left alone.
 void DeleteAllDialoguePairs();
 
 // Fills ReaderCoupling.DialogueListMap from the published listing: slot k,

@@ -685,7 +685,11 @@ void Kill(const std::string& path)
         RaiseErrno(errno);
 }
 
-void KillEntry(const std::string& folder, const std::string& name)
+namespace {
+
+// The folder of KillEntry and CheckEntryRemovable, opened without following
+// a link, after the name is checked to be one component.
+int OpenEntryFolder(const std::string& folder, const std::string& name)
 {
     if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos)
         Raise(Err::FileNotFound);
@@ -695,11 +699,43 @@ void KillEntry(const std::string& folder, const std::string& name)
             Raise(Err::PathNotFound);
         RaiseErrno(errno);
     }
+    return dir;
+}
+
+}  // namespace
+
+void KillEntry(const std::string& folder, const std::string& name)
+{
+    const int dir = OpenEntryFolder(folder, name);
     const int rc = ::unlinkat(dir, name.c_str(), 0);
     const int e = errno;
     ::close(dir);
     if (rc != 0)
         RaiseErrno(e);
+}
+
+bool CheckEntryRemovable(const std::string& folder, const std::string& name)
+{
+    const int dir = OpenEntryFolder(folder, name);
+    struct stat st = {};
+    int rc = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW);
+    int e = errno;
+    if (rc == 0 && S_ISDIR(st.st_mode)) {
+        rc = -1;
+        e = EISDIR;
+    }
+    // Removing an entry writes its folder: the effective user's rights on
+    // it decide, and a read-only file system refuses.
+    if (rc == 0) {
+        rc = ::faccessat(dir, ".", W_OK | X_OK, AT_EACCESS);
+        e = errno;
+    }
+    ::close(dir);
+    if (rc == 0)
+        return true;
+    if (e == ENOENT)
+        return false;
+    RaiseErrno(e);
 }
 
 bool MatchPattern(const std::string& name, const std::string& pattern)

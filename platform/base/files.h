@@ -142,6 +142,11 @@ void Kill(const std::string& path);
 // when there is no such entry (or name is no single component), 76 when the
 // folder is missing or not a real folder, 75 when the entry is a folder.
 void KillEntry(const std::string& folder, const std::string& name);
+// Whether KillEntry would delete the entry, found without deleting it: true
+// when it would, false when there is no such entry; raises what it would
+// raise otherwise (76 for the folder, 75 for a folder at the name) and 70
+// when the user may not remove entries from the folder.
+bool CheckEntryRemovable(const std::string& folder, const std::string& name);
 // Names (not paths) of the ordinary files in a folder whose names match a
 // pattern of '*' and '?', unsorted; "*.*" matches names without a point too.
 // A missing folder (or a file in its place) lists nothing; a folder that

@@ -7,10 +7,12 @@
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
 #include "platform/base/msgbox.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/unlistable_library.h"
+#include "tests/support/tree_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -629,6 +631,75 @@ TEST_F(DialogueLibraryTest, DeletingAPairNeverLeavesItsTwoFolders)
         }
         for (const std::string& path : c.kept)
             EXPECT_TRUE(fs::exists(path)) << path;
+    }
+}
+
+// A pair goes whole or not at all: whatever would stop the removal of its
+// "dlg/" file is found before its "isp/" file goes, and both stay byte for
+// byte: a "dlg/" folder the user may not change, a folder at the name, a
+// "dlg/" folder that is a link. The limits meet the same: the listing's box
+// comes and the Library keeps every pair.
+TEST_F(DialogueLibraryTest, APairThatCannotBeDeletedWholeIsLeftWhole)
+{
+    const std::string dlg = home_.Install(InstallLayout::Dlg);
+    const std::string outside = home_.Root() + "/outside";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange, undo;
+        Err error;
+    };
+    const Case cases[] = {
+        {"dlg read-only", [&] { fs::permissions(dlg, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(dlg, fs::perms::owner_all); }, Err::PermissionDenied},
+        {"a folder at the dlg name",
+         [&] {
+             fs::remove(dlg + "/54010309.300");
+             fs::create_directory(dlg + "/54010309.300");
+         },
+         [&] { fs::remove(dlg + "/54010309.300"); }, Err::PathFileAccess},
+        {"dlg a link",
+         [&] {
+             fs::rename(dlg, outside);
+             fs::create_directory_symlink(outside, dlg);
+         },
+         [&] {
+             fs::remove(dlg);
+             fs::rename(outside, dlg);
+         },
+         Err::PathNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLibrary();
+        SavePair("54010309.300");
+        SavePair("54010515.050");
+        test::BoundByPermissions user(home_.Root());
+        c.arrange();
+        const auto isp = test::SnapshotTree(home_.Install(InstallLayout::Isp));
+        const auto dlgTree = test::SnapshotTree(fs::canonical(dlg).string());
+        try {
+            DeleteDialoguePair("54010309.300");
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Code(), c.error);
+        }
+        EXPECT_EQ(test::SnapshotTree(home_.Install(InstallLayout::Isp)), isp);
+        EXPECT_EQ(test::SnapshotTree(fs::canonical(dlg).string()), dlgTree);
+
+        // The oldest pair is due to go under the file limit.
+        test::MsgBoxRecorder boxes;
+        Settings.MaxDialogueDays = 100;
+        Settings.MaxDialogueFiles = 1;
+        ListDialogueLibrary();
+        EXPECT_EQ(boxes.Boxes().size(), 1u);
+        if (!boxes.Boxes().empty()) {
+            EXPECT_EQ(boxes.Boxes()[0].Title,
+                      "Error " + std::to_string(ErrNumber(c.error)) + " Dialogue Library File Names");
+        }
+        EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
+        EXPECT_EQ(test::SnapshotTree(home_.Install(InstallLayout::Isp)), isp);
+        EXPECT_EQ(test::SnapshotTree(fs::canonical(dlg).string()), dlgTree);
+        c.undo();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/ui/settings_windows.h"
 #include "platform/base/clock.h"
 #include "platform/qt/forms.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/end_recorder.h"
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -404,6 +406,42 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
     EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
     EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
     EXPECT_TRUE(fs::exists(home.Install(InstallLayout::Isp + "/74120310.000")));
+}
+
+// With "dlg/" read-only no pair can be deleted whole, so Clean deletes none:
+// the report comes before anything is removed, every file stays as it was,
+// and the next Clean counts the Dialogues still there.
+TEST_F(OptionsWindowTest, CleanThatCannotDeleteAPairWholeDeletesNone)
+{
+    SaveDialogue(3);
+    SaveDialogue(4);
+    auto pairs = [&] {
+        return std::make_pair(test::SnapshotTree(home.Install(InstallLayout::Isp)),
+                              test::SnapshotTree(home.Install(InstallLayout::Dlg)));
+    };
+    const auto before = pairs();
+    test::BoundByPermissions user(home.Root());
+    OpenOptionsWindow();
+    fs::permissions(home.Install(InstallLayout::Dlg), fs::perms::owner_read | fs::perms::owner_exec);
+    boxes.QueueReply(Mb::Yes);
+    Click("cmdClean");
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].Title, "Dialogue Library Corrupted");
+    EXPECT_EQ(boxes.Boxes()[1].Text.rfind("Error " + std::to_string(ErrNumber(Err::PermissionDenied)) +
+                                              " attempting to delete a file from the Dialogue Library.",
+                                          0),
+              0u)
+        << boxes.Boxes()[1].Text;
+    fs::permissions(home.Install(InstallLayout::Dlg), fs::perms::owner_all);
+    EXPECT_EQ(pairs(), before);
+    EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
+    EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
+    const std::string text = Options().AnswerBox("Delete All Dialogues",
+                                                 Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::No,
+                                                 [&] { Click("cmdClean"); });
+    EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 2 files.\r\n\r\n"
+                    "Are you certain you wish to delete all the Dialogues?");
+    EXPECT_EQ(MeasureDialogueLibrary().Count, 2);
 }
 
 }  // namespace

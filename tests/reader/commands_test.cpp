@@ -6,6 +6,7 @@
 #include "platform/qt/app.h"
 #include "platform/qt/printer.h"
 #include "tests/reader/read_fixture.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/run_tool.h"
 
 #include <functional>
@@ -129,6 +130,64 @@ TEST_F(ReadCommands, ADeleteThatFailsReportsACorruptedLibrary)
         EXPECT_EQ(Reader().RowCount(), 3);
         Reader().CloseBox();
     }
+}
+
+// A pair that cannot be deleted whole is not deleted at all: with "dlg/"
+// read-only, Delete reports the error before it removes anything, both
+// files stay as they were, and the Read window and the Write window's status
+// go on counting the Dialogue, as the Library listed anew does too.
+TEST_F(ReadCommands, APairThatCannotBeDeletedWholeStaysWhole)
+{
+    SaveThree();
+    const std::string isp = Install(InstallLayout::Isp + "/76030514.300");
+    const std::string dlg = Install(InstallLayout::Dlg + "/76030514.300");
+    const std::string inspiration = ReadFile(isp), dialogue = ReadFile(dlg);
+    BoundByPermissions user(home.Root());
+    Load();
+    ShowDialogueAt(1);  // March 5
+    fs::permissions(Install(InstallLayout::Dlg), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string title = Reader().Title();
+    boxes.QueueReply(Mb::Yes);
+    Reader().Click("cmdDelete");
+    ASSERT_EQ(boxes.Boxes().size(), 2u);  // the question, then the report
+    EXPECT_EQ(boxes.Boxes()[1].Title, "Dialogue Library Corrupted");
+    EXPECT_EQ(boxes.Boxes()[1].Text,
+              "Error " + std::to_string(ErrNumber(Err::PermissionDenied)) +
+                  " attempting to delete the file from the Dialogue Library. Because the Library has become "
+                  "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
+                  "Ismerel program group and review the section, 'Repairing the Dialogue Library'.");
+    ASSERT_TRUE(fs::exists(isp) && fs::exists(dlg));
+    EXPECT_EQ(ReadFile(isp), inspiration);
+    EXPECT_EQ(ReadFile(dlg), dialogue);
+    EXPECT_EQ(Reader().Title(), title);
+    EXPECT_EQ(Reader().RowCount(), 3);
+    EXPECT_NE(Text("txtSaved").find("You have 3 Dialogues saved in the Library."), std::string::npos);
+    Reader().CloseBox();
+    OpenFrom("cmdRetrieve");
+    EXPECT_EQ(Reader().RowCount(), 3);
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue Library -- 3/30 Saved/Max", 0), 0u) << Reader().Title();
+    fs::permissions(Install(InstallLayout::Dlg), fs::perms::owner_all);
+}
+
+// A Dialogue whose "dlg/" file went missing after it was shown leaves the
+// Library with its "isp/" file: the missing file is reported, and the index
+// and the Write window's status count what is left.
+TEST_F(ReadCommands, ADeleteThatMeetsAMissingTwinCountsWhatIsLeft)
+{
+    SaveThree();
+    Load();
+    ShowDialogueAt(1);  // March 5
+    fs::remove(Install(InstallLayout::Dlg + "/76030514.300"));
+    boxes.QueueReply(Mb::Yes);
+    Reader().Click("cmdDelete");
+    ASSERT_EQ(boxes.Boxes().size(), 2u);  // the question, then the report
+    EXPECT_EQ(boxes.Boxes()[1].Title, "Dialogue Library Corrupted");
+    EXPECT_EQ(boxes.Boxes()[1].Text.rfind("Error 53 attempting to delete the file from the Dialogue Library.", 0), 0u);
+    EXPECT_FALSE(fs::exists(Install(InstallLayout::Isp + "/76030514.300")));
+    EXPECT_EQ(Reader().Rows(),
+              (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-01 -- The first Inspiration."}));
+    EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue Library -- 2/30 Saved/Max", 0), 0u) << Reader().Title();
+    EXPECT_NE(Text("txtSaved").find("You have 2 Dialogues saved in the Library."), std::string::npos);
 }
 
 // Merge joins the topics of a section, each title without its Tabs, into an
