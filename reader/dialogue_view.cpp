@@ -179,7 +179,8 @@ bool ReadWindow::LoadDialogue(int position)
                    "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
                    "Ismerel program group and review the section, 'Repairing the Dialogue Library.",
                Mb::OkOnly | Mb::Exclamation, "Dialogue Library Corrupted -- Cannot Retrieve");
-    return failure == 0;
+    s.DialogueRetrieved = failure == 0;
+    return s.DialogueRetrieved;
 }
 
 // The Dialogue loaded last as the Text box shows it, and as a search of all
@@ -199,8 +200,8 @@ void ReadWindow::ShowDialogue(int position)
                     " Days Old/Max");
     txtSpin.SetText(DialogueShownText());
     txtSpin.SetBackColor(read_color::ContentGround);
-    s.ShownDialogue = {DialogueLibrary.DialogueName[rank], s.InspirationText, s.DialogueText, s.DialogueDate,
-                       static_cast<std::int16_t>(position - 1)};
+    s.ShownDialogue = {DialogueLibrary.DialogueName[rank],      s.InspirationText,  s.DialogueText, s.DialogueDate,
+                       static_cast<std::int16_t>(position - 1), s.DialogueRetrieved};
 }
 
 // The Dialogue Library's part of the Index box's click, on row.

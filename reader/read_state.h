@@ -45,6 +45,8 @@ struct ShownDialogueTexts {
     std::string InspirationText, DialogueText;
     LocalDateTime DialogueDate;
     std::int16_t Row = -1;  // its Index box row
+    // Both its files were read: only then is it printed, filed or deleted.
+    bool Retrieved = false;
 };
 
 struct ReadWindowState {
@@ -71,6 +73,7 @@ struct ReadWindowState {
     std::string InspirationText, DialogueText;
     LocalDateTime DialogueDate;
     std::int16_t DialogueAge = 0;
+    bool DialogueRetrieved = false;  // both its files read
     ShownDialogueTexts ShownDialogue;
     std::array<std::string, MaxDialogueRanks + 1> DialogueLine;  // the Index box line, by rank
 

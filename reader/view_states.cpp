@@ -35,7 +35,9 @@ std::optional<PanelLook> DialogueLook(ViewState state, const ReadWindowState& s)
     case ViewState::Index:
         return PanelLook{Index, false, false, false, false, true, ListedDialogueCount() > 0, nullptr};
     case ViewState::Content:
-        return PanelLook{Index, true, true, true, true, true, true,
+        // A Dialogue that could not be retrieved is shown for what was read,
+        // but nothing acts on it as if it were the Dialogue.
+        return PanelLook{Index, true, s.ShownDialogue.Retrieved, true, s.ShownDialogue.Retrieved, true, true,
                          "Step into the Dialogues by clicking 'Later, Earlier' or by pressing the 'Up, Down' arrow "
                          "or page key. Click 'Index' to reset the list."};
     case ViewState::Search:

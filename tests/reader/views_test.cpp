@@ -3,8 +3,10 @@
 // built-in libraries' two indexes and their entries.
 #include "core/folders/install_layout.h"
 #include "libraries/libraries.h"
+#include "platform/base/errors.h"
 #include "platform/qt/printer.h"
 #include "tests/reader/read_fixture.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/run_tool.h"
 
 #include <QImage>
@@ -350,6 +352,66 @@ TEST_F(ReadViews, ADialogueThatFailsToLoadShowsNoOtherDialoguesText)
     Reader().Click("cmdNext");
     EXPECT_EQ(Reader().Shown("txtSpin").substr(Reader().Shown("txtSpin").size() - 6), "First.");
     EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// A Dialogue that could not be retrieved is shown for what was read, but
+// not as a Dialogue to act on: Print, File and Delete stay disabled, also
+// once a search of it is cancelled, until a Dialogue read whole is shown.
+// Alike for its "dlg/" file missing or unreadable, and for a "dlg/" folder
+// the user may not search.
+TEST_F(ReadViews, ADialogueThatCannotBeRetrievedIsNotActedOn)
+{
+    SaveThree();
+    const std::string dlg = Install(InstallLayout::Dlg);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange, undo;
+        Err error;
+        bool latestReadable;
+    };
+    const Case cases[] = {
+        {"its file missing", [&] { fs::remove(dlg + "/76030514.300"); },
+         [&] { WriteFile(dlg + "/76030514.300", "\r\n\r\n\tSecond."); }, Err::FileNotFound, true},
+        {"its file unreadable", [&] { fs::permissions(dlg + "/76030514.300", fs::perms::none); },
+         [&] { fs::permissions(dlg + "/76030514.300", fs::perms::owner_read | fs::perms::owner_write); },
+         Err::PermissionDenied, true},
+        {"the folder unreadable", [&] { fs::permissions(dlg, fs::perms::owner_write); },
+         [&] { fs::permissions(dlg, fs::perms::owner_all); }, Err::PermissionDenied, false},
+    };
+    BoundByPermissions user(home.Root());
+    Load();
+    auto commands = [&] {
+        return std::vector<std::string>{Reader().Seen("cmdPrint"), Reader().Seen("cmdFile"),
+                                        Reader().Seen("cmdDelete")};
+    };
+    const std::vector<std::string> enabled = {"Print", "File", "Delete"}, disabled = {"(Print)", "(File)", "(Delete)"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFrom("cmdRetrieve");
+        Reader().Click("cmdNext");  // the latest, read whole
+        ASSERT_EQ(commands(), enabled);
+        c.arrange();
+        const std::string text = Reader().AnswerBox("Dialogue Library Corrupted -- Cannot Retrieve",
+                                                    Mb::OkOnly | Mb::Exclamation, Mb::Ok,
+                                                    [&] { Reader().Click("cmdNext"); });  // Earlier: March 5
+        EXPECT_EQ(text.rfind("Error " + std::to_string(ErrNumber(c.error)) + " attempting to retrieve", 0), 0u) << text;
+        EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 2/3 -- Thursday, 2:30 pm, March 5, 2026", 0), 0u);
+        EXPECT_EQ(Reader().Chosen(), 1);
+        EXPECT_EQ(commands(), disabled);
+        Reader().Click("cmdSearch");
+        Reader().Click("cmdSelect");  // Cancel
+        EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue -- 2/3", 0), 0u);
+        EXPECT_EQ(commands(), disabled);
+        // The latest again, its row clicked.
+        const std::size_t before = boxes.Boxes().size();
+        if (!c.latestReadable)
+            boxes.QueueReply(Mb::Ok);
+        Reader().ClickRow(0);
+        EXPECT_EQ(boxes.Boxes().size(), before + (c.latestReadable ? 0 : 1));
+        EXPECT_EQ(commands(), c.latestReadable ? enabled : disabled);
+        c.undo();
+        Reader().CloseBox();
+    }
 }
 
 // A FIFO named as a Dialogue is not the program's: as the pair's Dialogue
