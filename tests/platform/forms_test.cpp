@@ -250,12 +250,15 @@ TEST_F(Forms, EnablingARunningTimerDoesNotRestartIt)
     ASSERT_NE(qt, nullptr);
     timer.SetInterval(10000);
     timer.SetEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qt->remainingTime() < 10000; }));
-    int left = qt->remainingTime();
-    EXPECT_LT(left, 10000);
+    // Once it has run down well clear of its interval, enabling it again and
+    // setting the same interval leave it running toward the same end: a
+    // restart would give it the whole interval again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qt->remainingTime() <= 9900; }));
+    const int left = qt->remainingTime();
     timer.SetEnabled(true);
     timer.SetInterval(10000);
-    EXPECT_LE(qt->remainingTime(), left);  // a restart would give 10000 again
+    EXPECT_TRUE(qt->isActive());
+    EXPECT_LE(qt->remainingTime(), left);
 
     // An interval of 0 stops it though it stays enabled; a new interval
     // starts it again.
