@@ -449,8 +449,11 @@ TEST_F(KeepingDialogues, AnAnswerIsShownOnlyOnceItIsKept)
     const std::size_t before = recorder.Paints().size();
     D().Click("cmdRemove");  // Keep
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Paints().size() > before; }));
-    ASSERT_GT(recorder.Paints().size(), before);
-    for (std::size_t i = before; i < recorder.Paints().size(); ++i) {
+    // The user's first sight after the click is the pair kept, and the
+    // temporary files held it already; so did they at every later paint.
+    EXPECT_EQ(recorder.Paints()[before].Remove, "Remove");
+    EXPECT_TRUE(recorder.Paints()[before].Kept.ends_with(offered));
+    for (std::size_t i = before + 1; i < recorder.Paints().size(); ++i) {
         EXPECT_EQ(recorder.Paints()[i].Remove, "Remove");
         EXPECT_TRUE(recorder.Paints()[i].Kept.ends_with(offered));
     }
