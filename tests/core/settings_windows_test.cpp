@@ -8,6 +8,7 @@
 #include "core/ui/banner.h"
 #include "core/ui/settings_windows.h"
 #include "platform/base/clock.h"
+#include "platform/base/errors.h"
 #include "platform/qt/forms.h"
 #include "tests/support/bound_by_permissions.h"
 #include "tests/support/end_recorder.h"
