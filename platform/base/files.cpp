@@ -131,6 +131,20 @@ private:
     sigset_t saved_;
 };
 
+// The name of a new set-aside folder: base and the present date and time,
+// with " (2)", " (3)" ... behind them when something stands there.
+std::string SetAsideName(const std::string& base)
+{
+    const LocalDateTime t = Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
+                  t.Second);
+    std::string name = base + stamp;
+    for (int n = 2; EntryExists(name); ++n)
+        name = base + stamp + " (" + std::to_string(n) + ")";
+    return name;
+}
+
 // Frees a name the program writes a file at and renames, or removes: a file
 // or link there is removed; a folder, which no removal of a file may take,
 // is set aside whole beside it ("Corvex.ini.new set aside 2026-12-15
@@ -275,12 +289,14 @@ namespace {
 
 // Opens the ordinary file at the path for writing, made when missing; -1 with
 // errno set when anything else stands there: a link is never followed (it
-// would write over what it points to), a FIFO never waited on.
+// would write over what it points to), a FIFO never waited on, and a file
+// with another name besides this one (a hard link) never written, since the
+// writing would change it under that name too. Opening changes nothing.
 int OpenOrdinaryFile(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     struct stat st = {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1)) {
         ::close(fd);
         errno = EINVAL;
         return -1;
@@ -288,16 +304,36 @@ int OpenOrdinaryFile(const std::string& path)
     return fd;
 }
 
+// Frees a scratch name the program overwrites in place of what stands there
+// that it cannot use as its own file: a folder goes aside whole beside it,
+// anything else is removed (the program's own file that it may not write,
+// which keeps nothing; a link or another name of a file, whose file stays as
+// it is; a FIFO). A folder that may not move into another (one without write
+// permission: the move would change its "..") is set aside by renaming it, in
+// its place, to the name of the folder it would have gone into.
+void ClearOwnScratchName(const std::string& path)
+{
+    try {
+        ClearScratchName(path);
+    } catch (const KvrError& e) {
+        struct stat st = {};
+        if (e.Code() != Err::PermissionDenied || ::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            throw;
+        RenameOver(path, SetAsideName(path + " set aside"));
+        SyncFolder(path);
+    }
+}
+
 }  // namespace
 
 void OverwriteFile(const std::string& path, const std::string& bytes)
 {
     int fd = OpenOrdinaryFile(path);
-    if (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO || errno == EINVAL)) {
-        // What stands at the name in place of the file would fail every
-        // write, or take it elsewhere: a folder goes aside whole, a link or
-        // anything else is removed.
-        ClearScratchName(path);
+    if (fd < 0 &&
+        (errno == EISDIR || errno == ELOOP || errno == ENXIO || errno == EINVAL || errno == EACCES || errno == EPERM)) {
+        // What stands at the name in place of a file of the program's own
+        // would fail every write, or take it elsewhere.
+        ClearOwnScratchName(path);
         fd = OpenOrdinaryFile(path);
     }
     if (fd < 0)
@@ -440,13 +476,7 @@ void RemoveFilesDurably(const std::vector<std::string>& paths)
 
 std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths)
 {
-    const LocalDateTime t = Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, " %04d-%02d-%02d %02d.%02d.%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute,
-                  t.Second);
-    std::string folder = base + stamp;
-    for (int n = 2; EntryExists(folder); ++n)
-        folder = base + stamp + " (" + std::to_string(n) + ")";
+    const std::string folder = SetAsideName(base);
     std::vector<std::string> moved;
     try {
         for (const std::string& path : paths) {

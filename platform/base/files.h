@@ -23,9 +23,13 @@ void WriteAllBytes(const std::string& path, const std::string& bytes);
 
 // Writes the bytes over the start of the file and cuts it to their length,
 // creating it (readable by the user only) when it is missing: a scratch file
-// rewritten often, without the cost of creating it anew each time. A folder
-// at the path is set aside whole beside it first, as at the names that
-// ReplaceFile writes and renames.
+// rewritten often, without the cost of creating it anew each time. What
+// stands at the path that the program cannot write as a file of its own is
+// cleared first: a folder is set aside whole beside it, as at the names that
+// ReplaceFile writes and renames (renamed in its place when it may not be
+// moved into another folder); a file it may not write, a link, another name
+// of a file (a hard link) or a FIFO is removed, never written through or
+// waited on.
 void OverwriteFile(const std::string& path, const std::string& bytes);
 
 // Who may read a file the program writes: the user only (the user's
