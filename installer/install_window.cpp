@@ -4,6 +4,7 @@
 #include "core/folders/install_layout.h"
 #include "core/ui/design_table.h"
 #include "installer/background_window.h"
+#include "installer/captions.h"
 #include "installer/eula.h"
 #include "installer/install_log.h"
 #include "installer/install_sequence.h"
@@ -178,7 +179,7 @@ void InstallWindow::Continue()
     lblInstall.SetCaption(kAgreeLine);
     lblInstall.SetVisible(true);
     cmdInstall.SetCaption("I Agree");
-    cmdNoInstall.SetCaption("I Do Not Agree");
+    cmdNoInstall.SetCaption(std::string(install_caption::DoNotAgree));
     cmdInstall.SetEnabled(true);
     cmdNoInstall.SetFocus();
     lblProgress.SetCaption("Installation is not enabled. Waiting for your agreement to proceed.");

@@ -1,5 +1,6 @@
 #include "core/display/display.h"
 #include "core/settings/settings.h"
+#include "core/ui/captions.h"
 #include "core/ui/settings_windows.h"
 #include "core/ui/small_window.h"
 #include "core/ui/startup.h"
@@ -18,7 +19,7 @@ struct DisplaySizeWindow {
     OptionButton Option1{form, "Option1", "100% for 15\" display, 800x600 resolution"};
     OptionButton Option2{form, "Option2", "120% for 17\" display, 1280x960 resolution"};
     OptionButton Option3{form, "Option3", "145% for 19\" display, 1600x1200 resolution"};
-    CommandButton cmdOK{form, "cmdOK", "OK"};
+    CommandButton cmdOK{form, "cmdOK", std::string(settings_caption::Ok)};
     CommandButton cmdCancel{form, "cmdCancel", "Cancel"};
     std::int16_t PriorDisplaySize = 0;
 

@@ -2,6 +2,7 @@
 #include "core/display/display.h"
 #include "core/reader_coupling.h"
 #include "core/settings/settings.h"
+#include "core/ui/captions.h"
 #include "core/ui/settings_windows.h"
 #include "core/ui/small_window.h"
 #include "core/ui/startup.h"
@@ -33,11 +34,11 @@ struct OptionsWindow {
     Label lblSetDays{form, "lblSetDays"};
     TextBox txtSetDays{form, "txtSetDays"};
     Label Frame2{form, "Frame2"};
-    CommandButton cmdClean{form, "cmdClean", "Clean Dialogue Library"};
+    CommandButton cmdClean{form, "cmdClean", std::string(settings_caption::Clean)};
     Label Label4{form, "Label4"};
     CheckBox Check1{form, "Check1", " "};
     Label Label1{form, "Label1"};
-    CommandButton cmdOK{form, "cmdOK", "OK"};
+    CommandButton cmdOK{form, "cmdOK", std::string(settings_caption::Ok)};
     CommandButton cmdCancel{form, "cmdCancel", "Cancel"};
     std::int16_t PriorMaxFiles = 0, PriorMaxDays = 0;
     bool PriorGuestMode = false;

@@ -1,5 +1,6 @@
 #include "core/display/display.h"
 #include "core/program.h"
+#include "core/ui/captions.h"
 #include "core/ui/settings_windows.h"
 #include "core/ui/small_window.h"
 #include "core/ui/startup.h"
@@ -14,9 +15,9 @@ namespace {
 struct UtilityWindow {
     Form form{"frmUtility"};
     Label Frame1{form, "Frame1"};
-    CommandButton cmdOptions{form, "cmdOptions", "Library Options Window"};
-    CommandButton cmdResize{form, "cmdResize", "Display Size Window"};
-    CommandButton cmdAbout{form, "cmdAbout", "About Corvane Ismerel"};
+    CommandButton cmdOptions{form, "cmdOptions", std::string(settings_caption::LibraryOptions)};
+    CommandButton cmdResize{form, "cmdResize", std::string(settings_caption::DisplaySize)};
+    CommandButton cmdAbout{form, "cmdAbout", std::string(settings_caption::About)};
 
     UtilityWindow();
     void Load();

@@ -521,7 +521,7 @@ TEST_F(AknowLibraryText, EveryQuotedNameIsAPanelOrKeyOfTheWindowsOrATerm)
     for (int j : Written())
         for (const std::string& name : test::UnknownQuotedNames(Shown(j), words))
             ADD_FAILURE() << Where(j) << " quotes " << name
-                          << ", which is no panel or key of the Write and Read windows and no term it defines";
+                          << ", which is no panel, key or button of the windows and no term it defines";
 }
 
 TEST_F(AknowLibraryText, EighteenOfTheVeyrolithsTopicsJoinPairsIntoAndFrom)

@@ -258,8 +258,7 @@ TEST_F(HelpLibraryText, QuotedPanelAndKeyNamesAreThoseOfTheWindows)
 {
     for (int j : Written()) {
         for (const std::string& name : test::UnknownQuotedNames(Shown(j)))
-            ADD_FAILURE() << Where(j) << " quotes " << name
-                          << ", which names no panel or key of the Write and Read windows";
+            ADD_FAILURE() << Where(j) << " quotes " << name << ", which names no panel, key or button of the windows";
     }
 }
 

@@ -429,7 +429,7 @@ TEST_F(KnowLibraryText, EveryQuotedNameIsAPanelOrKeyOfTheWindowsOrAWordQuoted)
     for (int j : Written())
         for (const std::string& name : test::UnknownQuotedNames(std::string(Text(j)), words))
             problems.push_back(Entry(j) + name);
-    EXPECT_TRUE(problems.empty()) << "quoted names that are no panel or key of the Write and Read windows:"
+    EXPECT_TRUE(problems.empty()) << "quoted names that are no panel, key or button of the windows:"
                                   << Listing(problems);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/libraries/quoted_names.h"
 
+#include "core/ui/captions.h"
+#include "installer/captions.h"
 #include "platform/base/cp1252.h"
 #include "reader/captions.h"
 #include "write/captions.h"
@@ -19,14 +21,10 @@ constexpr std::string_view kKeyNames[] = {
 };
 
 // Quoted names that are neither a panel of the two windows nor a key: the
-// buttons of the settings windows and of the installer.
+// buttons of the settings windows and of the installer, as they set them.
 constexpr std::string_view kOtherControlNames[] = {
-    "OK",
-    "Library Options Window",
-    "Display Size Window",
-    "About Corvane Ismerel",
-    "Clean Dialogue Library",
-    "I Do Not Agree",
+    settings_caption::LibraryOptions, settings_caption::DisplaySize, settings_caption::About,
+    settings_caption::Clean,          settings_caption::Ok,          install_caption::DoNotAgree,
 };
 
 bool IsLetter(char c)

@@ -1,7 +1,7 @@
 #pragma once
 // The names the library texts and the Suggestions quote in single
-// typographic quotes, and the names of the two windows' panels and keys they
-// may quote.
+// typographic quotes, and the names of the windows' panels, keys and
+// buttons they may quote.
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ std::vector<std::string> QuotedNames(const std::string& text);
 // The names a text may quote for a control: the captions of the Write and
 // Read windows' panels (as the texts name them, and as they stand where two
 // share a name), the keys, and the buttons of the settings windows and the
-// installer.
+// installer: every caption from the constant its window sets it from.
 const std::set<std::string>& ControlNames();
 
 // The quoted names of a text that are neither a control's nor one of the

@@ -227,7 +227,7 @@ TEST_F(LoadedSuggestions, EveryQuotedNameIsAPanelOrKeyOfTheWindows)
     for (int k = 1; k <= SuggestionsTotal; ++k)
         for (const std::string& name : test::UnknownQuotedNames(Split(k).text))
             ADD_FAILURE() << "Suggestion " << k << " quotes " << name
-                          << ", which names no panel or key of the Write and Read windows";
+                          << ", which names no panel, key or button of the windows";
 }
 
 TEST_F(LoadedSuggestions, QuotationMarksAndTheAimsRunAsStated)
