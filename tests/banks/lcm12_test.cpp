@@ -288,24 +288,34 @@ TEST(Lcm12, ApostrophesStandAtTheirSayings)
     EXPECT_EQ(total, 18);
 }
 
-// A capital inside a saying marks a concept word: each of them stands
-// inside at least one saying, not only where it opens one ("Nature" as a
-// word of its own, not the first part of "Nature’s").
+// A capital inside a saying marks a concept word: each saying that holds
+// one inside it keeps the capital there ("Nature" as a word of its own, not
+// the first part of "Nature’s").
 TEST(Lcm12, ConceptWordsStandInsideSayings)
 {
     auto t = BankTexts(12);
-    const std::string concepts[] = {"Nature" + Apostrophe + "s", "Nature", "Now", "Miracle of Life",
-                                    "Man" + Apostrophe + "s"};
-    for (const std::string& word : concepts) {
+    struct Case {
+        int saying;
+        std::string word;
+    };
+    const Case cases[] = {
+        {51, "Nature"},
+        {167, "Nature"},
+        {184, "Miracle of Life"},
+        {293, "Now"},
+        {294, "Now"},
+        {360, "Man" + Apostrophe + "s"},
+        {360, "Nature" + Apostrophe + "s"},
+        {369, "Now"},
+    };
+    for (const Case& c : cases) {
+        const std::string& s = t[c.saying];
         bool inside = false;
-        for (const auto& g : SayingGroups)
-            for (int i = g.First; i <= g.Last; ++i)
-                for (std::size_t at = t[i].find(" " + word); at != std::string::npos;
-                     at = t[i].find(" " + word, at + 1)) {
-                    const std::size_t end = at + 1 + word.size();
-                    inside = inside || end == t[i].size() || t[i][end] == ' ' || t[i][end] == ',';
-                }
-        EXPECT_TRUE(inside) << word;
+        for (std::size_t at = s.find(" " + c.word); at != std::string::npos; at = s.find(" " + c.word, at + 1)) {
+            const std::size_t end = at + 1 + c.word.size();
+            inside = inside || end == s.size() || s[end] == ' ' || s[end] == ',';
+        }
+        EXPECT_TRUE(inside) << c.saying << " holds no \"" << c.word << "\" inside: " << s;
     }
 }
 

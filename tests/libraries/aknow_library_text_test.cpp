@@ -566,7 +566,7 @@ TEST_F(AknowLibraryText, EverySectionButTheVeyrolithIsShortEnoughToMerge)
         long length = 0;
         for (int j = m.section + 1; j <= m.last; ++j)
             length += static_cast<long>(Shown(j).size() + lib.EntryHead.at(static_cast<std::size_t>(j)).size());
-        EXPECT_EQ(length <= 62000, m.merges) << length << " characters";
+        EXPECT_EQ(length <= MergeLimit, m.merges) << length << " characters";
     }
 }
 
