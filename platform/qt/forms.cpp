@@ -403,16 +403,38 @@ void Form::SetBorderStyle(BorderStyle style, bool titleBar)
     frameHeight_ = style == BorderStyle::None ? 0 : (style == BorderStyle::FixedToolWindow ? 330 : FrameHeightTwips);
     if (style == BorderStyle::FixedSingle && !titleBar)
         frameHeight_ = FrameWidthTwips;
-    bool shown = widget_->isVisible();
-    widget_->setWindowFlags(f);
-    if (shown)
-        widget_->show();
+    ApplyWindowFlags(f);
 }
 
 void Form::SetShowInTaskbar(bool show)
 {
     if (!show)
-        widget_->setWindowFlag(Qt::Tool, true);
+        ApplyWindowFlags(widget_->windowFlags() | Qt::Tool);
+}
+
+// An X11 window manager learns a window's owner (WM_TRANSIENT_FOR) only
+// from a window of a dialog's kind: a window with an owner is a dialog of
+// it. Its title bar, border and buttons stay as they were given (a plain
+// window's default buttons written out, which a dialog would not take).
+void Form::ApplyWindowFlags(Qt::WindowFlags flags)
+{
+    const auto type = Qt::WindowType(flags.toInt() & Qt::WindowType_Mask);
+    if (owner_ && type == Qt::Window) {
+        constexpr Qt::WindowFlags hints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                          Qt::WindowCloseButtonHint | Qt::FramelessWindowHint | Qt::CustomizeWindowHint;
+        if (!(flags & hints))
+            flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint;
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    } else if (!owner_ && type == Qt::Dialog) {
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Window;
+    }
+    if (flags == widget_->windowFlags())
+        return;
+    const bool shown = widget_->isVisible();
+    widget_->setWindowFlags(flags);
+    if (shown)
+        widget_->show();
 }
 
 void Form::SetWindowState(WindowState state)
@@ -481,6 +503,7 @@ double Form::ScaleHeight() const
 void Form::SetOwner(Form* owner)
 {
     owner_ = owner ? owner->Widget() : nullptr;
+    ApplyWindowFlags(widget_->windowFlags());
     if (QWindow* w = widget_->windowHandle())
         w->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
     if (widget_->isVisible())

@@ -182,8 +182,9 @@ public:
     double ScaleHeight() const;
     // The window stays in front of its owner (none when null), as a dialog
     // stays in front of the window it belongs to: a window manager never
-    // puts the owner over it, whatever the user clicks. Set it before the
-    // window shows (X11 window managers read it as the window appears).
+    // puts the owner over it, whatever the user clicks. Its title bar,
+    // border and buttons stay as set. Set it before the window shows (X11
+    // window managers read it as the window appears).
     void SetOwner(Form* owner);
     // The window's texts (caption, labels, buttons, text boxes) may name
     // paths with their bytes as the file system has them, as the installer's
@@ -233,6 +234,8 @@ public:
 
 private:
     void CoverScreenWhenMaximized();
+    // The window's kind and decoration: a dialog of its owner when it has one.
+    void ApplyWindowFlags(Qt::WindowFlags flags);
     // Before the window shows: its owner and its pointer.
     void PrepareWindow();
 

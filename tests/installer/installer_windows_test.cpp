@@ -1,7 +1,8 @@
-// The installer's windows over its background: each stays in front of it
-// (and of the window it comes from) whatever the user clicks, the background
-// covers the screen with the no-drop pointer, and every path a window shows
-// reads as it is written.
+// The installer's windows over its background: each is owned by it (and a
+// box by the window it comes from), the background is maximised inside the
+// work area with the no-drop pointer, and every path a window shows reads as
+// it is written. What a window manager makes of the owners is tested on a
+// real one, in tests/window_manager.
 #include "tests/installer/locator_fixture.h"
 
 #include "core/folders/install_layout.h"
@@ -144,7 +145,7 @@ TEST_F(InstallerWindows, EachWindowStaysInFrontOfTheBackgroundAndOfTheWindowItCo
 // The background is maximised, its frame on the screen; over it, disabled
 // under the wizard, the pointer is the no-drop sign, over its titles too;
 // over the wizard's text it is the arrow.
-TEST_F(InstallerWindows, TheBackgroundCoversTheScreenUnderTheNoDropPointer)
+TEST_F(InstallerWindows, TheBackgroundFillsTheWorkAreaUnderTheNoDropPointer)
 {
     RunMain();
     ASSERT_NE(BackgroundForm(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The application object for window tests (offscreen platform), created
-// once per test program, with a screen size the test can set.
+// once per test program, with a screen size the test can set. A test
+// program that makes its own (on a display of its own) gets that one.
 #include "platform/base/screen.h"
 #include "tests/support/screen_config.h"
 
@@ -16,6 +17,8 @@ namespace kvr::test {
 
 inline QApplication& QtApp()
 {
+    if (auto* own = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *own;
     static int argc = 1;
     static char name[] = "kvrtest";
     static char* argv[] = {name, nullptr};
