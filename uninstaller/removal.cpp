@@ -2,7 +2,6 @@
 
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
-#include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
 #include "platform/base/file_lock.h"
 #include "platform/base/files.h"
@@ -85,9 +84,8 @@ std::vector<std::string> OwnedPaths()
 
 std::string MountPointReason(const std::string& folder)
 {
-    return PathText(folder) +
-           " is the mount point of a file system or of a folder mounted there, which the uninstaller does not "
-           "remove: unmount it, then uninstall again.";
+    return folder + " is the mount point of a file system or of a folder mounted there, which the uninstaller does not "
+                    "remove: unmount it, then uninstall again.";
 }
 
 // A mount table that cannot be read is never taken for one without mounts.
@@ -102,11 +100,11 @@ std::string MountTableReason()
 std::string TargetRefusal(const Target& target)
 {
     if (!DeleteAllowedInside(target.Base, target.Name))
-        return "The " + target.Kind() + " " + PathText(target.Path()) +
-               " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" +
-               PathText(HomeFolder()) + "\" must be given from the root (/) and not be the root itself.";
+        return "The " + target.Kind() + " " + target.Path() +
+               " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" + HomeFolder() +
+               "\" must be given from the root (/) and not be the root itself.";
     if (IsSymbolicLink(target.Path()))
-        return PathText(target.Path()) + " is a symbolic link, not a " + target.Kind() +
+        return target.Path() + " is a symbolic link, not a " + target.Kind() +
                " of the installation: remove the link, then uninstall again.";
     return "";
 }
@@ -182,7 +180,7 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
                          [&](const std::string& other) { return other.rfind(path + "/", 0) == 0; }))
             own.push_back(path);
     for (std::size_t i = 0; i < own.size() && i < kNamedItems; ++i)
-        reasons.push_back(PathText(own[i]) + " stayed: " + StayedReason(own[i]) + ".");
+        reasons.push_back(own[i] + " stayed: " + StayedReason(own[i]) + ".");
     if (own.size() > kNamedItems)
         reasons.push_back("... and " + std::to_string(own.size() - kNamedItems) + " more.");
 }
@@ -195,8 +193,8 @@ bool RemoveTarget(const Target& target, const std::string& last, std::vector<std
                                               : DeleteFileInside(target.Base, target.Name);
     switch (report.Outcome) {
     case DeleteOutcome::Deleted: return true;
-    case DeleteOutcome::NotFound: reasons.push_back(PathText(target.Path()) + " was not found."); break;
-    case DeleteOutcome::Refused: reasons.push_back(PathText(target.Path()) + " could not be removed safely."); break;
+    case DeleteOutcome::NotFound: reasons.push_back(target.Path() + " was not found."); break;
+    case DeleteOutcome::Refused: reasons.push_back(target.Path() + " could not be removed safely."); break;
     case DeleteOutcome::Incomplete: AddStayed(report.Stayed, reasons); break;
     }
     return false;

@@ -23,6 +23,8 @@ struct RemovalReport {
     // mount table that cannot be read).
     bool Refused = false;
     // Why, one line each: what refused the removal, or what stayed and why.
+    // They name paths with their bytes as the file system has them, as the
+    // installer's messages do, so that a box shows each path as written.
     std::vector<std::string> Reasons;
 };
 

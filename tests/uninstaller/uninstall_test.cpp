@@ -6,6 +6,7 @@
 #include "installer/fontset.h"
 #include "installer/install_sequence.h"
 #include "installer/installer_state.h"
+#include "platform/base/cp1252.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/end_request.h"
@@ -340,7 +341,9 @@ TEST_P(UninstallerGuard, HoldsAndTheBoxSaysWhy)
     std::string reasons = g.reasons;
     for (std::size_t at; (at = reasons.find("<root>")) != std::string::npos;)
         reasons.replace(at, 6, home.Root());
-    EXPECT_EQ(closing.Text, g.refused ? reasons : ClosingText(g.closingBox, reasons));
+    // Compared as the box shows them: paths as they are written.
+    EXPECT_EQ(TextNamingPathsToUtf8(closing.Text),
+              TextNamingPathsToUtf8(g.refused ? reasons : ClosingText(g.closingBox, reasons)));
     EXPECT_EQ(Everything(), AfterRemoval(before, g.kept));
 }
 
@@ -509,15 +512,16 @@ const Guard guards[] = {
          NothingRemoved,
      true},
     // A data folder elsewhere, with no installation: the box names it as its
-    // name reads, UTF-8 as the letters it spells, other bytes as they are
-    // (an overlong '/' stays two bytes).
-    // (The menu file in the config home goes.)
+    // name reads, UTF-8 as the letters it spells, also those beyond
+    // Windows-1252 (a home "hΩő"), other bytes as they are (an
+    // overlong '/' stays two bytes). (The menu file in the config home goes.)
     {"AFolderNamedInUtf8",
-     [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC3\xA4ta").c_str(), 1); },
+     [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("h\xCE\xA9\xC5\x91/d\xC3\xA4ta").c_str(), 1); },
      ErrorTitle,
      {InstallFolder, GroupDirectory, GroupFolder},
-     "<root>/d\xE4ta/Corvane Ismerel was not found.\r\n<root>/d\xE4ta/desktop-directories/corvane-technology.directory "
-     "was not found.\r\n<root>/d\xE4ta/applications/Corvane Technology was not found.",
+     "<root>/h\xCE\xA9\xC5\x91/d\xC3\xA4ta/Corvane Ismerel was not found.\r\n<root>/h\xCE\xA9\xC5\x91/d\xC3\xA4ta/"
+     "desktop-directories/corvane-technology.directory was not found.\r\n<root>/h\xCE\xA9\xC5\x91/d\xC3\xA4ta/"
+     "applications/Corvane Technology was not found.",
      false},
     {"AFolderNamedWithAnOverlongSlash",
      [](Uninstaller& t) { setenv("XDG_DATA_HOME", t.Path("d\xC0\xAFta").c_str(), 1); },
