@@ -10,6 +10,7 @@
 #include "platform/base/screen.h"
 #include "platform/qt/forms.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -32,6 +33,7 @@ struct PathWindow {
     PathWindow();
     void Load();
     void CheckFolder();
+    void ShowResult(const std::string& result);
     void DriveChanged();
     void Cancel();
 };
@@ -63,7 +65,6 @@ PathWindow::PathWindow()
         l->SetTransparent(true);
     Label1.SetCaption("Select the drive and directory folder of the setup files. Single-click the correct drive if "
                       "the files are not on the drive shown. Double-click the folder to select it.");
-    lblPath.SetAutoSize(true);
     lblPath.SetForeColor({128, 0, 0});
     Label4.SetAutoSize(true);
     Label4.SetCaption("Located file:");
@@ -108,13 +109,26 @@ void PathWindow::CheckFolder()
     const std::string folder = Dir1.Path();
     File1.SetPath(folder);
     if (!File1.List(0).empty()) {
-        lblPath.SetCaption("Files are found in " + folder);
+        ShowResult("Files are found in " + folder);
         lblPath.SetForeColor({0, 0, 255});
         cmdContinue.SetEnabled(true);
         Installer.SetupDir = folder.back() == '/' ? folder : folder + "/";
     } else {
-        lblPath.SetCaption("Files are not in " + folder + ". Select another folder.");
+        ShowResult("Files are not in " + folder + ". Select another folder.");
     }
+}
+
+// The result takes the height of its text, wrapped in the width of the
+// instructions above it, so that a path of an ordinary length shows whole
+// inside the window; a result of more than one line rises just enough to
+// stay clear of the drive list, never into the instructions.
+void PathWindow::ShowResult(const std::string& result)
+{
+    const double top = 960, instructionsEnd = Label1.Top() + Label1.Height();
+    lblPath.SetCaption(result);
+    const double height = lblPath.TextHeight();
+    lblPath.Move(lblPath.Left(), std::max(instructionsEnd, std::min(top, Drive1.Top() - height)), lblPath.Width(),
+                 height);
 }
 
 void PathWindow::DriveChanged()

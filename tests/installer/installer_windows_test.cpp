@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -174,6 +175,40 @@ TEST_F(InstallerWindows, TheBackgroundFillsTheWorkAreaUnderTheNoDropPointer)
         QTest::mouseMove(window->windowHandle(), over->mapTo(window, over->rect().center()));
         EXPECT_EQ(window->windowHandle()->cursor().shape(), p.shape) << p.over;
     }
+}
+
+// The locator's result for a folder of an ordinary path, found or not,
+// shows whole: its text, wrapped in the label, fits the label; the label
+// stands inside the window, clear of the drive list below it.
+TEST_F(InstallerWindows, TheLocatorsResultForAnOrdinaryPathShowsWhole)
+{
+    const std::string installFolder = home.Home() + "/.local/share/Corvane Ismerel";
+    const std::string setup = home.Home() + "/Downloads/Corvane Ismerel 4.1 setup";
+    fs::create_directories(installFolder);
+    MakeSetupFolder(setup);
+    StartElsewhere();
+    WhileShown([&](test::WindowDriver& w) {
+        const auto showsWhole = [&](const std::string& shown) {
+            const auto& label = w.Find<QLabel>("lblPath");
+            EXPECT_EQ(label.text().toStdString(), shown);
+            const QRect inside = label.contentsRect();
+            const QRect text = label.fontMetrics().boundingRect(QRect(0, 0, inside.width(), 10000),
+                                                                Qt::TextWordWrap | Qt::AlignLeft, label.text());
+            EXPECT_LE(text.width(), inside.width()) << shown;
+            EXPECT_LE(text.height(), inside.height()) << shown;
+            EXPECT_TRUE(PathForm()->Widget()->rect().contains(label.geometry()))
+                << label.geometry().right() << " past " << PathForm()->Widget()->width() << ": " << shown;
+            EXPECT_LT(label.geometry().bottom(), w.Find("Drive1").geometry().top()) << shown;
+        };
+        OpenPath(w, installFolder);
+        showsWhole("Files are not in " + installFolder + ". Select another folder.");
+        for (const char* folder : {"home", "Downloads", "Corvane Ismerel 4.1 setup"})
+            Open(w, folder);
+        showsWhole("Files are found in " + setup);
+        w.PressKey(Key::Return);
+    });
+    RunMain();
+    EXPECT_EQ(Installer.SetupDir, setup + "/");
 }
 
 // A home and a setup folder named beyond ASCII: the locator names the
