@@ -18,13 +18,19 @@ extern char** environ;
 
 namespace kvr::test {
 
+std::vector<char*> ExecVector(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (auto& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 int RunTool(const std::vector<std::string>& argv)
 {
     std::vector<std::string> args = argv;
-    std::vector<char*> ptrs;
-    for (auto& a : args)
-        ptrs.push_back(a.data());
-    ptrs.push_back(nullptr);
+    std::vector<char*> ptrs = ExecVector(args);
     pid_t pid;
     if (posix_spawnp(&pid, ptrs[0], nullptr, nullptr, ptrs.data(), environ) != 0)
         return -1;
@@ -41,13 +47,7 @@ ChildProgram::ChildProgram(const std::vector<std::string>& argv, const std::stri
     const int errors = ::mkstemp(name);
     errors_ = name;
     std::vector<std::string> args = argv, env = environment;
-    std::vector<char*> argp, envp;
-    for (auto& a : args)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argp = ExecVector(args), envp = ExecVector(env);
     pid_ = ::fork();
     if (pid_ == 0) {
         if (::chdir(folder.c_str()) != 0 || errors < 0 || ::dup2(errors, 2) < 0)

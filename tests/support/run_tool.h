@@ -8,6 +8,10 @@ namespace kvr::test {
 
 int RunTool(const std::vector<std::string>& argv);
 
+// An argument vector or environment as exec takes it: pointers into the
+// strings (which must outlive them), ending in a null pointer.
+std::vector<char*> ExecVector(std::vector<std::string>& strings);
+
 // A program started with an argument vector (no shell) in a folder, with
 // exactly the environment given; its standard error goes to a file. It is
 // killed when the object goes while it still runs.

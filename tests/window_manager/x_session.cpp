@@ -1,5 +1,7 @@
 #include "tests/window_manager/x_session.h"
 
+#include "tests/support/run_tool.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -35,12 +37,6 @@ const char* const kManagerConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
         <action name="Raise"/>
       </mousebind>
     </context>
-    <context name="Frame">
-      <mousebind button="Left" action="Press">
-        <action name="Focus"/>
-        <action name="Raise"/>
-      </mousebind>
-    </context>
   </mouse>
 </openbox_config>
 )";
@@ -52,13 +48,7 @@ int Start(const std::vector<std::string>& argv, const std::vector<std::string>& 
           int keepOpen = -1)
 {
     std::vector<std::string> args = argv, env = environment;
-    std::vector<char*> argp, envp;
-    for (auto& a : args)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    std::vector<char*> argp = ExecVector(args), envp = ExecVector(env);
     const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -124,12 +114,9 @@ bool XSession::StartServer(int width, int height)
         Fail("no pipe");
         return false;
     }
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
     serverPid_ = Start({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                       env, folder_ + "/Xvfb.log", pipeFds[1]);
+                       OnDisplay(), folder_ + "/Xvfb.log", pipeFds[1]);
     ::close(pipeFds[1]);
     std::string number;
     pollfd in{pipeFds[0], POLLIN, 0};
@@ -171,12 +158,7 @@ bool XSession::StartWindowManager()
 {
     const std::string config = folder_ + "/rc.xml";
     std::ofstream(config) << kManagerConfig;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0)
-            env.emplace_back(*e);
-    env.push_back("DISPLAY=" + display_);
-    managerPid_ = Start({"openbox", "--sm-disable", "--config-file", config}, env, folder_ + "/openbox.log");
+    managerPid_ = Start({"openbox", "--sm-disable", "--config-file", config}, OnDisplay(), folder_ + "/openbox.log");
     const uint32_t check = Atom("_NET_SUPPORTING_WM_CHECK");
     const bool up = managerPid_ > 0 && WaitUntil([&] {
                         const std::vector<uint32_t> w = WindowsOf(root_, check);
@@ -185,6 +167,18 @@ bool XSession::StartWindowManager()
     if (!up)
         Fail("openbox did not take the screen (is it installed? scripts/setup installs it)");
     return up;
+}
+
+// The test's environment, its programs on the session's display.
+std::vector<std::string> XSession::OnDisplay() const
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0)
+            env.emplace_back(*e);
+    if (!display_.empty())
+        env.push_back("DISPLAY=" + display_);
+    return env;
 }
 
 uint32_t XSession::Atom(const char* name)
@@ -245,13 +239,8 @@ bool XSession::Viewable(uint32_t window)
 
 bool XSession::Click(int x, int y)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0)
-            env.emplace_back(*e);
-    env.push_back("DISPLAY=" + display_);
-    int pid = Start({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}, env,
-                    folder_ + "/xdotool.log");
+    const int pid = Start({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}, OnDisplay(),
+                          folder_ + "/xdotool.log");
     int status = -1;
     if (pid <= 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         Fail("xdotool could not click (is it installed? scripts/setup installs it)");

@@ -59,6 +59,7 @@ private:
     bool StartServer(int width, int height);
     bool StartWindowManager();
     bool Connect();
+    std::vector<std::string> OnDisplay() const;
     uint32_t Atom(const char* name);
     std::vector<uint32_t> WindowsOf(uint32_t window, uint32_t property);
     void Fail(const std::string& what);
