@@ -38,48 +38,44 @@ bool HoldMainProgramLock()
     }
 }
 
+// One thing the removal deletes: a file, or a folder with everything in it.
 struct Target {
     std::string Base, Name;
     bool Folder = true;
+    // Folders of its own that a mount point would cut its removal short at
+    // (relative, "/exe"), and the item it deletes last (relative, "" none).
+    std::vector<std::string> Subfolders = {};
+    std::string Last = {};
     std::string Path() const { return Base + "/" + Name; }
     std::string Kind() const { return Folder ? "folder" : "file"; }
 };
 
-// The targets whose removal sets the error flag: the install folder, and
-// the program group, its menu file and directory entry before its folder,
-// so that the menu loses the group before its entries go.
-Target InstallFolder()
-{
-    return {Folders.ProgramFilesDir, InstallLayout::InstallFolder};
-}
-
-Target GroupMenu()
-{
-    return {Folders.MenuMergeDir, InstallLayout::GroupMenu, false};
-}
-
-Target GroupDirectory()
-{
-    return {Folders.DirectoryEntriesDir, InstallLayout::GroupDirectory, false};
-}
-
-Target GroupFolder()
-{
-    return {Folders.ProgramsDir, InstallLayout::ProgramGroup};
-}
-
+// The targets whose removal sets the error flag, in the order they go: the
+// install folder, whose main program's lock goes last, so that it stands
+// while anything of the installation does; then the program group, its
+// menu file and directory entry before its folder, so that the menu loses
+// the group before its entries go. Every check and every step reads this
+// one list.
 std::vector<Target> Targets()
 {
-    return {InstallFolder(), GroupMenu(), GroupDirectory(), GroupFolder()};
+    using namespace InstallLayout;
+    return {{Folders.ProgramFilesDir, InstallFolder, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
+            {Folders.MenuMergeDir, GroupMenu, false},
+            {Folders.DirectoryEntriesDir, GroupDirectory, false},
+            {Folders.ProgramsDir, ProgramGroup}};
 }
 
-// What a mount point would cut short the removal of: the targets, and the
-// install folder's own subfolders.
+// What a mount point would cut short the removal of: the targets and their
+// own subfolders.
 std::vector<std::string> OwnedPaths()
 {
-    using namespace InstallLayout;
-    return {InstallFolder().Path(), InstallPath(Exe),   InstallPath(Lib),        InstallPath(Isp),
-            InstallPath(Dlg),       GroupMenu().Path(), GroupDirectory().Path(), GroupFolder().Path()};
+    std::vector<std::string> paths;
+    for (const Target& target : Targets()) {
+        paths.push_back(target.Path());
+        for (const std::string& sub : target.Subfolders)
+            paths.push_back(target.Path() + sub);
+    }
+    return paths;
 }
 
 std::string MountPointReason(const std::string& folder)
@@ -187,9 +183,9 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
 
 // Deletes one of the targets: true when it is gone whole; else its reasons
 // are added.
-bool RemoveTarget(const Target& target, const std::string& last, std::vector<std::string>& reasons)
+bool RemoveTarget(const Target& target, std::vector<std::string>& reasons)
 {
-    const DeleteReport report = target.Folder ? DeleteFolderInside(target.Base, target.Name, last)
+    const DeleteReport report = target.Folder ? DeleteFolderInside(target.Base, target.Name, target.Last)
                                               : DeleteFileInside(target.Base, target.Name);
     switch (report.Outcome) {
     case DeleteOutcome::Deleted: return true;
@@ -200,32 +196,28 @@ bool RemoveTarget(const Target& target, const std::string& last, std::vector<std
     return false;
 }
 
-// InstallDir, the install folder in ProgramFilesDir. The lock file goes
-// last, after everything else in the folder, so that it stands while
-// anything of the installation does (its path taken relative to the folder).
-bool RemoveInstallFolder(std::vector<std::string>& reasons)
-{
-    if (lockedHook)
-        lockedHook();
-    return RemoveTarget(InstallFolder(), InstallLayout::InExe(InstallLayout::MainProgramLock).substr(1), reasons);
-}
-
 // A desktop entry that is missing or cannot be deleted is no error.
 void RemoveDesktopLink()
 {
     DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink);
 }
 
-// What a killed installer left half written beside the files that outlive
-// the removal; never through a link in the vendor folder's place.
+// What a killed installer left half written beside the files it replaces
+// whole (their name and ".new"), under the checks their own removal
+// passes: the group's menu file and directory entry, the desktop entry and
+// the install logs, which outlive the removal; never through a link in the
+// vendor folder's place. Nothing else of those folders is the program's.
 void RemovePartialFilesLeft()
 {
-    RemovePartialFiles(Folders.DesktopDir + "/" + InstallLayout::StartLink);
-    if (IsSymbolicLink(Folders.WinDir))
+    for (const Target& target : Targets())
+        if (!target.Folder)
+            DeleteFileInside(target.Base, target.Name + ".new");
+    DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink + ".new");
+    const std::string vendor = NormalFolder(Folders.WinDir);
+    if (IsSymbolicLink(vendor))
         return;
-    for (const std::string& name :
-         {InstallLayout::Uninstaller, InstallLayout::NewInstallLog, InstallLayout::UpdateInstallLog})
-        RemovePartialFiles(Folders.WinDir + name);
+    for (const std::string& log : {InstallLayout::NewInstallLog, InstallLayout::UpdateInstallLog})
+        DeleteFileInside(vendor, log + ".new");
 }
 
 }  // namespace
@@ -244,10 +236,10 @@ RemovalReport RemoveInstallation()
         report.Refused = true;
         return report;
     }
-    if (!RemoveInstallFolder(report.Reasons))
-        report.Errors = true;
-    for (const Target& target : {GroupMenu(), GroupDirectory(), GroupFolder()})
-        if (!RemoveTarget(target, "", report.Reasons))
+    if (lockedHook)
+        lockedHook();
+    for (const Target& target : Targets())
+        if (!RemoveTarget(target, report.Reasons))
             report.Errors = true;
     RemoveDesktopLink();
     RemovePartialFilesLeft();

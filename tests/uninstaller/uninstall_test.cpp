@@ -262,17 +262,24 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
 }
 
 // What killed installer runs left half written beside the files that
-// outlive the removal goes with it; files of other names stay.
+// outlive the removal goes with it; files of other names stay, those that
+// look like a copy's new file too, byte for byte: the installer never
+// copies into those folders, and the uninstaller it copies stays.
 TEST_F(Uninstaller, ThePartialFilesAKilledInstallerLeftGoWithTheInstallation)
 {
     const std::string vendor = "home/.local/share/Corvane Technology/";
-    const std::vector<std::string> partial = {
-        "home/Desktop/.Corvane Ismerel.desktop.a1B2c3", "home/Desktop/Corvane Ismerel.desktop.new",
-        vendor + "CorvexInstallNew.log.new", vendor + "CorvexInstallUpd.log.new", vendor + ".Kvrdrop.Zz9Yy8"};
+    const std::vector<std::string> partial = {"home/Desktop/Corvane Ismerel.desktop.new", GroupMenu + ".new",
+                                              GroupDirectory + ".new", vendor + "CorvexInstallNew.log.new",
+                                              vendor + "CorvexInstallUpd.log.new"};
     for (const std::string& f : partial)
         WriteFile(Path(f), "part of a file");
     WriteFile(Path("home/Desktop/notes.txt.new"), "kept");
     WriteFile(Path(vendor + "Other.log.new"), "kept");
+    WriteFile(Path("home/Desktop/.Corvane Ismerel.desktop.250101"), "the user's copy\n");
+    WriteFile(Path("home/.config/menus/applications-merged/.corvane-technology.menu.backup"), "the user's menu\n");
+    WriteFile(Path("home/.local/share/desktop-directories/.corvane-technology.directory.250101"), "the user's\n");
+    WriteFile(Path(vendor + ".Kvrdrop.250101"), "the user's copy\n");
+    WriteFile(Path(vendor + ".CorvexInstallNew.log.backup"), "the user's copy\n");
     const test::TreeSnapshot before = Everything();
     EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
     test::TreeSnapshot expected = AfterRemoval(before);
@@ -461,12 +468,16 @@ const Guard guards[] = {
      LinkRefusal(GroupFolder), true},
     {"TheGroupsMenuFileIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupMenu); }, ErrorTitle, AllTargets,
      LinkRefusal(GroupMenu, "file"), true},
+    {"TheGroupsDirectoryEntryIsALinkToADecoy", [](Uninstaller& t) { LinkToDecoy(t, GroupDirectory); }, ErrorTitle,
+     AllTargets, LinkRefusal(GroupDirectory, "file"), true},
     // Mounts found in the mount table before anything is removed, a folder
     // bind-mounted from the same file system among them.
     {"TheInstallFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder}); }, ErrorTitle, AllTargets,
      MountPointRefusal({InstallFolder}), true},
     {"TheMenuFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupFolder}); }, ErrorTitle, AllTargets,
      MountPointRefusal({GroupFolder}), true},
+    {"TheGroupsMenuFileIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupMenu}); }, ErrorTitle, AllTargets,
+     MountPointRefusal({GroupMenu}), true},
     {"TheGroupsDirectoryEntryIsAMountPoint", [](Uninstaller& t) { MountAt(t, {GroupDirectory}); }, ErrorTitle,
      AllTargets, MountPointRefusal({GroupDirectory}), true},
     {"TheDialogueFolderIsAMountPoint", [](Uninstaller& t) { MountAt(t, {InstallFolder + "/dlg"}); }, ErrorTitle,
