@@ -58,18 +58,20 @@ std::vector<MenuItem> MenuItems()
             {Utf8ToCp1252(UninstallTitle), UninstallLink, uninstaller, {uninstaller}}};
 }
 
-// Every file the installation writes outside the Temp folder, whose
-// replacement a kill can leave half made.
-std::vector<std::string> WrittenFiles()
+// Every file the installation replaces whole outside the Temp folder
+// (ReplaceFile, whose new file a kill can leave beside it as its name and
+// ".new"): the shared folders it writes into (the desktop, the menu's)
+// hold nothing else of the program's.
+std::vector<std::string> ReplacedFiles()
 {
-    std::vector<std::string> files = {InstallPath(FontAliasFile), Folders.DesktopDir + "/" + StartLinkFile,
-                                      Folders.WinDir + NewInstallLogName, Folders.WinDir + UpdateInstallLogName};
-    for (const ProgramFile& file : ProgramFiles())
-        files.push_back(file.Target);
+    std::vector<std::string> files = {InstallPath(FontAliasFile),
+                                      Folders.DesktopDir + "/" + StartLinkFile,
+                                      Folders.WinDir + NewInstallLogName,
+                                      Folders.WinDir + UpdateInstallLogName,
+                                      GroupMenuPath(),
+                                      GroupDirectoryPath()};
     for (const MenuItem& item : MenuItems())
         files.push_back(ProgramItemPath(item.Entry));
-    files.push_back(GroupMenuPath());
-    files.push_back(GroupDirectoryPath());
     return files;
 }
 
@@ -112,8 +114,8 @@ bool MakeProgramItem(bool update, const MenuItem& item)
     if (!FileExists(item.File))
         return false;
     const std::string path = ProgramItemPath(item.Entry);
-    const bool there = update && FileExists(path);
-    if (there && HoldsText(path, ProgramItemText(item.Command, item.Title)))
+    const bool there = FileExists(path);
+    if (update && there && HoldsText(path, ProgramItemText(item.Command, item.Title)))
         return false;
     if (update)
         CreateProgmanGroup(ProgramGroupName);
@@ -170,8 +172,10 @@ void CreateInstallDirs()
 
 void RemoveLeftoverPartialFiles()
 {
-    for (const std::string& file : WrittenFiles())
-        RemovePartialFiles(file);
+    for (const std::string& file : ReplacedFiles())
+        RemovePartialReplacement(file);
+    for (const ProgramFile& file : ProgramFiles())
+        RemovePartialCopies(file.Target);
 }
 
 void RestoreMissingFolders()

@@ -16,8 +16,9 @@ void InstallSystem();
 void CheckOwnFolders();
 
 // Takes away what replacements of the installation's files that a kill
-// ended before their rename left beside them (RemovePartialFiles), nothing
-// else.
+// ended before their rename left beside them, each by the way it is
+// written: a replaced file's new file (RemovePartialReplacement), a copied
+// file's (RemovePartialCopies); nothing else.
 void RemoveLeftoverPartialFiles();
 
 // Update: a subfolder of the install folder that is missing (lib, or a

@@ -55,10 +55,17 @@ void MakeMenuFolder(const std::string& home, const std::string& folder)
     }
 }
 
-// Writes one of the group's menu files; false, logged, when it cannot.
+// Writes one of the group's menu files; false, logged, when it cannot. A
+// symbolic link at its name is the user's: never replaced, never written
+// through.
 bool WriteGroupMenuFile(const std::string& home, const std::string& folder, const std::string& path,
                         const std::string& text)
 {
+    if (IsSymbolicLink(path)) {
+        LogInstallError("Error " + std::to_string(ErrNumber(Err::PathFileAccess)) + " creating the Start menu group " +
+                        path + ": a symbolic link stands in its place.");
+        return false;
+    }
     try {
         MakeMenuFolder(home, folder);
         ReplaceFile(path, text, FileAccess::Private);

@@ -37,8 +37,9 @@ std::string GroupDirectoryPath();
 // holding exactly these entries (file names in the group folder): first the
 // directory entry that names it, then the menu file that adds it, each
 // replaced whole, in folders made when missing. Every run writes both
-// anew. A file that cannot be written is logged and leaves the installation
-// incomplete (false).
+// anew. A file that cannot be written, or a symbolic link at its name
+// (the user's, never replaced nor written through), is logged and leaves
+// the installation incomplete (false).
 bool CreateGroupMenu(const std::vector<std::string>& entries);
 
 // Removes an entry an earlier installation made under another name from the

@@ -605,13 +605,12 @@ void RemovePartialCopies(const std::string& target)
             ::unlink((fs::path(folder) / name).c_str());
 }
 
-void RemovePartialFiles(const std::string& target)
+void RemovePartialReplacement(const std::string& target)
 {
     const std::string fresh = target + ".new";
     struct stat st = {};
     if (::lstat(fresh.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         ::unlink(fresh.c_str());
-    RemovePartialCopies(target);
 }
 
 void RemoveFileBeingWritten()

@@ -114,10 +114,9 @@ void FileCopy(const std::string& source, const std::string& target, FileAccess a
 // named after the target with a point before it and a point and six
 // letters or digits behind it (".Kvrmain.a1B2c3"), nothing else.
 void RemovePartialCopies(const std::string& target);
-// Removes what replacements of the target that never reached their rename
-// left: ReplaceFile's new file (target + ".new", an ordinary file) and
-// FileCopy's (RemovePartialCopies).
-void RemovePartialFiles(const std::string& target);
+// Removes what a ReplaceFile of the target that never reached its rename
+// left: its new file (target + ".new", an ordinary file), nothing else.
+void RemovePartialReplacement(const std::string& target);
 
 // The new file that ReplaceFile or FileCopy is writing, from before it is
 // made until its rename: removed by RemoveFileBeingWritten, which is safe to

@@ -33,6 +33,29 @@ TEST(DesktopEntry, TheExecValueQuotesAndEscapesEveryArgument)
     }
 }
 
+// The menu file's name, directory entry and entry ids with XML's five
+// reserved characters: each written as its entity, everything else as it is.
+TEST(DesktopEntry, TheMenuFileEscapesEveryValueForXml)
+{
+    struct Case {
+        std::string value;
+        std::string escaped;
+    };
+    for (const Case& c : std::vector<Case>{{"Corvane Technology", "Corvane Technology"},
+                                           {"Tom & Jerry", "Tom &amp; Jerry"},
+                                           {"<menu>", "&lt;menu&gt;"},
+                                           {"\"quoted\"", "&quot;quoted&quot;"},
+                                           {"User's", "User&apos;s"},
+                                           {"&amp;", "&amp;amp;"},
+                                           {"caf\xC3\xA9 ; = /", "caf\xC3\xA9 ; = /"}}) {
+        const std::string text = MergedMenuText(MergedMenu{c.value, c.value, {c.value, c.value}});
+        for (const std::string& element :
+             {"<Name>" + c.escaped + "</Name>", "<Directory>" + c.escaped + "</Directory>",
+              "<Filename>" + c.escaped + "</Filename>\n      <Filename>" + c.escaped + "</Filename>"})
+            EXPECT_NE(text.find(element), std::string::npos) << element << " in\n" << text;
+    }
+}
+
 TEST(DesktopEntry, EntriesForAwkwardPathsPassTheValidator)
 {
     test::TempHome home(false);

@@ -206,6 +206,23 @@ TEST_F(InstallRun, TheMenuEntriesAreValidAndRunTheirPathsWithBlanksAndQuotes)
     const std::string directory = data + "/desktop-directories/corvane-technology.directory";
     EXPECT_EQ(ReadFile(directory), "[Desktop Entry]\nType=Directory\nName=Corvane Technology\n");
     EXPECT_EQ(test::RunTool({"desktop-file-validate", directory}), 0);
+    // The menu file names each entry by its id, the group's folder before
+    // its name, escaped for XML.
+    EXPECT_EQ(ReadFile(home.Home() + "/.config/menus/applications-merged/corvane-technology.menu"),
+              "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+              " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+              "<Menu>\n"
+              "  <Name>Applications</Name>\n"
+              "  <Menu>\n"
+              "    <Name>Corvane Technology</Name>\n"
+              "    <Directory>corvane-technology.directory</Directory>\n"
+              "    <Include>\n"
+              "      <Filename>Corvane Technology-Corvane Ismerel.desktop</Filename>\n"
+              "      <Filename>Corvane Technology-Ismerel User&apos;s Manual.desktop</Filename>\n"
+              "      <Filename>Corvane Technology-Uninstall Ismerel.desktop</Filename>\n"
+              "    </Include>\n"
+              "  </Menu>\n"
+              "</Menu>\n");
 }
 
 TEST_F(InstallRun, AnUpdateKeepsTheDialoguesSettingsAndUnfinishedDialogueAndWritesTheUpdateLog)
@@ -335,6 +352,10 @@ TEST_F(InstallRun, AnUpdateReplacesTheEntriesOfAnEarlierInstallation)
     for (const std::string& name : {names[0], names[2]})
         WriteFile(group + name, ReadFile(group + name) + "Categories=Utility;\n");
     fs::remove(group + "Ismerel User's Manual.desktop");
+    // The desktop launcher as the user made it their own.
+    const std::string launcher = Desktop() + "/Corvane Ismerel.desktop";
+    const std::string users = ReadFile(launcher) + "Icon=my-own-icon\n";
+    WriteFile(launcher, users);
     WriteFile(group + "Ismerel User\u2019s Manual.desktop",
               "[Desktop Entry]\nType=Application\nName=Ismerel User\u2019s Manual\nExec=xdg-open " +
                   Install("/Corvex.txt") + "\nTerminal=false\nCategories=Utility;\n");
@@ -348,7 +369,11 @@ TEST_F(InstallRun, AnUpdateReplacesTheEntriesOfAnEarlierInstallation)
     EXPECT_EQ(entries, names);
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(ReadFile(group + names[i]), written[i]) << names[i];
-    EXPECT_EQ(LogLines("CorvexInstallUpd.log").back(), "Installation is complete.");
+    // An entry written again is no entry made anew: the launcher stays.
+    EXPECT_EQ(ReadFile(launcher), users);
+    const std::vector<std::string> log = LogLines("CorvexInstallUpd.log");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Desktop shortcut was not created or overwritten."), 1);
+    EXPECT_EQ(log.back(), "Installation is complete.");
 }
 
 TEST_F(InstallRun, AMissingSetupFileNeverEndsInACompleteInstallation)
@@ -468,13 +493,16 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
 {
     const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
                                               Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
-    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"),
-                                             Install("/exe/.Kvrmain.a1B2c3d"),
-                                             Install("/exe/.Kvrmain.a1-2c3"),
-                                             Install("/exe/Kvrmain.a1B2c3"),
-                                             Install("/.Kvrmain.a1B2c3"),
-                                             Install("/exe/.Corvex.ini.a1B2c3"),
-                                             Install(InstallLayout::Dlg + "/.D20240101.dlg.a1B2c3")};
+    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"), Install("/exe/.Kvrmain.a1B2c3d"),
+                                             Install("/exe/.Kvrmain.a1-2c3"), Install("/exe/Kvrmain.a1B2c3"),
+                                             Install("/.Kvrmain.a1B2c3"), Install("/exe/.Corvex.ini.a1B2c3"),
+                                             Install(InstallLayout::Dlg + "/.D20240101.dlg.a1B2c3"),
+                                             // The installer copies nothing into these shared folders.
+                                             home.Home() + "/.config/menus/applications-merged/"
+                                                           ".corvane-technology.menu.backup",
+                                             home.Home() + "/.local/share/desktop-directories/"
+                                                           ".corvane-technology.directory.250101",
+                                             Desktop() + "/.Corvane Ismerel.desktop.250101"};
     for (const std::string& f : partial)
         WriteFile(f, "part of a copy");
     for (const std::string& f : others)
@@ -489,23 +517,31 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
 
 // What killed replacements left beside the files an update does not write
 // again (the desktop launcher it keeps, the other kind of log, menu entries)
-// goes with the next run; files of other names stay.
+// goes with the next run; files of other names stay, and so do those that
+// look like a copy's new file in the folders it never copies into.
 TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
 {
     InstallNew();
     UnloadInstallWindow();
     const std::string group = ProgramsDir() + "/Corvane Technology/";
+    const std::string menus = home.Home() + "/.config/menus/applications-merged/";
+    const std::string directories = home.Home() + "/.local/share/desktop-directories/";
     const std::vector<std::string> partial = {Install(InstallLayout::InExe(InstallLayout::FontAlias) + ".new"),
                                               group + "Corvane Ismerel.desktop.new",
                                               group + "Uninstall Ismerel.desktop.new",
-                                              Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
                                               Desktop() + "/Corvane Ismerel.desktop.new",
+                                              menus + "corvane-technology.menu.new",
+                                              directories + "corvane-technology.directory.new",
                                               WinDir() + "CorvexInstallNew.log.new",
                                               WinDir() + "CorvexInstallUpd.log.new",
                                               WinDir() + ".Kvrdrop.Zz9Yy8"};
     const std::vector<std::string> others = {Desktop() + "/notes.txt.new",
                                              Desktop() + "/.Corvane Ismerel.desktop.a1B2c",
-                                             Desktop() + "/Corvane Ismerel.desktop.new2", WinDir() + "Other.log.new",
+                                             Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
+                                             menus + ".corvane-technology.menu.backup",
+                                             directories + ".corvane-technology.directory.250101",
+                                             Desktop() + "/Corvane Ismerel.desktop.new2",
+                                             WinDir() + "Other.log.new",
                                              Install(InstallLayout::Dlg + "/D20240101.dlg.new")};
     for (const std::string& f : partial)
         WriteFile(f, "part of a file");
@@ -868,6 +904,38 @@ const InPlace inPlace[] = {
 
 INSTANTIATE_TEST_SUITE_P(InstallRun, SomethingInPlace, ::testing::ValuesIn(inPlace),
                          [](const ::testing::TestParamInfo<InPlace>& p) { return std::string(p.param.name); });
+
+// A symbolic link of the user's at the name of the group's menu file or
+// directory entry is neither replaced nor written through: the link and
+// what it points to stay, and the run ends incomplete, saying why.
+TEST_F(InstallRun, ALinkAtTheGroupsMenuFileOrDirectoryEntryStays)
+{
+    const std::string mine = home.Root() + "/my own menu file";
+    WriteFile(mine, "the user's own file\n");
+    for (const std::string& path : {home.Home() + "/.config/menus/applications-merged/corvane-technology.menu",
+                                    home.Home() + "/.local/share/desktop-directories/corvane-technology.directory"}) {
+        SCOPED_TRACE(path);
+        fs::create_directories(fs::path(path).parent_path());
+        fs::remove(path);  // the entry the run before wrote
+        fs::create_symlink(mine, path);
+        Installer = {};
+        Installer.Unattended = true;
+        ::testing::internal::CaptureStderr();
+        RunMain();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Installer.InstallErrors) << errors;
+        const std::string error = "Error 75 creating the Start menu group " + path +
+                                  ": a symbolic link stands in its place.";
+        const std::vector<std::string> log = LogLines(Installer.UpdateInstall ? "CorvexInstallUpd.log"
+                                                                              : "CorvexInstallNew.log");
+        EXPECT_EQ(std::count(log.begin(), log.end(), error), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+        ASSERT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(fs::read_symlink(path), mine);
+        EXPECT_EQ(ReadFile(mine), "the user's own file\n");
+        fs::remove(path);
+    }
+}
 
 TEST_F(InstallRun, AFontAliasFileThatCannotBeWrittenAbortsTheInstallation)
 {
