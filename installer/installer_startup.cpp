@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace kvr {
@@ -129,9 +130,9 @@ namespace {
 // Refused before anything is written: folders taken from a relative HOME
 // (or XDG_DATA_HOME) would name a different place from every working
 // folder; an installation the uninstaller could not remove (it removes
-// nothing outside the home, the data and the desktop folders, nor from a
-// home that is the root); menu entries that could not name the program in
-// UTF-8.
+// nothing outside the home, the data, config and desktop folders, nor from
+// a home or one of those folders that is the root), the variable at fault
+// named; menu entries that could not name the program in UTF-8.
 void RefuseFoldersTheUninstallerRefuses()
 {
     const std::string home = HomeFolder();
@@ -141,14 +142,25 @@ void RefuseFoldersTheUninstallerRefuses()
         RefuseFolders("The folder <" + folder + "> is not a full path: the home folder HOME=\"" + home +
                       "\" must be given from the root (/).");
     }
-    const std::pair<std::string, std::string> removed[] = {{Folders.ProgramFilesDir, InstallLayout::InstallFolder},
-                                                           {Folders.ProgramsDir, InstallLayout::ProgramGroup},
-                                                           {Folders.DesktopDir, InstallLayout::StartLink}};
-    for (const auto& [base, name] : removed) {
-        if (DeleteAllowedInside(base, name))
+    struct Removed {
+        std::string Base, Name, Kind;
+        std::string Variable;  // the XDG variable that sets the folder Base lies in
+    };
+    const Removed removed[] = {{Folders.ProgramFilesDir, InstallLayout::InstallFolder, "folder", "XDG_DATA_HOME"},
+                               {Folders.MenuMergeDir, InstallLayout::GroupMenu, "file", "XDG_CONFIG_HOME"},
+                               {Folders.DirectoryEntriesDir, InstallLayout::GroupDirectory, "file", "XDG_DATA_HOME"},
+                               {Folders.ProgramsDir, InstallLayout::ProgramGroup, "folder", "XDG_DATA_HOME"},
+                               {Folders.DesktopDir, InstallLayout::StartLink, "file", "HOME"}};
+    for (const Removed& r : removed) {
+        if (DeleteAllowedInside(r.Base, r.Name))
             continue;
-        RefuseFolders("The folder <" + base + "/" + name + "> could not be removed again: the home folder HOME=\"" +
-                      home +
+        const std::string path = (r.Base == "/" ? "" : r.Base) + "/" + r.Name;
+        const std::string cannot = "The " + r.Kind + " <" + path + "> could not be removed again: ";
+        const std::string variable = VariableAtFault(r.Variable);
+        if (variable != "HOME")
+            RefuseFolders(cannot + "the folder " + variable + "=\"" + std::getenv(variable.c_str()) +
+                          "\" must be a folder of its own, not the root (/).");
+        RefuseFolders(cannot + "the home folder HOME=\"" + home +
                       "\" must be a folder of its own, not the root (/), and the installation must lie inside it, "
                       "its data folder or its desktop folder.");
     }

@@ -10,6 +10,7 @@
 #include "platform/base/xdg_folders.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include <sys/stat.h>
@@ -41,6 +42,7 @@ bool HoldMainProgramLock()
 // One thing the removal deletes: a file, or a folder with everything in it.
 struct Target {
     std::string Base, Name;
+    std::string Variable;  // the XDG variable that sets the folder Base lies in
     bool Folder = true;
     // Folders of its own that a mount point would cut its removal short at
     // (relative, "/exe"), and the item it deletes last (relative, "" none).
@@ -59,10 +61,12 @@ struct Target {
 std::vector<Target> Targets()
 {
     using namespace InstallLayout;
-    return {{Folders.ProgramFilesDir, InstallFolder, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
-            {Folders.MenuMergeDir, GroupMenu, false},
-            {Folders.DirectoryEntriesDir, GroupDirectory, false},
-            {Folders.ProgramsDir, ProgramGroup}};
+    const std::string data = "XDG_DATA_HOME", config = "XDG_CONFIG_HOME";
+    return {
+        {Folders.ProgramFilesDir, InstallFolder, data, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
+        {Folders.MenuMergeDir, GroupMenu, config, false},
+        {Folders.DirectoryEntriesDir, GroupDirectory, data, false},
+        {Folders.ProgramsDir, ProgramGroup, data}};
 }
 
 // What a mount point would cut short the removal of: the targets and their
@@ -95,10 +99,17 @@ std::string MountTableReason()
 // Why a removal target may not be removed, "" when it may.
 std::string TargetRefusal(const Target& target)
 {
-    if (!DeleteAllowedInside(target.Base, target.Name))
-        return "The " + target.Kind() + " " + target.Path() +
-               " lies outside the folders the uninstaller may remove from: the home folder HOME=\"" + HomeFolder() +
-               "\" must be given from the root (/) and not be the root itself.";
+    if (!DeleteAllowedInside(target.Base, target.Name)) {
+        const std::string outside = "The " + target.Kind() + " " + target.Path() +
+                                    " lies outside the folders the uninstaller may remove from: ";
+        const std::string variable = VariableAtFault(target.Variable);
+        if (variable == "HOME")
+            return outside + "the home folder HOME=\"" + HomeFolder() +
+                   "\" must be given from the root (/) and not be the root itself.";
+        const char* value = std::getenv(variable.c_str());
+        return outside + "the folder " + variable + "=\"" + (value ? value : "") +
+               "\" must not be the root (/) itself.";
+    }
     if (IsSymbolicLink(target.Path()))
         return target.Path() + " is a symbolic link, not a " + target.Kind() +
                " of the installation: remove the link, then uninstall again.";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,6 +82,15 @@ bool DeleteAllowedInside(const std::string& base, const std::string& name)
         if (IsAtOrInside(NormalFolder(folder), target))
             return false;
     return true;
+}
+
+std::string VariableAtFault(const std::string& xdgVariable)
+{
+    const std::string home = NormalFolder(HomeFolder());
+    const char* value = std::getenv(xdgVariable.c_str());
+    if (!IsNormalAbsolute(home) || home == "/" || !value || value[0] != '/')
+        return "HOME";
+    return xdgVariable;
 }
 
 namespace {

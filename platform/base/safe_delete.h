@@ -40,6 +40,13 @@ struct DeleteReport {
 // and the target need not exist.
 bool DeleteAllowedInside(const std::string& base, const std::string& name);
 
+// The environment variable to name when DeleteAllowedInside refuses a
+// target in the XDG base folder that xdgVariable sets ("XDG_CONFIG_HOME"):
+// HOME when the home is no folder of its own (not a full path, or the root)
+// or when xdgVariable is not set to a full path (its folder then lies in the
+// home), else xdgVariable.
+std::string VariableAtFault(const std::string& xdgVariable);
+
 // last, a path relative to the target, names an item deleted after every
 // other (and the folders that hold it after their other items).
 DeleteReport DeleteFolderInside(const std::string& base, const std::string& name, const std::string& last = "");

@@ -99,14 +99,25 @@ std::string ConfigHome()
     return NormalFolder(c.empty() ? HomeFolder() + "/.config" : c);
 }
 
+namespace {
+
+// The path of the relative path in the folder, one '/' between them, the
+// root too.
+std::string InFolder(const std::string& folder, const std::string& relative)
+{
+    return (folder == "/" ? "" : folder) + "/" + relative;
+}
+
+}  // namespace
+
 std::string MenuMergeFolder()
 {
-    return ConfigHome() + "/menus/applications-merged";
+    return InFolder(ConfigHome(), "menus/applications-merged");
 }
 
 std::string DirectoryEntriesFolder()
 {
-    return DataHome() + "/desktop-directories";
+    return InFolder(DataHome(), "desktop-directories");
 }
 
 std::string SpecialFolderPath(Csidl csidl)
@@ -116,8 +127,8 @@ std::string SpecialFolderPath(Csidl csidl)
         std::string d = UserDirsDesktop();
         return NormalFolder(d.empty() ? HomeFolder() + "/Desktop" : d);
     }
-    case Csidl::Programs: return DataHome() + "/applications";
-    case Csidl::Fonts: return DataHome() + "/fonts";
+    case Csidl::Programs: return InFolder(DataHome(), "applications");
+    case Csidl::Fonts: return InFolder(DataHome(), "fonts");
     case Csidl::ProgramFilesX86: return DataHome();
     case Csidl::CommonPrograms: return "";  // no all-users programs folder for a per-user install
     }

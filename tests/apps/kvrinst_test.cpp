@@ -116,6 +116,31 @@ TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(test::SnapshotTree(home.Root()), before);
 }
 
+// A config or data folder at the root would put the menu file or the
+// installation where the uninstaller could not remove it again: refused at
+// start, the variable at fault named, nothing written anywhere.
+TEST(Installer, UnattendedAnXdgFolderAtTheRootIsRefusedAndNothingIsWritten)
+{
+    struct Case {
+        std::string variable;
+        std::string refused;
+    };
+    for (const Case& c : {Case{"XDG_CONFIG_HOME", "The file </menus/applications-merged/corvane-technology.menu>"},
+                          Case{"XDG_DATA_HOME", "The folder </Corvane Ismerel>"}}) {
+        SCOPED_TRACE(c.variable);
+        test::TempHome home(false);
+        const std::string setup = SetupOfLinks(home);
+        const test::TreeSnapshot before = test::SnapshotTree(home.Root());
+        test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {c.variable + "=/"}));
+        EXPECT_EQ(run.Wait(60), 1);
+        EXPECT_NE(run.StandardError().find(c.refused + " could not be removed again: the folder " + c.variable +
+                                           "=\"/\" must be a folder of its own, not the root (/)."),
+                  std::string::npos)
+            << run.StandardError();
+        EXPECT_EQ(test::SnapshotTree(home.Root()), before);
+    }
+}
+
 // An unattended run that is not complete, aborted or incomplete, opens
 // nothing: standard error says how it ended, its errors, and where the log
 // and the repair instructions are, which are there.

@@ -456,6 +456,12 @@ const Guard guards[] = {
          "from: the home folder HOME=\"home\" must be given from the root (/) and not be the root itself." +
          NothingRemoved,
      true},
+    // The folder the variable names is at fault, not the home.
+    {"AConfigHomeAtTheRoot", [](Uninstaller&) { setenv("XDG_CONFIG_HOME", "/", 1); }, ErrorTitle, AllTargets,
+     "The file /menus/applications-merged/corvane-technology.menu lies outside the folders the uninstaller may "
+     "remove from: the folder XDG_CONFIG_HOME=\"/\" must not be the root (/) itself." +
+         NothingRemoved,
+     true},
     {"TheProgramRunning",
      [](Uninstaller& t) {
          InitFolders();
