@@ -50,14 +50,30 @@ std::string LogTime(const LocalDateTime& t)
     return buf;
 }
 
+// The version of the main program in the setup folder, from its file
+// date; without the date when it cannot be read.
+std::string SetupVersion(const std::string& setupDir)
+{
+    try {
+        const LocalDateTime d = FileDateTime(setupDir + InstallLayout::MainProgram);
+        return MakeVersionString(d.Year, d.Month, d.Day);
+    } catch (const std::exception&) {
+        return ProductVersion + "...";
+    }
+}
+
+std::string VersionLine()
+{
+    return "Corvex version " + Installer.VersionString + ".";
+}
+
 // Steps 1 and 2: a step that fails is passed over.
 void TakeSetupFolderAndVersion()
 {
     Installer.VersionString = ProductVersion + "...";
     try {
         Installer.SetupDir = CurrentFolder();
-        LocalDateTime d = FileDateTime(Installer.SetupDir + InstallLayout::MainProgram);
-        Installer.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
+        Installer.VersionString = SetupVersion(Installer.SetupDir);
     } catch (const std::exception&) {
     }
 }
@@ -94,6 +110,13 @@ void ConfirmSetupFolder()
     std::error_code ec;
     fs::current_path(Folders.WinDrive, ec);
     LocateSetupFiles();
+    // Started from another folder, the installer found no program to date
+    // there: the version, and the log's first line, are those of the setup
+    // files the user chose.
+    const std::string startLine = VersionLine();
+    Installer.VersionString = SetupVersion(Installer.SetupDir);
+    if (Installer.InstallLog.rfind(startLine, 0) == 0)
+        Installer.InstallLog.replace(0, startLine.size(), VersionLine());
 }
 
 }  // namespace
@@ -248,7 +271,7 @@ void InstallerMain()
 {
     TakeSetupFolderAndVersion();
     RunInstallerEvent([] {
-        Installer.InstallLog = "Corvex version " + Installer.VersionString + ".";
+        Installer.InstallLog = VersionLine();
         AppendLogLine("Installer version " + InstallerVersion + " U=0.");
         InitFolders();
         AppendLogLine("Windows files in " + Folders.WinDir);

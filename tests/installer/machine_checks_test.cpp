@@ -3,6 +3,7 @@
 #include "tests/installer/locator_fixture.h"
 
 #include "core/folders/folders.h"
+#include "core/program.h"
 #include "installer/install_window.h"
 #include "installer/installer_state.h"
 #include "installer/path_window.h"
@@ -151,6 +152,10 @@ TEST_F(Locator, TheUserFindsTheSetupFilesAndTheWizardReadsThemThere)
     });
     RunMain();
     EXPECT_EQ(Installer.SetupDir, SetupPath("") + "/");
+    // The log names the version of the setup files chosen, with its date.
+    const LocalDateTime d = FileDateTime(SetupPath("Kvrmain"));
+    EXPECT_EQ(Installer.InstallLog.substr(0, Installer.InstallLog.find("\r\n")),
+              "Corvex version " + MakeVersionString(d.Year, d.Month, d.Day) + ".");
     // It opened on the file system of the start folder.
     std::string drive = MountPointOf(elsewhere);
     if (drive.size() > 1)
