@@ -81,7 +81,7 @@ protected:
         const std::string out = home.Root() + "/menu.txt";
         test::ChildProgram python({"/usr/bin/python3", "-c", MenuTreeScript, out}, home.Root(),
                                   Environment("/usr/bin:/bin"));
-        EXPECT_EQ(python.Wait(60), 0) << python.StandardError();
+        EXPECT_EQ(python.WaitToEnd(), 0) << python.StandardError();
         std::istringstream lines(test::ReadFile(out));
         std::vector<std::string> ours;
         for (std::string line; std::getline(lines, line);)
@@ -100,7 +100,7 @@ TEST_F(DesktopMenu, TheProgramGroupIsAFolderOfTheMenuWithItsThreeEntriesUntilThe
     const std::string setup = home.Root() + "/setup";
     test::LinkSetupFolder(setup);
     test::ChildProgram installer({setup + "/Kvrinst", "--non-interactive"}, setup, Environment("/nonexistent"));
-    ASSERT_EQ(installer.Wait(60), 0) << installer.StandardError();
+    ASSERT_EQ(installer.WaitToEnd(), 0) << installer.StandardError();
 
     // The group's folder alone holds the entries: none of them is listed
     // anywhere else in the menu.
