@@ -11,8 +11,8 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
-#include "tests/support/unlistable_library.h"
 #include "tests/support/tree_snapshot.h"
+#include "tests/support/unlistable_library.h"
 
 #include <gtest/gtest.h>
 

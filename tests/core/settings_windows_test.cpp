@@ -25,8 +25,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
