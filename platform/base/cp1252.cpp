@@ -112,11 +112,6 @@ bool IsUtf8(std::string_view bytes)
     return true;
 }
 
-std::string PathText(std::string_view path)
-{
-    return IsUtf8(path) ? Utf8ToCp1252(path) : std::string(path);
-}
-
 std::string TextNamingPathsToUtf8(std::string_view text)
 {
     std::string out;

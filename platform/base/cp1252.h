@@ -18,9 +18,6 @@ void AppendCp1252(std::string& out, std::string_view utf8);
 // Whether the bytes are well-formed UTF-8: each character in its shortest
 // form, no surrogate (U+D800..U+DFFF), nothing above U+10FFFF.
 bool IsUtf8(std::string_view bytes);
-// A path's bytes as the program's text (for a box that names the path): a
-// path in well-formed UTF-8 converted, any other kept byte for byte.
-std::string PathText(std::string_view path);
 // A text of the program that names paths with their bytes as the file
 // system has them (as the installer's messages and log lines do), in UTF-8
 // for standard error: each well-formed UTF-8 sequence of two to four bytes

@@ -62,16 +62,6 @@ TEST(Cp1252, IsUtf8TakesOnlyWellFormedSequences)
         EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << c.bytes;
 }
 
-// A path named in a box: in UTF-8 it becomes the program's text; any other
-// path keeps its bytes (an overlong '/' never turns into a separator).
-TEST(Cp1252, PathTextConvertsOnlyUtf8Paths)
-{
-    EXPECT_EQ(PathText("/home/h\xC3\xB6me"), "/home/h\xF6me");
-    EXPECT_EQ(PathText("/home/h\xF6me"), "/home/h\xF6me");
-    EXPECT_EQ(PathText("/home/h\xC0\xAFme"), "/home/h\xC0\xAFme");
-    EXPECT_EQ(PathText("/home/\xED\xA0\x80"), "/home/\xED\xA0\x80");
-}
-
 // Case follows Windows-1252's letters whatever the user's locale: accented
 // letters pair up, the multiplication and division signs and non-letters
 // stay as they are.
