@@ -6,7 +6,6 @@
 #include "core/export/export.h"
 #include "core/folders/folders.h"
 #include "core/folders/install_layout.h"
-#include "core/reader_coupling.h"
 #include "core/ui/printing.h"
 #include "core/ui/window_parts.h"
 #include "libraries/libraries.h"
@@ -135,7 +134,8 @@ void ReadWindow::FileClick()
 }
 
 // The Dialogue on show leaves the library, both its files; the index comes
-// back without it and the Write window's status follows. A pair that cannot
+// back without it and the Write window's status follows (OpenLibrary lists
+// the library anew). A pair that cannot
 // be deleted whole stays whole and on show; one whose "dlg/" file was
 // missing has left the library all the same, and the index and the status
 // follow that too.
@@ -150,17 +150,14 @@ void ReadWindow::DeleteClick()
     try {
         DeleteDialoguePair(s.ShownDialogue.Name);
         OpenLibrary();
-        ReaderCoupling.GenLibStatus();
     } catch (const std::exception& e) {
         MsgBox("Error " + std::to_string(ErrorNumber(e)) +
                    " attempting to delete the file from the Dialogue Library. Because the Library has become "
                    "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
                    "Ismerel program group and review the section, 'Repairing the Dialogue Library'.",
                Mb::OkOnly | Mb::Exclamation, "Dialogue Library Corrupted");
-        if (listed && !EntryExists(inspiration)) {
+        if (listed && !EntryExists(inspiration))
             OpenLibrary();
-            ReaderCoupling.GenLibStatus();
-        }
     }
 }
 
