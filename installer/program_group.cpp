@@ -63,7 +63,7 @@ bool WriteGroupMenuFile(const std::string& home, const std::string& folder, cons
 {
     if (IsSymbolicLink(path)) {
         LogInstallError("Error " + std::to_string(ErrNumber(Err::PathFileAccess)) + " creating the Start menu group " +
-                        path + ": a symbolic link stands in its place.");
+                        path + ": a symbolic link already stands at that path.");
         return false;
     }
     try {

@@ -84,9 +84,9 @@ std::string MessagePage(int page)
         return Text(
             "The Corvane Ismerel is meant for self-responsible thinkers, and it works unlike anything you are "
             "likely to have met before. Take the time to learn what it is and what it does before your first "
-            "dialogue. Help opens the Information Library, which begins with its ‘Introduction for the New User’ "
-            "and leads you on into the instructions and the suggestions: read it through, in order, before you "
-            "begin, and return to it through Help whenever you wish. A little preliminary study prevents most misunderstanding and "
+            "dialogue. Help opens the Information Library. Begin with its ‘Introduction for the New User’, which "
+            "leads you on to the instructions and the suggestions, and read them in order before you start "
+            "writing; you can come back to them through Help at any time. A little preliminary study prevents most misunderstanding and "
             "improper use, and it lets your dialogues serve what they are made for: a clearer and more honest view "
             "of your own mind and heart. [Click this text.]");
     }

@@ -133,8 +133,8 @@ TEST(Installer, UnattendedAnXdgFolderAtTheRootIsRefusedAndNothingIsWritten)
         const test::TreeSnapshot before = test::SnapshotTree(home.Root());
         test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {c.variable + "=/"}));
         EXPECT_EQ(run.Wait(60), 1);
-        EXPECT_NE(run.StandardError().find(c.refused + " could not be removed again: the folder " + c.variable +
-                                           "=\"/\" must be a folder of its own, not the root (/)."),
+        EXPECT_NE(run.StandardError().find(c.refused + " could not be removed again: " + c.variable +
+                                           "=\"/\" must name a folder of its own, not the root (/)."),
                   std::string::npos)
             << run.StandardError();
         EXPECT_EQ(test::SnapshotTree(home.Root()), before);

@@ -287,8 +287,8 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
                                                          Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, *c.answer,
                                                          [&] { Click("cmdOK"); });
             EXPECT_EQ(text, "The Dialogue Library could not be listed, so the number and age of the Dialogues "
-                            "saved in it are not known. The lower limits may delete one or more Dialogues from the "
-                            "Library when it is next listed. Are you certain you wish to set those limits?");
+                            "saved in it are not known. With the lower limits, the oldest Dialogues beyond them may be "
+                            "deleted when the program next starts. Are you certain you wish to set those limits?");
         }
         if (c.answer == Mb::No) {
             // The old limits are shown again and the window stays open.

@@ -925,7 +925,7 @@ TEST_F(InstallRun, ALinkAtTheGroupsMenuFileOrDirectoryEntryStays)
         const std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(Installer.InstallErrors) << errors;
         const std::string error = "Error 75 creating the Start menu group " + path +
-                                  ": a symbolic link stands in its place.";
+                                  ": a symbolic link already stands at that path.";
         const std::vector<std::string> log = LogLines(Installer.UpdateInstall ? "CorvexInstallUpd.log"
                                                                               : "CorvexInstallNew.log");
         EXPECT_EQ(std::count(log.begin(), log.end(), error), 1);
