@@ -181,8 +181,8 @@ void RefuseFoldersTheUninstallerRefuses()
         const std::string cannot = "The " + r.Kind + " <" + path + "> could not be removed again: ";
         const std::string variable = VariableAtFault(r.Variable);
         if (variable != "HOME")
-            RefuseFolders(cannot + variable + "=\"" + std::getenv(variable.c_str()) +
-                          "\" must name a folder of its own, not the root (/).");
+            RefuseFolders(cannot + variable + " is set to \"" + std::getenv(variable.c_str()) +
+                          "\"; it must name a folder other than the root (/).");
         RefuseFolders(cannot + "the home folder HOME=\"" + home +
                       "\" must be a folder of its own, not the root (/), and the installation must lie inside it, "
                       "its data folder or its desktop folder.");

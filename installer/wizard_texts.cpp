@@ -84,7 +84,7 @@ std::string MessagePage(int page)
         return Text(
             "The Corvane Ismerel is meant for self-responsible thinkers, and it works unlike anything you are "
             "likely to have met before. Take the time to learn what it is and what it does before your first "
-            "dialogue. Help opens the Information Library. Begin with its ‘Introduction for the New User’, which "
+            "dialogue. Its Help button opens the Information Library. Begin with its ‘Introduction for the New User’, which "
             "leads you on to the instructions and the suggestions, and read them in order before you start "
             "writing; you can come back to them through Help at any time. A little preliminary study prevents most misunderstanding and "
             "improper use, and it lets your dialogues serve what they are made for: a clearer and more honest view "

@@ -107,8 +107,8 @@ std::string TargetRefusal(const Target& target)
             return outside + "the home folder HOME=\"" + HomeFolder() +
                    "\" must be given from the root (/) and not be the root itself.";
         const char* value = std::getenv(variable.c_str());
-        return outside + variable + "=\"" + (value ? value : "") +
-               "\" must name a folder of its own, not the root (/).";
+        return outside + variable + " is set to \"" + (value ? value : "") +
+               "\"; it must name a folder other than the root (/).";
     }
     if (IsSymbolicLink(target.Path()))
         return target.Path() + " is a symbolic link, not a " + target.Kind() +

@@ -163,8 +163,8 @@ void OptionsWindow::Ok()
         // the window opened with may delete Dialogues the old limits keep.
         if (Settings.MaxDialogueFiles < PriorMaxFiles || Settings.MaxDialogueDays < PriorMaxDays)
             question = "The Dialogue Library could not be listed, so the number and age of the Dialogues saved in "
-                       "it are not known. With the lower limits, the oldest Dialogues beyond them may be deleted when "
-                       "the program next starts. Are you certain you wish to set those limits?";
+                       "it are not known. Under the lower limits, any Dialogues beyond them may be deleted when the "
+                       "program next starts. Are you certain you wish to set those limits?";
     } else if (Settings.MaxDialogueFiles < lib.DialoguesHeld ||
                // An emptied library has no age to exceed, whatever the last
                // listing left.

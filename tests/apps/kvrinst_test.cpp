@@ -134,7 +134,7 @@ TEST(Installer, UnattendedAnXdgFolderAtTheRootIsRefusedAndNothingIsWritten)
         test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {c.variable + "=/"}));
         EXPECT_EQ(run.Wait(60), 1);
         EXPECT_NE(run.StandardError().find(c.refused + " could not be removed again: " + c.variable +
-                                           "=\"/\" must name a folder of its own, not the root (/)."),
+                                           " is set to \"/\"; it must name a folder other than the root (/)."),
                   std::string::npos)
             << run.StandardError();
         EXPECT_EQ(test::SnapshotTree(home.Root()), before);

@@ -287,7 +287,7 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
                                                          Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, *c.answer,
                                                          [&] { Click("cmdOK"); });
             EXPECT_EQ(text, "The Dialogue Library could not be listed, so the number and age of the Dialogues "
-                            "saved in it are not known. With the lower limits, the oldest Dialogues beyond them may be "
+                            "saved in it are not known. Under the lower limits, any Dialogues beyond them may be "
                             "deleted when the program next starts. Are you certain you wish to set those limits?");
         }
         if (c.answer == Mb::No) {

@@ -37,7 +37,7 @@ TEST(WizardTexts, TheLastMessagePageNamesTheInformationLibrarysFirstSection)
     const std::string section = heading.substr(from, to + 1 - from);
     const std::string page = WizardText::MessagePage(4);
     EXPECT_NE(page.find("\x91" + section + "\x92"), std::string::npos) << Cp1252ToUtf8(section);
-    EXPECT_NE(page.find("Help opens the Information Library"), std::string::npos);
+    EXPECT_NE(page.find("Help button opens the Information Library"), std::string::npos);
     EXPECT_EQ(page.find("first time"), std::string::npos) << Cp1252ToUtf8(page);
 }
 

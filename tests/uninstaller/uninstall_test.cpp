@@ -459,7 +459,7 @@ const Guard guards[] = {
     // The folder the variable names is at fault, not the home.
     {"AConfigHomeAtTheRoot", [](Uninstaller&) { setenv("XDG_CONFIG_HOME", "/", 1); }, ErrorTitle, AllTargets,
      "The file /menus/applications-merged/corvane-technology.menu lies outside the folders the uninstaller may "
-     "remove from: XDG_CONFIG_HOME=\"/\" must name a folder of its own, not the root (/)." +
+     "remove from: XDG_CONFIG_HOME is set to \"/\"; it must name a folder other than the root (/)." +
          NothingRemoved,
      true},
     {"TheProgramRunning",
