@@ -22,7 +22,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace kvr {
@@ -165,24 +164,16 @@ void RefuseFoldersTheUninstallerRefuses()
         RefuseFolders("The folder <" + folder + "> is not a full path: the home folder HOME=\"" + home +
                       "\" must be given from the root (/).");
     }
-    struct Removed {
-        std::string Base, Name, Kind;
-        std::string Variable;  // the XDG variable that sets the folder Base lies in
-    };
-    const Removed removed[] = {{Folders.ProgramFilesDir, InstallLayout::InstallFolder, "folder", "XDG_DATA_HOME"},
-                               {Folders.MenuMergeDir, InstallLayout::GroupMenu, "file", "XDG_CONFIG_HOME"},
-                               {Folders.DirectoryEntriesDir, InstallLayout::GroupDirectory, "file", "XDG_DATA_HOME"},
-                               {Folders.ProgramsDir, InstallLayout::ProgramGroup, "folder", "XDG_DATA_HOME"},
-                               {Folders.DesktopDir, InstallLayout::StartLink, "file", "HOME"}};
-    for (const Removed& r : removed) {
+    // What the uninstaller removes, and the desktop launcher beside it.
+    std::vector<RemovedItem> removed = RemovedItems();
+    removed.push_back({Folders.DesktopDir, InstallLayout::StartLink, "HOME", false});
+    for (const RemovedItem& r : removed) {
         if (DeleteAllowedInside(r.Base, r.Name))
             continue;
-        const std::string path = (r.Base == "/" ? "" : r.Base) + "/" + r.Name;
-        const std::string cannot = "The " + r.Kind + " <" + path + "> could not be removed again: ";
+        const std::string cannot = "The " + r.Kind() + " <" + r.Path() + "> could not be removed again: ";
         const std::string variable = VariableAtFault(r.Variable);
         if (variable != "HOME")
-            RefuseFolders(cannot + variable + " is set to \"" + std::getenv(variable.c_str()) +
-                          "\"; it must name a folder other than the root (/).");
+            RefuseFolders(cannot + VariableSetToRoot(variable));
         RefuseFolders(cannot + "the home folder HOME=\"" + home +
                       "\" must be a folder of its own, not the root (/), and the installation must lie inside it, "
                       "its data folder or its desktop folder.");

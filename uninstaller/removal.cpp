@@ -10,7 +10,6 @@
 #include "platform/base/xdg_folders.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include <sys/stat.h>
@@ -39,42 +38,12 @@ bool HoldMainProgramLock()
     }
 }
 
-// One thing the removal deletes: a file, or a folder with everything in it.
-struct Target {
-    std::string Base, Name;
-    std::string Variable;  // the XDG variable that sets the folder Base lies in
-    bool Folder = true;
-    // Folders of its own that a mount point would cut its removal short at
-    // (relative, "/exe"), and the item it deletes last (relative, "" none).
-    std::vector<std::string> Subfolders = {};
-    std::string Last = {};
-    std::string Path() const { return Base + "/" + Name; }
-    std::string Kind() const { return Folder ? "folder" : "file"; }
-};
-
-// The targets whose removal sets the error flag, in the order they go: the
-// install folder, whose main program's lock goes last, so that it stands
-// while anything of the installation does; then the program group, its
-// menu file and directory entry before its folder, so that the menu loses
-// the group before its entries go. Every check and every step reads this
-// one list.
-std::vector<Target> Targets()
-{
-    using namespace InstallLayout;
-    const std::string data = "XDG_DATA_HOME", config = "XDG_CONFIG_HOME";
-    return {
-        {Folders.ProgramFilesDir, InstallFolder, data, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
-        {Folders.MenuMergeDir, GroupMenu, config, false},
-        {Folders.DirectoryEntriesDir, GroupDirectory, data, false},
-        {Folders.ProgramsDir, ProgramGroup, data}};
-}
-
 // What a mount point would cut short the removal of: the targets and their
 // own subfolders.
 std::vector<std::string> OwnedPaths()
 {
     std::vector<std::string> paths;
-    for (const Target& target : Targets()) {
+    for (const RemovedItem& target : RemovedItems()) {
         paths.push_back(target.Path());
         for (const std::string& sub : target.Subfolders)
             paths.push_back(target.Path() + sub);
@@ -97,7 +66,7 @@ std::string MountTableReason()
 }
 
 // Why a removal target may not be removed, "" when it may.
-std::string TargetRefusal(const Target& target)
+std::string TargetRefusal(const RemovedItem& target)
 {
     if (!DeleteAllowedInside(target.Base, target.Name)) {
         const std::string outside = "The " + target.Kind() + " " + target.Path() +
@@ -106,9 +75,7 @@ std::string TargetRefusal(const Target& target)
         if (variable == "HOME")
             return outside + "the home folder HOME=\"" + HomeFolder() +
                    "\" must be given from the root (/) and not be the root itself.";
-        const char* value = std::getenv(variable.c_str());
-        return outside + variable + " is set to \"" + (value ? value : "") +
-               "\"; it must name a folder other than the root (/).";
+        return outside + VariableSetToRoot(variable);
     }
     if (IsSymbolicLink(target.Path()))
         return target.Path() + " is a symbolic link, not a " + target.Kind() +
@@ -122,7 +89,7 @@ std::vector<std::string> RefusalReasons()
 {
     std::vector<std::string> reasons;
     std::vector<std::string> refused;
-    for (const Target& target : Targets()) {
+    for (const RemovedItem& target : RemovedItems()) {
         if (std::string reason = TargetRefusal(target); !reason.empty()) {
             reasons.push_back(std::move(reason));
             refused.push_back(target.Path());
@@ -194,7 +161,7 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
 
 // Deletes one of the targets: true when it is gone whole; else its reasons
 // are added.
-bool RemoveTarget(const Target& target, std::vector<std::string>& reasons)
+bool RemoveTarget(const RemovedItem& target, std::vector<std::string>& reasons)
 {
     const DeleteReport report = target.Folder ? DeleteFolderInside(target.Base, target.Name, target.Last)
                                               : DeleteFileInside(target.Base, target.Name);
@@ -220,7 +187,7 @@ void RemoveDesktopLink()
 // vendor folder's place. Nothing else of those folders is the program's.
 void RemovePartialFilesLeft()
 {
-    for (const Target& target : Targets())
+    for (const RemovedItem& target : RemovedItems())
         if (!target.Folder)
             DeleteFileInside(target.Base, target.Name + ".new");
     DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink + ".new");
@@ -249,7 +216,7 @@ RemovalReport RemoveInstallation()
     }
     if (lockedHook)
         lockedHook();
-    for (const Target& target : Targets())
+    for (const RemovedItem& target : RemovedItems())
         if (!RemoveTarget(target, report.Reasons))
             report.Errors = true;
     RemoveDesktopLink();

@@ -55,4 +55,20 @@ std::string MainProgramLockPath()
     return InstallPath(InstallLayout::InExe(InstallLayout::MainProgramLock));
 }
 
+std::string RemovedItem::Path() const
+{
+    return (Base == "/" ? "" : Base) + "/" + Name;
+}
+
+std::vector<RemovedItem> RemovedItems()
+{
+    using namespace InstallLayout;
+    const std::string data = "XDG_DATA_HOME", config = "XDG_CONFIG_HOME";
+    return {
+        {Folders.ProgramFilesDir, InstallFolder, data, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
+        {Folders.MenuMergeDir, GroupMenu, config, false},
+        {Folders.DirectoryEntriesDir, GroupDirectory, data, false},
+        {Folders.ProgramsDir, ProgramGroup, data}};
+}
+
 }  // namespace kvr

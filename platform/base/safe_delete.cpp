@@ -93,6 +93,12 @@ std::string VariableAtFault(const std::string& xdgVariable)
     return xdgVariable;
 }
 
+std::string VariableSetToRoot(const std::string& xdgVariable)
+{
+    const char* value = std::getenv(xdgVariable.c_str());
+    return xdgVariable + " is set to \"" + (value ? value : "") + "\"; it must name a folder other than the root (/).";
+}
+
 namespace {
 
 class OpenFolder {

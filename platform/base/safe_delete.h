@@ -46,6 +46,10 @@ bool DeleteAllowedInside(const std::string& base, const std::string& name);
 // or when xdgVariable is not set to a full path (its folder then lies in the
 // home), else xdgVariable.
 std::string VariableAtFault(const std::string& xdgVariable);
+// Why a folder that xdgVariable sets may not be removed from, when
+// VariableAtFault names xdgVariable: what it is set to, and what it must
+// name instead.
+std::string VariableSetToRoot(const std::string& xdgVariable);
 
 // last, a path relative to the target, names an item deleted after every
 // other (and the folders that hold it after their other items).
