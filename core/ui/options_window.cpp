@@ -162,9 +162,10 @@ void OptionsWindow::Ok()
         // What the Library holds is not known: a limit lowered below the one
         // the window opened with may delete Dialogues the old limits keep.
         if (Settings.MaxDialogueFiles < PriorMaxFiles || Settings.MaxDialogueDays < PriorMaxDays)
-            question = "The Dialogue Library could not be listed, so the number and age of the Dialogues saved in "
-                       "it are not known. Under the lower limits, any Dialogues beyond them may be deleted when the "
-                       "program next starts. Are you certain you wish to set those limits?";
+            question =
+                "The Dialogue Library could not be listed, so the number and age of the Dialogues saved in "
+                "it are not known. With the new, lower limits, any Dialogues beyond them may be deleted the next "
+                "time the program starts. Are you certain you wish to set those limits?";
     } else if (Settings.MaxDialogueFiles < lib.DialoguesHeld ||
                // An emptied library has no age to exceed, whatever the last
                // listing left.

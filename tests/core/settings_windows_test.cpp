@@ -286,9 +286,10 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
             const std::string text = Options().AnswerBox("Delete Dialogues",
                                                          Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, *c.answer,
                                                          [&] { Click("cmdOK"); });
-            EXPECT_EQ(text, "The Dialogue Library could not be listed, so the number and age of the Dialogues "
-                            "saved in it are not known. Under the lower limits, any Dialogues beyond them may be "
-                            "deleted when the program next starts. Are you certain you wish to set those limits?");
+            EXPECT_EQ(text,
+                      "The Dialogue Library could not be listed, so the number and age of the Dialogues "
+                      "saved in it are not known. With the new, lower limits, any Dialogues beyond them may "
+                      "be deleted the next time the program starts. Are you certain you wish to set those limits?");
         }
         if (c.answer == Mb::No) {
             // The old limits are shown again and the window stays open.
