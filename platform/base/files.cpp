@@ -291,7 +291,9 @@ namespace {
 // errno set when anything else stands there: a link is never followed (it
 // would write over what it points to), a FIFO never waited on, and a file
 // with another name besides this one (a hard link) never written, since the
-// writing would change it under that name too. Opening changes nothing.
+// writing would change it under that name too. Opening truncates nothing,
+// so what it refuses is left as it was; the one change it makes is a missing
+// file, made empty.
 int OpenOrdinaryFile(const std::string& path)
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
