@@ -243,8 +243,9 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskBeforeDialoguesWouldGo)
 // A Library that cannot be listed may hold any number of Dialogues of any
 // age: a limit lowered below the one the window opened with asks first,
 // and only Yes keeps it, so that no start deletes a Dialogue the old
-// limits keep without the user's yes. Limits that are not lowered delete
-// nothing the old ones keep, and OK ends the program at once.
+// limits keep without the user's yes. Limits that are not lowered (one
+// raised and the other kept as it was, or both kept) delete nothing the old
+// ones keep, and OK ends the program at once.
 TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
 {
     const std::string isp = home.Install(InstallLayout::Isp), dlg = home.Install(InstallLayout::Dlg);
@@ -261,6 +262,9 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
         {"30", "3", Mb::No, SettingsBytes(1, 21, 30, 0), 10},
         {"5", "21", Mb::Yes, SettingsBytes(1, 21, 5, 0), 5},
         {"50", "60", std::nullopt, SettingsBytes(1, 60, 50, 0), 10},
+        {"50", "21", std::nullopt, SettingsBytes(1, 21, 50, 0), 10},
+        {"30", "60", std::nullopt, SettingsBytes(1, 60, 30, 0), 10},
+        {"30", "21", std::nullopt, SettingsBytes(1, 21, 30, 0), 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.files) + " files, " + c.days + " days");
@@ -281,7 +285,9 @@ TEST_F(OptionsWindowTest, LoweredLimitsAskAlsoWhenTheLibraryCannotBeListed)
         Type("txtSetSave", c.files);
         Type("txtSetDays", c.days);
         if (!c.answer) {
+            const std::size_t shown = boxes.Boxes().size();
             Click("cmdOK");
+            EXPECT_EQ(boxes.Boxes().size(), shown) << "a question: " << boxes.Boxes().back().Text;
         } else {
             const std::string text = Options().AnswerBox("Delete Dialogues",
                                                          Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, *c.answer,
