@@ -15,6 +15,7 @@
 #include "tests/support/msgbox_recorder.h"
 #include "tests/support/program_state.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/quoted_controls.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
 #include "tests/support/unlistable_library.h"
@@ -23,8 +24,10 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -126,6 +129,29 @@ TEST_F(SettingsWindows, DisplaySizeChoiceIsWrittenOnlyByOk)
         EXPECT_EQ(SettingsFile(), SettingsBytes(c.written, 21, 30, 0)) << c.option << " " << c.way;
     }
     EXPECT_EQ(Window(DisplaySizeForm()).Text("Option1"), "100% for 15\" display, 800x600 resolution");
+}
+
+// The buttons the Information Library quotes show the captions it quotes.
+TEST_F(SettingsWindows, QuotedButtonsShowTheQuotedCaptions)
+{
+    struct Opening {
+        std::string_view window;
+        void (*open)();
+        Form* (*form)();
+    };
+    const Opening openings[] = {{"frmUtility", OpenUtilityWindow, UtilityForm},
+                                {"frmOptions", OpenOptionsWindow, OptionsForm},
+                                {"frmResize", OpenDisplaySizeWindow, DisplaySizeForm}};
+    for (const test::QuotedControl& c : test::kSettingsWindowsQuoted) {
+        SCOPED_TRACE(std::string(c.window) + " " + std::string(c.control));
+        const Opening* opening = std::ranges::find(openings, c.window, &Opening::window);
+        ASSERT_NE(opening, std::end(openings));
+        UnloadSettingsWindows();
+        opening->open();
+        test::WindowDriver window = Window(opening->form());
+        window.Find(std::string(c.window));  // the window the row names
+        EXPECT_EQ(window.Text(std::string(c.control)), c.caption);
+    }
 }
 
 TEST_F(SettingsWindows, EscInUtilitiesShowsTheAboutBoxThenCloses)

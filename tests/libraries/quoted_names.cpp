@@ -1,11 +1,12 @@
 #include "tests/libraries/quoted_names.h"
 
-#include "core/ui/captions.h"
 #include "installer/captions.h"
 #include "platform/base/cp1252.h"
 #include "reader/captions.h"
+#include "tests/support/quoted_controls.h"
 #include "write/captions.h"
 
+#include <span>
 #include <string_view>
 
 namespace kvr::test {
@@ -18,13 +19,6 @@ constexpr char kCloseQuote = '\x92';  // ’, also the apostrophe
 constexpr std::string_view kKeyNames[] = {
     "F1",  "F2",  "F3", "F4",   "F5",      "F6",        "F7",   "F8",  "F9",        "F10",  "F11", "F12",      "Enter",
     "Esc", "Tab", "Up", "Down", "Page Up", "Page Down", "Home", "End", "Backspace", "Ctrl", "Alt", "SpaceBar",
-};
-
-// Quoted names that are neither a panel of the two windows nor a key: the
-// buttons of the settings windows and of the installer, as they set them.
-constexpr std::string_view kOtherControlNames[] = {
-    settings_caption::LibraryOptions, settings_caption::DisplaySize, settings_caption::About,
-    settings_caption::Clean,          settings_caption::Ok,          install_caption::DoNotAgree,
 };
 
 bool IsLetter(char c)
@@ -67,13 +61,17 @@ std::vector<std::string> QuotedNames(const std::string& text)
 const std::set<std::string>& ControlNames()
 {
     static const std::set<std::string> names = [] {
+        std::set<std::string> known;
+        for (std::span<const QuotedControl> window : kQuotedAtOpening)
+            for (const QuotedControl& control : window)
+                known.insert(std::string(control.caption));
+        // The captions the two windows' handlers set as their state changes,
+        // which the windows' tests read in each state.
         namespace c = caption;
         const std::string_view writeCaptions[] = {
-            c::Converse, c::Suppose, c::Comment, c::Retrieve, c::Know,   c::Help, c::Rewrite,
-            c::Edit,     c::Remove,  c::Keep,    c::Continue, c::Save,   c::Show, c::Display,
-            c::Write,    c::File,    c::Print,   c::Finish,   c::Cancel, c::New,  c::Select,
+            c::Rewrite, c::Edit, c::Remove, c::Keep,   c::Continue, c::Save, c::Show,   c::Display,
+            c::Write,   c::File, c::Print,  c::Finish, c::Cancel,   c::New,  c::Select,
         };
-        std::set<std::string> known;
         for (std::string_view name : writeCaptions)
             known.insert(NameOfCaption(name));
         namespace r = read_caption;
@@ -88,8 +86,10 @@ const std::set<std::string>& ControlNames()
             known.insert(NameOfCaption(name));
             known.insert(std::string(name));
         }
+        // The installer's button on the user agreement's page, which its run
+        // test reads there.
+        known.insert(std::string(install_caption::DoNotAgree));
         known.insert(std::begin(kKeyNames), std::end(kKeyNames));
-        known.insert(std::begin(kOtherControlNames), std::end(kOtherControlNames));
         return known;
     }();
     return names;

@@ -13,10 +13,12 @@ namespace kvr::test {
 // quote does not.
 std::vector<std::string> QuotedNames(const std::string& text);
 
-// The names a text may quote for a control: the captions of the Write and
-// Read windows' panels (as the texts name them, and as they stand where two
-// share a name), the keys, and the buttons of the settings windows and the
-// installer: every caption from the constant its window sets it from.
+// The names a text may quote for a control: the captions the windows show
+// as they open (tests/support/quoted_controls.h, which the windows' tests
+// read back), the captions of the Write and Read windows' panels that their
+// handlers set (as the texts name them, and as they stand where two share a
+// name), the installer's button on its agreement page, and the keys: every
+// caption from the constant its window sets it from.
 const std::set<std::string>& ControlNames();
 
 // The quoted names of a text that are neither a control's nor one of the

@@ -6,6 +6,7 @@
 #include "engine/exchange.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
+#include "tests/support/quoted_controls.h"
 #include "tests/write/write_fixture.h"
 #include "write/captions.h"
 
@@ -116,6 +117,11 @@ TEST_F(WriteWindowCycle, StartsInTheNewDialogueView)
                                "begin. Click either text to change it.");
     EXPECT_FALSE(Visible("cmdNew"));
     EXPECT_TRUE(Enabled("cmdConverse"));
+    // The upper panels show the captions the libraries quote.
+    for (const QuotedControl& c : kWriteWindowQuoted) {
+        D().Find(std::string(c.window));
+        EXPECT_EQ(Text(std::string(c.control)), c.caption) << c.control;
+    }
     // The hourglass of the load is gone, and the engine's busy pointer is wired.
     EXPECT_FALSE(Hourglass());
     // Keys are swallowed while no method runs.
