@@ -75,16 +75,16 @@ void WriteInstallLog()
     }
 }
 
+std::string RepairInstructionsCopy()
+{
+    return Folders.WinDir + InstallLayout::VendorTemp + "/" + InstallLayout::RepairInstructions;
+}
+
 namespace {
 
 std::string RepairInstructionsInSetup()
 {
     return Installer.SetupDir + InstallLayout::RepairInstructions;
-}
-
-std::string RepairInstructionsCopy()
-{
-    return Folders.WinDir + InstallLayout::VendorTemp + "/" + InstallLayout::RepairInstructions;
 }
 
 // Copies the setup folder's repair instructions into the Windows folder's

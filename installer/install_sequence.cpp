@@ -58,11 +58,11 @@ std::vector<MenuItem> MenuItems()
             {Utf8ToCp1252(UninstallTitle), UninstallLink, uninstaller, {uninstaller}}};
 }
 
-// Every file the installation replaces whole outside the Temp folder
-// (ReplaceFile, whose new file a kill can leave beside it as its name and
-// ".new"): the shared folders it writes into (the desktop, the menu's)
+// Every file the installation writes whole (ReplaceFile, FileCopy), whose
+// new file a kill can leave beside it as its name and ".new": the shared
+// folders it writes into (the desktop, the menu's) and the vendor folder
 // hold nothing else of the program's.
-std::vector<std::string> ReplacedFiles()
+std::vector<std::string> FilesWrittenWhole()
 {
     std::vector<std::string> files = {InstallPath(FontAliasFile),
                                       Folders.DesktopDir + "/" + StartLinkFile,
@@ -72,6 +72,9 @@ std::vector<std::string> ReplacedFiles()
                                       GroupDirectoryPath()};
     for (const MenuItem& item : MenuItems())
         files.push_back(ProgramItemPath(item.Entry));
+    for (const ProgramFile& file : ProgramFiles())
+        files.push_back(file.Target);
+    files.push_back(RepairInstructionsCopy());
     return files;
 }
 
@@ -172,10 +175,8 @@ void CreateInstallDirs()
 
 void RemoveLeftoverPartialFiles()
 {
-    for (const std::string& file : ReplacedFiles())
+    for (const std::string& file : FilesWrittenWhole())
         RemovePartialReplacement(file);
-    for (const ProgramFile& file : ProgramFiles())
-        RemovePartialCopies(file.Target);
 }
 
 void RestoreMissingFolders()

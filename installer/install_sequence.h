@@ -15,10 +15,10 @@ void InstallSystem();
 // The link is never followed.
 void CheckOwnFolders();
 
-// Takes away what replacements of the installation's files that a kill
-// ended before their rename left beside them, each by the way it is
-// written: a replaced file's new file (RemovePartialReplacement), a copied
-// file's (RemovePartialCopies); nothing else.
+// Takes away what replacements and copies of the installation's files that
+// a kill ended before their rename left beside them: each file's new file,
+// its name and ".new", when it is an ordinary file
+// (RemovePartialReplacement); nothing else.
 void RemoveLeftoverPartialFiles();
 
 // Update: a subfolder of the install folder that is missing (lib, or a

@@ -180,22 +180,40 @@ void RemoveDesktopLink()
     DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink);
 }
 
-// What a killed installer left half written beside the files it replaces
-// whole (their name and ".new"), under the checks their own removal
-// passes: the group's menu file and directory entry, the desktop entry and
-// the install logs, which outlive the removal; never through a link in the
-// vendor folder's place. Nothing else of those folders is the program's.
+// Removes a new file a killed installer run left, name in folder, under the
+// guards of DeleteFileInside, when it is an ordinary file; anything else at
+// the name (a folder, a link, a FIFO) is none of a kill's leaving and stays,
+// as the installer's next run leaves it.
+void RemovePartialFile(const std::string& folder, const std::string& name)
+{
+    struct stat st = {};
+    if (::lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        DeleteFileInside(folder, name);
+}
+
+// What killed installer runs left half written beside the files of the
+// installation outside the install folder (which goes whole): each file's
+// new file, its name and ".new", beside the group's menu file and directory
+// entry and the desktop entry, which the removal takes, and beside the
+// install logs, the uninstaller and the copy of the repair instructions in
+// the vendor folder's Temp, which stay. Nothing is reached through a link in
+// the place of the vendor folder or its Temp. Nothing else in those folders
+// goes: the user's files that only look like a new file stay.
 void RemovePartialFilesLeft()
 {
+    using namespace InstallLayout;
     for (const RemovedItem& target : RemovedItems())
         if (!target.Folder)
-            DeleteFileInside(target.Base, target.Name + ".new");
-    DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink + ".new");
+            RemovePartialFile(target.Base, target.Name + ".new");
+    RemovePartialFile(Folders.DesktopDir, StartLink + ".new");
     const std::string vendor = NormalFolder(Folders.WinDir);
     if (IsSymbolicLink(vendor))
         return;
-    for (const std::string& log : {InstallLayout::NewInstallLog, InstallLayout::UpdateInstallLog})
-        DeleteFileInside(vendor, log + ".new");
+    for (const std::string& file : {NewInstallLog, UpdateInstallLog, Uninstaller})
+        RemovePartialFile(vendor, file + ".new");
+    const std::string temp = vendor + "/" + VendorTemp;
+    if (!IsSymbolicLink(temp))
+        RemovePartialFile(temp, RepairInstructions + ".new");
 }
 
 }  // namespace

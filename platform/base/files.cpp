@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -113,24 +112,6 @@ public:
     }
 };
 
-// Holds back every signal while a new file is made and marked, so that no
-// handler runs between the two.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t all;
-        sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &saved_);
-    }
-    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t saved_;
-};
-
 // The name of a new set-aside folder: base and the present date and time,
 // with " (2)", " (3)" ... behind them when something stands there.
 std::string SetAsideName(const std::string& base)
@@ -180,16 +161,24 @@ bool WriteFully(int fd, const std::string& bytes)
     return true;
 }
 
-// Creates the file anew (a file or link already there is removed first, and
-// a link is never followed), writes the bytes and flushes them to the disk.
-// On a failure the file is removed and the error raised.
+// Creates a new file of the program's own name, open for writing: what
+// stands at the name is cleared first (ClearScratchName), and a link is
+// never followed.
+int CreateNewFile(const std::string& path, mode_t mode)
+{
+    ClearScratchName(path);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        RaiseOpenError(path, errno);
+    return fd;
+}
+
+// Creates the file anew (CreateNewFile), writes the bytes and flushes them
+// to the disk. On a failure the file is removed and the error raised.
 void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess access)
 {
     Step(FileStep::Create, path);
-    ClearScratchName(path);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FileMode(access));
-    if (fd < 0)
-        RaiseOpenError(path, errno);
+    int fd = CreateNewFile(path, FileMode(access));
     int error = 0;
     try {
         Step(FileStep::Write, path);
@@ -581,31 +570,7 @@ bool CopyInto(int in, int out, const struct stat& st, mode_t mode)
     return ::fchmod(out, mode) == 0 && ::futimens(out, times) == 0;
 }
 
-// The name of a copy's new file before it is renamed over its target: the
-// target's name behind a point, then a point and six letters or digits.
-std::string PartialCopyPattern(const fs::path& target)
-{
-    return (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-}
-
-bool IsPartialCopyName(const std::string& name, const std::string& targetName)
-{
-    const std::string lead = "." + targetName + ".";
-    return name.size() == lead.size() + 6 && name.compare(0, lead.size(), lead) == 0 &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(lead.size()), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
 }  // namespace
-
-void RemovePartialCopies(const std::string& target)
-{
-    const fs::path to(target);
-    const std::string folder = to.parent_path().empty() ? "." : to.parent_path().string();
-    for (const std::string& name : ListFiles(folder, "." + to.filename().string() + ".??????"))
-        if (IsPartialCopyName(name, to.filename().string()))
-            ::unlink((fs::path(folder) / name).c_str());
-}
 
 void RemovePartialReplacement(const std::string& target)
 {
@@ -626,9 +591,7 @@ void FileCopy(const std::string& source, const std::string& target, FileAccess a
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         RaiseOpenError(source, errno);
-    RemovePartialCopies(target);
-    fs::path to(target);
-    std::string fresh = PartialCopyPattern(to);
+    const std::string fresh = target + ".new";
     int out = -1;
     BeingWritten mark;
     std::exception_ptr failure;
@@ -638,15 +601,9 @@ void FileCopy(const std::string& source, const std::string& target, FileAccess a
             RaiseErrno(errno);
         if (!S_ISREG(st.st_mode))
             RaiseErrno(EISDIR);
+        mark.Mark(fresh);
         Step(FileStep::Create, target);
-        {
-            SignalsHeld held;
-            out = ::mkostemp(fresh.data(), O_CLOEXEC);
-            if (out >= 0)
-                mark.Mark(fresh);
-        }
-        if (out < 0)
-            RaiseOpenError(target, errno);
+        out = CreateNewFile(fresh, 0600);
         Step(FileStep::Write, target);
         if (!CopyInto(in, out, st, access == FileAccess::PrivateProgram ? 0700 : 0600))
             RaiseErrno(errno);

@@ -101,21 +101,19 @@ bool IsSymbolicLink(const std::string& path);
 
 // Copies a file, replacing the target so that a failure or a kill at any
 // moment leaves the old target or the whole new one, and a program running
-// from the old file keeps running: the bytes go to a private new file of a
-// name of its own in the target's folder, take the source's modification
-// time and the permission bits of access (Private 0600, PrivateProgram 0700),
-// whatever the source's, are flushed, and the new file is renamed over the
-// target (a link there is replaced, never written through). The steps run
-// the step hook like ReplaceFile's. Before it starts, the new files an
-// earlier copy to the same target left (killed before its rename) are
-// removed.
+// from the old file keeps running: the bytes go to a private new file,
+// target + ".new" (what stands at that name is cleared first, as at
+// ReplaceFile's: a file or link removed, a folder set aside whole beside
+// it), take the source's modification time and the permission bits of
+// access (Private 0600, PrivateProgram 0700), whatever the source's, are
+// flushed, and the new file is renamed over the target (a link there is
+// replaced, never written through). The steps run the step hook like
+// ReplaceFile's, with the target's path. What a kill before the rename
+// leaves is that new file, for RemovePartialReplacement.
 void FileCopy(const std::string& source, const std::string& target, FileAccess access);
-// Removes the new files that copies to this target left: ordinary files
-// named after the target with a point before it and a point and six
-// letters or digits behind it (".Kvrmain.a1B2c3"), nothing else.
-void RemovePartialCopies(const std::string& target);
-// Removes what a ReplaceFile of the target that never reached its rename
-// left: its new file (target + ".new", an ordinary file), nothing else.
+// Removes what a ReplaceFile or FileCopy of the target that never reached
+// its rename left: its new file (target + ".new", an ordinary file),
+// nothing else.
 void RemovePartialReplacement(const std::string& target);
 
 // The new file that ReplaceFile or FileCopy is writing, from before it is

@@ -487,22 +487,24 @@ TEST_F(InstallRun, ALogLostAtTheEndLeavesAnInstallationThatNeedsRepair)
     EXPECT_EQ(Wizard().Text("lblNotice"), "! ! Notice Regarding Installation Errors ! !");
 }
 
-// A copy killed before its rename leaves its new file under a name of its
-// own beside the target: the next run takes it away, and nothing else.
+// A copy killed before its rename leaves its new file beside the target,
+// under the program's own name for it (the target's and ".new"): the next
+// run takes it away, and nothing else, not the user's files that only look
+// like it.
 TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
 {
-    const std::vector<std::string> partial = {Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"),
-                                              Install("/.Corvex.txt.000000"), WinDir() + ".Kvrdrop.qWeRt5"};
-    const std::vector<std::string> others = {Install("/exe/.Kvrmain.a1B2c"), Install("/exe/.Kvrmain.a1B2c3d"),
-                                             Install("/exe/.Kvrmain.a1-2c3"), Install("/exe/Kvrmain.a1B2c3"),
-                                             Install("/.Kvrmain.a1B2c3"), Install("/exe/.Corvex.ini.a1B2c3"),
-                                             Install(InstallLayout::Dlg + "/.D20240101.dlg.a1B2c3"),
-                                             // The installer copies nothing into these shared folders.
-                                             home.Home() + "/.config/menus/applications-merged/"
-                                                           ".corvane-technology.menu.backup",
-                                             home.Home() + "/.local/share/desktop-directories/"
-                                                           ".corvane-technology.directory.250101",
-                                             Desktop() + "/.Corvane Ismerel.desktop.250101"};
+    const std::vector<std::string> partial = {Install("/exe/Kvrmain.new"), Install("/exe/Kvr41.mtx.new"),
+                                              Install("/Corvex.txt.new"), WinDir() + "Kvrdrop.new"};
+    const std::vector<std::string> others = {
+        Install("/exe/.Kvrmain.a1B2c3"), Install("/exe/.Kvr41.mtx.Zz9Yy8"), Install("/.Corvex.txt.000000"),
+        WinDir() + ".Kvrdrop.250101", WinDir() + ".Kvrdrop.backup", WinDir() + "Kvrdrop.new2",
+        Install("/exe/.Kvrmain.a1B2c"), Install("/exe/.Kvrmain.a1B2c3d"), Install("/exe/.Kvrmain.a1-2c3"),
+        Install("/exe/Kvrmain.a1B2c3"), Install("/.Kvrmain.a1B2c3"), Install("/exe/.Corvex.ini.a1B2c3"),
+        Install(InstallLayout::Dlg + "/.D20240101.dlg.a1B2c3"),
+        // The installer copies nothing into these shared folders.
+        home.Home() + "/.config/menus/applications-merged/.corvane-technology.menu.backup",
+        home.Home() + "/.local/share/desktop-directories/.corvane-technology.directory.250101",
+        Desktop() + "/.Corvane Ismerel.desktop.250101"};
     for (const std::string& f : partial)
         WriteFile(f, "part of a copy");
     for (const std::string& f : others)
@@ -515,10 +517,11 @@ TEST_F(InstallRun, ThePartialCopiesAKilledRunLeftAreRemovedByTheNextRun)
         EXPECT_EQ(ReadFile(f), "kept") << f;
 }
 
-// What killed replacements left beside the files an update does not write
-// again (the desktop launcher it keeps, the other kind of log, menu entries)
-// goes with the next run; files of other names stay, and so do those that
-// look like a copy's new file in the folders it never copies into.
+// What killed runs left beside the files an update does not write again
+// (the desktop launcher it keeps, the other kind of log, menu entries, the
+// copy of the repair instructions) or copies again (the uninstaller) goes
+// with the next run; files of other names stay, and so do those that only
+// look like a new file.
 TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
 {
     InstallNew();
@@ -534,8 +537,12 @@ TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
                                               directories + "corvane-technology.directory.new",
                                               WinDir() + "CorvexInstallNew.log.new",
                                               WinDir() + "CorvexInstallUpd.log.new",
-                                              WinDir() + ".Kvrdrop.Zz9Yy8"};
+                                              WinDir() + "Kvrdrop.new",
+                                              WinDir() + "Temp/KvRepair.txt.new"};
     const std::vector<std::string> others = {Desktop() + "/notes.txt.new",
+                                             WinDir() + ".Kvrdrop.Zz9Yy8",
+                                             WinDir() + ".Kvrdrop.backup",
+                                             WinDir() + "Temp/.KvRepair.txt.250101",
                                              Desktop() + "/.Corvane Ismerel.desktop.a1B2c",
                                              Desktop() + "/.Corvane Ismerel.desktop.a1B2c3",
                                              menus + ".corvane-technology.menu.backup",
@@ -558,8 +565,8 @@ TEST_F(InstallRun, ThePartialFilesAKilledRunLeftAreRemovedByAnUpdate)
 }
 
 // The files of other names than the installation's: none of them is the
-// part of a file that a replacement leaves (a ".new" file, or a copy's
-// ".name.XXXXXX").
+// part of a file that a replacement or a copy leaves (a ".new" file), and
+// no run leaves a hidden file.
 std::vector<std::string> PartialFilesBelow(const std::string& folder)
 {
     std::vector<std::string> found;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -87,8 +88,48 @@ TEST_F(FileCopyTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoNewOne)
         EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "old program");
         EXPECT_EQ(Names("exe"), std::vector<std::string>{"Kvrmain"});
         if (failing != FileStep::Create) {
-            EXPECT_EQ(newFile.rfind(".Kvrmain.", 0), 0u) << newFile;
+            EXPECT_EQ(newFile, "Kvrmain.new");
         }
+    }
+}
+
+// The new file's name is the program's own: what stands there is cleared
+// as at ReplaceFile's (a killed copy's new file and a link removed, the
+// link's file untouched, a folder set aside whole beside it); the user's
+// files that only look like a new file stay, byte for byte.
+TEST_F(FileCopyTest, WhatStandsAtTheNewFilesNameIsClearedAndLookAlikesStay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& fresh)> plant;
+    };
+    const std::vector<std::string> lookAlikes = {".Kvrmain.a1B2c3", ".Kvrmain.backup", "Kvrmain.new2", "Kvrmain.old"};
+    for (const Case& c : {Case{"a killed copy's new file", [](const std::string& f) { test::WriteFile(f, "part"); }},
+                          Case{"a link", [&](const std::string& f) { fs::create_symlink(Path("elsewhere"), f); }},
+                          Case{"a folder", [](const std::string& f) { test::WriteFile(f + "/notes", "kept"); }}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("exe"));
+        test::WriteFile(Path("exe/Kvrmain"), "old program");
+        test::WriteFile(Path("elsewhere"), "someone else's file");
+        for (const std::string& name : lookAlikes)
+            test::WriteFile(Path("exe/" + name), "the user's " + name);
+        c.plant(Path("exe/Kvrmain.new"));
+        FileCopy(Path("setup/Kvrmain"), Path("exe/Kvrmain"), FileAccess::PrivateProgram);
+        EXPECT_EQ(test::ReadFile(Path("exe/Kvrmain")), "new program");
+        EXPECT_EQ(test::ReadFile(Path("elsewhere")), "someone else's file");
+        for (const std::string& name : lookAlikes)
+            EXPECT_EQ(test::ReadFile(Path("exe/" + name)), "the user's " + name) << name;
+        std::vector<std::string> names = Names("exe");
+        const auto setAside = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+            return name.rfind("Kvrmain.new set aside ", 0) == 0;
+        });
+        if (std::string(c.name) == "a folder") {
+            ASSERT_NE(setAside, names.end());
+            EXPECT_EQ(test::ReadFile(Path("exe/" + *setAside + "/Kvrmain.new/notes")), "kept");
+            names.erase(setAside);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{".Kvrmain.a1B2c3", ".Kvrmain.backup", "Kvrmain", "Kvrmain.new2",
+                                                   "Kvrmain.old"}));
     }
 }
 

@@ -5,8 +5,10 @@
 #include "core/folders/install_layout.h"
 #include "installer/fontset.h"
 #include "installer/install_sequence.h"
+#include "installer/installer_startup.h"
 #include "installer/installer_state.h"
 #include "platform/base/cp1252.h"
+#include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/end_request.h"
@@ -31,6 +33,10 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -86,8 +92,8 @@ protected:
         fs::current_path(savedCwd_);
     }
 
-    // A new installation through the install sequence, from a setup folder
-    // of the test's own.
+    // An installation through the install sequence (new, or an update of
+    // one in place), from a setup folder of the test's own.
     void Install()
     {
         Installer = {};
@@ -105,6 +111,7 @@ protected:
         for (const auto& [name, bytes] : files)
             WriteFile(setup + name, bytes);
         Installer.SetupDir = setup;
+        CheckPriorInstall();
         fs::create_directories(Folders.ProgramFilesDir);
         fs::create_directories(Folders.DesktopDir);
         InstallSystem();
@@ -261,16 +268,20 @@ TEST_F(Uninstaller, TheFullUninstallThenASecondRun)
     EXPECT_EQ(Everything(), removed);
 }
 
-// What killed installer runs left half written beside the files that
-// outlive the removal goes with it; files of other names stay, those that
-// look like a copy's new file too, byte for byte: the installer never
-// copies into those folders, and the uninstaller it copies stays.
+// What killed installer runs left half written beside the files of the
+// installation (each file's name and ".new"), those the removal takes and
+// those that outlive it, goes with it; files of other names stay, those
+// that only look like a new file too, byte for byte.
 TEST_F(Uninstaller, ThePartialFilesAKilledInstallerLeftGoWithTheInstallation)
 {
     const std::string vendor = "home/.local/share/Corvane Technology/";
-    const std::vector<std::string> partial = {"home/Desktop/Corvane Ismerel.desktop.new", GroupMenu + ".new",
-                                              GroupDirectory + ".new", vendor + "CorvexInstallNew.log.new",
-                                              vendor + "CorvexInstallUpd.log.new"};
+    const std::vector<std::string> partial = {"home/Desktop/Corvane Ismerel.desktop.new",
+                                              GroupMenu + ".new",
+                                              GroupDirectory + ".new",
+                                              vendor + "CorvexInstallNew.log.new",
+                                              vendor + "CorvexInstallUpd.log.new",
+                                              vendor + "Kvrdrop.new",
+                                              vendor + "Temp/KvRepair.txt.new"};
     for (const std::string& f : partial)
         WriteFile(Path(f), "part of a file");
     WriteFile(Path("home/Desktop/notes.txt.new"), "kept");
@@ -279,6 +290,8 @@ TEST_F(Uninstaller, ThePartialFilesAKilledInstallerLeftGoWithTheInstallation)
     WriteFile(Path("home/.config/menus/applications-merged/.corvane-technology.menu.backup"), "the user's menu\n");
     WriteFile(Path("home/.local/share/desktop-directories/.corvane-technology.directory.250101"), "the user's\n");
     WriteFile(Path(vendor + ".Kvrdrop.250101"), "the user's copy\n");
+    WriteFile(Path(vendor + ".Kvrdrop.backup"), "the user's copy\n");
+    WriteFile(Path(vendor + "Kvrdrop.new2"), "the user's copy\n");
     WriteFile(Path(vendor + ".CorvexInstallNew.log.backup"), "the user's copy\n");
     const test::TreeSnapshot before = Everything();
     EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
@@ -286,6 +299,89 @@ TEST_F(Uninstaller, ThePartialFilesAKilledInstallerLeftGoWithTheInstallation)
     for (const std::string& f : partial)
         expected = test::Without(expected, f);
     EXPECT_EQ(Everything(), expected);
+}
+
+// What stands at the names of a file's new file that is no ordinary file,
+// none of which a killed run leaves, stays: a folder with what it holds, a
+// link and the file it points to, a FIFO; and nothing goes through a link
+// in the place of the vendor folder's Temp.
+TEST_F(Uninstaller, OnlyOrdinaryNewFilesGoAndNeverThroughALink)
+{
+    const std::string vendor = Path("home/.local/share/Corvane Technology/");
+    WriteFile(vendor + "Kvrdrop.new/notes", "the user's notes\n");
+    WriteFile(Path("home/elsewhere"), "the user's file\n");
+    fs::create_symlink(Path("home/elsewhere"), vendor + "CorvexInstallNew.log.new");
+    ASSERT_EQ(::mkfifo((vendor + "CorvexInstallUpd.log.new").c_str(), 0600), 0);
+    WriteFile(Path("home/other/KvRepair.txt.new"), "the user's file\n");
+    fs::create_directory_symlink(Path("home/other"), vendor + "Temp");
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
+    EXPECT_EQ(test::ReadFile(vendor + "Kvrdrop.new/notes"), "the user's notes\n");
+    EXPECT_EQ(fs::read_symlink(vendor + "CorvexInstallNew.log.new"), Path("home/elsewhere"));
+    EXPECT_EQ(test::ReadFile(Path("home/elsewhere")), "the user's file\n");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(vendor + "CorvexInstallUpd.log.new")));
+    EXPECT_EQ(test::ReadFile(Path("home/other/KvRepair.txt.new")), "the user's file\n");
+}
+
+// The user's files in the vendor folder that only look like a copy's new
+// file, there before the first installation.
+class VendorLookAlikes : public Uninstaller {
+protected:
+    const std::string Vendor = "home/.local/share/Corvane Technology/";
+    const std::vector<std::string> LookAlikes = {".Kvrdrop.250101", ".Kvrdrop.backup", ".Kvrdrop.a1B2c3",
+                                                 "Kvrdrop.new2"};
+
+    void SetUp() override
+    {
+        for (const std::string& name : LookAlikes)
+            WriteFile(Path(Vendor + name), "the user's " + name + "\n");
+        Uninstaller::SetUp();
+    }
+    void ExpectLookAlikes()
+    {
+        for (const std::string& name : LookAlikes)
+            EXPECT_EQ(test::ReadFile(Path(Vendor + name)), "the user's " + name + "\n") << name;
+    }
+    // An installation killed (SIGKILL: nothing of its own runs) while its
+    // copy of the uninstaller is flushed: the new file stays, whole.
+    void KilledInstall()
+    {
+        InitFolders();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetFileStepHook([](FileStep step, const std::string& path) {
+                if (step == FileStep::Flush && path == Folders.WinDir + InstallLayout::Uninstaller)
+                    ::raise(SIGKILL);
+            });
+            Install();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(test::ReadFile(Path(Vendor + "Kvrdrop.new")), "uninstaller\n");
+        Folders = {};
+    }
+};
+
+// The look-alikes stay, byte for byte, through the first installation, one
+// killed as it copies the uninstaller, the next one and the removal; the
+// new file the killed copy left goes with the next run, and with the
+// removal.
+TEST_F(VendorLookAlikes, StayThroughTheInstallationsAKilledCopyAndTheRemoval)
+{
+    ExpectLookAlikes();
+    KilledInstall();
+    ExpectLookAlikes();
+    InitFolders();
+    Install();
+    EXPECT_FALSE(fs::exists(Path(Vendor + "Kvrdrop.new")));
+    ExpectLookAlikes();
+    KilledInstall();
+    EXPECT_EQ(ClosingBoxOfRemoval().Title, CompleteTitle);
+    EXPECT_FALSE(fs::exists(Path(Vendor + "Kvrdrop.new")));
+    EXPECT_EQ(test::ReadFile(Path(Vendor + "Kvrdrop")), "uninstaller\n");
+    ExpectLookAlikes();
 }
 
 // The uninstaller holds the main program's lock from its check to the end
