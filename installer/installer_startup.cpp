@@ -170,7 +170,7 @@ void RefuseFoldersTheUninstallerRefuses()
     for (const RemovedItem& r : removed) {
         if (DeleteAllowedInside(r.Base, r.Name))
             continue;
-        const std::string cannot = "The " + r.Kind() + " <" + r.Path() + "> could not be removed again: ";
+        const std::string cannot = "The uninstaller could not remove the " + r.Kind() + " <" + r.Path() + "> later: ";
         const std::string variable = VariableAtFault(r.Variable);
         if (variable != "HOME")
             RefuseFolders(cannot + VariableSetToRoot(variable));

@@ -125,16 +125,18 @@ TEST(Installer, UnattendedAnXdgFolderAtTheRootIsRefusedAndNothingIsWritten)
         std::string variable;
         std::string refused;
     };
-    for (const Case& c : {Case{"XDG_CONFIG_HOME", "The file </menus/applications-merged/corvane-technology.menu>"},
-                          Case{"XDG_DATA_HOME", "The folder </Corvane Ismerel>"}}) {
+    for (const Case& c : {Case{"XDG_CONFIG_HOME", "file </menus/applications-merged/corvane-technology.menu>"},
+                          Case{"XDG_DATA_HOME", "folder </Corvane Ismerel>"}}) {
         SCOPED_TRACE(c.variable);
         test::TempHome home(false);
         const std::string setup = SetupOfLinks(home);
         const test::TreeSnapshot before = test::SnapshotTree(home.Root());
         test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {c.variable + "=/"}));
         EXPECT_EQ(run.Wait(60), 1);
-        EXPECT_NE(run.StandardError().find(c.refused + " could not be removed again: " + c.variable +
-                                           " is set to \"/\"; it must name a folder other than the root (/)."),
+        EXPECT_NE(run.StandardError().find("The uninstaller could not remove the " + c.refused +
+                                           " later: " + c.variable +
+                                           " is set to \"/\"; it must name a folder other than the root (/). "
+                                           "Nothing has been installed."),
                   std::string::npos)
             << run.StandardError();
         EXPECT_EQ(test::SnapshotTree(home.Root()), before);
