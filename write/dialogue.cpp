@@ -43,6 +43,32 @@ std::string PageTextOf(std::int16_t pages)
     return pages == 1 ? "Dialogue, 1 Page" : "Dialogue, " + std::to_string(pages) + " Pages";
 }
 
+// The box after a kept Dialogue that could not be resumed was cleared away:
+// the folder its files were set aside in ("" when none was), and the
+// symbolic links removed from the names of its files.
+void TellKeptSetAside(const std::string& folder, const std::vector<std::string>& links)
+{
+    std::string text;
+    if (!folder.empty())
+        text = "The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
+               "files have been set aside, unchanged, in the folder:" +
+               CrLf2 + folder + CrLf2;
+    if (!links.empty()) {
+        const bool one = links.size() == 1;
+        text += std::string("Where the program keeps the Dialogue of your last session, it found ") +
+                (one ? "a symbolic link in place of a file:" : "symbolic links in place of its files:") + CrLf2;
+        for (const std::string& link : links)
+            text += link + (&link == &links.back() ? CrLf2 : "\r\n");
+        text += std::string("The program never reads or writes a kept Dialogue through a link, so it has removed ") +
+                (one ? "the link; nothing the link pointed to" : "the links; nothing they pointed to") +
+                " has been read or changed. ";
+    }
+    if (text.empty())
+        return;
+    MsgBox(text + "A new Dialogue begins now.", Mb::OkOnly | Mb::Exclamation,
+           folder.empty() ? "Kept Dialogue Link Removed" : "Kept Dialogue Set Aside");
+}
+
 std::string AgeText(std::int16_t days)
 {
     if (days == 0)
@@ -186,10 +212,10 @@ void WriteWindow::ReadTempDialogue()
 {
     if (Settings.GuestMode)
         Raise(Err::LibraryIncomplete);
-    RestoreInspiration(ReadAllBytes(KeptPath(InstallLayout::KeptInspiration)));
-    s.DialogueText = ReadAllBytes(KeptPath(InstallLayout::KeptDialogue));
-    RestoreSuggestion(ReadAllBytes(KeptPath(InstallLayout::KeptSuggestion)));
-    s.CycleCount = ValueReader(ReadAllBytes(KeptPath(InstallLayout::KeptCycles))).Int16();
+    RestoreInspiration(ReadOwnFile(KeptPath(InstallLayout::KeptInspiration)));
+    s.DialogueText = ReadOwnFile(KeptPath(InstallLayout::KeptDialogue));
+    RestoreSuggestion(ReadOwnFile(KeptPath(InstallLayout::KeptSuggestion)));
+    s.CycleCount = ValueReader(ReadOwnFile(KeptPath(InstallLayout::KeptCycles))).Int16();
     long age = AgeInDays(FileDateTime(KeptPath(InstallLayout::KeptInspiration)), Now());
     s.PriorDialogueAge = static_cast<std::int16_t>(std::clamp(age, -32768L, 32767L));
     s.TempKept = true;
@@ -262,17 +288,23 @@ void WriteWindow::KeepDialogue()
 }
 
 // A kept Dialogue that cannot be resumed is never written over: before the
-// fresh start its files are set aside, and a box says where.
+// fresh start its files are set aside, and a box says where. A symbolic link
+// at a kept file's name is no file of the program's: it is removed, and what
+// it points to is left as it is. Whatever stands at the Dialogue text's name
+// is cleared, so that the next start finds nothing there to tell again.
 void WriteWindow::SetAsideUnreadableDialogue()
 {
-    if (Settings.GuestMode || !FileExists(KeptPath(InstallLayout::KeptDialogue)))
+    if (Settings.GuestMode || !EntryExists(KeptPath(InstallLayout::KeptDialogue)))
         return;
     try {
-        const std::string folder = SetAsideFiles(KeptPath(InstallLayout::KeptSetAside), KeptSetPaths());
-        MsgBox("The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
-               "files have been set aside, unchanged, in the folder:" +
-                   CrLf2 + folder + CrLf2 + "A new Dialogue begins now.",
-               Mb::OkOnly | Mb::Exclamation, "Kept Dialogue Set Aside");
+        std::vector<std::string> links;
+        for (const std::string& path : KeptSetPaths())
+            if (IsSymbolicLink(path))
+                links.push_back(path);
+        // The links go first: should the setting aside fail, the box that
+        // says so holds for every file that stays.
+        RemoveFilesDurably(links);
+        TellKeptSetAside(SetAsideFiles(KeptPath(InstallLayout::KeptSetAside), KeptSetPaths()), links);
     } catch (const std::exception& e) {
         ReportFailure("Kept Dialogue Not Set Aside",
                       "The Dialogue kept from your last session could not be read again, nor set aside", e,

@@ -254,7 +254,9 @@ void RemoveUnfinishedHalves()
 // A Dialogue text in "dlg/" without its Inspiration is the first half of a
 // Save that an earlier version left when it was killed between the two: it
 // goes when the kept Dialogue still holds the same text, which is offered
-// again. Any other lone text is left where it is.
+// again. Any other lone text is left where it is, and so is every text when
+// a link stands at the kept Dialogue's name: what it points to is no kept
+// Dialogue, and may be the lone text itself.
 void RemoveOrphanedHalves(const std::string& keptDialogue)
 {
     std::optional<std::string> kept;  // read once a lone text is found
@@ -264,7 +266,7 @@ void RemoveOrphanedHalves(const std::string& keptDialogue)
         const std::string path = InstallPath(InstallLayout::Dlg + "/" + name);
         try {
             if (!kept)
-                kept = ReadAllBytes(keptDialogue);
+                kept = ReadOwnFile(keptDialogue);
             if (!IsSymbolicLink(path) && ReadAllBytes(path) == *kept)
                 RemoveFilesDurably({path});
         } catch (const std::exception&) {

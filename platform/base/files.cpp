@@ -225,24 +225,30 @@ bool RemoveIfThere(const std::string& path)
     return ClearScratchName(path);
 }
 
-}  // namespace
-
-std::string ReadAllBytes(const std::string& path)
+// Whether a file found at a path may be read whole: an ordinary file, and,
+// when only the program's own file is read, one with no other name.
+bool ReadableFile(const struct stat& st, bool own)
 {
-    // Only an ordinary file is opened: a FIFO would wait for a writer, and a
-    // device may act on being opened. Should one take the file's place after
-    // the look, the open does not wait (O_NONBLOCK) and the look is made
-    // again on what was opened.
+    return S_ISREG(st.st_mode) && (!own || st.st_nlink == 1);
+}
+
+// The whole file. Only an ordinary file is opened: a FIFO would wait for a
+// writer, and a device may act on being opened. Should one take the file's
+// place after the look, the open does not wait (O_NONBLOCK) and the look is
+// made again on what was opened. The program's own file (own) is looked at
+// and opened without following a symbolic link.
+std::string ReadWholeFile(const std::string& path, bool own)
+{
     struct stat st = {};
-    if (::stat(path.c_str(), &st) != 0)
+    if ((own ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0)
         RaiseOpenError(path, errno);
-    if (!S_ISREG(st.st_mode))
+    if (!ReadableFile(st, own))
         RaiseErrno(EISDIR);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
     if (fd < 0)
-        RaiseOpenError(path, errno);
+        RaiseOpenError(path, own && errno == ELOOP ? EISDIR : errno);
     std::string data;
-    bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ordinary = ::fstat(fd, &st) == 0 && ReadableFile(st, own);
     bool failed = false;
     char buf[65536];
     while (ordinary) {
@@ -260,6 +266,18 @@ std::string ReadAllBytes(const std::string& path)
     if (failed)
         Raise(Err::DeviceIO);
     return data;
+}
+
+}  // namespace
+
+std::string ReadAllBytes(const std::string& path)
+{
+    return ReadWholeFile(path, false);
+}
+
+std::string ReadOwnFile(const std::string& path)
+{
+    return ReadWholeFile(path, true);
 }
 
 void WriteAllBytes(const std::string& path, const std::string& bytes)

@@ -16,6 +16,12 @@ namespace kvr {
 // path (a folder, a FIFO, a device) raises 75 without being opened, so that
 // no reader waits on it.
 std::string ReadAllBytes(const std::string& path);
+// The whole file that the program keeps at the path, read only when it is
+// the program's own ordinary file: a symbolic link there is never followed,
+// and a file with another name besides this one (a hard link) is not read,
+// since either may lead to a file of the user's. Both raise 75, as anything
+// else that is no ordinary file does.
+std::string ReadOwnFile(const std::string& path);
 // Creates or overwrites the file with exactly these bytes, in place: for
 // scratch files only. A file that must survive a failure or a kill is
 // written with ReplaceFile.

@@ -284,6 +284,142 @@ TEST_F(KeepingDialogues, ADamagedKeptDialogueIsSetAsideNotOverwritten)
     EXPECT_EQ(ReadFile(folder + "/" + KeptDialogue), text);
 }
 
+// What stands at the kept Dialogue's name in place of the program's own file
+// is never read as the Dialogue nor written through: a symbolic link (to the
+// user's file, to a lone Library text, or to nothing) is removed, a second
+// name of the user's file is set aside with the real kept files, and one box
+// says what was done. The next start shows none, and a new Dialogue is kept
+// as any other.
+TEST_F(KeepingDialogues, ALinkAtTheKeptDialoguesNameIsNeverFollowed)
+{
+    const std::string own = home.Root() + "/notes.txt";
+    const std::string ownText = "\r\n\r\n\tMy own notes, not a Dialogue.";
+    const std::string lone = Install(InstallLayout::Dlg + "/76121409.300");
+    const std::string loneText = "\r\n\r\n\tA Dialogue saved once.";
+    const std::string name = ExeFile(KeptDialogue);
+    const std::string folder = ExeFile(KeptSetAside + " 2026-12-14 20.15.07");
+    const std::string setAside = "The Dialogue kept from your last session could not be read again, so it cannot be "
+                                 "continued. Its files have been set aside, unchanged, in the folder:\r\n\r\n" +
+                                 folder + "\r\n\r\n";
+    const std::string linkRemoved = "Where the program keeps the Dialogue of your last session, it found a symbolic "
+                                    "link in place of a file:\r\n\r\n" +
+                                    name +
+                                    "\r\n\r\nThe program never reads or writes a kept Dialogue through a link, so it "
+                                    "has removed the link; nothing the link pointed to has been read or changed. ";
+    const std::string begins = "A new Dialogue begins now.";
+    // The other three files of a kept Dialogue, real ones.
+    auto keptBesides = [this] {
+        KeepFiles("\tA saying kept.", "", "A Title\r\n\tA suggestion kept.", " 1 \r\n");
+        fs::remove(ExeFile(KeptDialogue));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string title, text;
+        std::vector<std::string> setAside;  // the names in the folder, none when there is no folder
+    };
+    const Case cases[] = {
+        {"a link to the user's file",
+         [&] { fs::create_symlink(own, name); },
+         "Kept Dialogue Link Removed",
+         linkRemoved + begins,
+         {}},
+        {"a link to nothing",
+         [&] { fs::create_symlink(home.Root() + "/gone.txt", name); },
+         "Kept Dialogue Link Removed",
+         linkRemoved + begins,
+         {}},
+        {"a link to a lone Library text",
+         [&] { fs::create_symlink(lone, name); },
+         "Kept Dialogue Link Removed",
+         linkRemoved + begins,
+         {}},
+        {"links at every name of the set",
+         [&] {
+             for (const std::string& kept : {KeptInspiration, KeptDialogue, KeptCycles})
+                 fs::create_symlink(own, ExeFile(kept));
+             fs::create_symlink(home.Root() + "/gone.txt", ExeFile(KeptSuggestion));
+         },
+         "Kept Dialogue Link Removed",
+         "Where the program keeps the Dialogue of your last session, it found symbolic links in place of its "
+         "files:\r\n\r\n" +
+             ExeFile(KeptInspiration) + "\r\n" + name + "\r\n" + ExeFile(KeptSuggestion) + "\r\n" +
+             ExeFile(KeptCycles) +
+             "\r\n\r\nThe program never reads or writes a kept Dialogue through a link, so it has removed the "
+             "links; nothing they pointed to has been read or changed. " +
+             begins,
+         {}},
+        {"a link to the user's file among kept files",
+         [&] {
+             keptBesides();
+             fs::create_symlink(own, name);
+         },
+         "Kept Dialogue Set Aside",
+         setAside + linkRemoved + begins,
+         {KeptInspiration, KeptCycles, KeptSuggestion}},
+        {"a second name of the user's file among kept files",
+         [&] {
+             keptBesides();
+             fs::create_hard_link(own, name);
+         },
+         "Kept Dialogue Set Aside",
+         setAside + begins,
+         {KeptInspiration, KeptDialogue, KeptCycles, KeptSuggestion}},
+        {"a folder among kept files",
+         [&] {
+             keptBesides();
+             WriteFile(name + "/notes.txt", ownText);
+         },
+         "Kept Dialogue Set Aside",
+         setAside + begins,
+         {KeptInspiration, KeptDialogue, KeptCycles, KeptSuggestion}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearDialogues();
+        SetNowSource([] { return LocalDateTime{2026, 12, 14, 20, 15, 7}; });
+        fs::remove_all(folder);
+        WriteFile(own, ownText);
+        WriteFile(lone, loneText);
+        c.plant();
+        const std::size_t before = boxes.Boxes().size();
+        Load();
+        EXPECT_EQ(boxes.Boxes().size(), before + 1);
+        if (boxes.Boxes().size() > before) {
+            EXPECT_EQ(boxes.Boxes().back().Title, c.title);
+            EXPECT_EQ(boxes.Boxes().back().Text, c.text);
+            EXPECT_EQ(boxes.Boxes().back().Style, Mb::OkOnly | Mb::Exclamation);
+        }
+        EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
+        EXPECT_EQ(TempFileNames(), std::vector<std::string>{});
+        if (c.setAside.empty()) {
+            EXPECT_FALSE(EntryExists(folder));
+        } else if (!fs::is_directory(folder)) {
+            ADD_FAILURE() << "nothing was set aside";
+        } else {
+            EXPECT_EQ(Names(InstallLayout::InExe(KeptSetAside + " 2026-12-14 20.15.07")), c.setAside);
+            EXPECT_EQ(ReadFile(folder + "/" + KeptInspiration), "\tA saying kept.");
+            if (fs::is_directory(folder + "/" + KeptDialogue)) {
+                EXPECT_EQ(ReadFile(folder + "/" + KeptDialogue + "/notes.txt"), ownText);
+            }
+        }
+
+        // The next start shows no box, and a new Dialogue is kept.
+        ResetProgramState();
+        Load();
+        EXPECT_EQ(boxes.Boxes().size(), before + 1);
+        EXPECT_EQ(Title(), "Corvane Ismerel -- New Dialogue");
+        D().Click("cmdConverse");
+        ConversePair("why do I keep my plans to myself?");
+        D().Click("cmdNew");  // Finish
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+        EXPECT_EQ(ReadFile(name), S().DialogueText);
+        EXPECT_EQ(ReadFile(own), ownText);
+        EXPECT_EQ(ReadFile(lone), loneText);
+        EXPECT_EQ(boxes.Boxes().size(), before + 1);
+    }
+}
+
 // A temporary save killed after its journal was written is finished at the
 // next start; one killed before it is undone. Either way the set is whole.
 TEST_F(KeepingDialogues, AnInterruptedTemporarySaveLeavesAWholeSet)
