@@ -203,12 +203,8 @@ void WriteNewFile(const std::string& path, const std::string& bytes, FileAccess 
 // A rename reaches the disk with its folder.
 void SyncFolder(const std::string& path)
 {
-    std::string folder = fs::path(path).parent_path().string();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);  // a folder that cannot be flushed still holds the rename
-    ::close(fd);
+    const std::string folder = fs::path(path).parent_path().string();
+    FlushFolder(folder.empty() ? "." : folder);
 }
 
 void RenameOver(const std::string& from, const std::string& to)
@@ -474,6 +470,15 @@ void RecoverFileSet(const std::vector<std::string>& paths, const std::string& jo
     }
 }
 
+void FlushFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);  // a folder that cannot be flushed still holds the change
+    ::close(fd);
+}
+
 void RemoveFilesDurably(const std::vector<std::string>& paths)
 {
     std::vector<std::string> removed;
@@ -712,6 +717,7 @@ int OpenEntryFolder(const std::string& folder, const std::string& name)
 
 void KillEntry(const std::string& folder, const std::string& name)
 {
+    Step(FileStep::Remove, folder + "/" + name);
     const int dir = OpenEntryFolder(folder, name);
     const int rc = ::unlinkat(dir, name.c_str(), 0);
     const int e = errno;

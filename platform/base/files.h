@@ -67,6 +67,10 @@ void ReplaceFileSet(const FileSet& files, const std::string& journal, FileAccess
                     const std::string& journalText = {}, const std::vector<std::string>& removed = {});
 void RecoverFileSet(const std::vector<std::string>& paths, const std::string& journal,
                     const std::vector<std::string>& removed = {});
+// Flushes the folder's entries to the disk, so that a removal or a rename
+// made in it outlives a power cut. A folder that cannot be opened or
+// flushed is passed over.
+void FlushFolder(const std::string& folder);
 // Removes the files in this order (a missing one is no error) and flushes
 // the folders of those it removed, so that the removal outlives a power cut.
 void RemoveFilesDurably(const std::vector<std::string>& paths);
@@ -80,9 +84,9 @@ void RemoveFilesDurably(const std::vector<std::string>& paths);
 // folder made before a first move failed is removed again.
 std::string SetAsideFiles(const std::string& base, const std::vector<std::string>& paths);
 
-// Test seam: runs before each step of writing a file (its path given); a
-// test raises an error there (a full disk) or ends a child process (a
-// kill). nullptr removes it.
+// Test seam: runs before each step of writing or removing a file (its path
+// given; KillEntry's removals too); a test raises an error there (a full
+// disk) or ends a child process (a kill). nullptr removes it.
 enum class FileStep { Create, Write, Flush, Rename, Remove };
 void SetFileStepHook(std::function<void(FileStep, const std::string& path)> hook);
 bool FileExists(const std::string& path);
