@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <new>
 #include <optional>
@@ -278,10 +279,111 @@ void RemoveOrphanedHalves(const std::string& keptDialogue)
     }
 }
 
+// The journal of a delete: the names of the pairs being deleted, each
+// followed by CR LF, from before the first file goes until the last removal
+// is on the disk.
+std::string DeleteJournalPath()
+{
+    return InstallPath(InstallLayout::InExe(InstallLayout::DeleteJournal));
+}
+
+struct DeleteJournalText {
+    bool Stands = false;             // anything stands at the journal's name
+    std::vector<std::string> Names;  // none unless it is a journal of ours
+};
+
+// The pairs a standing delete journal names. Only an ordinary file holding
+// Dialogue names, each on a line of its own, is a journal of ours: anything
+// else at its name (a link, which is not followed, a folder, a file that
+// cannot be read, other text) names nothing, as a Save's journal that names
+// no pair finishes nothing.
+DeleteJournalText ReadDeleteJournal()
+{
+    const std::string path = DeleteJournalPath();
+    DeleteJournalText journal;
+    journal.Stands = EntryExists(path);
+    if (!journal.Stands || IsSymbolicLink(path))
+        return journal;
+    std::string text;
+    try {
+        text = ReadAllBytes(path);
+    } catch (const std::exception&) {
+        return journal;
+    }
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos || !DateOfName(text.substr(at, end - at)))
+            return journal;
+        names.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    journal.Names = std::move(names);
+    return journal;
+}
+
+// Finishes the deletions a standing journal names: of each pair it names, a
+// file whose twin is gone goes too, never following a link. A whole pair is
+// left: its deletion never began, or a failure stopped it before any file
+// went. Once the removals are on the disk the journal goes; one that is not
+// ours finishes nothing and goes as well. A failure is raised, and the
+// journal stays for the next try.
+void FinishDeletions()
+{
+    const DeleteJournalText journal = ReadDeleteJournal();
+    if (!journal.Stands)
+        return;
+    const std::string isp = InstallPath(InstallLayout::Isp), dlg = InstallPath(InstallLayout::Dlg);
+    for (const std::string& name : journal.Names) {
+        const bool inspiration = EntryExists(isp + "/" + name), text = EntryExists(dlg + "/" + name);
+        if (inspiration != text)
+            KillEntry(inspiration ? isp : dlg, name);
+    }
+    FlushFolder(isp);
+    FlushFolder(dlg);
+    RemoveFilesDurably({DeleteJournalPath()});
+}
+
+// Deletes the pairs named, each by removeAll, under a journal naming them:
+// a kill or a power cut at any moment leaves each pair whole, gone, or half
+// gone with the journal standing, and the next start (or the next delete)
+// removes the half. A journal still standing is finished first. After a
+// failure what is half gone is finished at once when it can be, else the
+// journal stays for the next start.
+void DeleteJournaled(const std::vector<std::string>& names, const std::function<void()>& removeAll)
+{
+    FinishDeletions();
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\r\n";
+    ReplaceFile(DeleteJournalPath(), text, FileAccess::Private);
+    try {
+        removeAll();
+    } catch (const std::exception&) {
+        try {
+            FinishDeletions();
+        } catch (const std::exception&) {
+            // The journal stands; the next start tries again.
+        }
+        throw;
+    }
+    FinishDeletions();
+}
+
+// Removes the pair's "isp/" file, then its "dlg/" file; done tells when the
+// first has gone.
+void RemovePair(const std::string& name, PairDeletion& done)
+{
+    KillEntry(InstallPath(InstallLayout::Isp), name);
+    done.LeftLibrary = true;
+    KillEntry(InstallPath(InstallLayout::Dlg), name);
+}
+
 // Finishes a Save whose journal stands (ended as the Save named them),
-// removes the new files of one that never reached it, and removes a lone
+// removes the new files of one that never reached it, removes a lone
 // "dlg/" text that the kept Dialogue at keptDialogue still holds, left by a
-// Save cut between its halves.
+// Save cut between its halves, and finishes a delete cut between the two
+// files of a pair.
 void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::string& keptDialogue)
 {
     const std::string journal = SaveJournalPath();
@@ -299,6 +401,8 @@ void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::st
     }
     RemoveUnfinishedHalves();
     RemoveOrphanedHalves(keptDialogue);
+    RemovePartialReplacement(DeleteJournalPath());
+    FinishDeletions();
 }
 
 }  // namespace
@@ -306,11 +410,15 @@ void RecoverDialogueLibrary(const std::vector<std::string>& ended, const std::st
 std::string MakeDialogueName(const LocalDateTime& date)
 {
     std::string base = NameBase(date);
+    // A name a standing delete journal holds is taken too, so that finishing
+    // the journal never meets a pair saved after it.
+    const std::vector<std::string> deleting = ReadDeleteJournal().Names;
     for (char last = '0'; last <= '9'; ++last) {
         std::string candidate = base + last;
         // A name that anything stands at, in either folder, is taken.
         if (!EntryExists(InstallPath(InstallLayout::Isp + "/" + candidate)) &&
-            !EntryExists(InstallPath(InstallLayout::Dlg + "/" + candidate)))
+            !EntryExists(InstallPath(InstallLayout::Dlg + "/" + candidate)) &&
+            std::find(deleting.begin(), deleting.end(), candidate) == deleting.end())
             return candidate;
     }
     Raise(Err::FileAlreadyExists);
@@ -372,11 +480,16 @@ void CheckPairDeletable(const std::string& name)
     CheckEntryRemovable(InstallPath(InstallLayout::Dlg), name);
 }
 
-void DeleteDialoguePair(const std::string& name)
+void DeleteDialoguePair(const std::string& name, PairDeletion& done)
 {
     CheckPairDeletable(name);
-    KillEntry(InstallPath(InstallLayout::Isp), name);
-    KillEntry(InstallPath(InstallLayout::Dlg), name);
+    DeleteJournaled({name}, [&] { RemovePair(name, done); });
+}
+
+void DeleteDialoguePair(const std::string& name)
+{
+    PairDeletion done;
+    DeleteDialoguePair(name, done);
 }
 
 void DeleteAllDialoguePairs()
@@ -384,8 +497,15 @@ void DeleteAllDialoguePairs()
     std::vector<ListedName> files = RankedDialogueNames();
     for (const ListedName& file : files)
         CheckPairDeletable(file.Name);
+    std::vector<std::string> latestFirst;
     for (auto it = files.rbegin(); it != files.rend(); ++it)
-        DeleteDialoguePair(it->Name);
+        latestFirst.push_back(it->Name);
+    DeleteJournaled(latestFirst, [&] {
+        for (const std::string& name : latestFirst) {
+            PairDeletion done;
+            RemovePair(name, done);
+        }
+    });
 }
 
 void FillDialogueListMap()

@@ -49,10 +49,10 @@ extern DialogueLibraryState DialogueLibrary;
 // The name of a Dialogue dated date: year minus 1950, month, day, hour, ".",
 // minute and a final digit ("54010515.050"). The final digit is 0 unless
 // something stands at that name in "isp/" or "dlg/" (a pair already saved,
-// or anything else, which is not the program's to replace); then it is the
-// first of 1 to 9 still free, so a second Dialogue of the same minute does
-// not replace the first. Raises 58 when all ten names of the minute are
-// taken.
+// or anything else, which is not the program's to replace) or a delete's
+// journal still names it; then it is the first of 1 to 9 still free, so a
+// second Dialogue of the same minute does not replace the first. Raises 58
+// when all ten names of the minute are taken.
 std::string MakeDialogueName(const LocalDateTime& date);
 
 // Sets DialogueDate to the date and time a Dialogue name encodes (seconds 0).
@@ -111,8 +111,10 @@ std::vector<std::string> EndedKeptPaths();
 // At start, before the settings are read, the library is listed or the
 // kept files are read: finishes a temporary save of the kept set or a Save
 // whose journal stands, removes the new files of one that never reached it,
-// and removes a lone "dlg/" text that the kept Dialogue still holds, left
-// by a Save cut between its halves (by an earlier version).
+// removes a lone "dlg/" text that the kept Dialogue still holds, left by a
+// Save cut between its halves (by an earlier version), and finishes a
+// delete whose journal stands ("exe/delete.tmp"): of each pair it names, a
+// file left without its twin goes; a whole pair stays.
 void RecoverKeptFiles();
 
 // Raises what would stop DeleteDialoguePair from deleting the pair of that
@@ -123,18 +125,30 @@ void RecoverKeptFiles();
 // symbolic link). A missing "dlg/" file is no hindrance.
 void CheckPairDeletable(const std::string& name);
 
+// What a delete of a pair did, set as it goes, so that the caller learns it
+// from a delete that fails part-way too.
+struct PairDeletion {
+    // The "isp/" file went: the Dialogue has left the Library.
+    bool LeftLibrary = false;
+};
+
 // Deletes the pair of that name, whole or not at all: CheckPairDeletable
-// first, then "isp/", then "dlg/". A failure is raised. When the "dlg/"
-// file is missing, the "isp/" file is deleted and 53 raised after it, so
-// nothing of the pair is left; a file that is a symbolic link is removed
-// itself, never what it points to.
+// first, then "isp/", then "dlg/", under a journal ("exe/delete.tmp")
+// naming the pair from before the first removal until both are on the
+// disk, so that a kill or a power cut between the two leaves a half that
+// the next start removes. A failure is raised. When the "dlg/" file is
+// missing, the "isp/" file is deleted and 53 raised after it, so nothing
+// of the pair is left; a file that is a symbolic link is removed itself,
+// never what it points to.
+void DeleteDialoguePair(const std::string& name, PairDeletion& done);
 void DeleteDialoguePair(const std::string& name);
 
 // Deletes every Dialogue pair in the Library, ranked or not, the latest
 // first, each as DeleteDialoguePair does, once every pair is checked
-// deletable: a pair that is not stops Clean before any pair is deleted. A
-// failure is raised; the pairs deleted before it stay deleted, the others
-// stay. Files in "isp/" whose names are not Dialogue names are left alone.
+// deletable: a pair that is not stops Clean before any pair is deleted. One
+// journal names them all. A failure is raised; the pairs deleted before it
+// stay deleted, the others stay. Files in "isp/" whose names are not
+// Dialogue names are left alone.
 void DeleteAllDialoguePairs();
 
 // Fills ReaderCoupling.DialogueListMap from the published listing: slot k,

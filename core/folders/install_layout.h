@@ -100,6 +100,10 @@ inline const std::string SettingsSetAside = "Settings set aside";
 // The journal of a Save in Exe: it names the pair being saved until both
 // halves are in place.
 inline const std::string SaveJournal = "savel.tmp";
+// The journal of a Delete, a Clean or the limits in Exe: it names the pairs
+// being deleted from before the first file goes until the last removal is
+// on the disk, so that the next start removes a half a cut left.
+inline const std::string DeleteJournal = "delete.tmp";
 
 // The files of the install folder itself: the two the installer copies, and
 // the export file the main program hands the text editor.

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -700,6 +701,62 @@ TEST_F(DialogueLibraryTest, APairThatCannotBeDeletedWholeIsLeftWhole)
         EXPECT_EQ(test::SnapshotTree(home_.Install(InstallLayout::Isp)), isp);
         EXPECT_EQ(test::SnapshotTree(fs::canonical(dlg).string()), dlgTree);
         c.undo();
+    }
+}
+
+// A delete that fails at one of its removals keeps its journal only while a
+// file of the pair may stand alone. A journal that stands touches no whole
+// pair, and while it stands a Save of the same minute takes another name:
+// the next start leaves the Dialogue it could not delete whole, the one
+// saved after the failure whole, and no half.
+TEST_F(DialogueLibraryTest, AJournalLeftByAFailureNeverDeletesALaterSave)
+{
+    const std::string isp = home_.Install(InstallLayout::Isp + "/54010515.050");
+    const std::string dlg = home_.Install(InstallLayout::Dlg + "/54010515.050");
+    const std::string journal = home_.Install(InstallLayout::InExe(InstallLayout::DeleteJournal));
+    struct Case {
+        const char* what;
+        std::vector<std::string> failing;  // the removals that fail
+        bool pairStays;                    // the pair is whole after the failure
+    };
+    const Case cases[] = {
+        {"the isp file", {isp}, true},
+        {"the isp file and the journal", {isp, journal}, true},
+        {"the dlg file", {dlg}, false},
+        {"the journal", {journal}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLibrary();
+        SavePair("54010515.050");
+        SavePair("54011107.000");
+        const auto ispBefore = test::SnapshotTree(home_.Install(InstallLayout::Isp));
+        const auto dlgBefore = test::SnapshotTree(home_.Install(InstallLayout::Dlg));
+        SetFileStepHook([&](FileStep step, const std::string& path) {
+            if (step == FileStep::Remove && std::find(c.failing.begin(), c.failing.end(), path) != c.failing.end())
+                Raise(Err::DeviceIO);
+        });
+        try {
+            DeleteDialoguePair("54010515.050");
+            ADD_FAILURE() << "no error";
+        } catch (const KvrError& e) {
+            EXPECT_EQ(e.Code(), Err::DeviceIO);
+        }
+        SetFileStepHook(nullptr);
+        // Saved in the same minute as the pair that was to go.
+        const std::string later = SaveDialoguePair(At(2004, 1, 5, 15, 5), "\tLater", "\r\n\r\n\tSaved later");
+        EXPECT_EQ(later, "54010515.051");
+
+        RecoverKeptFiles();  // the next start
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+        auto ispAfter = test::SnapshotTree(home_.Install(InstallLayout::Isp));
+        auto dlgAfter = test::SnapshotTree(home_.Install(InstallLayout::Dlg));
+        EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Isp + "/" + later)), "\tLater");
+        EXPECT_EQ(test::ReadFile(home_.Install(InstallLayout::Dlg + "/" + later)), "\r\n\r\n\tSaved later");
+        ispAfter = test::Without(ispAfter, later);
+        dlgAfter = test::Without(dlgAfter, later);
+        EXPECT_EQ(ispAfter, c.pairStays ? ispBefore : test::Without(ispBefore, "54010515.050"));
+        EXPECT_EQ(dlgAfter, c.pairStays ? dlgBefore : test::Without(dlgBefore, "54010515.050"));
     }
 }
 

@@ -109,6 +109,7 @@ const std::vector<Named>& KnownNames()
         {"MainProgramLock", MainProgramLock, "Kvrmain.lock"},
         {"KeptJournal", KeptJournal, "savej.tmp"},
         {"SaveJournal", SaveJournal, "savel.tmp"},
+        {"DeleteJournal", DeleteJournal, "delete.tmp"},
         {"KeptSetAside", KeptSetAside, "Dialogue set aside"},
         {"SettingsSetAside", SettingsSetAside, "Settings set aside"},
     };

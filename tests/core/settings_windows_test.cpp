@@ -9,6 +9,7 @@
 #include "core/ui/settings_windows.h"
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
+#include "platform/base/files.h"
 #include "platform/qt/forms.h"
 #include "tests/support/bound_by_permissions.h"
 #include "tests/support/end_recorder.h"
@@ -476,6 +477,53 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteAPairWholeDeletesNone)
     EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 2 files.\r\n\r\n"
                     "Are you certain you wish to delete all the Dialogues?");
     EXPECT_EQ(MeasureDialogueLibrary().Count, 2);
+}
+
+// A Clean cut by a kill or a power cut at any step (the disk as it stands
+// just before that step): the next start removes a file the cut left
+// without its twin, and nothing else: each Dialogue is gone or whole, byte
+// for byte, and those Clean had not reached stay.
+TEST_F(OptionsWindowTest, ACleanCutAtAnyStepLeavesNoHalfAtTheNextStart)
+{
+    const std::string cutState = home.Root() + "/at-the-cut";
+    const std::string isp = home.Install(InstallLayout::Isp), dlg = home.Install(InstallLayout::Dlg);
+    for (int day : {3, 4, 5})
+        SaveDialogue(day);
+    const std::string install = home.Install("");
+    const std::string before = home.Root() + "/before";
+    fs::copy(install, before, fs::copy_options::recursive);
+    const test::TreeSnapshot ispBefore = test::SnapshotTree(isp), dlgBefore = test::SnapshotTree(dlg);
+    for (int cut = 1;; ++cut) {
+        SCOPED_TRACE("cut before step " + std::to_string(cut));
+        UnloadSettingsWindows();
+        fs::remove_all(install);
+        fs::copy(before, install, fs::copy_options::recursive);
+        OpenOptionsWindow();
+        fs::remove_all(cutState);
+        int steps = 0;
+        SetFileStepHook([&](FileStep, const std::string&) {
+            if (++steps == cut)
+                fs::copy(install, cutState, fs::copy_options::recursive);
+        });
+        boxes.QueueReply(Mb::Yes);
+        Click("cmdClean");
+        SetFileStepHook(nullptr);
+        if (!fs::exists(cutState))
+            break;
+        UnloadSettingsWindows();
+        fs::remove_all(install);
+        fs::rename(cutState, install);
+        test::TreeSnapshot ispLeft = test::SnapshotTree(isp), dlgLeft = test::SnapshotTree(dlg);
+        test::KeepShared(ispLeft, dlgLeft);
+        RecoverKeptFiles();  // the next start
+        EXPECT_EQ(test::SnapshotTree(isp), ispLeft);
+        EXPECT_EQ(test::SnapshotTree(dlg), dlgLeft);
+        for (const auto& [name, file] : ispLeft) {
+            EXPECT_EQ(file, ispBefore.at(name));
+            EXPECT_EQ(dlgLeft.at(name), dlgBefore.at(name));
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(home.Install(InstallLayout::InExe(InstallLayout::DeleteJournal)))));
+    }
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
                                  KeptSuggestion + ".new",
                                  KeptCycles + ".new",
                                  KeptJournal,
-                                 SaveJournal};
+                                 SaveJournal,
+                                 DeleteJournal};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         test::MsgBoxRecorder local;

@@ -8,6 +8,7 @@
 #include "tests/reader/read_fixture.h"
 #include "tests/support/bound_by_permissions.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/tree_snapshot.h"
 
 #include <functional>
 
@@ -188,6 +189,50 @@ TEST_F(ReadCommands, ADeleteThatMeetsAMissingTwinCountsWhatIsLeft)
               (std::vector<std::string>{"26-03-08 -- The third Inspiration.", "26-03-01 -- The first Inspiration."}));
     EXPECT_EQ(Reader().Title().rfind("Corvane Dialogue Library -- 2/30 Saved/Max", 0), 0u) << Reader().Title();
     EXPECT_NE(Text("txtSaved").find("You have 2 Dialogues saved in the Library."), std::string::npos);
+}
+
+// A Delete cut by a kill or a power cut at any step (the disk as it stands
+// just before that step): the next start removes a file the cut left
+// without its twin, and nothing else: the Dialogue is whole or gone, and
+// the others stay byte for byte.
+TEST_F(ReadCommands, ADeleteCutAtAnyStepLeavesNoHalfAtTheNextStart)
+{
+    const std::string cutState = home.Root() + "/at-the-cut";
+    const std::string isp = Install(InstallLayout::Isp), dlg = Install(InstallLayout::Dlg);
+    for (int cut = 1;; ++cut) {
+        SCOPED_TRACE("cut before step " + std::to_string(cut));
+        Restart();
+        for (const std::string& folder : {isp, dlg}) {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+        }
+        SaveThree();
+        const TreeSnapshot ispBefore = SnapshotTree(isp), dlgBefore = SnapshotTree(dlg);
+        Load();
+        ShowDialogueAt(1);  // March 5
+        fs::remove_all(cutState);
+        int steps = 0;
+        SetFileStepHook([&](FileStep, const std::string&) {
+            if (++steps == cut)
+                fs::copy(Install(""), cutState, fs::copy_options::recursive);
+        });
+        boxes.QueueReply(Mb::Yes);
+        Reader().Click("cmdDelete");
+        SetFileStepHook(nullptr);
+        if (!fs::exists(cutState))
+            break;
+        Restart();
+        fs::remove_all(Install(""));
+        fs::rename(cutState, Install(""));
+        TreeSnapshot ispLeft = SnapshotTree(isp), dlgLeft = SnapshotTree(dlg);
+        KeepShared(ispLeft, dlgLeft);
+        Load();
+        EXPECT_EQ(SnapshotTree(isp), ispLeft);
+        EXPECT_EQ(SnapshotTree(dlg), dlgLeft);
+        EXPECT_EQ(Without(ispBefore, "76030514.300"), Without(ispLeft, "76030514.300"));
+        EXPECT_EQ(Without(dlgBefore, "76030514.300"), Without(dlgLeft, "76030514.300"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ExeFile(InstallLayout::DeleteJournal))));
+    }
 }
 
 // Merge joins the topics of a section, each title without its Tabs, into an

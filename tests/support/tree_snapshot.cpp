@@ -43,4 +43,11 @@ TreeSnapshot Without(TreeSnapshot snapshot, const std::string& relative)
     return snapshot;
 }
 
+void KeepShared(TreeSnapshot& a, TreeSnapshot& b)
+{
+    const TreeSnapshot first = a;
+    std::erase_if(a, [&](const auto& item) { return !b.contains(item.first); });
+    std::erase_if(b, [&](const auto& item) { return !first.contains(item.first); });
+}
+
 }  // namespace kvr::test

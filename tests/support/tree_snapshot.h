@@ -14,4 +14,8 @@ TreeSnapshot SnapshotTree(const std::string& folder);
 // The snapshot without the item at relative and everything below it.
 TreeSnapshot Without(TreeSnapshot snapshot, const std::string& relative);
 
+// Two snapshots without the items that only one of them holds (a Library's
+// "isp/" and "dlg/" without a file whose twin is gone).
+void KeepShared(TreeSnapshot& a, TreeSnapshot& b);
+
 }  // namespace kvr::test
