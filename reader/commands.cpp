@@ -4,14 +4,11 @@
 // joins the topics of the section shown into one text.
 #include "core/dialogue_library/dialogue_library.h"
 #include "core/export/export.h"
-#include "core/folders/folders.h"
-#include "core/folders/install_layout.h"
 #include "core/ui/printing.h"
 #include "core/ui/window_parts.h"
 #include "libraries/libraries.h"
 #include "platform/base/cp1252.h"
 #include "platform/base/errors.h"
-#include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/qt/app.h"
 #include "reader/captions.h"
@@ -145,10 +142,9 @@ void ReadWindow::DeleteClick()
     if (MsgBox("Are you certain you want to delete this Dialogue?", Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2,
                "Delete Dialogue") != Mb::Yes)
         return;
-    const std::string inspiration = InstallPath(InstallLayout::Isp + "/" + s.ShownDialogue.Name);
-    const bool listed = EntryExists(inspiration);
+    PairDeletion deleted;
     try {
-        DeleteDialoguePair(s.ShownDialogue.Name);
+        DeleteDialoguePair(s.ShownDialogue.Name, deleted);
         OpenLibrary();
     } catch (const std::exception& e) {
         MsgBox("Error " + std::to_string(ErrorNumber(e)) +
@@ -156,7 +152,7 @@ void ReadWindow::DeleteClick()
                    "corrupted, it is necessary for you to repair it. Open the 'User's Manual' from the Corvane "
                    "Ismerel program group and review the section, 'Repairing the Dialogue Library'.",
                Mb::OkOnly | Mb::Exclamation, "Dialogue Library Corrupted");
-        if (listed && !EntryExists(inspiration))
+        if (deleted.LeftLibrary)
             OpenLibrary();
     }
 }
