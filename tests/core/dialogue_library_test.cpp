@@ -12,6 +12,7 @@
 #include "tests/support/program_state.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
+#include "tests/support/undeletable_pair.h"
 #include "tests/support/unlistable_library.h"
 
 #include <gtest/gtest.h>
@@ -644,45 +645,31 @@ TEST_F(DialogueLibraryTest, APairThatCannotBeDeletedWholeIsLeftWhole)
 {
     const std::string dlg = home_.Install(InstallLayout::Dlg);
     const std::string outside = home_.Root() + "/outside";
-    struct Case {
-        const char* what;
-        std::function<void()> arrange, undo;
-        Err error;
-    };
-    const Case cases[] = {
-        {"dlg read-only", [&] { fs::permissions(dlg, fs::perms::owner_read | fs::perms::owner_exec); },
-         [&] { fs::permissions(dlg, fs::perms::owner_all); }, Err::PermissionDenied},
-        {"a folder at the dlg name",
-         [&] {
-             fs::remove(dlg + "/54010309.300");
-             fs::create_directory(dlg + "/54010309.300");
-         },
-         [&] { fs::remove(dlg + "/54010309.300"); }, Err::PathFileAccess},
-        {"dlg a link",
-         [&] {
-             fs::rename(dlg, outside);
-             fs::create_directory_symlink(outside, dlg);
-         },
-         [&] {
-             fs::remove(dlg);
-             fs::rename(outside, dlg);
-         },
-         Err::PathNotFound},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    std::vector<test::UndeletablePair> cases = test::UndeletablePairs(dlg, "54010309.300");
+    cases.push_back({"dlg a link",
+                     [&] {
+                         fs::rename(dlg, outside);
+                         fs::create_directory_symlink(outside, dlg);
+                     },
+                     [&] {
+                         fs::remove(dlg);
+                         fs::rename(outside, dlg);
+                     },
+                     Err::PathNotFound});
+    for (const test::UndeletablePair& c : cases) {
+        SCOPED_TRACE(c.What);
         ClearLibrary();
         SavePair("54010309.300");
         SavePair("54010515.050");
         test::BoundByPermissions user(home_.Root());
-        c.arrange();
+        c.Arrange();
         const auto isp = test::SnapshotTree(home_.Install(InstallLayout::Isp));
         const auto dlgTree = test::SnapshotTree(fs::canonical(dlg).string());
         try {
             DeleteDialoguePair("54010309.300");
             ADD_FAILURE() << "no error";
         } catch (const KvrError& e) {
-            EXPECT_EQ(e.Code(), c.error);
+            EXPECT_EQ(e.Code(), c.Error);
         }
         EXPECT_EQ(test::SnapshotTree(home_.Install(InstallLayout::Isp)), isp);
         EXPECT_EQ(test::SnapshotTree(fs::canonical(dlg).string()), dlgTree);
@@ -695,12 +682,12 @@ TEST_F(DialogueLibraryTest, APairThatCannotBeDeletedWholeIsLeftWhole)
         EXPECT_EQ(boxes.Boxes().size(), 1u);
         if (!boxes.Boxes().empty()) {
             EXPECT_EQ(boxes.Boxes()[0].Title,
-                      "Error " + std::to_string(ErrNumber(c.error)) + " Dialogue Library File Names");
+                      "Error " + std::to_string(ErrNumber(c.Error)) + " Dialogue Library File Names");
         }
         EXPECT_EQ(Published(), (std::vector<std::string>{"54010309.300", "54010515.050"}));
         EXPECT_EQ(test::SnapshotTree(home_.Install(InstallLayout::Isp)), isp);
         EXPECT_EQ(test::SnapshotTree(fs::canonical(dlg).string()), dlgTree);
-        c.undo();
+        c.Undo();
     }
 }
 

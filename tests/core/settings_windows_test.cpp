@@ -19,6 +19,7 @@
 #include "tests/support/quoted_controls.h"
 #include "tests/support/temp_home.h"
 #include "tests/support/tree_snapshot.h"
+#include "tests/support/undeletable_pair.h"
 #include "tests/support/unlistable_library.h"
 #include "tests/support/window_driver.h"
 
@@ -443,40 +444,50 @@ TEST_F(OptionsWindowTest, CleanThatCannotDeleteReportsTheCorruptedLibrary)
     EXPECT_TRUE(fs::exists(home.Install(InstallLayout::Isp + "/74120310.000")));
 }
 
-// With "dlg/" read-only no pair can be deleted whole, so Clean deletes none:
-// the report comes before anything is removed, every file stays as it was,
-// and the next Clean counts the Dialogues still there.
+// A pair that cannot be deleted whole stops Clean before it deletes any:
+// "dlg/" read-only, where no pair can, or a folder at the "dlg/" name of
+// the oldest Dialogue only, which Clean reaches last, after the others. The
+// report comes before anything is removed, every file stays as it was, and
+// the next Clean counts the Dialogues still there.
 TEST_F(OptionsWindowTest, CleanThatCannotDeleteAPairWholeDeletesNone)
 {
-    SaveDialogue(3);
-    SaveDialogue(4);
+    const std::string dlg = home.Install(InstallLayout::Dlg);
+    // The folder at a name stands at the oldest's, which Clean reaches last.
+    const std::vector<test::UndeletablePair> cases = test::UndeletablePairs(dlg, "74120310.000");
     auto pairs = [&] {
-        return std::make_pair(test::SnapshotTree(home.Install(InstallLayout::Isp)),
-                              test::SnapshotTree(home.Install(InstallLayout::Dlg)));
+        return std::make_pair(test::SnapshotTree(home.Install(InstallLayout::Isp)), test::SnapshotTree(dlg));
     };
-    const auto before = pairs();
-    test::BoundByPermissions user(home.Root());
-    OpenOptionsWindow();
-    fs::permissions(home.Install(InstallLayout::Dlg), fs::perms::owner_read | fs::perms::owner_exec);
-    boxes.QueueReply(Mb::Yes);
-    Click("cmdClean");
-    ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[1].Title, "Dialogue Library Corrupted");
-    EXPECT_EQ(boxes.Boxes()[1].Text.rfind("Error " + std::to_string(ErrNumber(Err::PermissionDenied)) +
-                                              " attempting to delete a file from the Dialogue Library.",
-                                          0),
-              0u)
-        << boxes.Boxes()[1].Text;
-    fs::permissions(home.Install(InstallLayout::Dlg), fs::perms::owner_all);
-    EXPECT_EQ(pairs(), before);
-    EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
-    EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
-    const std::string text = Options().AnswerBox("Delete All Dialogues",
-                                                 Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::No,
-                                                 [&] { Click("cmdClean"); });
-    EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 2 files.\r\n\r\n"
-                    "Are you certain you wish to delete all the Dialogues?");
-    EXPECT_EQ(MeasureDialogueLibrary().Count, 2);
+    for (const test::UndeletablePair& c : cases) {
+        SCOPED_TRACE(c.What);
+        UnloadSettingsWindows();
+        for (int day : {3, 4, 5})
+            SaveDialogue(day);
+        test::BoundByPermissions user(home.Root());
+        OpenOptionsWindow();
+        c.Arrange();
+        const auto before = pairs();
+        boxes.QueueReply(Mb::Yes);
+        const std::size_t shown = boxes.Boxes().size();
+        Click("cmdClean");
+        ASSERT_EQ(boxes.Boxes().size(), shown + 2);
+        const test::ShownBox& report = boxes.Boxes().back();
+        EXPECT_EQ(report.Title, "Dialogue Library Corrupted");
+        EXPECT_EQ(report.Text.rfind("Error " + std::to_string(ErrNumber(c.Error)) +
+                                        " attempting to delete a file from the Dialogue Library.",
+                                    0),
+                  0u)
+            << report.Text;
+        EXPECT_EQ(pairs(), before);
+        EXPECT_TRUE(Options().Find("cmdClean").isEnabled());
+        EXPECT_EQ(Label4(), "Delete all Dialogues in the Library.");
+        const std::string text = Options().AnswerBox("Delete All Dialogues",
+                                                     Mb::YesNoCancel | Mb::Critical | Mb::DefaultButton2, Mb::No,
+                                                     [&] { Click("cmdClean"); });
+        EXPECT_EQ(text, "This will delete all the Dialogues from the Library, a total of 3 files.\r\n\r\n"
+                        "Are you certain you wish to delete all the Dialogues?");
+        EXPECT_EQ(MeasureDialogueLibrary().Count, 3);
+        c.Undo();
+    }
 }
 
 // A Clean cut by a kill or a power cut at any step (the disk as it stands
