@@ -913,34 +913,40 @@ INSTANTIATE_TEST_SUITE_P(InstallRun, SomethingInPlace, ::testing::ValuesIn(inPla
                          [](const ::testing::TestParamInfo<InPlace>& p) { return std::string(p.param.name); });
 
 // A symbolic link of the user's at the name of the group's menu file or
-// directory entry is neither replaced nor written through: the link and
-// what it points to stay, and the run ends incomplete, saying why.
+// directory entry, to a file of the user's or to nothing (a dangling link),
+// is neither replaced nor written through: the link and what it points to
+// stay, nothing is made where a dangling one points, and the run ends
+// incomplete, saying why.
 TEST_F(InstallRun, ALinkAtTheGroupsMenuFileOrDirectoryEntryStays)
 {
     const std::string mine = home.Root() + "/my own menu file";
+    const std::string nothing = home.Root() + "/no such file";
     WriteFile(mine, "the user's own file\n");
     for (const std::string& path : {home.Home() + "/.config/menus/applications-merged/corvane-technology.menu",
                                     home.Home() + "/.local/share/desktop-directories/corvane-technology.directory"}) {
-        SCOPED_TRACE(path);
-        fs::create_directories(fs::path(path).parent_path());
-        fs::remove(path);  // the entry the run before wrote
-        fs::create_symlink(mine, path);
-        Installer = {};
-        Installer.Unattended = true;
-        ::testing::internal::CaptureStderr();
-        RunMain();
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(Installer.InstallErrors) << errors;
-        const std::string error = "Error 75 creating the Start menu group " + path +
-                                  ": a symbolic link already stands at that path.";
-        const std::vector<std::string> log = LogLines(Installer.UpdateInstall ? "CorvexInstallUpd.log"
-                                                                              : "CorvexInstallNew.log");
-        EXPECT_EQ(std::count(log.begin(), log.end(), error), 1);
-        EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
-        ASSERT_TRUE(fs::is_symlink(path));
-        EXPECT_EQ(fs::read_symlink(path), mine);
-        EXPECT_EQ(ReadFile(mine), "the user's own file\n");
-        fs::remove(path);
+        for (const std::string& target : {mine, nothing}) {
+            SCOPED_TRACE(path + " -> " + target);
+            fs::create_directories(fs::path(path).parent_path());
+            fs::remove(path);  // the entry the run before wrote
+            fs::create_symlink(target, path);
+            Installer = {};
+            Installer.Unattended = true;
+            ::testing::internal::CaptureStderr();
+            RunMain();
+            const std::string errors = ::testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(Installer.InstallErrors) << errors;
+            const std::string error = "Error 75 creating the Start menu group " + path +
+                                      ": a symbolic link already stands at that path.";
+            const std::vector<std::string> log = LogLines(Installer.UpdateInstall ? "CorvexInstallUpd.log"
+                                                                                  : "CorvexInstallNew.log");
+            EXPECT_EQ(std::count(log.begin(), log.end(), error), 1);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Installation is complete."), 0);
+            ASSERT_TRUE(fs::is_symlink(path));
+            EXPECT_EQ(fs::read_symlink(path), target);
+            EXPECT_EQ(ReadFile(mine), "the user's own file\n");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(nothing)));
+            fs::remove(path);
+        }
     }
 }
 

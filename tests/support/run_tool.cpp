@@ -3,7 +3,6 @@
 #include "core/folders/install_layout.h"
 #include "tests/support/temp_home.h"
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -81,19 +80,6 @@ int ChildProgram::Wait(double seconds)
             break;
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return status_;
-}
-
-int ChildProgram::WaitToEnd()
-{
-    while (status_ == -1 && pid_ > 0) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid_, &status, 0);
-        if (done == pid_)
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        else if (done < 0 && errno != EINTR)
-            break;
     }
     return status_;
 }

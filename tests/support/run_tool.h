@@ -26,9 +26,6 @@ public:
     // Waits at most this long: the exit status, 128 + n when signal n ended
     // it, or -1 while it still runs.
     int Wait(double seconds);
-    // Waits until it ends, however long it takes on a loaded machine (the
-    // test runner's own time-out is the bound): its status as above.
-    int WaitToEnd();
     void Signal(int signal);
     std::string StandardError() const;
 

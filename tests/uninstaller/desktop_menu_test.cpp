@@ -57,6 +57,14 @@ with open(sys.argv[1], 'w', encoding='utf-8') as out:
     out.write(''.join(line + '\n' for line in lines))
 )";
 
+// How long the installer or the menu reader may take: far more than a
+// loaded machine needs, so that only a hang reaches it, and fails the test
+// with the program's standard error long before the test runner's own
+// time-out would end it.
+constexpr double HangBound = 300;
+const std::string StillRunning = "(a status of -1: still running after " + std::to_string(int(HangBound)) +
+                                 " seconds)\n";
+
 class DesktopMenu : public ::testing::Test {
 protected:
     void SetUp() override { test::QtApp(); }
@@ -81,7 +89,7 @@ protected:
         const std::string out = home.Root() + "/menu.txt";
         test::ChildProgram python({"/usr/bin/python3", "-c", MenuTreeScript, out}, home.Root(),
                                   Environment("/usr/bin:/bin"));
-        EXPECT_EQ(python.WaitToEnd(), 0) << python.StandardError();
+        EXPECT_EQ(python.Wait(HangBound), 0) << StillRunning << python.StandardError();
         std::istringstream lines(test::ReadFile(out));
         std::vector<std::string> ours;
         for (std::string line; std::getline(lines, line);)
@@ -100,7 +108,7 @@ TEST_F(DesktopMenu, TheProgramGroupIsAFolderOfTheMenuWithItsThreeEntriesUntilThe
     const std::string setup = home.Root() + "/setup";
     test::LinkSetupFolder(setup);
     test::ChildProgram installer({setup + "/Kvrinst", "--non-interactive"}, setup, Environment("/nonexistent"));
-    ASSERT_EQ(installer.WaitToEnd(), 0) << installer.StandardError();
+    ASSERT_EQ(installer.Wait(HangBound), 0) << StillRunning << installer.StandardError();
 
     // The group's folder alone holds the entries: none of them is listed
     // anywhere else in the menu.
