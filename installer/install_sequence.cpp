@@ -58,26 +58,6 @@ std::vector<MenuItem> MenuItems()
             {Utf8ToCp1252(UninstallTitle), UninstallLink, uninstaller, {uninstaller}}};
 }
 
-// Every file the installation writes whole (ReplaceFile, FileCopy), whose
-// new file a kill can leave beside it as its name and ".new": the shared
-// folders it writes into (the desktop, the menu's) and the vendor folder
-// hold nothing else of the program's.
-std::vector<std::string> FilesWrittenWhole()
-{
-    std::vector<std::string> files = {InstallPath(FontAliasFile),
-                                      Folders.DesktopDir + "/" + StartLinkFile,
-                                      Folders.WinDir + NewInstallLogName,
-                                      Folders.WinDir + UpdateInstallLogName,
-                                      GroupMenuPath(),
-                                      GroupDirectoryPath()};
-    for (const MenuItem& item : MenuItems())
-        files.push_back(ProgramItemPath(item.Entry));
-    for (const ProgramFile& file : ProgramFiles())
-        files.push_back(file.Target);
-    files.push_back(RepairInstructionsCopy());
-    return files;
-}
-
 // The install folder and its subfolders, in the order they are made.
 std::vector<std::string> InstallFolders()
 {
@@ -175,8 +155,8 @@ void CreateInstallDirs()
 
 void RemoveLeftoverPartialFiles()
 {
-    for (const std::string& file : FilesWrittenWhole())
-        RemovePartialReplacement(file);
+    for (const ReplacedFile& file : ReplacedFiles())
+        RemovePartialReplacement(file.Path());
 }
 
 void RestoreMissingFolders()

@@ -17,7 +17,6 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
-#include "platform/base/safe_delete.h"
 #include "platform/base/xdg_folders.h"
 
 #include <cmath>
@@ -153,8 +152,9 @@ namespace {
 // (or XDG_DATA_HOME) would name a different place from every working
 // folder; an installation the uninstaller could not remove (it removes
 // nothing outside the home, the data, config and desktop folders, nor from
-// a home or one of those folders that is the root), the variable at fault
-// named; menu entries that could not name the program in UTF-8.
+// a home or one of those folders that is the root, nor one of them or a
+// folder above one), the cause named; menu entries that could not name the
+// program in UTF-8.
 void RefuseFoldersTheUninstallerRefuses()
 {
     const std::string home = HomeFolder();
@@ -164,19 +164,12 @@ void RefuseFoldersTheUninstallerRefuses()
         RefuseFolders("The folder <" + folder + "> is not a full path: the home folder HOME=\"" + home +
                       "\" must be given from the root (/).");
     }
-    // What the uninstaller removes, and the desktop launcher beside it.
-    std::vector<RemovedItem> removed = RemovedItems();
-    removed.push_back({Folders.DesktopDir, InstallLayout::StartLink, "HOME", false});
-    for (const RemovedItem& r : removed) {
-        if (DeleteAllowedInside(r.Base, r.Name))
+    for (const RemovedItem& r : RemovedItems()) {
+        const std::string refusal = r.Refusal();
+        if (refusal.empty())
             continue;
         const std::string cannot = "The uninstaller could not remove the " + r.Kind() + " <" + r.Path() + "> later: ";
-        const std::string variable = VariableAtFault(r.Variable);
-        if (variable != "HOME")
-            RefuseFolders(cannot + VariableSetToRoot(variable));
-        RefuseFolders(cannot + "the home folder HOME=\"" + home +
-                      "\" must be a folder of its own, not the root (/), and the installation must lie inside it, "
-                      "its data folder or its desktop folder.");
+        RefuseFolders(cannot + refusal);
     }
     for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir}) {
         if (IsUtf8(folder))

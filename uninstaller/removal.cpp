@@ -7,7 +7,6 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/safe_delete.h"
-#include "platform/base/xdg_folders.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,6 +43,8 @@ std::vector<std::string> OwnedPaths()
 {
     std::vector<std::string> paths;
     for (const RemovedItem& target : RemovedItems()) {
+        if (target.Optional)
+            continue;
         paths.push_back(target.Path());
         for (const std::string& sub : target.Subfolders)
             paths.push_back(target.Path() + sub);
@@ -68,15 +69,9 @@ std::string MountTableReason()
 // Why a removal target may not be removed, "" when it may.
 std::string TargetRefusal(const RemovedItem& target)
 {
-    if (!DeleteAllowedInside(target.Base, target.Name)) {
-        const std::string outside = "The " + target.Kind() + " " + target.Path() +
-                                    " lies outside the folders the uninstaller may remove from: ";
-        const std::string variable = VariableAtFault(target.Variable);
-        if (variable == "HOME")
-            return outside + "the home folder HOME=\"" + HomeFolder() +
-                   "\" must be given from the root (/) and not be the root itself.";
-        return outside + VariableSetToRoot(variable);
-    }
+    if (const std::string refusal = target.Refusal(); !refusal.empty())
+        return "The " + target.Kind() + " " + target.Path() +
+               " lies outside the folders the uninstaller may remove from: " + refusal;
     if (IsSymbolicLink(target.Path()))
         return target.Path() + " is a symbolic link, not a " + target.Kind() +
                " of the installation: remove the link, then uninstall again.";
@@ -90,6 +85,8 @@ std::vector<std::string> RefusalReasons()
     std::vector<std::string> reasons;
     std::vector<std::string> refused;
     for (const RemovedItem& target : RemovedItems()) {
+        if (target.Optional)
+            continue;
         if (std::string reason = TargetRefusal(target); !reason.empty()) {
             reasons.push_back(std::move(reason));
             refused.push_back(target.Path());
@@ -159,12 +156,20 @@ void AddStayed(const std::vector<std::string>& stayed, std::vector<std::string>&
         reasons.push_back("... and " + std::to_string(own.size() - kNamedItems) + " more.");
 }
 
+DeleteReport DeleteTarget(const RemovedItem& target)
+{
+    return target.Folder ? DeleteFolderInside(target.Base, target.Name, target.Last)
+                         : DeleteFileInside(target.Base, target.Name);
+}
+
 // Deletes one of the targets: true when it is gone whole; else its reasons
-// are added.
+// are added. An optional target is deleted when it can be, and never adds
+// a reason.
 bool RemoveTarget(const RemovedItem& target, std::vector<std::string>& reasons)
 {
-    const DeleteReport report = target.Folder ? DeleteFolderInside(target.Base, target.Name, target.Last)
-                                              : DeleteFileInside(target.Base, target.Name);
+    const DeleteReport report = DeleteTarget(target);
+    if (target.Optional)
+        return true;
     switch (report.Outcome) {
     case DeleteOutcome::Deleted: return true;
     case DeleteOutcome::NotFound: reasons.push_back(target.Path() + " was not found."); break;
@@ -174,10 +179,13 @@ bool RemoveTarget(const RemovedItem& target, std::vector<std::string>& reasons)
     return false;
 }
 
-// A desktop entry that is missing or cannot be deleted is no error.
-void RemoveDesktopLink()
+// Whether the file lies in a folder the removal takes whole.
+bool InRemovedFolder(const ReplacedFile& file)
 {
-    DeleteFileInside(Folders.DesktopDir, InstallLayout::StartLink);
+    const std::vector<RemovedItem> targets = RemovedItems();
+    return std::any_of(targets.begin(), targets.end(), [&](const RemovedItem& target) {
+        return target.Folder && (file.Folder == target.Path() || file.Folder.rfind(target.Path() + "/", 0) == 0);
+    });
 }
 
 // Removes a new file a killed installer run left, name in folder, under the
@@ -187,33 +195,29 @@ void RemoveDesktopLink()
 void RemovePartialFile(const std::string& folder, const std::string& name)
 {
     struct stat st = {};
-    if (::lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::lstat(InFolder(folder, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
         DeleteFileInside(folder, name);
 }
 
-// What killed installer runs left half written beside the files of the
-// installation outside the install folder (which goes whole): each file's
-// new file, its name and ".new", beside the group's menu file and directory
-// entry and the desktop entry, which the removal takes, and beside the
-// install logs, the uninstaller and the copy of the repair instructions in
-// the vendor folder's Temp, which stay. Nothing is reached through a link in
-// the place of the vendor folder or its Temp. Nothing else in those folders
-// goes: the user's files that only look like a new file stay.
+// What killed installer runs left half written beside the files the
+// installation writes whole outside the folders the removal takes whole:
+// each file's new file, its name and ".new", beside the group's menu file
+// and directory entry and the desktop launcher, which the removal takes,
+// and beside the install logs, the uninstaller and the copy of the repair
+// instructions in the vendor folder's Temp, which stay. The program's own
+// folders among those are the vendor folder and its Temp: nothing is
+// reached through a link in the place of either. Nothing else in those
+// folders goes: the user's files that only look like a new file stay.
 void RemovePartialFilesLeft()
 {
-    using namespace InstallLayout;
-    for (const RemovedItem& target : RemovedItems())
-        if (!target.Folder)
-            RemovePartialFile(target.Base, target.Name + ".new");
-    RemovePartialFile(Folders.DesktopDir, StartLink + ".new");
     const std::string vendor = NormalFolder(Folders.WinDir);
-    if (IsSymbolicLink(vendor))
-        return;
-    for (const std::string& file : {NewInstallLog, UpdateInstallLog, Uninstaller})
-        RemovePartialFile(vendor, file + ".new");
-    const std::string temp = vendor + "/" + VendorTemp;
-    if (!IsSymbolicLink(temp))
-        RemovePartialFile(temp, RepairInstructions + ".new");
+    for (const ReplacedFile& file : ReplacedFiles()) {
+        if (InRemovedFolder(file))
+            continue;
+        if (file.OwnFolder && (IsSymbolicLink(vendor) || IsSymbolicLink(file.Folder)))
+            continue;
+        RemovePartialFile(file.Folder, file.Name + ".new");
+    }
 }
 
 }  // namespace
@@ -237,7 +241,6 @@ RemovalReport RemoveInstallation()
     for (const RemovedItem& target : RemovedItems())
         if (!RemoveTarget(target, report.Reasons))
             report.Errors = true;
-    RemoveDesktopLink();
     RemovePartialFilesLeft();
     return report;
 }

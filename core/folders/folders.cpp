@@ -2,6 +2,7 @@
 
 #include "core/folders/install_layout.h"
 #include "platform/base/mounts.h"
+#include "platform/base/safe_delete.h"
 #include "platform/base/xdg_folders.h"
 
 namespace kvr {
@@ -55,9 +56,28 @@ std::string MainProgramLockPath()
     return InstallPath(InstallLayout::InExe(InstallLayout::MainProgramLock));
 }
 
-std::string RemovedItem::Path() const
+std::string RemovedItem::Refusal() const
 {
-    return (Base == "/" ? "" : Base) + "/" + Name;
+    const std::string home = "the home folder HOME=\"" + HomeFolder() + "\"";
+    switch (DeleteRefusalInside(Base, Name)) {
+    case DeleteRefusal::None: return "";
+    case DeleteRefusal::HomeNotFullPath: return home + " must be given from the root (/).";
+    case DeleteRefusal::HomeIsRoot: return home + " must be a folder of its own, not the root (/).";
+    case DeleteRefusal::NotFullPath: return "the folder it lies in is not given from the root (/).";
+    case DeleteRefusal::Outside: {
+        // With the home a folder of its own, only where the folder Base
+        // lies in is the root: the one Variable sets, else (the desktop
+        // launcher's) the desktop folder.
+        const std::string value = Variable.empty() ? "" : XdgVariable(Variable);
+        if (value.empty())
+            return "the folder it lies in is the root (/).";
+        return Variable + " is set to \"" + value + "\"; it must name a folder other than the root (/).";
+    }
+    case DeleteRefusal::HoldsKeptFolder:
+        return "the home folder, the desktop folder and the folders the XDG variables name stay, and it is, or "
+               "holds, one of them.";
+    }
+    return "";
 }
 
 std::vector<RemovedItem> RemovedItems()
@@ -68,7 +88,30 @@ std::vector<RemovedItem> RemovedItems()
         {Folders.ProgramFilesDir, InstallFolder, data, true, {Exe, Lib, Isp, Dlg}, InExe(MainProgramLock).substr(1)},
         {Folders.MenuMergeDir, GroupMenu, config, false},
         {Folders.DirectoryEntriesDir, GroupDirectory, data, false},
-        {Folders.ProgramsDir, ProgramGroup, data}};
+        {Folders.ProgramsDir, ProgramGroup, data},
+        {Folders.DesktopDir, StartLink, "", false, {}, {}, true}};
+}
+
+std::vector<ReplacedFile> ReplacedFiles()
+{
+    using namespace InstallLayout;
+    const std::string vendor = NormalFolder(Folders.WinDir);
+    std::vector<ReplacedFile> files = {{InstallPath(Exe), FontAlias},
+                                       {Folders.DesktopDir, StartLink, false},
+                                       {vendor, NewInstallLog},
+                                       {vendor, UpdateInstallLog},
+                                       {Folders.MenuMergeDir, GroupMenu, false},
+                                       {Folders.DirectoryEntriesDir, GroupDirectory, false}};
+    for (const std::string& entry : GroupEntries)
+        files.push_back({InFolder(Folders.ProgramsDir, ProgramGroup), entry});
+    // The files the installer copies.
+    for (const std::string& top : {UsersManual, Description})
+        files.push_back({Folders.InstallDir, top});
+    for (const std::string& exe : {MainProgram, SystemFile, MatrixFile})
+        files.push_back({InstallPath(Exe), exe});
+    files.push_back({vendor, Uninstaller});
+    files.push_back({InFolder(vendor, VendorTemp), RepairInstructions});
+    return files;
 }
 
 }  // namespace kvr

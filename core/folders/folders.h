@@ -38,23 +38,54 @@ std::string MainProgramLockPath();
 // folder with everything in it, or a file.
 struct RemovedItem {
     std::string Base, Name;
-    std::string Variable;  // the XDG variable that sets the folder Base lies in
+    std::string Variable;  // the XDG variable that sets the folder Base lies in ("" the desktop folder)
     bool Folder = true;
     // Folders of its own that a mount point would cut its removal short at
     // (relative, "/exe"), and the item it deletes last (relative, "" none).
     std::vector<std::string> Subfolders = {};
     std::string Last = {};
-    std::string Path() const;  // Base and Name, one '/' between them
+    // An item the installation may lack or the user may have taken over
+    // (the desktop launcher): the uninstaller checks nothing of it before
+    // the removal, deletes it when it can, and one that is missing or
+    // stays is no error. The installer checks it as it checks the others.
+    bool Optional = false;
+    std::string Path() const { return InFolder(Base, Name); }
     std::string Kind() const { return Folder ? "folder" : "file"; }
+    // Why the uninstaller could not remove it, from the cause the guards of
+    // the deletion find, worded for the user to follow the words that name
+    // the item and a colon; "" when no guard refuses it. The installer's
+    // refusal at its start and the uninstaller's both say it.
+    std::string Refusal() const;
 };
 
 // The items the uninstaller removes, in the order they go: the install
 // folder, whose main program's lock goes last, so that it stands while
 // anything of the installation does; then the program group's menu file and
 // directory entry before its folder, so that the menu loses the group
-// before its entries go. The uninstaller's checks, its mount check and its
-// removal read this one list, and the installer refuses a run whose items
-// it could not remove.
+// before its entries go; last the desktop launcher. The uninstaller's
+// checks, its mount check and its removal read this one list, and the
+// installer refuses a run whose items it could not remove.
 std::vector<RemovedItem> RemovedItems();
+
+// A file the installation writes whole (ReplaceFile, FileCopy), which a
+// killed run can leave its new file beside: its name and ".new".
+struct ReplacedFile {
+    std::string Folder, Name;
+    // Folder is the program's own (the install folder's, the group folder,
+    // the vendor folder): never entered through a link in its place. The
+    // desktop and the menu's folders are the user's.
+    bool OwnFolder = true;
+    std::string Path() const { return InFolder(Folder, Name); }
+};
+
+// Every one of them: the font alias file, the program group's entries, the
+// desktop launcher, the install logs, the group's menu file and directory
+// entry, and the files the installer copies (the programs, the engine's data
+// files, the manual, the description, and the repair instructions in the
+// vendor folder's Temp). The installer takes away their new files before it
+// writes, and the uninstaller those of the files it does not remove with
+// their folder. The shared folders the installer writes into (the desktop,
+// the menu's) and the vendor folder hold nothing else of the program's.
+std::vector<ReplacedFile> ReplacedFiles();
 
 }  // namespace kvr

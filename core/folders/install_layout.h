@@ -33,6 +33,8 @@ inline const std::string ManualTitle = "Ismerel User's Manual";
 inline const std::string ManualLink = "Ismerel User's Manual.desktop";
 inline const std::string UninstallTitle = "Uninstall Ismerel";
 inline const std::string UninstallLink = "Uninstall Ismerel.desktop";
+// The group's entries, in the order the installer makes them.
+inline const std::array<std::string, 3> GroupEntries = {StartLink, ManualLink, UninstallLink};
 // The manual's entry as earlier installations named it (a typographic
 // apostrophe): ours, so the installer removes it from the group folder.
 inline const std::string EarlierManualLink = "Ismerel User’s Manual.desktop";

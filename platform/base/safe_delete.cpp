@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -62,41 +61,33 @@ std::vector<std::string> AllowedRoots()
 
 }  // namespace
 
-bool DeleteAllowedInside(const std::string& base, const std::string& name)
+DeleteRefusal DeleteRefusalInside(const std::string& base, const std::string& name)
 {
-    if (!IsNormalAbsolute(base) || !IsPlainName(name))
-        return false;
-    const std::string target = base + "/" + name;
     const std::string home = NormalFolder(HomeFolder());
-    if (!IsNormalAbsolute(home) || home == "/")
-        return false;
+    if (!IsNormalAbsolute(home))
+        return DeleteRefusal::HomeNotFullPath;
+    if (home == "/")
+        return DeleteRefusal::HomeIsRoot;
+    if (!IsNormalAbsolute(base) || !IsPlainName(name))
+        return DeleteRefusal::NotFullPath;
+    const std::string target = InFolder(base, name);
     bool inside = false;
     for (const std::string& root : AllowedRoots())
         inside = inside || (target != root && IsAtOrInside(target, root));
     if (!inside)
-        return false;
+        return DeleteRefusal::Outside;
     std::vector<std::string> kept = XdgBaseFolders();
     kept.push_back(home);
     kept.push_back(SpecialFolderPath(Csidl::Desktop));
     for (const std::string& folder : kept)
         if (IsAtOrInside(NormalFolder(folder), target))
-            return false;
-    return true;
+            return DeleteRefusal::HoldsKeptFolder;
+    return DeleteRefusal::None;
 }
 
-std::string VariableAtFault(const std::string& xdgVariable)
+bool DeleteAllowedInside(const std::string& base, const std::string& name)
 {
-    const std::string home = NormalFolder(HomeFolder());
-    const char* value = std::getenv(xdgVariable.c_str());
-    if (!IsNormalAbsolute(home) || home == "/" || !value || value[0] != '/')
-        return "HOME";
-    return xdgVariable;
-}
-
-std::string VariableSetToRoot(const std::string& xdgVariable)
-{
-    const char* value = std::getenv(xdgVariable.c_str());
-    return xdgVariable + " is set to \"" + (value ? value : "") + "\"; it must name a folder other than the root (/).";
+    return DeleteRefusalInside(base, name) == DeleteRefusal::None;
 }
 
 namespace {
@@ -205,8 +196,9 @@ DeleteReport DeleteInside(const std::string& base, const std::string& name, bool
         return {DeleteOutcome::Refused, {}};
     if (S_ISDIR(st.st_mode) != folder)
         return {DeleteOutcome::NotFound, {}};
-    TreeWalk walk{st.st_dev, last.empty() ? "" : base + "/" + name + "/" + last, {}};
-    walk.DeleteEntry(baseFolder.Fd(), name, base + "/" + name);
+    const std::string target = InFolder(base, name);
+    TreeWalk walk{st.st_dev, last.empty() ? "" : InFolder(target, last), {}};
+    walk.DeleteEntry(baseFolder.Fd(), name, target);
     if (walk.Stayed.empty())
         return {DeleteOutcome::Deleted, {}};
     return {DeleteOutcome::Incomplete, std::move(walk.Stayed)};

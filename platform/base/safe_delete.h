@@ -3,8 +3,9 @@
 // given name in a base folder of the user's home, without ever reaching
 // outside it.
 //
-// The target (base + "/" + name) is refused, and nothing is touched, when
-// the base folder is empty, relative or not in its normal form (no ".",
+// The target (the name in the base folder) is refused, and nothing is
+// touched, when the home is not a full path or is the root, when the base
+// folder is empty, relative or not in its normal form (no ".",
 // "..", doubled or trailing '/'), when the name is not one plain component,
 // when the target lies neither inside the user's home nor inside the data
 // home, the config home or the desktop folder (each may lie outside the
@@ -35,21 +36,20 @@ struct DeleteReport {
     std::vector<std::string> Stayed;  // full paths, each item before its folder
 };
 
-// Whether the guards above that depend only on the paths (not on what stands
-// there: a link, another file system) allow the target; nothing is touched,
-// and the target need not exist.
+// Which guard above that depends only on the paths (not on what stands
+// there: a link, another file system) refuses a target, checked in this
+// order; nothing is touched, and the target need not exist.
+enum class DeleteRefusal {
+    None,             // allowed
+    HomeNotFullPath,  // the user's home is not a full path in its normal form
+    HomeIsRoot,       // the user's home is the root
+    NotFullPath,      // the base folder is not a full path in its normal form, or the name not one component
+    Outside,          // it lies outside the home, the data and config homes and the desktop folder (one that is
+                      // the root allows nothing)
+    HoldsKeptFolder,  // it is, or lies above, the home, an XDG base folder or the desktop folder
+};
+DeleteRefusal DeleteRefusalInside(const std::string& base, const std::string& name);
 bool DeleteAllowedInside(const std::string& base, const std::string& name);
-
-// The environment variable to name when DeleteAllowedInside refuses a
-// target in the XDG base folder that xdgVariable sets ("XDG_CONFIG_HOME"):
-// HOME when the home is no folder of its own (not a full path, or the root)
-// or when xdgVariable is not set to a full path (its folder then lies in the
-// home), else xdgVariable.
-std::string VariableAtFault(const std::string& xdgVariable);
-// Why a folder that xdgVariable sets may not be removed from, when
-// VariableAtFault names xdgVariable: what it is set to, and what it must
-// name instead.
-std::string VariableSetToRoot(const std::string& xdgVariable);
 
 // last, a path relative to the target, names an item deleted after every
 // other (and the folders that hold it after their other items).

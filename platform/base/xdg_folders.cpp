@@ -56,14 +56,13 @@ std::string HomeFolder()
     return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-namespace {
-
-// XDG rules: a relative value is ignored.
-std::string XdgVariable(const char* name)
+std::string XdgVariable(const std::string& name)
 {
-    const char* v = std::getenv(name);
+    const char* v = std::getenv(name.c_str());
     return v && v[0] == '/' ? std::string(v) : std::string();
 }
+
+namespace {
 
 // XDG_DESKTOP_DIR from user-dirs.dirs, "$HOME/..." or absolute; "" when absent.
 std::string UserDirsDesktop()
@@ -99,16 +98,10 @@ std::string ConfigHome()
     return NormalFolder(c.empty() ? HomeFolder() + "/.config" : c);
 }
 
-namespace {
-
-// The path of the relative path in the folder, one '/' between them, the
-// root too.
 std::string InFolder(const std::string& folder, const std::string& relative)
 {
     return (folder == "/" ? "" : folder) + "/" + relative;
 }
-
-}  // namespace
 
 std::string MenuMergeFolder()
 {

@@ -22,6 +22,10 @@ enum class Csidl {
 // it alike.
 std::string NormalFolder(const std::string& path);
 
+// The path of relative in the folder, one '/' between them: the root "/"
+// and "x" give "/x".
+std::string InFolder(const std::string& folder, const std::string& relative);
+
 // The folder's path without a trailing separator, or "" when there is none.
 std::string SpecialFolderPath(Csidl csidl);
 // $XDG_DATA_HOME, or ~/.local/share when unset or relative; relative itself
@@ -37,6 +41,10 @@ std::string MenuMergeFolder();
 std::string DirectoryEntriesFolder();
 // The user's home folder: $HOME, else the one the user database gives.
 std::string HomeFolder();
+// The value of the XDG variable name ("XDG_DATA_HOME") when it is set to a
+// full path; "" when it is unset or relative (then ignored, as the XDG
+// rules say).
+std::string XdgVariable(const std::string& name);
 // The XDG base folders (data, config, cache, state, runtime) and the
 // user's executables folder: those set and those by default, each without a
 // trailing separator, in their normal form; a relative value is ignored.

@@ -116,28 +116,52 @@ TEST(Installer, UnattendedARelativeHomeIsRefusedAndNothingIsWritten)
     EXPECT_EQ(test::SnapshotTree(home.Root()), before);
 }
 
-// A config or data folder at the root would put the menu file or the
-// installation where the uninstaller could not remove it again: refused at
-// start, the variable at fault named, nothing written anywhere.
-TEST(Installer, UnattendedAnXdgFolderAtTheRootIsRefusedAndNothingIsWritten)
+// Folders that would put the menu file, the installation or the desktop
+// launcher where the uninstaller could not remove it again: refused at
+// start, the cause named (a variable set to the root, a folder at the root,
+// a folder that stays), nothing written anywhere.
+TEST(Installer, UnattendedFoldersTheUninstallerCouldNotRemoveFromAreRefusedAndNothingIsWritten)
 {
     struct Case {
-        std::string variable;
-        std::string refused;
+        const char* name;
+        std::string change;       // of the environment, "NAME=value" ("" none)
+        std::string desktopLine;  // of user-dirs.dirs ("" none)
+        std::string refusal;      // "<home>" stands for the home folder
     };
-    for (const Case& c : {Case{"XDG_CONFIG_HOME", "file </menus/applications-merged/corvane-technology.menu>"},
-                          Case{"XDG_DATA_HOME", "folder </Corvane Ismerel>"}}) {
-        SCOPED_TRACE(c.variable);
+    const std::string notRoot = "; it must name a folder other than the root (/).";
+    for (
+        const Case& c :
+        {Case{"a config folder at the root", "XDG_CONFIG_HOME=/", "",
+              "The uninstaller could not remove the file </menus/applications-merged/corvane-technology.menu> later: "
+              "XDG_CONFIG_HOME is set to \"/\"" +
+                  notRoot},
+         Case{"a data folder at the root", "XDG_DATA_HOME=/", "",
+              "The uninstaller could not remove the folder </Corvane Ismerel> later: XDG_DATA_HOME is set to \"/\"" +
+                  notRoot},
+         Case{
+             "a desktop folder at the root", "", "XDG_DESKTOP_DIR=\"/\"",
+             "The uninstaller could not remove the file </Corvane Ismerel.desktop> later: the folder it lies in is the root "
+             "(/)."},
+         Case{
+             "the install folder as the config folder", "XDG_CONFIG_HOME=<home>/.local/share/Corvane Ismerel", "",
+             "The uninstaller could not remove the folder <<home>/.local/share/Corvane Ismerel> later: the home folder, the "
+             "desktop folder and the folders the XDG variables name stay, and it is, or holds, one of them."}}) {
+        SCOPED_TRACE(c.name);
         test::TempHome home(false);
         const std::string setup = SetupOfLinks(home);
+        if (!c.desktopLine.empty())
+            test::WriteFile(home.Home() + "/.config/user-dirs.dirs", c.desktopLine + "\n");
+        const auto inHome = [&](std::string text) {
+            for (std::size_t at; (at = text.find("<home>")) != std::string::npos;)
+                text.replace(at, 6, home.Home());
+            return text;
+        };
         const test::TreeSnapshot before = test::SnapshotTree(home.Root());
-        test::ChildProgram run({kInstaller, "--non-interactive"}, setup, Environment(home, {c.variable + "=/"}));
+        test::ChildProgram run({kInstaller, "--non-interactive"}, setup,
+                               Environment(home, c.change.empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{inHome(c.change)}));
         EXPECT_EQ(run.Wait(60), 1);
-        EXPECT_NE(run.StandardError().find("The uninstaller could not remove the " + c.refused +
-                                           " later: " + c.variable +
-                                           " is set to \"/\"; it must name a folder other than the root (/). "
-                                           "Nothing has been installed."),
-                  std::string::npos)
+        EXPECT_NE(run.StandardError().find(inHome(c.refusal) + " Nothing has been installed."), std::string::npos)
             << run.StandardError();
         EXPECT_EQ(test::SnapshotTree(home.Root()), before);
     }

@@ -471,6 +471,19 @@ void LinkToDecoy(Uninstaller& t, const std::string& target)
     fs::create_symlink(decoy, t.Path(target));
 }
 
+// The refusal of items (paths as the box names them, "<root>" standing for
+// the temporary root; a name with an extension is a file) that lie outside
+// the folders the uninstaller may remove from, for the same cause.
+std::string OutsideRefusal(const std::vector<std::string>& items, const std::string& cause)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : "\r\n") + std::string("The ") +
+                (fs::path(item).extension() == "" ? "folder " : "file ") + item +
+                " lies outside the folders the uninstaller may remove from: " + cause;
+    return text + NothingRemoved;
+}
+
 std::string LinkRefusal(const std::string& target, const std::string& kind = "folder")
 {
     return "<root>/" + target + " is a symbolic link, not a " + kind +
@@ -541,22 +554,26 @@ const Guard guards[] = {
          unsetenv("XDG_DATA_HOME");
      },
      ErrorTitle, AllTargets,
-     "The folder home/.local/share/Corvane Ismerel lies outside the folders the uninstaller may remove from: the "
-     "home folder HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe file <root>/" +
-         GroupMenu +
-         " lies outside the folders the uninstaller may remove from: the home folder HOME=\"home\" must be given "
-         "from the root (/) and not be the root itself.\r\nThe file home/.local/share/desktop-directories/"
-         "corvane-technology.directory lies outside the folders the uninstaller may remove from: the home folder "
-         "HOME=\"home\" must be given from the root (/) and not be the root itself.\r\nThe folder "
-         "home/.local/share/applications/Corvane Technology lies outside the folders the uninstaller may remove "
-         "from: the home folder HOME=\"home\" must be given from the root (/) and not be the root itself." +
-         NothingRemoved,
+     OutsideRefusal({"home/.local/share/Corvane Ismerel", "<root>/" + GroupMenu,
+                     "home/.local/share/desktop-directories/corvane-technology.directory",
+                     "home/.local/share/applications/Corvane Technology"},
+                    "the home folder HOME=\"home\" must be given from the root (/)."),
+     true},
+    {"AHomeAtTheRoot", [](Uninstaller&) { setenv("HOME", "/", 1); }, ErrorTitle, AllTargets,
+     OutsideRefusal(
+         {"<root>/" + InstallFolder, "<root>/" + GroupMenu, "<root>/" + GroupDirectory, "<root>/" + GroupFolder},
+         "the home folder HOME=\"/\" must be a folder of its own, not the root (/)."),
      true},
     // The folder the variable names is at fault, not the home.
     {"AConfigHomeAtTheRoot", [](Uninstaller&) { setenv("XDG_CONFIG_HOME", "/", 1); }, ErrorTitle, AllTargets,
-     "The file /menus/applications-merged/corvane-technology.menu lies outside the folders the uninstaller may "
-     "remove from: XDG_CONFIG_HOME is set to \"/\"; it must name a folder other than the root (/)." +
-         NothingRemoved,
+     OutsideRefusal({"/menus/applications-merged/corvane-technology.menu"},
+                    "XDG_CONFIG_HOME is set to \"/\"; it must name a folder other than the root (/)."),
+     true},
+    // The install folder is a folder that stays: no variable is at the root.
+    {"TheConfigHomeIsTheInstallFolder",
+     [](Uninstaller& t) { setenv("XDG_CONFIG_HOME", t.Path(InstallFolder).c_str(), 1); }, ErrorTitle, AllTargets,
+     OutsideRefusal({"<root>/" + InstallFolder}, "the home folder, the desktop folder and the folders the XDG "
+                                                 "variables name stay, and it is, or holds, one of them."),
      true},
     {"TheProgramRunning",
      [](Uninstaller& t) {
@@ -648,6 +665,21 @@ const Guard guards[] = {
      [](Uninstaller& t) { fs::remove(t.Path(DesktopEntry)); },
      CompleteTitle,
      {},
+     "",
+     false},
+    // The desktop launcher is the user's to keep: one the delete leaves, or
+    // a link of the user's in its place (neither followed nor refused), is
+    // no error.
+    {"AReadOnlyDesktopEntry",
+     [](Uninstaller& t) { fs::permissions(t.Path(DesktopEntry), fs::perms::owner_read); },
+     CompleteTitle,
+     {DesktopEntry},
+     "",
+     false},
+    {"TheDesktopEntryIsALinkToADecoy",
+     [](Uninstaller& t) { LinkToDecoy(t, DesktopEntry); },
+     CompleteTitle,
+     {DesktopEntry},
      "",
      false},
 };
