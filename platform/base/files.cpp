@@ -309,27 +309,50 @@ int OpenOrdinaryFile(const std::string& path)
     return fd;
 }
 
-// Frees a scratch name the program overwrites in place of what stands there
-// that it cannot use as its own file: a folder goes aside whole beside it,
-// anything else is removed (the program's own file that it may not write,
-// which keeps nothing; a link or another name of a file, whose file stays as
-// it is; a FIFO). A folder that may not move into another (one without write
-// permission: the move would change its "..") is set aside by renaming it, in
-// its place, to the name of the folder it would have gone into.
-void ClearOwnScratchName(const std::string& path)
+// Sets the folder at the path aside whole beside it. One that may not move
+// into another (one without write permission: the move would change its
+// "..") is set aside by renaming it, in its place, to the name of the folder
+// it would have gone into.
+void SetAsideFolder(const std::string& path)
 {
     try {
-        ClearScratchName(path);
+        SetAsideFiles(path + " set aside", {path});
     } catch (const KvrError& e) {
-        struct stat st = {};
-        if (e.Code() != Err::PermissionDenied || ::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (e.Code() != Err::PermissionDenied)
             throw;
         RenameOver(path, SetAsideName(path + " set aside"));
         SyncFolder(path);
     }
 }
 
+// Frees a scratch name the program overwrites in place of what stands there
+// that it cannot use as its own file: besides what ClearNonFile clears, the
+// program's own file that it may not write, which keeps nothing, and
+// another name of a file, whose file stays as it is, are removed.
+void ClearOwnScratchName(const std::string& path)
+{
+    if (!ClearNonFile(path))
+        ClearScratchName(path);
+}
+
 }  // namespace
+
+bool ClearNonFile(const std::string& path)
+{
+    struct stat st = {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return false;
+        RaiseErrno(errno);
+    }
+    if (S_ISREG(st.st_mode))
+        return false;
+    if (S_ISDIR(st.st_mode))
+        SetAsideFolder(path);
+    else if (::unlink(path.c_str()) != 0)
+        RaiseErrno(errno);
+    return true;
+}
 
 void OverwriteFile(const std::string& path, const std::string& bytes)
 {

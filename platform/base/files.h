@@ -38,6 +38,13 @@ void WriteAllBytes(const std::string& path, const std::string& bytes);
 // waited on.
 void OverwriteFile(const std::string& path, const std::string& bytes);
 
+// Clears what stands at a name the program keeps a file of its own at when
+// it is no ordinary file: a folder is set aside whole beside it, as
+// OverwriteFile does; a link (never followed: what it points to stays as it
+// is) or a special file is removed. An ordinary file stays where it is.
+// True when anything was cleared; a failure is raised.
+bool ClearNonFile(const std::string& path);
+
 // Who may read a file the program writes: the user only (the user's
 // writing; a folder 0700), the user only who may also run it (a program,
 // 0700), or whoever the user's file-creation mask allows; an executable file

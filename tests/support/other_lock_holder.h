@@ -12,11 +12,10 @@ namespace kvr::test {
 
 class OtherLockHolder {
 public:
-    // Opens (creating) the file and tries the lock; Held() tells whether it
-    // got it.
+    // Opens (creating) the file, for reading only when it may not write it,
+    // and tries the lock; Held() tells whether it got it.
     explicit OtherLockHolder(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
-          held_(fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        : fd_(Open(path)), held_(fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0)
     {
     }
     ~OtherLockHolder()
@@ -29,6 +28,11 @@ public:
     bool Held() const { return held_; }
 
 private:
+    static int Open(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return fd >= 0 ? fd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     int fd_;
     bool held_;
 };
