@@ -18,6 +18,7 @@
 #include "platform/qt/app.h"
 #include "platform/qt/front_requests.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace kvr {
@@ -32,13 +33,65 @@ void BuildVersionString()
     Program.VersionString = MakeVersionString(d.Year, d.Month, d.Day);
 }
 
+// What stands at the path in place of a file, as a box names it.
+std::string NoFileKind(const std::string& path)
+{
+    std::error_code ec;
+    switch (std::filesystem::symlink_status(path, ec).type()) {
+    case std::filesystem::file_type::directory: return "folder";
+    case std::filesystem::file_type::symlink: return "symbolic link";
+    default: return "special file";
+    }
+}
+
+// The lock file that the program cannot lock, though its folder holds it,
+// is no program fault either: the box says what stands there and what to
+// do, and the program ends before anything is written.
+void TellLockFault(const std::string& path, Err n)
+{
+    const std::string exe = InstallPath(InstallLayout::Exe);
+    std::string situation, todo;
+    if (FileExists(path) && !IsSymbolicLink(path)) {
+        situation = "The file cannot be opened to be locked (" + ErrorText(n) + ").";
+        todo = "Give your user account read permission on the file, or remove it yourself while Corvane Ismerel is "
+               "not running";
+    } else {
+        const std::string kind = NoFileKind(path);
+        const std::string clear = kind == "folder" ? "set it aside" : "remove it";
+        situation = "A " + kind + " stands there in place of the file, and the program could not " + clear + " (" +
+                    ErrorText(n) + ").";
+        todo = CanWriteIn(exe) ? "Move the " + kind + " out of the folder " + exe + " or remove it yourself"
+                               : "Give your user account write permission on the folder " + exe +
+                                     ", so that the program can " + clear;
+    }
+    MsgBox("Corvane Ismerel cannot take the lock by which a second start finds it running:" + CrLf2 + path + CrLf2 +
+               situation +
+               " The program does not start without this lock, so that two never run at once on the same settings "
+               "and Dialogues. " +
+               todo + ", then start the program again.",
+           Mb::OkOnly | Mb::Exclamation, "Cannot Use the Program's Lock File");
+    EndProgram();
+}
+
 // One Kvrmain per install folder, for two would write the same settings and
 // temporary files. A second start brings the running one to the front, or
 // says that it runs, and ends the program without writing anything: true
-// then. The first answers later starts from here on.
+// then. A lock file it cannot lock is named, and ends it the same way. The
+// first answers later starts from here on.
 bool AlreadyRunning()
 {
-    if (HoldExclusiveLock(MainProgramLockPath())) {
+    const std::string lock = MainProgramLockPath();
+    bool held = false;
+    try {
+        held = HoldExclusiveLock(lock);
+    } catch (const KvrError& e) {
+        // With nothing there, the folder is at fault, and is named as such.
+        if (!EntryExists(lock))
+            throw;
+        TellLockFault(lock, e.Code());
+        return true;
+    }
+    if (held) {
         ListenForFrontRequests(Folders.InstallDir, BringProgramToFront);
         return false;
     }

@@ -1,6 +1,7 @@
 // Runs the real main program as a child process in a temporary HOME under
 // the offscreen platform and checks how it ends and what it wrote.
 #include "core/folders/install_layout.h"
+#include "tests/support/bound_by_permissions.h"
 #include "tests/support/screen_config.h"
 #include "tests/support/temp_home.h"
 
@@ -197,6 +198,30 @@ TEST_F(MainProgram, ASecondStartBringsTheRunningOneToTheFrontAndWritesNothing)
     EXPECT_EQ(Snapshot(home.Home()), before);
     EXPECT_TRUE(StillRuns(first));
     Stop(first);
+}
+
+// A lock file its user may only read (as a restore from a read-only copy
+// leaves it) changes nothing, for programs run as a user whom the mode
+// binds: the program starts, a second start still brings it to the front
+// and ends, and the file stays as it was.
+TEST_F(MainProgram, ALockFileTheUserMayOnlyReadStillFindsTheRunningOne)
+{
+    const std::string lock = home.Install(InstallLayout::InExe(InstallLayout::MainProgramLock));
+    const std::string scratch = home.Install(InstallLayout::InExe(InstallLayout::SeqScratch));
+    WriteFile(lock, "");
+    fs::permissions(lock, fs::perms::owner_read);
+    test::BoundByPermissions user(home.Root(), test::BoundByPermissions::Ids::RealToo);
+    pid_t first = Start(1024, 768);
+    ASSERT_NE(first, 0);
+    const bool started = RunsUntilFileExists(first, scratch);
+    if (!started)
+        Stop(first);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(EndStatus(Start(1024, 768)), 0);
+    EXPECT_TRUE(StillRuns(first));
+    Stop(first);
+    EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(fs::file_size(lock), 0u);
 }
 
 // A program killed where it stood leaves its lock file and its socket

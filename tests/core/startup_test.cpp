@@ -64,6 +64,25 @@ void LayOutProgram(const test::TempHome& home)
     WriteFile(home.Install(InstallLayout::InExe(InstallLayout::FontAlias)), kAlias);
 }
 
+// Start-ups in a HOME of their own, the program laid out there, the boxes
+// shown and the ends recorded; the windows a start leaves go before the
+// HOME does.
+struct StartInAHomeOfItsOwn {
+    StartInAHomeOfItsOwn()
+    {
+        test::ResetProgramState();
+        LayOutProgram(home);
+    }
+    ~StartInAHomeOfItsOwn()
+    {
+        UnloadBanner();
+        UnloadBack();
+    }
+    test::TempHome home;
+    test::MsgBoxRecorder boxes;
+    test::EndRecorder ends;
+};
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override
@@ -312,6 +331,119 @@ TEST_F(Startup, AFolderAtAScratchNameDoesNotStopTheStart)
     EXPECT_EQ(ends.Count(), 0);
 }
 
+// Whatever stands at the lock's name never ends a start in the report that
+// blames the program; each case runs in a HOME of its own (a process keeps
+// the locks it takes) as a user whom file modes bind. A file the user may
+// only read is locked as it is, also by a second start, which finds the
+// running one by it; a folder is set aside, a link removed, and the file it
+// points to is never written. What cannot be locked is named in a box that
+// says what to do, and the program ends having written nothing.
+TEST(StartupWithAnOddLockFile, TheStartGoesOnOrSaysWhatToDo)
+{
+    test::QtApp();
+    test::ScreenPixels screen(1024, 768);
+    namespace fs = std::filesystem;
+    const auto readOnly = [](const std::string& lock, const std::string&) {
+        WriteFile(lock, "");
+        fs::permissions(lock, fs::perms::owner_read);
+    };
+    const auto stillReadOnly = [](const std::string& lock, const std::string&) {
+        EXPECT_EQ(ReadFile(lock), "");
+        EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read);
+    };
+    const std::string head = "Corvane Ismerel cannot take the lock by which a second start finds it running:";
+    const std::string without = " The program does not start without this lock, so that two never run at once on "
+                                "the same settings and Dialogues. ";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& lock, const std::string& yours)> layOut;
+        std::function<void(const std::string& lock, const std::string& yours)> check;
+        bool running;       // another program holds the lock
+        std::string title;  // of the one box shown, none when empty
+        std::function<std::string(const std::string& lock, const std::string& exe)> text;
+    };
+    const Case cases[] = {
+        {"a file the user may only read", readOnly, stillReadOnly, false, "", nullptr},
+        {"a folder", [](const std::string& lock, const std::string&) { WriteFile(lock + "/notes", "the user's own"); },
+         [](const std::string& lock, const std::string&) {
+             EXPECT_EQ(ReadFile(lock + " set aside 2026-06-15 12.00.00/Kvrmain.lock/notes"), "the user's own");
+         },
+         false, "", nullptr},
+        {"a link to a file of the user's",
+         [](const std::string& lock, const std::string& yours) { fs::create_symlink(yours, lock); },
+         [](const std::string&, const std::string& yours) { EXPECT_EQ(ReadFile(yours), "the user's own"); }, false, "",
+         nullptr},
+        {"a file the user may only read, held by the running program", readOnly, stillReadOnly, true, "Corvane Ismerel",
+         [](const std::string&, const std::string&) { return std::string("Corvane Ismerel is already running."); }},
+        {"a file the user may not read",
+         [](const std::string& lock, const std::string&) {
+             WriteFile(lock, "");
+             fs::permissions(lock, fs::perms::none);
+         },
+         [](const std::string& lock, const std::string&) { EXPECT_TRUE(fs::is_regular_file(lock)); }, false,
+         "Cannot Use the Program's Lock File",
+         [&](const std::string& lock, const std::string&) {
+             return head + "\r\n\r\n" + lock + "\r\n\r\n" +
+                    "The file cannot be opened to be locked (error 70: Permission denied)." + without +
+                    "Give your user account read permission on the file, or remove it yourself while Corvane "
+                    "Ismerel is not running, then start the program again.";
+         }},
+        {"a folder, in a program folder the user may not write in",
+         [](const std::string& lock, const std::string&) {
+             WriteFile(lock + "/notes", "the user's own");
+             fs::permissions(fs::path(lock).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const std::string& lock, const std::string&) { EXPECT_EQ(ReadFile(lock + "/notes"), "the user's own"); },
+         false, "Cannot Use the Program's Lock File",
+         [&](const std::string& lock, const std::string& exe) {
+             return head + "\r\n\r\n" + lock + "\r\n\r\n" +
+                    "A folder stands there in place of the file, and the program could not set it aside (error 70: "
+                    "Permission denied)." +
+                    without + "Give your user account write permission on the folder " + exe +
+                    ", so that the program can set it aside, then start the program again.";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartInAHomeOfItsOwn own;
+        SetNowSource([] { return LocalDateTime{2026, 6, 15, 12, 0, 0}; });
+        const std::string lock = own.home.Install(InstallLayout::InExe(InstallLayout::MainProgramLock));
+        const std::string exe = own.home.Install(InstallLayout::Exe);
+        const std::string yours = own.home.Home() + "/notes.txt";
+        WriteFile(yours, "the user's own");
+        std::optional<test::OtherLockHolder> running;
+        if (c.running) {
+            ASSERT_TRUE(running.emplace(lock).Held());
+        }
+        c.layOut(lock, yours);
+        const auto titles = [&] {
+            std::string all;
+            for (const test::ShownBox& box : own.boxes.Boxes())
+                all += box.Title + "; ";
+            return all;
+        };
+        bool started = false;
+        {
+            test::BoundByPermissions user(own.home.Root());
+            Main([&] { started = true; });
+            fs::permissions(exe, fs::perms::owner_all);
+        }
+        EXPECT_EQ(started, c.title.empty());
+        EXPECT_EQ(own.ends.Count(), c.title.empty() ? 0 : 1);
+        if (c.title.empty()) {
+            EXPECT_EQ(titles(), "");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        } else {
+            ASSERT_EQ(own.boxes.Boxes().size(), 1u) << titles();
+            EXPECT_EQ(own.boxes.Boxes()[0].Title, c.title);
+            EXPECT_EQ(own.boxes.Boxes()[0].Text, c.text(lock, exe));
+            EXPECT_FALSE(fs::exists(own.home.Install(InstallLayout::InExe(InstallLayout::SettingsFile))));
+        }
+        c.check(lock, yours);
+    }
+    SetNowSource(nullptr);
+}
+
 TEST_F(Startup, VersionStringFromTheProgramFileDate)
 {
     test::ScreenPixels screen(1024, 768);
@@ -370,19 +502,10 @@ TEST(StartupOnScreens, TheScreenWidthDecidesWhetherTheDisplaySizeStands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempHome home;
-        test::MsgBoxRecorder boxes;
-        test::EndRecorder ends;
-        // The windows a start leaves, gone before the case's HOME is.
-        struct Unload {
-            ~Unload()
-            {
-                UnloadBanner();
-                UnloadBack();
-            }
-        } unload;
-        test::ResetProgramState();
-        LayOutProgram(home);
+        StartInAHomeOfItsOwn own;
+        const test::TempHome& home = own.home;
+        const test::MsgBoxRecorder& boxes = own.boxes;
+        const test::EndRecorder& ends = own.ends;
         const std::string settingsFile = home.Install(InstallLayout::InExe(InstallLayout::SettingsFile));
         if (c.settings)
             WriteFile(settingsFile, *c.settings);
