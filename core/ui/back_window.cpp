@@ -32,6 +32,8 @@ BackWindow::BackWindow()
 {
     form.SetBorderStyle(BorderStyle::FixedToolWindow);
     form.SetShowInTaskbar(false);
+    // Whatever brings it forward, the working windows stay in front of it.
+    form.SetStaysBehind(true);
     form.SetBackColor({128, 128, 128});
     Label1.SetCaption(kHint);
     Label1.Move(60, 60, 10215, 495);

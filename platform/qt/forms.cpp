@@ -3,6 +3,7 @@
 #include "platform/base/cp1252.h"
 #include "platform/qt/app.h"
 #include "platform/qt/control_widget.h"
+#include "platform/qt/window_manager_states.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -94,6 +96,13 @@ protected:
             focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
     }
     bool TakesAllKeys() const override { return true; }
+    // Sent before the window is mapped, however it is shown.
+    void showEvent(QShowEvent* e) override
+    {
+        EventWidget<QWidget>::showEvent(e);
+        if (!e->spontaneous() && !form_->ShowInTaskbar())
+            LeaveOutOfTaskbar(this);
+    }
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
@@ -408,8 +417,17 @@ void Form::SetBorderStyle(BorderStyle style, bool titleBar)
 
 void Form::SetShowInTaskbar(bool show)
 {
+    showInTaskbar_ = show;
     if (!show)
         ApplyWindowFlags(widget_->windowFlags() | Qt::Tool);
+}
+
+// An X11 window manager keeps a window of the bottom layer
+// (_NET_WM_STATE_BELOW) under the others, raised or activated.
+void Form::SetStaysBehind(bool behind)
+{
+    staysBehind_ = behind;
+    ApplyWindowFlags(widget_->windowFlags());
 }
 
 // An X11 window manager learns a window's owner (WM_TRANSIENT_FOR) only
@@ -429,6 +447,7 @@ void Form::ApplyWindowFlags(Qt::WindowFlags flags)
     } else if (!owner_ && type == Qt::Dialog) {
         flags = (flags & ~Qt::WindowType_Mask) | Qt::Window;
     }
+    flags.setFlag(Qt::WindowStaysOnBottomHint, staysBehind_);
     if (flags == widget_->windowFlags())
         return;
     const bool shown = widget_->isVisible();

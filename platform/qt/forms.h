@@ -169,7 +169,14 @@ public:
     // The window's icon: a picture as XPM image data.
     void SetIcon(const char* const* xpm);
     void SetBorderStyle(BorderStyle style, bool titleBar = true);
+    // A window left out of the task bar is a tool window; a window manager
+    // leaves it out of its pager and its window switcher (Alt+Tab) too.
     void SetShowInTaskbar(bool show);
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    // The window stays behind the other windows however it is brought
+    // forward: a click on it or its title bar, a task bar's or window
+    // switcher's request. Set it before the window shows.
+    void SetStaysBehind(bool behind);
     // A maximised window covers the primary screen, placed there by the
     // window itself each time it is shown: a window manager's "maximised"
     // would leave it where it was when none runs.
@@ -234,12 +241,15 @@ public:
 
 private:
     void CoverScreenWhenMaximized();
-    // The window's kind and decoration: a dialog of its owner when it has one.
+    // The window's kind and decoration: a dialog of its owner when it has one,
+    // in the bottom layer when it stays behind.
     void ApplyWindowFlags(Qt::WindowFlags flags);
     // Before the window shows: its owner and its pointer.
     void PrepareWindow();
 
     QPointer<QWidget> owner_;
+    bool showInTaskbar_ = true;
+    bool staysBehind_ = false;
     bool textsNamePaths_ = false;
     double frameWidth_ = 0, frameHeight_ = 0;
     bool fixedSize_ = false;  // a fixed border: the user cannot resize the window
