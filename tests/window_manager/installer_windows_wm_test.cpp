@@ -7,12 +7,8 @@
 #include "installer/path_window.h"
 #include "platform/qt/forms.h"
 #include "tests/installer/locator_fixture.h"
-#include "tests/window_manager/x_session.h"
+#include "tests/window_manager/desktop.h"
 
-#include <QApplication>
-
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -22,31 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class InstallerUnderWindowManager : public test::LocatorTest {
-public:
-    // One desktop for the test program, the program's windows on it.
-    static void SetUpTestSuite()
-    {
-        session = new test::XSession(800, 600);
-        if (!session->Failure().empty())
-            return;
-        setenv("DISPLAY", session->Display().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // The desktop has no session bus: the toolkit does not look for one.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        static int argc = 1;
-        static char name[] = "kvrtest";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    static void TearDownTestSuite()
-    {
-        delete app;
-        app = nullptr;
-        delete session;
-        session = nullptr;
-    }
-
 protected:
     void SetUp() override
     {
@@ -63,13 +34,8 @@ protected:
         fs::current_path(elsewhere);
     }
 
-    static uint32_t Id(Form* form) { return static_cast<uint32_t>(form->Widget()->winId()); }
-    static long Place(const std::vector<uint32_t>& stacking, uint32_t window)
-    {
-        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
-    }
-    // The program's own events, so that what it asked of the server goes out.
-    static void ProgramEvents() { QCoreApplication::processEvents(); }
+    // The stacking order, bottom to top, for a failure's message.
+    std::string Listing() { return testing::PrintToString(session->Stacking()); }
 
     // The user clicks the grey of the background beside the window, or the
     // background's button on a task bar: the window stays in front of it.
@@ -77,14 +43,9 @@ protected:
     {
         ASSERT_NE(window, nullptr) << what;
         ASSERT_NE(BackgroundForm(), nullptr) << what;
-        const uint32_t back = Id(BackgroundForm()), front = Id(window);
-        const bool shown = session->WaitUntil(
-            [&] {
-                const std::vector<uint32_t> s = session->Stacking();
-                return Place(s, back) < long(s.size()) && Place(s, front) < long(s.size()) && session->Viewable(back) &&
-                       session->Viewable(front);
-            },
-            ProgramEvents);
+        const uint32_t back = test::XWindowOf(*BackgroundForm()), front = test::XWindowOf(*window);
+        const bool shown = session->WaitUntil([&] { return session->Shown(back) && session->Shown(front); },
+                                              test::ProgramEvents);
         ASSERT_TRUE(shown) << what << ": the window manager never showed both windows";
         EXPECT_EQ(session->TransientFor(front), back) << what << ": the window names no owner on the server";
         const test::XSession::Area inside = session->InsideOf(front);
@@ -95,16 +56,15 @@ protected:
         const int x = grey.Left + 10, y = grey.Top + grey.Height - 10;
         ASSERT_TRUE(x < inside.Left || y > inside.Top + inside.Height + 40) << what << ": no grey beside the window";
         ASSERT_TRUE(session->Click(x, y)) << session->Failure();
-        std::vector<uint32_t> s = session->Stacking();
-        EXPECT_GT(Place(s, front), Place(s, back)) << what << ": a click put the background in front of it";
+        EXPECT_TRUE(session->InFrontOf(front, back))
+            << what << ": a click put the background in front of it, or a window left: " << Listing();
         // A task bar's button of the background does the same.
         ASSERT_TRUE(session->Activate(back)) << session->Failure();
-        s = session->Stacking();
-        EXPECT_GT(Place(s, front), Place(s, back)) << what << ": the task bar put the background in front of it";
+        EXPECT_TRUE(session->InFrontOf(front, back))
+            << what << ": the task bar put the background in front of it, or a window left: " << Listing();
     }
 
-    static inline test::XSession* session = nullptr;
-    static inline QApplication* app = nullptr;
+    test::XSession* const session = &test::Desktop();
 };
 
 TEST_F(InstallerUnderWindowManager, AClickOnTheBackgroundLeavesEachWindowOverItInFront)

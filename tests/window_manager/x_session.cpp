@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -26,12 +27,23 @@ namespace {
 // server or manager that never answers, far beyond any real answer.
 constexpr auto kGiveUp = std::chrono::seconds(60);
 
-// The window manager's settings: a press of the left button on a window
-// focuses it and raises it, as the desktops' window managers do.
+// The window manager's settings, as the desktops' window managers have
+// them: a press of the left button on a window or its title bar focuses it
+// and raises it; Alt+Tab switches to the next window of its list.
 const char* const kManagerConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard>
+    <keybind key="A-Tab">
+      <action name="NextWindow">
+        <finalactions>
+          <action name="Focus"/>
+          <action name="Raise"/>
+        </finalactions>
+      </action>
+    </keybind>
+  </keyboard>
   <mouse>
-    <context name="Client">
+    <context name="Client Titlebar">
       <mousebind button="Left" action="Press">
         <action name="Focus"/>
         <action name="Raise"/>
@@ -210,6 +222,25 @@ std::vector<uint32_t> XSession::Stacking()
     return WindowsOf(root_, Atom("_NET_CLIENT_LIST_STACKING"));
 }
 
+bool XSession::InFrontOf(uint32_t front, uint32_t back)
+{
+    const std::vector<uint32_t> s = Stacking();
+    const auto frontAt = std::find(s.begin(), s.end(), front), backAt = std::find(s.begin(), s.end(), back);
+    return frontAt != s.end() && backAt != s.end() && frontAt > backAt;
+}
+
+uint32_t XSession::Active()
+{
+    const std::vector<uint32_t> active = WindowsOf(root_, Atom("_NET_ACTIVE_WINDOW"));
+    return active.empty() ? 0 : active[0];
+}
+
+bool XSession::HasState(uint32_t window, const char* state)
+{
+    const std::vector<uint32_t> states = WindowsOf(window, Atom("_NET_WM_STATE"));
+    return std::find(states.begin(), states.end(), Atom(state)) != states.end();
+}
+
 uint32_t XSession::TransientFor(uint32_t window)
 {
     const std::vector<uint32_t> owner = WindowsOf(window, XCB_ATOM_WM_TRANSIENT_FOR);
@@ -229,6 +260,19 @@ XSession::Area XSession::InsideOf(uint32_t window)
     return area;
 }
 
+bool XSession::Shown(uint32_t window)
+{
+    const std::vector<uint32_t> s = Stacking();
+    return std::find(s.begin(), s.end(), window) != s.end() && Viewable(window);
+}
+
+int XSession::FrameTop(uint32_t window)
+{
+    // left, right, top, bottom
+    const std::vector<uint32_t> extents = WindowsOf(window, Atom("_NET_FRAME_EXTENTS"));
+    return extents.size() == 4 ? static_cast<int>(extents[2]) : 0;
+}
+
 bool XSession::Viewable(uint32_t window)
 {
     auto* reply = xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
@@ -237,16 +281,27 @@ bool XSession::Viewable(uint32_t window)
     return viewable;
 }
 
-bool XSession::Click(int x, int y)
+bool XSession::RunXdotool(const std::vector<std::string>& arguments, const std::string& what)
 {
-    const int pid = Start({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}, OnDisplay(),
-                          folder_ + "/xdotool.log");
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const int pid = Start(argv, OnDisplay(), folder_ + "/xdotool.log");
     int status = -1;
     if (pid <= 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Fail("xdotool could not click (is it installed? scripts/setup installs it)");
+        Fail("xdotool could not " + what + " (is it installed? scripts/setup installs it)");
         return false;
     }
     return Settle();
+}
+
+bool XSession::Click(int x, int y)
+{
+    return RunXdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}, "click");
+}
+
+bool XSession::Key(const std::string& keys)
+{
+    return RunXdotool({"key", keys}, "press " + keys);
 }
 
 bool XSession::Activate(uint32_t window)
@@ -264,10 +319,18 @@ bool XSession::Activate(uint32_t window)
     return Settle();
 }
 
+// The events the manager's handling brought about reach it after the first
+// request, before the second: the server makes them as it carries out what
+// the manager asked, and the manager asked before it answered.
+bool XSession::Settle()
+{
+    return AnswerOnce() && AnswerOnce();
+}
+
 // The manager answers a request for the frame a window would get by setting
 // _NET_FRAME_EXTENTS on it; it handles its events in turn, so once the
 // answer is there, everything before the request has been handled too.
-bool XSession::Settle()
+bool XSession::AnswerOnce()
 {
     const uint32_t extents = Atom("_NET_FRAME_EXTENTS");
     xcb_delete_property(connection_, probe_, extents);
