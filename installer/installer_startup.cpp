@@ -17,6 +17,7 @@
 #include "platform/base/files.h"
 #include "platform/base/mounts.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/safe_delete.h"
 #include "platform/base/xdg_folders.h"
 
 #include <cmath>
@@ -140,6 +141,25 @@ void CheckDiskSpace()
 
 namespace {
 
+// What the user changes so that the uninstaller could remove the item.
+std::string SettingToChange(const RemovedItem& item)
+{
+    switch (DeleteRefusalInside(item.Base, item.Name)) {
+    case DeleteRefusal::HomeNotFullPath:
+    case DeleteRefusal::HomeIsRoot: return "Set HOME to your own home folder";
+    case DeleteRefusal::Outside:
+        if (!item.Variable.empty())
+            return "Set " + item.Variable + " to another folder, or unset it";
+        return "Set XDG_DESKTOP_DIR in the file user-dirs.dirs to another folder";
+    case DeleteRefusal::HoldsKeptFolder:
+        return "Set HOME, the desktop folder and the XDG variables so that none of them names that folder or a "
+               "folder inside it";
+    case DeleteRefusal::None:
+    case DeleteRefusal::NotFullPath: break;
+    }
+    return "Give the folders from the root (/)";
+}
+
 [[noreturn]] void RefuseFolders(const std::string& reason)
 {
     const std::string text = reason + " Nothing has been installed. Installation is canceled.";
@@ -168,8 +188,9 @@ void RefuseFoldersTheUninstallerRefuses()
         const std::string refusal = r.Refusal();
         if (refusal.empty())
             continue;
-        const std::string cannot = "The uninstaller could not remove the " + r.Kind() + " <" + r.Path() + "> later: ";
-        RefuseFolders(cannot + refusal);
+        RefuseFolders("The " + r.Kind() + " <" + r.Path() +
+                      "> cannot be installed, because the uninstaller would not be able to remove it later: " +
+                      refusal + " " + SettingToChange(r) + ", then install again.");
     }
     for (const std::string& folder : {Folders.ProgramFilesDir, Folders.WinDir}) {
         if (IsUtf8(folder))

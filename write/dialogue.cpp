@@ -43,30 +43,42 @@ std::string PageTextOf(std::int16_t pages)
     return pages == 1 ? "Dialogue, 1 Page" : "Dialogue, " + std::to_string(pages) + " Pages";
 }
 
+// "two" to "four", the kept files a box may count; digits beyond.
+std::string CountWord(std::size_t n)
+{
+    const char* const words[] = {"two", "three", "four"};
+    return n >= 2 && n <= 4 ? words[n - 2] : std::to_string(n);
+}
+
 // The box after a kept Dialogue that could not be resumed was cleared away:
 // the folder its files were set aside in ("" when none was), and the
 // symbolic links removed from the names of its files.
 void TellKeptSetAside(const std::string& folder, const std::vector<std::string>& links)
 {
+    if (folder.empty() && links.empty())
+        return;
     std::string text;
-    if (!folder.empty())
+    if (links.empty()) {
         text = "The Dialogue kept from your last session could not be read again, so it cannot be continued. Its "
                "files have been set aside, unchanged, in the folder:" +
                CrLf2 + folder + CrLf2;
-    if (!links.empty()) {
+    } else {
         const bool one = links.size() == 1;
-        text += std::string("Where the program keeps the Dialogue of your last session, it found ") +
-                (one ? "a symbolic link in place of a file:" : "symbolic links in place of its files:") + CrLf2;
+        text = "The Dialogue kept from your last session cannot be continued, because " +
+               (one ? std::string("one of its files was a symbolic link:")
+                    : CountWord(links.size()) + " of its files were symbolic links:") +
+               CrLf2;
         for (const std::string& link : links)
             text += link + (&link == &links.back() ? CrLf2 : "\r\n");
         text += std::string("The program never reads or writes a kept Dialogue through a link, so it has removed ") +
-                (one ? "the link; nothing the link pointed to" : "the links; nothing they pointed to") +
-                " has been read or changed. ";
+                (one ? "the link; the file it pointed to has not" : "the links; the files they pointed to have not") +
+                " been read or changed. ";
+        if (!folder.empty())
+            text += "The Dialogue's other files have been set aside, unchanged, in the folder:" + CrLf2 + folder +
+                    CrLf2;
     }
-    if (text.empty())
-        return;
     MsgBox(text + "A new Dialogue begins now.", Mb::OkOnly | Mb::Exclamation,
-           folder.empty() ? "Kept Dialogue Link Removed" : "Kept Dialogue Set Aside");
+           folder.empty() ? "Kept Dialogue Not Continued" : "Kept Dialogue Set Aside");
 }
 
 std::string AgeText(std::int16_t days)

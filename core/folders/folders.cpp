@@ -70,12 +70,12 @@ std::string RemovedItem::Refusal() const
         // launcher's) the desktop folder.
         const std::string value = Variable.empty() ? "" : XdgVariable(Variable);
         if (value.empty())
-            return "the folder it lies in is the root (/).";
+            return "the desktop folder it lies in is the root (/).";
         return Variable + " is set to \"" + value + "\"; it must name a folder other than the root (/).";
     }
     case DeleteRefusal::HoldsKeptFolder:
-        return "the home folder, the desktop folder and the folders the XDG variables name stay, and it is, or "
-               "holds, one of them.";
+        return "it is, or holds, the home folder, the desktop folder or a folder an XDG variable names, and those "
+               "always stay.";
     }
     return "";
 }

@@ -52,23 +52,23 @@ void TellLockFault(const std::string& path, Err n)
     const std::string exe = InstallPath(InstallLayout::Exe);
     std::string situation, todo;
     if (FileExists(path) && !IsSymbolicLink(path)) {
-        situation = "The file cannot be opened to be locked (" + ErrorText(n) + ").";
-        todo = "Give your user account read permission on the file, or remove it yourself while Corvane Ismerel is "
-               "not running";
+        situation = "This file cannot be opened (" + ErrorText(n) + ").";
+        todo = "Give yourself read permission on the file, or delete the file while Corvane Ismerel is not running";
     } else {
         const std::string kind = NoFileKind(path);
-        const std::string clear = kind == "folder" ? "set it aside" : "remove it";
-        situation = "A " + kind + " stands there in place of the file, and the program could not " + clear + " (" +
-                    ErrorText(n) + ").";
-        todo = CanWriteIn(exe) ? "Move the " + kind + " out of the folder " + exe + " or remove it yourself"
-                               : "Give your user account write permission on the folder " + exe +
-                                     ", so that the program can " + clear;
+        const std::string clear = kind == "folder" ? "move it aside" : "remove it";
+        const bool writable = CanWriteIn(exe);
+        situation = "A " + kind + " stands at this name instead of the file, and the program could not " + clear +
+                    (writable ? "" : ", because it may not write in the folder " + exe) + " (" + ErrorText(n) + ").";
+        todo = writable ? "Remove the " + kind + ", or move it out of the folder " + exe
+                        : "Give yourself write permission on that folder, so that the program can " +
+                              (kind == "folder" ? "move the folder aside" : "remove the " + kind);
     }
-    MsgBox("Corvane Ismerel cannot take the lock by which a second start finds it running:" + CrLf2 + path + CrLf2 +
+    MsgBox("Corvane Ismerel uses a lock file so that only one copy of it runs at a time:" + CrLf2 + path + CrLf2 +
                situation +
-               " The program does not start without this lock, so that two never run at once on the same settings "
-               "and Dialogues. " +
-               todo + ", then start the program again.",
+               " Without the lock the program does not start, so that two copies never change the same settings "
+               "and Dialogues at once. " +
+               todo + ". Then start the program again.",
            Mb::OkOnly | Mb::Exclamation, "Cannot Use the Program's Lock File");
     EndProgram();
 }

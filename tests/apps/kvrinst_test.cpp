@@ -129,23 +129,28 @@ TEST(Installer, UnattendedFoldersTheUninstallerCouldNotRemoveFromAreRefusedAndNo
         std::string refusal;      // "<home>" stands for the home folder
     };
     const std::string notRoot = "; it must name a folder other than the root (/).";
-    for (
-        const Case& c :
-        {Case{"a config folder at the root", "XDG_CONFIG_HOME=/", "",
-              "The uninstaller could not remove the file </menus/applications-merged/corvane-technology.menu> later: "
-              "XDG_CONFIG_HOME is set to \"/\"" +
-                  notRoot},
-         Case{"a data folder at the root", "XDG_DATA_HOME=/", "",
-              "The uninstaller could not remove the folder </Corvane Ismerel> later: XDG_DATA_HOME is set to \"/\"" +
-                  notRoot},
-         Case{
-             "a desktop folder at the root", "", "XDG_DESKTOP_DIR=\"/\"",
-             "The uninstaller could not remove the file </Corvane Ismerel.desktop> later: the folder it lies in is the root "
-             "(/)."},
-         Case{
-             "the install folder as the config folder", "XDG_CONFIG_HOME=<home>/.local/share/Corvane Ismerel", "",
-             "The uninstaller could not remove the folder <<home>/.local/share/Corvane Ismerel> later: the home folder, the "
-             "desktop folder and the folders the XDG variables name stay, and it is, or holds, one of them."}}) {
+    const std::string later = "> cannot be installed, because the uninstaller would not be able to remove it later: ";
+    const std::string again = ", then install again.";
+    for (const Case& c :
+         {Case{"a config folder at the root", "XDG_CONFIG_HOME=/", "",
+               "The file </menus/applications-merged/corvane-technology.menu" + later +
+                   "XDG_CONFIG_HOME is set to "
+                   "\"/\"" +
+                   notRoot + " Set XDG_CONFIG_HOME to another folder, or unset it" + again},
+          Case{"a data folder at the root", "XDG_DATA_HOME=/", "",
+               "The folder </Corvane Ismerel" + later + "XDG_DATA_HOME is set to \"/\"" + notRoot +
+                   " Set XDG_DATA_HOME to another folder, or unset it" + again},
+          Case{"a desktop folder at the root", "", "XDG_DESKTOP_DIR=\"/\"",
+               "The file </Corvane Ismerel.desktop" + later +
+                   "the desktop folder it lies in is the root (/). Set XDG_DESKTOP_DIR in the file user-dirs.dirs to "
+                   "another folder" +
+                   again},
+          Case{"the install folder as the config folder", "XDG_CONFIG_HOME=<home>/.local/share/Corvane Ismerel", "",
+               "The folder <<home>/.local/share/Corvane Ismerel" + later +
+                   "it is, or holds, the home folder, the desktop folder or a folder an XDG variable names, and "
+                   "those always stay. Set HOME, the desktop folder and the XDG variables so that none of them names "
+                   "that folder or a folder inside it" +
+                   again}}) {
         SCOPED_TRACE(c.name);
         test::TempHome home(false);
         const std::string setup = SetupOfLinks(home);

@@ -351,9 +351,9 @@ TEST(StartupWithAnOddLockFile, TheStartGoesOnOrSaysWhatToDo)
         EXPECT_EQ(ReadFile(lock), "");
         EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read);
     };
-    const std::string head = "Corvane Ismerel cannot take the lock by which a second start finds it running:";
-    const std::string without = " The program does not start without this lock, so that two never run at once on "
-                                "the same settings and Dialogues. ";
+    const std::string head = "Corvane Ismerel uses a lock file so that only one copy of it runs at a time:";
+    const std::string without = " Without the lock the program does not start, so that two copies never change the "
+                                "same settings and Dialogues at once. ";
     struct Case {
         const char* what;
         std::function<void(const std::string& lock, const std::string& yours)> layOut;
@@ -384,9 +384,9 @@ TEST(StartupWithAnOddLockFile, TheStartGoesOnOrSaysWhatToDo)
          "Cannot Use the Program's Lock File",
          [&](const std::string& lock, const std::string&) {
              return head + "\r\n\r\n" + lock + "\r\n\r\n" +
-                    "The file cannot be opened to be locked (error 70: Permission denied)." + without +
-                    "Give your user account read permission on the file, or remove it yourself while Corvane "
-                    "Ismerel is not running, then start the program again.";
+                    "This file cannot be opened (error 70: Permission denied)." + without +
+                    "Give yourself read permission on the file, or delete the file while Corvane Ismerel is not "
+                    "running. Then start the program again.";
          }},
         {"a folder, in a program folder the user may not write in",
          [](const std::string& lock, const std::string&) {
@@ -397,10 +397,11 @@ TEST(StartupWithAnOddLockFile, TheStartGoesOnOrSaysWhatToDo)
          false, "Cannot Use the Program's Lock File",
          [&](const std::string& lock, const std::string& exe) {
              return head + "\r\n\r\n" + lock + "\r\n\r\n" +
-                    "A folder stands there in place of the file, and the program could not set it aside (error 70: "
-                    "Permission denied)." +
-                    without + "Give your user account write permission on the folder " + exe +
-                    ", so that the program can set it aside, then start the program again.";
+                    "A folder stands at this name instead of the file, and the program could not move it aside, "
+                    "because it may not write in the folder " +
+                    exe + " (error 70: Permission denied)." + without +
+                    "Give yourself write permission on that folder, so that the program can move the folder aside. "
+                    "Then start the program again.";
          }},
     };
     for (const Case& c : cases) {

@@ -572,8 +572,8 @@ const Guard guards[] = {
     // The install folder is a folder that stays: no variable is at the root.
     {"TheConfigHomeIsTheInstallFolder",
      [](Uninstaller& t) { setenv("XDG_CONFIG_HOME", t.Path(InstallFolder).c_str(), 1); }, ErrorTitle, AllTargets,
-     OutsideRefusal({"<root>/" + InstallFolder}, "the home folder, the desktop folder and the folders the XDG "
-                                                 "variables name stay, and it is, or holds, one of them."),
+     OutsideRefusal({"<root>/" + InstallFolder}, "it is, or holds, the home folder, the desktop folder or a folder "
+                                                 "an XDG variable names, and those always stay."),
      true},
     {"TheProgramRunning",
      [](Uninstaller& t) {

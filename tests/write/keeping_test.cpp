@@ -301,11 +301,11 @@ TEST_F(KeepingDialogues, ALinkAtTheKeptDialoguesNameIsNeverFollowed)
     const std::string setAside = "The Dialogue kept from your last session could not be read again, so it cannot be "
                                  "continued. Its files have been set aside, unchanged, in the folder:\r\n\r\n" +
                                  folder + "\r\n\r\n";
-    const std::string linkRemoved = "Where the program keeps the Dialogue of your last session, it found a symbolic "
-                                    "link in place of a file:\r\n\r\n" +
-                                    name +
-                                    "\r\n\r\nThe program never reads or writes a kept Dialogue through a link, so it "
-                                    "has removed the link; nothing the link pointed to has been read or changed. ";
+    const std::string linkFound = "The Dialogue kept from your last session cannot be continued, because one of its "
+                                  "files was a symbolic link:\r\n\r\n" +
+                                  name +
+                                  "\r\n\r\nThe program never reads or writes a kept Dialogue through a link, so "
+                                  "it has removed the link; the file it pointed to has not been read or changed. ";
     const std::string begins = "A new Dialogue begins now.";
     // The other three files of a kept Dialogue, real ones.
     auto keptBesides = [this] {
@@ -321,18 +321,18 @@ TEST_F(KeepingDialogues, ALinkAtTheKeptDialoguesNameIsNeverFollowed)
     const Case cases[] = {
         {"a link to the user's file",
          [&] { fs::create_symlink(own, name); },
-         "Kept Dialogue Link Removed",
-         linkRemoved + begins,
+         "Kept Dialogue Not Continued",
+         linkFound + begins,
          {}},
         {"a link to nothing",
          [&] { fs::create_symlink(home.Root() + "/gone.txt", name); },
-         "Kept Dialogue Link Removed",
-         linkRemoved + begins,
+         "Kept Dialogue Not Continued",
+         linkFound + begins,
          {}},
         {"a link to a lone Library text",
          [&] { fs::create_symlink(lone, name); },
-         "Kept Dialogue Link Removed",
-         linkRemoved + begins,
+         "Kept Dialogue Not Continued",
+         linkFound + begins,
          {}},
         {"links at every name of the set",
          [&] {
@@ -340,13 +340,13 @@ TEST_F(KeepingDialogues, ALinkAtTheKeptDialoguesNameIsNeverFollowed)
                  fs::create_symlink(own, ExeFile(kept));
              fs::create_symlink(home.Root() + "/gone.txt", ExeFile(KeptSuggestion));
          },
-         "Kept Dialogue Link Removed",
-         "Where the program keeps the Dialogue of your last session, it found symbolic links in place of its "
-         "files:\r\n\r\n" +
+         "Kept Dialogue Not Continued",
+         "The Dialogue kept from your last session cannot be continued, because four of its files were symbolic "
+         "links:\r\n\r\n" +
              ExeFile(KeptInspiration) + "\r\n" + name + "\r\n" + ExeFile(KeptSuggestion) + "\r\n" +
              ExeFile(KeptCycles) +
              "\r\n\r\nThe program never reads or writes a kept Dialogue through a link, so it has removed the "
-             "links; nothing they pointed to has been read or changed. " +
+             "links; the files they pointed to have not been read or changed. " +
              begins,
          {}},
         {"a link to the user's file among kept files",
@@ -355,7 +355,8 @@ TEST_F(KeepingDialogues, ALinkAtTheKeptDialoguesNameIsNeverFollowed)
              fs::create_symlink(own, name);
          },
          "Kept Dialogue Set Aside",
-         setAside + linkRemoved + begins,
+         linkFound + "The Dialogue's other files have been set aside, unchanged, in the folder:\r\n\r\n" + folder +
+             "\r\n\r\n" + begins,
          {KeptInspiration, KeptCycles, KeptSuggestion}},
         {"a second name of the user's file among kept files",
          [&] {
