@@ -20,24 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramFile {
-    std::string Source;  // in the setup folder
-    std::string Target;  // full path
-    FileAccess Access;   // the user's own, whatever the setup file's modes
-};
-
-// In the order they are copied; the uninstaller goes last, into the Windows
-// folder, where it outlives the installation it removes.
-std::vector<ProgramFile> ProgramFiles()
-{
-    using namespace InstallLayout;
-    constexpr FileAccess Data = FileAccess::Private, Program = FileAccess::PrivateProgram;
-    return {
-        {UsersManual, InstallPath(InTop(UsersManual)), Data},    {Description, InstallPath(InTop(Description)), Data},
-        {MainProgram, InstallPath(InExe(MainProgram)), Program}, {SystemFile, InstallPath(InExe(SystemFile)), Data},
-        {MatrixFile, InstallPath(InExe(MatrixFile)), Data},      {Uninstaller, Folders.WinDir + Uninstaller, Program}};
-}
-
 // The entries of the program group, in the order they are made: each
 // starts its file.
 struct MenuItem {
@@ -210,19 +192,19 @@ bool CopyKvrFiles()
         MsgBox(text, Mb::OkOnly | Mb::Exclamation, "Error " + n + " Copy KVR Files");
         LogInstallError(text);
         std::string notCopied;
-        for (const ProgramFile& file : ProgramFiles())
-            notCopied += (notCopied.empty() ? "" : ", ") + file.Source;
+        for (const CopiedFile& file : CopiedFiles())
+            notCopied += (notCopied.empty() ? "" : ", ") + file.Name;
         LogInstallError("The Corvex program and content files were not installed: " + notCopied + ".");
         return false;
     }
-    for (const ProgramFile& file : ProgramFiles()) {
+    for (const CopiedFile& file : CopiedFiles()) {
         try {
-            if (file.Source == InstallLayout::Uninstaller)
+            if (file.Name == InstallLayout::Uninstaller)
                 MakeWindowsFolder();
-            FileCopy(Installer.SetupDir + file.Source, file.Target, file.Access);
+            FileCopy(Installer.SetupDir + file.Name, file.Path(), file.Access);
         } catch (const std::exception& e) {
             const std::string n = std::to_string(ErrorNumber(e));
-            FailInstallStep("Error " + n + " copying program file " + Installer.SetupDir + file.Source +
+            FailInstallStep("Error " + n + " copying program file " + Installer.SetupDir + file.Name +
                                 ". Installation aborted.",
                             "Error " + n + " Copy KVR Files");
         }

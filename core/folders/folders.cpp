@@ -92,6 +92,19 @@ std::vector<RemovedItem> RemovedItems()
         {Folders.DesktopDir, StartLink, "", false, {}, {}, true}};
 }
 
+std::vector<CopiedFile> CopiedFiles()
+{
+    using namespace InstallLayout;
+    constexpr FileAccess Data = FileAccess::Private, Program = FileAccess::PrivateProgram;
+    const std::string exe = InstallPath(Exe);
+    return {{Folders.InstallDir, UsersManual, Data},
+            {Folders.InstallDir, Description, Data},
+            {exe, MainProgram, Program},
+            {exe, SystemFile, Data},
+            {exe, MatrixFile, Data},
+            {NormalFolder(Folders.WinDir), Uninstaller, Program}};
+}
+
 std::vector<ReplacedFile> ReplacedFiles()
 {
     using namespace InstallLayout;
@@ -104,12 +117,8 @@ std::vector<ReplacedFile> ReplacedFiles()
                                        {Folders.DirectoryEntriesDir, GroupDirectory, false}};
     for (const std::string& entry : GroupEntries)
         files.push_back({InFolder(Folders.ProgramsDir, ProgramGroup), entry});
-    // The files the installer copies.
-    for (const std::string& top : {UsersManual, Description})
-        files.push_back({Folders.InstallDir, top});
-    for (const std::string& exe : {MainProgram, SystemFile, MatrixFile})
-        files.push_back({InstallPath(Exe), exe});
-    files.push_back({vendor, Uninstaller});
+    for (const CopiedFile& copied : CopiedFiles())
+        files.push_back({copied.Folder, copied.Name});
     files.push_back({InFolder(vendor, VendorTemp), RepairInstructions});
     return files;
 }

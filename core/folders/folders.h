@@ -1,5 +1,6 @@
 #pragma once
 // The folders the three programs work in, set once by InitFolders.
+#include "platform/base/files.h"
 #include "platform/base/xdg_folders.h"
 
 #include <string>
@@ -67,6 +68,19 @@ struct RemovedItem {
 // installer refuses a run whose items it could not remove.
 std::vector<RemovedItem> RemovedItems();
 
+// A file the installer copies from the setup folder, where it has the same
+// name, into a folder of the installation.
+struct CopiedFile {
+    std::string Folder, Name;
+    FileAccess Access;  // the user's own, whatever the setup file's modes
+    std::string Path() const { return InFolder(Folder, Name); }
+};
+
+// In the order they are copied: the manual and the description, the main
+// program and the engine's data files; the uninstaller goes last, into the
+// vendor folder, where it outlives the installation it removes.
+std::vector<CopiedFile> CopiedFiles();
+
 // A file the installation writes whole (ReplaceFile, FileCopy), which a
 // killed run can leave its new file beside: its name and ".new".
 struct ReplacedFile {
@@ -80,9 +94,8 @@ struct ReplacedFile {
 
 // Every one of them: the font alias file, the program group's entries, the
 // desktop launcher, the install logs, the group's menu file and directory
-// entry, and the files the installer copies (the programs, the engine's data
-// files, the manual, the description, and the repair instructions in the
-// vendor folder's Temp). The installer takes away their new files before it
+// entry, the files the installer copies (CopiedFiles), and the repair
+// instructions it copies into the vendor folder's Temp. The installer takes away their new files before it
 // writes, and the uninstaller those of the files it does not remove with
 // their folder. The shared folders the installer writes into (the desktop,
 // the menu's) and the vendor folder hold nothing else of the program's.
