@@ -75,12 +75,13 @@ void WriteInstallLog()
     }
 }
 
+namespace {
+
+// Where the repair instructions are copied: the Windows folder's Temp.
 std::string RepairInstructionsCopy()
 {
     return Folders.WinDir + InstallLayout::VendorTemp + "/" + InstallLayout::RepairInstructions;
 }
-
-namespace {
 
 std::string RepairInstructionsInSetup()
 {

@@ -46,8 +46,6 @@ void WriteInstallLog();
 void ShowInstallLog();
 void ShowRepairInstructions();
 
-// Where the repair instructions are copied: the Windows folder's Temp.
-std::string RepairInstructionsCopy();
 // Unattended nothing is opened. The repair instructions are copied to the
 // Windows folder's Temp all the same (a failure is an error of the run), and
 // where they are is returned: the copy, else the setup folder's file, else
